@@ -1,0 +1,102 @@
+#include "fill/VertexRule.h"
+#include "store/Fillora.h"
+
+namespace {
+
+// Row of the nearest vertex before `i`, back to `s`, that is not on row `b`.
+bool RowBefore(const Vertex *v, int s, int i, int b, int &a) {
+  for (int j = i - 1; j >= s; --j) {
+    if (v[j].y != b) {
+      a = v[j].y;
+      return true;
+    }
+  }
+  return false;
+}
+
+} // namespace
+
+int Fillora::CrossingX(const Vertex &p, const Vertex &q, int y) {
+  // A level pair meets its row at its first point; there is no slope to divide by.
+  if (p.y == q.y) {
+    return p.x;
+  }
+  return p.x + ((y - p.y) * (q.x - p.x)) / (q.y - p.y);
+}
+
+void Fillora::RotateToStart(int index) {
+  const int s = PolygonTable[index].start;
+  const int c = PolygonTable[index].count;
+  const int ymax = PolygonTable[index].ymax;
+
+  // The leftmost of the lowest vertices, the first of them in table order on a tie.
+  int chosen = s;
+  int bestX = -1;
+  for (int i = s; i < s + c; ++i) {
+    if (Vertices[i].y == ymax && (bestX == -1 || Vertices[i].x < bestX)) {
+      bestX = Vertices[i].x;
+      chosen = i;
+    }
+  }
+
+  // Rotate cyclically so that the chosen record comes first.
+  Vertex rotated[MaxEdgePoints];
+  int k = 0;
+  for (int i = chosen; i < s + c; ++i) {
+    rotated[k++] = Vertices[i];
+  }
+  for (int i = s; i < chosen; ++i) {
+    rotated[k++] = Vertices[i];
+  }
+  for (int i = 0; i < c; ++i) {
+    Vertices[s + i] = rotated[i];
+  }
+}
+
+void Fillora::BuildEdgeList(int index) {
+  const int s = PolygonTable[index].start;
+  const int c = PolygonTable[index].count;
+  const Vertex *v = Vertices;
+
+  // The first edge leaves the lowest vertex upward or level: whole.
+  Edges[0] = v[s];
+  Edges[1] = v[s + 1];
+  int k = 2;
+
+  for (int i = s + 1; i <= s + c - 2; ++i) {
+    const int b = v[i].y;
+    const int d = v[i + 1].y;
+    int a = 0;
+    const bool hasBefore = RowBefore(v, s, i, b, a);
+    switch (DecideVertex(hasBefore, a, b, d)) {
+    case VertexCase::Level:
+      continue;
+    case VertexCase::GoesDown:
+      Edges[k] = {0, CrossingX(v[i], v[i + 1], b + 1), b + 1};
+      break;
+    case VertexCase::GoesUp:
+      Edges[k] = {0, CrossingX(v[i], v[i + 1], b - 1), b - 1};
+      break;
+    case VertexCase::LevelBefore:
+    case VertexCase::Lowest:
+    case VertexCase::Highest:
+      Edges[k] = v[i];
+      break;
+    }
+    Edges[k + 1] = v[i + 1];
+    k += 2;
+  }
+
+  // The closing edge, from the last vertex down to the lowest one: shortened only where the
+  // outline goes down through the last vertex; level or after a level stretch, whole.
+  const Vertex &last = v[s + c - 1];
+  int a = 0;
+  const bool hasBefore = RowBefore(v, s, s + c - 1, last.y, a);
+  if (DecideVertex(hasBefore, a, last.y, v[s].y) == VertexCase::GoesDown) {
+    Edges[k] = {0, CrossingX(v[s], last, last.y + 1), last.y + 1};
+  } else {
+    Edges[k] = last;
+  }
+  Edges[k + 1] = v[s];
+  EdgeLast = k + 1;
+}

@@ -1,0 +1,233 @@
+#include "main/Unit1.h"
+
+TForm1 *Form1 = nullptr;
+
+Fillora *Drawing = nullptr;
+TColor FillColor = clGray;
+bool ApplyToAll = false;
+bool SelectMode = false;
+int Selected = 0;
+bool StartNewPolygon = true;
+
+namespace {
+
+const char *const RecordsFullForPoint =
+    "No room for another point: all 500 records are in use. Right click to close the polygon, "
+    "or press New to start again.";
+const char *const RecordsFullForPolygon =
+    "No room for a new polygon: it needs 2 of the 500 records. Press New to start again.";
+const char *const PolygonsFull =
+    "No room for a new polygon: 100 polygons is the most. Press New to start again.";
+const char *const VerticesFull =
+    "This polygon has 50 vertices, the most it can have. Right click to close it.";
+
+} // namespace
+
+TForm1::TForm1(TComponent *Owner) : TForm(Owner) {
+  TFormBinding binding;
+  binding.Field("Image1", Image1);
+  binding.Field("Button1", Button1);
+  binding.Field("Panel1", Panel1);
+  binding.Field("Panel2", Panel2);
+  binding.Field("Button2", Button2);
+  binding.Field("Panel3", Panel3);
+  binding.Field("Panel4", Panel4);
+  binding.Field("Panel5", Panel5);
+  binding.Field("ColorDialog1", ColorDialog1);
+  binding.Field("Label1", Label1);
+  binding.Field("Objekt", Objekt);
+  binding.Field("Label2", Label2);
+  binding.Field("Label3", Label3);
+  binding.Field("Button3", Button3);
+  binding.Field("Button4", Button4);
+  binding.Field("Button5", Button5);
+  binding.Handler("FormDestroy", this, &TForm1::FormDestroy);
+  binding.Handler("Image1MouseDown", this, &TForm1::Image1MouseDown);
+  binding.Handler("Image1MouseMove", this, &TForm1::Image1MouseMove);
+  binding.Handler("Button1Click", this, &TForm1::Button1Click);
+  binding.Handler("Button2Click", this, &TForm1::Button2Click);
+  binding.Handler("Button3Click", this, &TForm1::Button3Click);
+  binding.Handler("Button4Click", this, &TForm1::Button4Click);
+  binding.Handler("Button5Click", this, &TForm1::Button5Click);
+  binding.Handler("Panel5Click", this, &TForm1::Panel5Click);
+  binding.Handler("ObjektClick", this, &TForm1::ObjektClick);
+  ReadForm(Unit1Resource, binding);
+
+  // Every new window starts from the initial editor state.
+  FillColor = clGray;
+  ApplyToAll = false;
+  SelectMode = false;
+  Selected = 0;
+  StartNewPolygon = true;
+
+  Drawing = new Fillora(Image1->Canvas);
+  Height = 550;
+  Width = 750;
+  Top = (Screen->Height - 550) / 2;
+  Left = (Screen->Width - 750) / 2;
+  Image1->Height = 500;
+  Image1->Width = 610;
+  // The first use of the canvas makes its 610 x 500 bitmap; the rim lies outside it.
+  Image1->Canvas->Brush->Color = clInfoBk;
+  Image1->Canvas->Rectangle(-10, -10, 660, 510);
+  Panel5->Color = clGray;
+}
+
+void TForm1::FormDestroy(TObject *) {
+  delete Drawing;
+  Drawing = nullptr;
+}
+
+void TForm1::Image1MouseDown(TObject *, TMouseButton Button, TShiftState, int X, int Y) {
+  switch (Button) {
+  case mbLeft:
+    if (SelectMode) {
+      SelectAt(X, Y);
+    } else {
+      AddVertex(X, Y);
+    }
+    break;
+  case mbRight:
+    ClosePolygon();
+    break;
+  case mbMiddle:
+    break;
+  }
+}
+
+void TForm1::Image1MouseMove(TObject *, TShiftState, int X, int Y) {
+  Panel1->Caption = "x= " + IntToStr(X);
+  Panel2->Caption = "y= " + IntToStr(Y);
+}
+
+// Why a vertex click would not fit, or null when it does. A new polygon needs two records (its
+// separator and first vertex); the fill takes at most MaxPolygonVertices vertices a polygon.
+const char *TForm1::VertexRefusal() const {
+  if (StartNewPolygon) {
+    if (Drawing->VertexCount + 2 > Fillora::MaxVertices) {
+      return RecordsFullForPolygon;
+    }
+    if (Drawing->StoredPolygons() >= Fillora::MaxPolygons) {
+      return PolygonsFull;
+    }
+    return nullptr;
+  }
+  if (Drawing->VertexCount + 1 > Fillora::MaxVertices) {
+    return RecordsFullForPoint;
+  }
+  if (Drawing->LastPolygonVertices() >= Fillora::MaxPolygonVertices) {
+    return VerticesFull;
+  }
+  return nullptr;
+}
+
+void TForm1::AddVertex(int X, int Y) {
+  if (const char *refusal = VertexRefusal()) {
+    Beep();
+    Panel3->Caption = refusal;
+    return;
+  }
+  Panel3->Caption = "";
+  TCanvas *canvas = Image1->Canvas;
+  canvas->Pen->Color = clBlack;
+  canvas->Brush->Color = clBlack;
+  if (StartNewPolygon) {
+    Drawing->AppendSeparator();
+    canvas->Ellipse(X - 2, Y - 2, X + 2, Y + 2);
+    canvas->MoveTo(X, Y);
+    StartNewPolygon = false;
+  } else {
+    // The line joins the polygon's previous vertex, wherever the pen was left.
+    const Vertex &previous = Drawing->Vertices[Drawing->VertexCount - 1];
+    canvas->MoveTo(previous.x, previous.y);
+  }
+  Drawing->AppendVertex(X, Y);
+  canvas->Ellipse(X - 2, Y - 2, X + 2, Y + 2);
+  canvas->LineTo(X, Y);
+}
+
+void TForm1::ClosePolygon() {
+  const bool entering = !StartNewPolygon;
+  StartNewPolygon = true;
+  Drawing->IndexPolygons();
+  if (!entering || Drawing->PolygonCount == 0) {
+    return;
+  }
+  // The closing edge, from the polygon's last vertex back to its first.
+  TCanvas *canvas = Image1->Canvas;
+  const Vertex &last = Drawing->Vertices[Drawing->VertexCount - 1];
+  const Vertex &first = Drawing->Vertices[Drawing->PolygonTable[Drawing->PolygonCount - 1].start];
+  canvas->Pen->Color = clBlack;
+  canvas->MoveTo(last.x, last.y);
+  canvas->LineTo(first.x, first.y);
+}
+
+void TForm1::SelectAt(int X, int Y) {
+  for (int i = 0; i < Drawing->PolygonCount; ++i) {
+    Drawing->ComputeBounds(i);
+  }
+  if (Selected < Drawing->PolygonCount) {
+    const PolygonEntry &old = Drawing->PolygonTable[Selected];
+    Drawing->DrawOutline(old.start, old.count, clBlack);
+  }
+  // The first polygon whose box holds the click strictly inside.
+  for (int i = 0; i < Drawing->PolygonCount; ++i) {
+    const PolygonEntry &e = Drawing->PolygonTable[i];
+    if (e.xmin < X && X < e.xmax && e.ymin < Y && Y < e.ymax) {
+      Drawing->DrawOutline(e.start, e.count, clRed);
+      Selected = i;
+      return;
+    }
+  }
+}
+
+void TForm1::Button1Click(TObject *) {
+  // A polygon still being entered is closed first, so that the fill's reordering of its vertices
+  // cannot change where the next click joins.
+  if (!StartNewPolygon) {
+    ClosePolygon();
+  }
+  Drawing->IndexPolygons();
+  auto fill = [](int i) {
+    Drawing->ComputeBounds(i);
+    Drawing->FillPolygon(i, FillColor);
+    Drawing->DrawOutline(Drawing->PolygonTable[i].start, Drawing->PolygonTable[i].count, clBlack);
+  };
+  if (ApplyToAll) {
+    for (int i = 0; i < Drawing->PolygonCount; ++i) {
+      fill(i);
+    }
+  } else if (Selected < Drawing->PolygonCount) {
+    fill(Selected);
+  }
+}
+
+void TForm1::Button2Click(TObject *) { Drawing->RedrawOutlines(); }
+
+void TForm1::Button3Click(TObject *) {
+  Drawing->IndexPolygons();
+  SelectMode = true;
+}
+
+void TForm1::Button4Click(TObject *) { SelectMode = false; }
+
+void TForm1::Button5Click(TObject *) {
+  Image1->Canvas->Brush->Color = clInfoBk;
+  Image1->Canvas->Rectangle(-10, -10, 650, 510);
+  Drawing->Reset();
+  Objekt->Checked = false;
+  ApplyToAll = false;
+  SelectMode = false;
+  Selected = 0;
+  StartNewPolygon = true;
+  Panel3->Caption = "";
+}
+
+void TForm1::Panel5Click(TObject *) {
+  if (ColorDialog1->Execute()) {
+    Panel5->Color = ColorDialog1->Color;
+    FillColor = ColorDialog1->Color;
+  }
+}
+
+void TForm1::ObjektClick(TObject *) { ApplyToAll = Objekt->Checked; }

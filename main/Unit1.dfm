@@ -1,0 +1,164 @@
+object Form1: TForm1
+  Left = 0
+  Top = 0
+  BorderStyle = bsSingle
+  Caption = 'Fillora'
+  ClientHeight = 523
+  ClientWidth = 742
+  Color = clBtnFace
+  Font.Charset = DEFAULT_CHARSET
+  Font.Height = -11
+  Font.Name = 'MS Sans Serif'
+  OnDestroy = FormDestroy
+  object Image1: TImage
+    Left = 0
+    Top = 0
+    Width = 792
+    Height = 500
+    OnMouseDown = Image1MouseDown
+    OnMouseMove = Image1MouseMove
+  end
+  object Button1: TButton
+    Left = 648
+    Top = 160
+    Width = 65
+    Height = 25
+    Caption = 'Fill'
+    TabOrder = 0
+    OnClick = Button1Click
+  end
+  object Panel1: TPanel
+    Left = 648
+    Top = 501
+    Width = 47
+    Height = 23
+    BevelOuter = bvLowered
+    BorderStyle = bsSingle
+    Caption = 'Panel1'
+    TabOrder = 1
+  end
+  object Panel2: TPanel
+    Left = 697
+    Top = 501
+    Width = 47
+    Height = 23
+    BevelOuter = bvLowered
+    BorderStyle = bsSingle
+    Caption = 'Panel2'
+    TabOrder = 2
+  end
+  object Button2: TButton
+    Left = 648
+    Top = 200
+    Width = 65
+    Height = 25
+    Caption = 'Erase'
+    TabOrder = 3
+    OnClick = Button2Click
+  end
+  object Panel3: TPanel
+    Left = 0
+    Top = 501
+    Width = 646
+    Height = 23
+    BevelOuter = bvLowered
+    BorderStyle = bsSingle
+    Caption = ''
+    TabOrder = 4
+  end
+  object Panel4: TPanel
+    Left = 611
+    Top = 0
+    Width = 3
+    Height = 500
+    BevelInner = bvLowered
+    BevelOuter = bvLowered
+    BorderStyle = bsSingle
+    Caption = ''
+    TabOrder = 5
+  end
+  object Panel5: TPanel
+    Left = 696
+    Top = 424
+    Width = 33
+    Height = 33
+    BevelOuter = bvLowered
+    BorderStyle = bsSingle
+    Caption = ''
+    TabOrder = 6
+    OnClick = Panel5Click
+  end
+  object ColorDialog1: TColorDialog
+    Color = clGray
+    Ctl3D = True
+  end
+  object Label1: TLabel
+    Left = 630
+    Top = 430
+    Width = 51
+    Height = 16
+    Caption = 'Fill Color'
+    Font.Charset = EASTEUROPE_CHARSET
+    Font.Height = -13
+    Font.Name = 'Arial'
+    ParentFont = False
+  end
+  object Objekt: TCheckBox
+    Left = 704
+    Top = 368
+    Width = 17
+    Height = 17
+    Caption = 'Objekt'
+    TabOrder = 7
+    OnClick = ObjektClick
+  end
+  object Label2: TLabel
+    Left = 624
+    Top = 360
+    Width = 72
+    Height = 16
+    Caption = 'Apply for all '
+    Font.Charset = EASTEUROPE_CHARSET
+    Font.Height = -13
+    Font.Name = 'Arial'
+    ParentFont = False
+  end
+  object Label3: TLabel
+    Left = 640
+    Top = 376
+    Width = 42
+    Height = 16
+    Caption = 'objects'
+    Font.Charset = EASTEUROPE_CHARSET
+    Font.Height = -13
+    Font.Name = 'Arial'
+    ParentFont = False
+  end
+  object Button3: TButton
+    Left = 648
+    Top = 120
+    Width = 65
+    Height = 25
+    Caption = 'Select'
+    TabOrder = 8
+    OnClick = Button3Click
+  end
+  object Button4: TButton
+    Left = 648
+    Top = 80
+    Width = 65
+    Height = 25
+    Caption = 'Polygon'
+    TabOrder = 9
+    OnClick = Button4Click
+  end
+  object Button5: TButton
+    Left = 648
+    Top = 40
+    Width = 65
+    Height = 25
+    Caption = 'New'
+    TabOrder = 10
+    OnClick = Button5Click
+  end
+end

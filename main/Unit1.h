@@ -1,0 +1,59 @@
+// The main window: the drawing area, the commands, and the editor state the handlers share.
+#pragma once
+
+#include "store/Fillora.h"
+#include "vcl/Dialogs.h"
+#include "vcl/Forms.h"
+
+class TForm1 : public TForm {
+public:
+  // Controls, built from the window's form resource.
+  TImage *Image1 = nullptr;
+  TButton *Button1 = nullptr;
+  TPanel *Panel1 = nullptr;
+  TPanel *Panel2 = nullptr;
+  TButton *Button2 = nullptr;
+  TPanel *Panel3 = nullptr;
+  TPanel *Panel4 = nullptr;
+  TPanel *Panel5 = nullptr;
+  TColorDialog *ColorDialog1 = nullptr;
+  TLabel *Label1 = nullptr;
+  TCheckBox *Objekt = nullptr;
+  TLabel *Label2 = nullptr;
+  TLabel *Label3 = nullptr;
+  TButton *Button3 = nullptr;
+  TButton *Button4 = nullptr;
+  TButton *Button5 = nullptr;
+
+  void FormDestroy(TObject *Sender);
+  void Image1MouseDown(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void Image1MouseMove(TObject *Sender, TShiftState Shift, int X, int Y);
+  void Button1Click(TObject *Sender);
+  void Button2Click(TObject *Sender);
+  void Button3Click(TObject *Sender);
+  void Button4Click(TObject *Sender);
+  void Button5Click(TObject *Sender);
+  void Panel5Click(TObject *Sender);
+  void ObjektClick(TObject *Sender);
+
+  explicit TForm1(TComponent *Owner);
+
+private:
+  void AddVertex(int X, int Y);
+  void ClosePolygon();
+  void SelectAt(int X, int Y);
+  const char *VertexRefusal() const;
+};
+
+extern TForm1 *Form1;
+
+// Editor state, shared by the handlers.
+extern Fillora *Drawing;
+extern TColor FillColor;
+extern bool ApplyToAll;
+extern bool SelectMode;
+extern int Selected;
+extern bool StartNewPolygon;
+
+// The window's layout, compiled into the program.
+extern const char *const Unit1Resource;

@@ -1,0 +1,80 @@
+// The polygon store: the fixed tables that hold every drawn polygon and the fill's working data,
+// and the operations that index, bound, outline and fill them on the drawing area's canvas.
+//
+// Vertex table layout: polygons one after another in drawing order, each a separator record
+// (tag 0) followed by its vertex records (tag neither 0 nor -1) in the order they were clicked;
+// free records have tag -1. A polygon is closed implicitly, its last vertex joins its first.
+//
+// Capacities are fixed and nothing is allocated after construction: 500 vertex records
+// (separators included), 100 polygons, 100 edge-list points (a polygon of at most 50 vertices can
+// be filled), 50 crossings a row.
+#pragma once
+
+#include "vcl/Graphics.h"
+
+struct Vertex {
+  int tag = -1; // -1 free, 0 separator, any other value a vertex
+  int x = 0;    // column on the drawing area
+  int y = 0;    // row, growing downward
+};
+
+inline bool IsVertex(const Vertex &v) { return v.tag != 0 && v.tag != -1; }
+
+struct PolygonEntry {
+  int start = 0; // index of the first vertex record (the one after the separator)
+  int count = 0; // number of vertex records
+  int xmin = 0;  // bounding box of the vertices, inclusive
+  int ymin = 0;
+  int xmax = 0;
+  int ymax = 0;
+};
+
+class Fillora {
+public:
+  static constexpr int MaxVertices = 500;
+  static constexpr int MaxPolygons = 100;
+  static constexpr int MaxEdgePoints = 100;
+  static constexpr int MaxCrossings = 50;
+  // The most vertices a polygon can have and still be filled.
+  static constexpr int MaxPolygonVertices = MaxEdgePoints / 2;
+
+  // Draws on `canvas`, which must outlive the store.
+  explicit Fillora(TCanvas *canvas);
+
+  int VertexCount = 0;
+  int PolygonCount = 0;
+  Vertex Vertices[MaxVertices];
+  Vertex Edges[MaxEdgePoints];
+  int Crossings[MaxCrossings];
+  PolygonEntry PolygonTable[MaxPolygons];
+  int EdgeLast = 0;
+
+  TCanvas *const Canvas;
+
+  // Polygon entry and reset. Appending checks no capacity: the caller does (CanAppendVertex).
+  void AppendSeparator();
+  void AppendVertex(int x, int y);
+  void Reset();
+
+  // Derived from the vertex table, for the capacity checks of polygon entry: the number of
+  // polygons stored, and the number of vertices of the last one.
+  int StoredPolygons() const;
+  int LastPolygonVertices() const;
+
+  // Polygon index and bounds.
+  void IndexPolygons();
+  void ComputeBounds(int index);
+
+  // Outlines.
+  void DrawOutline(int start, int count, TColor color);
+  void RedrawOutlines();
+
+  // The edge list.
+  static int CrossingX(const Vertex &p, const Vertex &q, int y);
+  void RotateToStart(int index);
+  void BuildEdgeList(int index);
+
+  // The row scan.
+  void FillPolygon(int index, TColor color);
+  void SortCrossings(int n);
+};

@@ -1,0 +1,183 @@
+// The controls of a window: each wraps one Qt widget and offers the properties and events the
+// window code uses. Positions and sizes are in pixels of the parent's client area.
+#pragma once
+
+#include <string>
+
+#include "vcl/Classes.h"
+#include "vcl/Graphics.h"
+
+class QPainter;
+class QWidget;
+class TImageWidget;
+class TPanelWidget;
+
+class TFont {
+public:
+  explicit TFont(std::function<void()> onChange) : onChange_(std::move(onChange)) {}
+
+  std::string GetName() const { return name_; }
+  void SetName(const std::string &value);
+  int GetHeight() const { return height_; }
+  void SetHeight(const int &value);
+  int GetCharset() const { return charset_; }
+  void SetCharset(const int &value);
+
+  // Height as the desktop's classic fonts give it: negative for the character height in pixels.
+  TProperty<TFont, std::string, &TFont::GetName, &TFont::SetName> Name{this};
+  TProperty<TFont, int, &TFont::GetHeight, &TFont::SetHeight> Height{this};
+  // Kept as written; the desktop's font matching covers every script.
+  TProperty<TFont, int, &TFont::GetCharset, &TFont::SetCharset> Charset{this};
+
+private:
+  std::function<void()> onChange_;
+  std::string name_;
+  int height_ = 0;
+  int charset_ = 1;
+};
+
+constexpr int DEFAULT_CHARSET = 1;
+constexpr int EASTEUROPE_CHARSET = 238;
+
+enum TBorderStyle { bsNone, bsSingle, bsSizeable };
+enum TBevelCut { bvNone, bvLowered, bvRaised };
+
+class TControl : public TComponent {
+public:
+  ~TControl() override;
+
+  QWidget *Handle() const;
+  TControl *GetParent() const { return parent_; }
+  void SetParent(TControl *parent);
+
+  virtual int GetLeft() const;
+  virtual void SetLeft(const int &value);
+  virtual int GetTop() const;
+  virtual void SetTop(const int &value);
+  virtual int GetWidth() const;
+  virtual void SetWidth(const int &value);
+  virtual int GetHeight() const;
+  virtual void SetHeight(const int &value);
+  std::string GetCaption() const { return caption_; }
+  void SetCaption(const std::string &value);
+  TColor GetColor() const { return color_; }
+  void SetColor(const TColor &value);
+  int GetTabOrder() const { return tabOrder_; }
+  void SetTabOrder(const int &value);
+  bool GetParentFont() const { return parentFont_; }
+  void SetParentFont(const bool &value);
+
+  TProperty<TControl, int, &TControl::GetLeft, &TControl::SetLeft> Left{this};
+  TProperty<TControl, int, &TControl::GetTop, &TControl::SetTop> Top{this};
+  TProperty<TControl, int, &TControl::GetWidth, &TControl::SetWidth> Width{this};
+  TProperty<TControl, int, &TControl::GetHeight, &TControl::SetHeight> Height{this};
+  TProperty<TControl, std::string, &TControl::GetCaption, &TControl::SetCaption> Caption{this};
+  TProperty<TControl, TColor, &TControl::GetColor, &TControl::SetColor> Color{this};
+  TProperty<TControl, int, &TControl::GetTabOrder, &TControl::SetTabOrder> TabOrder{this};
+  TProperty<TControl, bool, &TControl::GetParentFont, &TControl::SetParentFont> ParentFont{this};
+  TFont *const Font;
+
+  TNotifyEvent OnClick;
+
+protected:
+  TControl(TComponent *owner, QWidget *widget);
+  virtual void CaptionChanged() {}
+  virtual void ColorChanged() {}
+  // Runs an event through the application's one handler of exceptions.
+  void Click();
+
+private:
+  void FontChanged();
+
+  QWidget *widget_;
+  TControl *parent_ = nullptr;
+  TFont font_;
+  std::string caption_;
+  TColor color_ = clBtnFace;
+  int tabOrder_ = -1;
+  bool parentFont_ = true;
+};
+
+// Shows the picture of its canvas pixel for pixel and reports mouse presses and moves over it.
+class TImage : public TControl {
+public:
+  explicit TImage(TComponent *owner);
+
+  // The canvas's bitmap takes the image's size at its first use.
+  void SetWidth(const int &value) override;
+  void SetHeight(const int &value) override;
+
+  TCanvas *const Canvas;
+  TMouseEvent OnMouseDown;
+  TMouseMoveEvent OnMouseMove;
+
+  // Draws over the picture on screen, never into the bitmap; called on every repaint.
+  std::function<void(QPainter &painter)> OnPaintOverlay;
+  void RepaintOverlay();
+
+private:
+  friend class TImageWidget;
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+  void MouseMove(TShiftState shift, int x, int y);
+
+  TCanvas canvas_;
+};
+
+class TButton : public TControl {
+public:
+  explicit TButton(TComponent *owner);
+
+protected:
+  void CaptionChanged() override;
+};
+
+class TLabel : public TControl {
+public:
+  explicit TLabel(TComponent *owner);
+
+protected:
+  void CaptionChanged() override;
+};
+
+class TCheckBox : public TControl {
+public:
+  explicit TCheckBox(TComponent *owner);
+
+  bool GetChecked() const;
+  // A change of state fires OnClick, whether the user or the program made it.
+  void SetChecked(const bool &value);
+  TProperty<TCheckBox, bool, &TCheckBox::GetChecked, &TCheckBox::SetChecked> Checked{this};
+
+protected:
+  void CaptionChanged() override;
+};
+
+class TPanel : public TControl {
+public:
+  explicit TPanel(TComponent *owner);
+
+  TBevelCut GetBevelOuter() const { return bevelOuter_; }
+  void SetBevelOuter(const TBevelCut &value);
+  TBevelCut GetBevelInner() const { return bevelInner_; }
+  void SetBevelInner(const TBevelCut &value);
+  TBorderStyle GetBorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(const TBorderStyle &value);
+
+  TProperty<TPanel, TBevelCut, &TPanel::GetBevelOuter, &TPanel::SetBevelOuter> BevelOuter{this};
+  TProperty<TPanel, TBevelCut, &TPanel::GetBevelInner, &TPanel::SetBevelInner> BevelInner{this};
+  TProperty<TPanel, TBorderStyle, &TPanel::GetBorderStyle, &TPanel::SetBorderStyle> BorderStyle{
+      this};
+
+protected:
+  void CaptionChanged() override;
+  void ColorChanged() override;
+
+private:
+  friend class TPanelWidget;
+  TBevelCut bevelOuter_ = bvRaised;
+  TBevelCut bevelInner_ = bvNone;
+  TBorderStyle borderStyle_ = bsNone;
+};
+
+// Emits a short sound, as a refusal does.
+void Beep();

@@ -1,0 +1,464 @@
+#include "vcl/Forms.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+#include <cerrno>
+#include <iostream>
+
+#include "vcl/Dialogs.h"
+#include "vcl/FormResource.h"
+
+TApplication *Application = new TApplication;
+TScreen *Screen = new TScreen;
+
+namespace {
+
+TColor FromQColor(const QColor &c) {
+  return static_cast<TColor>(c.red()) | (static_cast<TColor>(c.green()) << 8) |
+         (static_cast<TColor>(c.blue()) << 16);
+}
+
+// ---- reading a form resource ----
+
+[[noreturn]] void Fail(const TFormProperty &p, const std::string &what) {
+  throw Exception("form resource, line " + IntToStr(p.line) + ": " + p.name + ": " + what);
+}
+
+int IntegerOf(const TFormProperty &p) {
+  if (p.value.kind != TFormValue::Integer) {
+    Fail(p, "a number expected");
+  }
+  return static_cast<int>(p.value.integer);
+}
+
+std::string TextOf(const TFormProperty &p) {
+  if (p.value.kind != TFormValue::Text) {
+    Fail(p, "quoted text expected");
+  }
+  return p.value.text;
+}
+
+std::string IdentifierOf(const TFormProperty &p) {
+  if (p.value.kind != TFormValue::Identifier) {
+    Fail(p, "a name expected");
+  }
+  return p.value.text;
+}
+
+bool BoolOf(const TFormProperty &p) {
+  const std::string name = IdentifierOf(p);
+  if (name != "True" && name != "False") {
+    Fail(p, "True or False expected");
+  }
+  return name == "True";
+}
+
+TColor ColorOf(const TFormProperty &p) {
+  if (p.value.kind == TFormValue::Integer) {
+    return static_cast<TColor>(p.value.integer);
+  }
+  static const std::map<std::string, TColor> names = {
+      {"clBlack", clBlack}, {"clRed", clRed},         {"clWhite", clWhite},
+      {"clGray", clGray},   {"clBtnFace", clBtnFace}, {"clInfoBk", clInfoBk}};
+  const auto found = names.find(IdentifierOf(p));
+  if (found == names.end()) {
+    Fail(p, "unknown colour " + p.value.text);
+  }
+  return found->second;
+}
+
+int CharsetOf(const TFormProperty &p) {
+  if (p.value.kind == TFormValue::Integer) {
+    return static_cast<int>(p.value.integer);
+  }
+  const std::string name = IdentifierOf(p);
+  if (name == "DEFAULT_CHARSET") {
+    return DEFAULT_CHARSET;
+  }
+  if (name == "EASTEUROPE_CHARSET") {
+    return EASTEUROPE_CHARSET;
+  }
+  Fail(p, "unknown character set " + name);
+}
+
+TBorderStyle BorderStyleOf(const TFormProperty &p) {
+  const std::string name = IdentifierOf(p);
+  if (name == "bsNone") {
+    return bsNone;
+  }
+  if (name == "bsSingle") {
+    return bsSingle;
+  }
+  if (name == "bsSizeable") {
+    return bsSizeable;
+  }
+  Fail(p, "unknown border style " + name);
+}
+
+TBevelCut BevelOf(const TFormProperty &p) {
+  const std::string name = IdentifierOf(p);
+  if (name == "bvNone") {
+    return bvNone;
+  }
+  if (name == "bvLowered") {
+    return bvLowered;
+  }
+  if (name == "bvRaised") {
+    return bvRaised;
+  }
+  Fail(p, "unknown bevel " + name);
+}
+
+template <class Event>
+Event HandlerOf(const TFormProperty &p, const std::map<std::string, Event> &handlers) {
+  const auto found = handlers.find(IdentifierOf(p));
+  if (found == handlers.end()) {
+    Fail(p, "no handler " + p.value.text + " of that kind");
+  }
+  return found->second;
+}
+
+} // namespace
+
+// The reader's access to the binding's tables.
+struct TFormReader {
+  const TFormBinding &binding;
+
+  bool ControlProperty(TControl &c, const TFormProperty &p) const {
+    const std::string &n = p.name;
+    if (n == "Left") {
+      c.Left = IntegerOf(p);
+    } else if (n == "Top") {
+      c.Top = IntegerOf(p);
+    } else if (n == "Width") {
+      c.Width = IntegerOf(p);
+    } else if (n == "Height") {
+      c.Height = IntegerOf(p);
+    } else if (n == "Caption") {
+      c.Caption = TextOf(p);
+    } else if (n == "Color") {
+      c.Color = ColorOf(p);
+    } else if (n == "TabOrder") {
+      c.TabOrder = IntegerOf(p);
+    } else if (n == "ParentFont") {
+      c.ParentFont = BoolOf(p);
+    } else if (n == "Font.Name") {
+      c.Font->Name = TextOf(p);
+    } else if (n == "Font.Height") {
+      c.Font->Height = IntegerOf(p);
+    } else if (n == "Font.Charset") {
+      c.Font->Charset = CharsetOf(p);
+    } else if (n == "OnClick") {
+      c.OnClick = HandlerOf(p, binding.notify_);
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  void Property(TComponent &component, const TFormProperty &p) const {
+    const std::string &n = p.name;
+    if (auto *form = dynamic_cast<TForm *>(&component)) {
+      if (n == "ClientWidth") {
+        form->ClientWidth = IntegerOf(p);
+        return;
+      }
+      if (n == "ClientHeight") {
+        form->ClientHeight = IntegerOf(p);
+        return;
+      }
+      if (n == "BorderStyle") {
+        form->BorderStyle = BorderStyleOf(p);
+        return;
+      }
+      if (n == "OnDestroy") {
+        form->OnDestroy = HandlerOf(p, binding.notify_);
+        return;
+      }
+      if (n == "OnKeyDown") {
+        form->OnKeyDown = HandlerOf(p, binding.key_);
+        return;
+      }
+    }
+    if (auto *image = dynamic_cast<TImage *>(&component)) {
+      if (n == "OnMouseDown") {
+        image->OnMouseDown = HandlerOf(p, binding.mouse_);
+        return;
+      }
+      if (n == "OnMouseMove") {
+        image->OnMouseMove = HandlerOf(p, binding.mouseMove_);
+        return;
+      }
+    }
+    if (auto *panel = dynamic_cast<TPanel *>(&component)) {
+      if (n == "BevelOuter") {
+        panel->BevelOuter = BevelOf(p);
+        return;
+      }
+      if (n == "BevelInner") {
+        panel->BevelInner = BevelOf(p);
+        return;
+      }
+      if (n == "BorderStyle") {
+        panel->BorderStyle = BorderStyleOf(p);
+        return;
+      }
+    }
+    if (auto *box = dynamic_cast<TCheckBox *>(&component)) {
+      if (n == "Checked") {
+        box->Checked = BoolOf(p);
+        return;
+      }
+    }
+    if (auto *dialog = dynamic_cast<TColorDialog *>(&component)) {
+      if (n == "Color") {
+        dialog->Color = ColorOf(p);
+        return;
+      }
+      if (n == "Ctl3D") {
+        dialog->Ctl3D = BoolOf(p);
+        return;
+      }
+    }
+    auto *control = dynamic_cast<TControl *>(&component);
+    if (!control || !ControlProperty(*control, p)) {
+      Fail(p, "not a property of " + component.Name);
+    }
+  }
+
+  TComponent *Create(const TFormObject &object, TForm &form) const {
+    const std::string &c = object.className;
+    if (c == "TImage") {
+      return new TImage(&form);
+    }
+    if (c == "TButton") {
+      return new TButton(&form);
+    }
+    if (c == "TPanel") {
+      return new TPanel(&form);
+    }
+    if (c == "TLabel") {
+      return new TLabel(&form);
+    }
+    if (c == "TCheckBox") {
+      return new TCheckBox(&form);
+    }
+    if (c == "TColorDialog") {
+      return new TColorDialog(&form);
+    }
+    throw Exception("form resource, line " + IntToStr(object.line) + ": unknown class " + c);
+  }
+
+  void Children(const TFormObject &object, TControl &parent, TForm &form) const {
+    for (const TFormObject &child : object.children) {
+      TComponent *component = Create(child, form);
+      component->Name = child.name;
+      if (auto *control = dynamic_cast<TControl *>(component)) {
+        control->SetParent(&parent);
+      }
+      for (const TFormProperty &p : child.properties) {
+        Property(*component, p);
+      }
+      const auto field = binding.fields_.find(child.name);
+      if (field == binding.fields_.end() || !field->second(component)) {
+        throw Exception("form resource, line " + IntToStr(child.line) + ": no field " + child.name +
+                        " of class " + child.className);
+      }
+      if (auto *control = dynamic_cast<TControl *>(component)) {
+        Children(child, *control, form);
+      }
+    }
+  }
+};
+
+// ---- TForm ----
+
+class TFormWidget : public QWidget {
+public:
+  explicit TFormWidget(TForm *form) : form_(form) { setAttribute(Qt::WA_DeleteOnClose, false); }
+
+protected:
+  void closeEvent(QCloseEvent *event) override {
+    event->accept();
+    // Closing the main window ends the program, whatever other windows are open.
+    if (Application->MainForm == form_) {
+      QCoreApplication::quit();
+    }
+  }
+
+  void keyPressEvent(QKeyEvent *event) override {
+    if (!form_->KeyDown(event->key(), 0)) {
+      QWidget::keyPressEvent(event);
+    }
+  }
+
+private:
+  TForm *form_;
+};
+
+TForm::TForm(TComponent *owner) : TControl(owner, new TFormWidget(this)) {
+  Handle()->setAutoFillBackground(true);
+  Handle()->setFocusPolicy(Qt::StrongFocus);
+  ColorChanged();
+}
+
+TForm::~TForm() {
+  if (OnDestroy) {
+    Application->Dispatch([this] { OnDestroy(this); });
+  }
+  DestroyComponents();
+}
+
+void TForm::ReadForm(const std::string &resource, const TFormBinding &binding) {
+  const TFormObject root = ParseFormResource(resource);
+  Name = root.name;
+  const TFormReader reader{binding};
+  for (const TFormProperty &p : root.properties) {
+    reader.Property(*this, p);
+  }
+  reader.Children(root, *this, *this);
+  UpdateTabOrder();
+}
+
+int TForm::GetWidth() const { return Handle()->width() + FrameWidth; }
+void TForm::SetWidth(const int &value) { SetClientWidth(value - FrameWidth); }
+int TForm::GetHeight() const { return Handle()->height() + FrameHeight; }
+void TForm::SetHeight(const int &value) { SetClientHeight(value - FrameHeight); }
+int TForm::GetClientWidth() const { return Handle()->width(); }
+int TForm::GetClientHeight() const { return Handle()->height(); }
+
+void TForm::SetClientWidth(const int &value) { ResizeClient(value, Handle()->height()); }
+
+void TForm::SetClientHeight(const int &value) { ResizeClient(Handle()->width(), value); }
+
+void TForm::SetBorderStyle(const TBorderStyle &value) {
+  borderStyle_ = value;
+  ResizeClient(Handle()->width(), Handle()->height());
+}
+
+// A fixed-size window is held at its size by equal minimum and maximum; they are lifted while
+// the size changes.
+void TForm::ResizeClient(int width, int height) {
+  QWidget *w = Handle();
+  w->setMinimumSize(0, 0);
+  w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  w->resize(width, height);
+  if (borderStyle_ == bsSingle) {
+    w->setFixedSize(w->size());
+  }
+}
+
+void TForm::CaptionChanged() { Handle()->setWindowTitle(QString::fromStdString(GetCaption())); }
+
+void TForm::ColorChanged() {
+  QPalette palette = Handle()->palette();
+  const TColor rgb = ColorToRGB(GetColor());
+  palette.setColor(QPalette::Window, QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF));
+  Handle()->setPalette(palette);
+}
+
+void TForm::UpdateTabOrder() {
+  std::vector<TControl *> chain;
+  for (TComponent *c : Components()) {
+    auto *control = dynamic_cast<TControl *>(c);
+    if (control && control->GetTabOrder() >= 0 && control->Handle()->focusPolicy() != Qt::NoFocus) {
+      chain.push_back(control);
+    }
+  }
+  std::stable_sort(chain.begin(), chain.end(),
+                   [](TControl *a, TControl *b) { return a->GetTabOrder() < b->GetTabOrder(); });
+  for (std::size_t i = 1; i < chain.size(); ++i) {
+    QWidget::setTabOrder(chain[i - 1]->Handle(), chain[i]->Handle());
+  }
+}
+
+bool TForm::KeyDown(int key, TShiftState shift) {
+  if (!OnKeyDown) {
+    return false;
+  }
+  int k = key;
+  Application->Dispatch([&] { OnKeyDown(this, k, shift); });
+  // A handler that takes the key sets it to 0.
+  return k == 0;
+}
+
+void TForm::Show() {
+  Handle()->show();
+  Handle()->raise();
+  Handle()->activateWindow();
+}
+
+void TForm::Close() { Handle()->close(); }
+
+// ---- TScreen ----
+
+int TScreen::GetWidth() const {
+  const QScreen *screen = QGuiApplication::primaryScreen();
+  return screen ? screen->geometry().width() : 0;
+}
+
+int TScreen::GetHeight() const {
+  const QScreen *screen = QGuiApplication::primaryScreen();
+  return screen ? screen->geometry().height() : 0;
+}
+
+// ---- TApplication ----
+
+TApplication::TApplication() : TComponent(nullptr) {}
+
+TApplication::~TApplication() {
+  DestroyComponents();
+  delete app_;
+}
+
+void TApplication::Initialize() {
+  if (!QApplication::instance()) {
+    // The program takes no arguments; Qt gets only its name.
+    static int argc = 1;
+    static char *argv[] = {program_invocation_name, nullptr};
+    app_ = new QApplication(argc, argv);
+  }
+  const QPalette palette = QApplication::palette();
+  SetSystemColor(clInfoBk, FromQColor(palette.color(QPalette::ToolTipBase)));
+  SetSystemColor(clBtnFace, FromQColor(palette.color(QPalette::Button)));
+}
+
+void TApplication::Run() {
+  if (MainForm) {
+    MainForm->Show();
+    QApplication::exec();
+  }
+  MainForm = nullptr;
+  DestroyComponents();
+  delete app_;
+  app_ = nullptr;
+}
+
+void TApplication::Dispatch(const std::function<void()> &handler) {
+  try {
+    handler();
+  } catch (const std::exception &e) {
+    ShowException(&e);
+  }
+}
+
+void TApplication::ShowException(const std::exception *e) {
+  const auto *exception = dynamic_cast<const Exception *>(e);
+  const std::string message = exception ? exception->Message : std::string(e->what());
+  if (!QApplication::instance()) {
+    std::cerr << message << '\n';
+    return;
+  }
+  QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
+                  QString::fromStdString(message), QMessageBox::Ok, QApplication::activeWindow());
+  box.exec();
+}
+
+void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
+
+void TApplication::Terminate() { QCoreApplication::quit(); }

@@ -1,0 +1,157 @@
+// Windows built from a form resource, the application that runs them, and the screen.
+#pragma once
+
+#include <exception>
+#include <map>
+#include <new>
+#include <string>
+
+#include "vcl/Controls.h"
+#include "vcl/SysUtils.h"
+
+class QApplication;
+class TFormWidget;
+
+// What a window's code offers its form resource: the fields that receive the controls created
+// from it, and the handlers its events name.
+class TFormBinding {
+public:
+  template <class T> void Field(const std::string &name, T *&field) {
+    fields_[name] = [&field](TComponent *component) {
+      field = dynamic_cast<T *>(component);
+      return field != nullptr;
+    };
+  }
+  template <class Form>
+  void Handler(const std::string &name, Form *form, void (Form::*method)(TObject *)) {
+    notify_[name] = [form, method](TObject *sender) { (form->*method)(sender); };
+  }
+  template <class Form>
+  void Handler(const std::string &name, Form *form,
+               void (Form::*method)(TObject *, TMouseButton, TShiftState, int, int)) {
+    mouse_[name] = [form, method](TObject *sender, TMouseButton button, TShiftState shift, int x,
+                                  int y) { (form->*method)(sender, button, shift, x, y); };
+  }
+  template <class Form>
+  void Handler(const std::string &name, Form *form,
+               void (Form::*method)(TObject *, TShiftState, int, int)) {
+    mouseMove_[name] = [form, method](TObject *sender, TShiftState shift, int x, int y) {
+      (form->*method)(sender, shift, x, y);
+    };
+  }
+  template <class Form>
+  void Handler(const std::string &name, Form *form,
+               void (Form::*method)(TObject *, int &, TShiftState)) {
+    key_[name] = [form, method](TObject *sender, int &key, TShiftState shift) {
+      (form->*method)(sender, key, shift);
+    };
+  }
+
+private:
+  friend class TForm;
+  friend struct TFormReader;
+  std::map<std::string, std::function<bool(TComponent *)>> fields_;
+  std::map<std::string, TNotifyEvent> notify_;
+  std::map<std::string, TMouseEvent> mouse_;
+  std::map<std::string, TMouseMoveEvent> mouseMove_;
+  std::map<std::string, TKeyEvent> key_;
+};
+
+class TForm : public TControl {
+public:
+  explicit TForm(TComponent *owner);
+  ~TForm() override;
+
+  // The outer size is the client size plus a nominal frame, whatever frame the desktop draws.
+  static constexpr int FrameWidth = 8;
+  static constexpr int FrameHeight = 27;
+
+  int GetWidth() const override;
+  void SetWidth(const int &value) override;
+  int GetHeight() const override;
+  void SetHeight(const int &value) override;
+  int GetClientWidth() const;
+  void SetClientWidth(const int &value);
+  int GetClientHeight() const;
+  void SetClientHeight(const int &value);
+  TBorderStyle GetBorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(const TBorderStyle &value);
+
+  TProperty<TForm, int, &TForm::GetClientWidth, &TForm::SetClientWidth> ClientWidth{this};
+  TProperty<TForm, int, &TForm::GetClientHeight, &TForm::SetClientHeight> ClientHeight{this};
+  TProperty<TForm, TBorderStyle, &TForm::GetBorderStyle, &TForm::SetBorderStyle> BorderStyle{this};
+
+  TNotifyEvent OnDestroy;
+  // Keys pressed in the window that no control of it takes.
+  TKeyEvent OnKeyDown;
+
+  void Show();
+  void Close();
+
+protected:
+  // Builds the controls of `resource` into this window, binding fields and handlers by name.
+  void ReadForm(const std::string &resource, const TFormBinding &binding);
+  void CaptionChanged() override;
+  void ColorChanged() override;
+
+private:
+  friend class TFormWidget;
+  void ResizeClient(int width, int height);
+  void UpdateTabOrder();
+  bool KeyDown(int key, TShiftState shift);
+
+  TBorderStyle borderStyle_ = bsSizeable;
+};
+
+class TScreen {
+public:
+  int GetWidth() const;
+  int GetHeight() const;
+  TReadOnlyProperty<TScreen, int, &TScreen::GetWidth> Width{this};
+  TReadOnlyProperty<TScreen, int, &TScreen::GetHeight> Height{this};
+};
+
+class TApplication : public TComponent {
+public:
+  TApplication();
+  ~TApplication() override;
+
+  // Starts the window system; system colours then follow the desktop's palette.
+  void Initialize();
+
+  // Creates a window owned by the application; `*reference` points at it while it is built.
+  // The first window created is the main window.
+  template <class T> void CreateForm(T **reference) {
+    void *memory = ::operator new(sizeof(T));
+    *reference = static_cast<T *>(memory);
+    try {
+      new (memory) T(this);
+    } catch (...) {
+      *reference = nullptr;
+      ::operator delete(memory);
+      throw;
+    }
+    if (!MainForm) {
+      MainForm = *reference;
+    }
+  }
+
+  // Shows the main window and handles events until it is closed; then destroys the windows.
+  void Run();
+
+  // Runs one event handler; what it throws is shown in the exception box, and the program goes on.
+  void Dispatch(const std::function<void()> &handler);
+  // The exception box: a modal message box with the exception's message.
+  void ShowException(const std::exception *e);
+
+  void ProcessMessages();
+  void Terminate();
+
+  TForm *MainForm = nullptr;
+
+private:
+  QApplication *app_ = nullptr;
+};
+
+extern TApplication *Application;
+extern TScreen *Screen;

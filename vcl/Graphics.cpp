@@ -1,0 +1,311 @@
+#include "vcl/Graphics.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// System colours by their index in the low bits; the classic desktop defaults until the GUI layer
+// sets them from the palette.
+TColor *SystemColors() {
+  static TColor colors[32] = {};
+  static const bool ready = [] {
+    colors[clBtnFace & 0x1F] = 0xF0F0F0;
+    colors[clInfoBk & 0x1F] = 0xE1FFFF;
+    return true;
+  }();
+  static_cast<void>(ready);
+  return colors;
+}
+
+bool IsSystemColor(TColor color) { return (color & 0x80000000u) != 0 && color != clInvalid; }
+
+__extension__ typedef unsigned __int128 UWide;
+__extension__ typedef __int128 Wide;
+
+// Largest m with m * m <= q.
+std::uint64_t ISqrt(std::uint64_t q) {
+  auto m = static_cast<std::uint64_t>(std::sqrt(static_cast<long double>(q)));
+  while (static_cast<UWide>(m) * m > q) {
+    --m;
+  }
+  while (static_cast<UWide>(m + 1) * (m + 1) <= q) {
+    ++m;
+  }
+  return m;
+}
+
+// Columns [first, last] of one row of an ellipse's box, relative to its left column; empty when
+// first > last.
+struct Span {
+  std::int64_t first;
+  std::int64_t last;
+  bool Empty() const { return first > last; }
+};
+
+// The pixels of row j of a w x h box whose centres lie inside the inscribed ellipse:
+// ((2i + 1 - w) / w)^2 + ((2j + 1 - h) / h)^2 <= 1, in exact integer arithmetic.
+Span EllipseSpan(std::int64_t w, std::int64_t h, std::int64_t j) {
+  if (j < 0 || j >= h) {
+    return {0, -1};
+  }
+  const std::int64_t u = 2 * j + 1 - h;
+  const UWide ww = static_cast<UWide>(w) * static_cast<UWide>(w);
+  const UWide hh = static_cast<UWide>(h) * static_cast<UWide>(h);
+  const UWide uu = static_cast<UWide>(u < 0 ? -u : u) * static_cast<UWide>(u < 0 ? -u : u);
+  const auto q = static_cast<std::uint64_t>(ww * (hh - uu) / hh);
+  const auto m = static_cast<std::int64_t>(ISqrt(q));
+  // |2i + 1 - w| <= m
+  const std::int64_t lo = w - 1 - m;
+  const std::int64_t hi = w - 1 + m;
+  const std::int64_t first = lo <= 0 ? -((-lo) / 2) : (lo + 1) / 2;
+  const std::int64_t last = hi / 2;
+  return {first, last};
+}
+
+} // namespace
+
+TColor ColorToRGB(TColor color) {
+  if (IsSystemColor(color)) {
+    return SystemColors()[color & 0x1F];
+  }
+  return color & 0xFFFFFF;
+}
+
+void SetSystemColor(TColor systemColor, TColor rgb) {
+  if (IsSystemColor(systemColor)) {
+    SystemColors()[systemColor & 0x1F] = rgb & 0xFFFFFF;
+  }
+}
+
+TBitmap::TBitmap(int width, int height)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)),
+      bits_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), ToWord(clWhite)) {
+}
+
+std::uint32_t TBitmap::ToWord(TColor rgb) {
+  const std::uint32_t r = rgb & 0xFF;
+  const std::uint32_t g = (rgb >> 8) & 0xFF;
+  const std::uint32_t b = (rgb >> 16) & 0xFF;
+  return 0xFF000000u | (r << 16) | (g << 8) | b;
+}
+
+TColor TBitmap::FromWord(std::uint32_t word) {
+  const std::uint32_t r = (word >> 16) & 0xFF;
+  const std::uint32_t g = (word >> 8) & 0xFF;
+  const std::uint32_t b = word & 0xFF;
+  return r | (g << 8) | (b << 16);
+}
+
+TColor TBitmap::Pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+    return clInvalid;
+  }
+  return FromWord(bits_[static_cast<std::size_t>(y) * width_ + x]);
+}
+
+void TBitmap::SetPixel(int x, int y, TColor rgb) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+    return;
+  }
+  bits_[static_cast<std::size_t>(y) * width_ + x] = ToWord(rgb);
+}
+
+void TBitmap::FillRun(int x1, int x2, int y, TColor rgb) {
+  std::fill(bits_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + x1,
+            bits_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + x2, ToWord(rgb));
+}
+
+TCanvas::TCanvas() : Pen(&pen_), Brush(&brush_) {}
+
+TCanvas::TCanvas(int ownerWidth, int ownerHeight) : TCanvas() {
+  SetOwnerSize(ownerWidth, ownerHeight);
+}
+
+void TCanvas::SetOwnerSize(int width, int height) {
+  ownerWidth_ = width;
+  ownerHeight_ = height;
+}
+
+TBitmap &TCanvas::Bitmap() {
+  if (!bitmap_) {
+    bitmap_ = std::make_unique<TBitmap>(ownerWidth_, ownerHeight_);
+  }
+  return *bitmap_;
+}
+
+TColor TCanvas::Pixel(int x, int y) { return Bitmap().Pixel(x, y); }
+
+void TCanvas::Changed() {
+  if (OnChange) {
+    OnChange();
+  }
+}
+
+void TCanvas::MoveTo(int x, int y) {
+  Bitmap();
+  penX_ = x;
+  penY_ = y;
+}
+
+void TCanvas::LineTo(int x, int y) {
+  TBitmap &bmp = Bitmap();
+  const TColor rgb = ColorToRGB(Pen->Color);
+  const std::int64_t x0 = penX_;
+  const std::int64_t y0 = penY_;
+  penX_ = x;
+  penY_ = y;
+  const std::int64_t w = bmp.Width();
+  const std::int64_t h = bmp.Height();
+  const std::int64_t dx = x - x0;
+  const std::int64_t dy = y - y0;
+
+  if (dy == 0) {
+    // Horizontal: the run from x0 toward x, without x itself.
+    if (y0 < 0 || y0 >= h || dx == 0) {
+      Changed();
+      return;
+    }
+    std::int64_t first = dx > 0 ? x0 : x + 1;
+    std::int64_t last = dx > 0 ? x - 1 : x0;
+    first = std::max<std::int64_t>(first, 0);
+    last = std::min<std::int64_t>(last, w - 1);
+    if (first <= last) {
+      bmp.FillRun(static_cast<int>(first), static_cast<int>(last + 1), static_cast<int>(y0), rgb);
+    }
+    Changed();
+    return;
+  }
+
+  // One pixel per step along the major axis; the minor coordinate at step t is the exact line's,
+  // rounded half away from the start: minor0 + s * floor((2 t m + n) / 2n).
+  const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+  const std::int64_t major0 = xMajor ? x0 : y0;
+  const std::int64_t minor0 = xMajor ? y0 : x0;
+  const std::int64_t dMajor = xMajor ? dx : dy;
+  const std::int64_t dMinor = xMajor ? dy : dx;
+  const std::int64_t majorSize = xMajor ? w : h;
+  const std::int64_t minorSize = xMajor ? h : w;
+  const std::int64_t n = dMajor < 0 ? -dMajor : dMajor;
+  const std::int64_t m = dMinor < 0 ? -dMinor : dMinor;
+  const std::int64_t sMajor = dMajor < 0 ? -1 : 1;
+  const std::int64_t sMinor = dMinor < 0 ? -1 : 1;
+
+  // Steps whose major coordinate lies on the bitmap.
+  std::int64_t tFirst = 0;
+  std::int64_t tLast = n - 1;
+  if (sMajor > 0) {
+    tFirst = std::max(tFirst, -major0);
+    tLast = std::min(tLast, majorSize - 1 - major0);
+  } else {
+    tFirst = std::max(tFirst, major0 - (majorSize - 1));
+    tLast = std::min(tLast, major0);
+  }
+  for (std::int64_t t = tFirst; t <= tLast; ++t) {
+    const Wide offset = (2 * static_cast<Wide>(t) * m + n) / (2 * static_cast<Wide>(n));
+    const Wide minor = minor0 + sMinor * offset;
+    if (minor < 0 || minor >= minorSize) {
+      continue;
+    }
+    const auto major = static_cast<int>(major0 + sMajor * t);
+    if (xMajor) {
+      bmp.SetPixel(major, static_cast<int>(minor), rgb);
+    } else {
+      bmp.SetPixel(static_cast<int>(minor), major, rgb);
+    }
+  }
+  Changed();
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  TBitmap &bmp = Bitmap();
+  const TColor rim = ColorToRGB(Pen->Color);
+  const TColor fill = ColorToRGB(Brush->Color);
+  const std::int64_t left = std::min(x1, x2);
+  const std::int64_t right = std::max(x1, x2) - std::int64_t{1};
+  const std::int64_t top = std::min(y1, y2);
+  const std::int64_t bottom = std::max(y1, y2) - std::int64_t{1};
+  if (left > right || top > bottom) {
+    Changed();
+    return;
+  }
+  const std::int64_t w = bmp.Width();
+  const std::int64_t firstRow = std::max<std::int64_t>(top, 0);
+  const std::int64_t lastRow = std::min<std::int64_t>(bottom, bmp.Height() - 1);
+  const std::int64_t firstCol = std::max<std::int64_t>(left, 0);
+  const std::int64_t lastCol = std::min<std::int64_t>(right, w - 1);
+  for (std::int64_t y = firstRow; y <= lastRow && firstCol <= lastCol; ++y) {
+    const int row = static_cast<int>(y);
+    if (y == top || y == bottom) {
+      bmp.FillRun(static_cast<int>(firstCol), static_cast<int>(lastCol + 1), row, rim);
+      continue;
+    }
+    // Interior, then the left and right rim columns where they are on the bitmap.
+    const std::int64_t inFirst = std::max<std::int64_t>(left + 1, 0);
+    const std::int64_t inLast = std::min<std::int64_t>(right - 1, w - 1);
+    if (inFirst <= inLast) {
+      bmp.FillRun(static_cast<int>(inFirst), static_cast<int>(inLast + 1), row, fill);
+    }
+    if (left >= 0 && left < w) {
+      bmp.SetPixel(static_cast<int>(left), row, rim);
+    }
+    if (right >= 0 && right < w) {
+      bmp.SetPixel(static_cast<int>(right), row, rim);
+    }
+  }
+  Changed();
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+  TBitmap &bmp = Bitmap();
+  const TColor rim = ColorToRGB(Pen->Color);
+  const TColor fill = ColorToRGB(Brush->Color);
+  const std::int64_t left = std::min(x1, x2);
+  const std::int64_t top = std::min(y1, y2);
+  const std::int64_t w = std::int64_t{std::max(x1, x2)} - left;
+  const std::int64_t h = std::int64_t{std::max(y1, y2)} - top;
+  if (w <= 0 || h <= 0) {
+    Changed();
+    return;
+  }
+  const std::int64_t bw = bmp.Width();
+  const std::int64_t firstRow = std::max<std::int64_t>(top, 0) - top;
+  const std::int64_t lastRow = std::min<std::int64_t>(top + h - 1, bmp.Height() - 1) - top;
+
+  // Paints box columns [first, last] of the row, clipped to the bitmap.
+  auto paint = [&](std::int64_t first, std::int64_t last, int row, TColor rgb) {
+    first = std::max<std::int64_t>(left + first, 0);
+    last = std::min<std::int64_t>(left + last, bw - 1);
+    if (first <= last) {
+      bmp.FillRun(static_cast<int>(first), static_cast<int>(last + 1), row, rgb);
+    }
+  };
+
+  for (std::int64_t j = firstRow; j <= lastRow; ++j) {
+    const Span span = EllipseSpan(w, h, j);
+    if (span.Empty()) {
+      continue;
+    }
+    // A pixel of the row is interior when it is not at the row's ends and the pixels above and
+    // below it are inside too; every other pixel of the row is rim. All spans share one centre,
+    // so the interior is one interval in the middle.
+    const Span above = EllipseSpan(w, h, j - 1);
+    const Span below = EllipseSpan(w, h, j + 1);
+    Span inner{span.first + 1, span.last - 1};
+    if (above.Empty() || below.Empty()) {
+      inner = {0, -1};
+    } else {
+      inner.first = std::max({inner.first, above.first, below.first});
+      inner.last = std::min({inner.last, above.last, below.last});
+    }
+    const int row = static_cast<int>(top + j);
+    if (inner.Empty()) {
+      paint(span.first, span.last, row, rim);
+      continue;
+    }
+    paint(span.first, inner.first - 1, row, rim);
+    paint(inner.first, inner.last, row, fill);
+    paint(inner.last + 1, span.last, row, rim);
+  }
+  Changed();
+}
