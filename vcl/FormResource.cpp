@@ -145,6 +145,9 @@ private:
         property.value.text = token_.text;
         break;
       case Token::Word:
+        if (token_.text == "end" || token_.text == "object") {
+          Fail("a value expected for " + property.name);
+        }
         property.value.kind = TFormValue::Identifier;
         property.value.text = token_.text;
         break;

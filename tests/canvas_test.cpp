@@ -1,0 +1,251 @@
+// The drawing conventions of the canvas, one fact a case, read back from its pixels.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "vcl/Graphics.h"
+
+namespace {
+
+constexpr TColor kGreen = 0x00FF00;
+constexpr TColor kBlue = 0xFF0000;
+
+// The pixels of a w x h area drawn as text, one line a row: '#' pen, 'o' brush, '.' untouched.
+std::string Picture(TCanvas &canvas, int left, int top, int w, int h) {
+  std::string text;
+  for (int y = top; y < top + h; ++y) {
+    for (int x = left; x < left + w; ++x) {
+      const TColor c = canvas.Pixel(x, y);
+      text += c == kGreen ? '#' : c == kBlue ? 'o' : '.';
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+std::set<std::pair<int, int>> PixelsOf(TCanvas &canvas, TColor color) {
+  std::set<std::pair<int, int>> found;
+  for (int y = 0; y < canvas.Bitmap().Height(); ++y) {
+    for (int x = 0; x < canvas.Bitmap().Width(); ++x) {
+      if (canvas.Pixel(x, y) == color) {
+        found.insert({x, y});
+      }
+    }
+  }
+  return found;
+}
+
+struct LineCase {
+  const char *name;
+  int x0, y0, x1, y1;
+  std::vector<std::pair<int, int>> pixels; // exactly the pixels drawn
+};
+
+void PrintTo(const LineCase &c, std::ostream *out) { *out << c.name; }
+
+class LineTest : public testing::TestWithParam<LineCase> {};
+
+TEST_P(LineTest, DrawsExactlyItsPixels) {
+  const LineCase &c = GetParam();
+  TCanvas canvas(40, 30);
+  canvas.Pen->Color = kGreen;
+  canvas.MoveTo(c.x0, c.y0);
+  canvas.LineTo(c.x1, c.y1);
+  const std::set<std::pair<int, int>> expected(c.pixels.begin(), c.pixels.end());
+  EXPECT_EQ(PixelsOf(canvas, kGreen), expected);
+  EXPECT_EQ(canvas.PenPosX(), c.x1);
+  EXPECT_EQ(canvas.PenPosY(), c.y1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Canvas, LineTest,
+    testing::Values(
+        LineCase{"end_point_left_out_rightward", 3, 4, 7, 4, {{3, 4}, {4, 4}, {5, 4}, {6, 4}}},
+        LineCase{"end_point_left_out_leftward", 7, 4, 3, 4, {{7, 4}, {6, 4}, {5, 4}, {4, 4}}},
+        LineCase{"vertical_down", 5, 2, 5, 5, {{5, 2}, {5, 3}, {5, 4}}},
+        LineCase{"vertical_up", 5, 5, 5, 2, {{5, 5}, {5, 4}, {5, 3}}},
+        LineCase{"diagonal", 1, 1, 5, 5, {{1, 1}, {2, 2}, {3, 3}, {4, 4}}},
+        LineCase{"anti_diagonal", 5, 1, 1, 5, {{5, 1}, {4, 2}, {3, 3}, {2, 4}}},
+        LineCase{"zero_length_draws_nothing", 6, 6, 6, 6, {}},
+        LineCase{"one_step_is_its_start", 6, 6, 7, 6, {{6, 6}}},
+        LineCase{"clipped_at_the_left_and_top", -3, -3, 2, 2, {{0, 0}, {1, 1}}},
+        LineCase{"clipped_at_the_right", 37, 10, 45, 10, {{37, 10}, {38, 10}, {39, 10}}},
+        LineCase{"wholly_outside", -10, 50, 60, 50, {}}),
+    [](const testing::TestParamInfo<LineCase> &row) { return std::string(row.param.name); });
+
+// A sloped line has one pixel a column (or a row, when steep), each within half a pixel of the
+// exact line, and the end point left out.
+TEST(Canvas, SlopedLinesFollowTheExactLine) {
+  const int ends[][4] = {{0, 0, 10, 3}, {10, 0, 0, 3}, {2, 20, 30, 9}, {3, 1, 7, 25}, {30, 28, 1, 2}};
+  for (const auto &e : ends) {
+    TCanvas canvas(40, 30);
+    canvas.Pen->Color = kGreen;
+    canvas.MoveTo(e[0], e[1]);
+    canvas.LineTo(e[2], e[3]);
+    const auto pixels = PixelsOf(canvas, kGreen);
+    const int dx = e[2] - e[0];
+    const int dy = e[3] - e[1];
+    const bool steep = std::abs(dy) > std::abs(dx);
+    EXPECT_EQ(static_cast<int>(pixels.size()), steep ? std::abs(dy) : std::abs(dx));
+    EXPECT_EQ(pixels.count({e[0], e[1]}), 1u);
+    EXPECT_EQ(pixels.count({e[2], e[3]}), 0u);
+    for (const auto &[x, y] : pixels) {
+      if (steep) {
+        const double exact = e[0] + static_cast<double>(y - e[1]) * dx / dy;
+        EXPECT_LE(std::abs(x - exact), 0.5) << "pixel " << x << "," << y;
+      } else {
+        const double exact = e[1] + static_cast<double>(x - e[0]) * dy / dx;
+        EXPECT_LE(std::abs(y - exact), 0.5) << "pixel " << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST(Canvas, FarEndsClipWithoutWalkingTheWholeLine) {
+  TCanvas canvas(610, 500);
+  canvas.Pen->Color = kGreen;
+  canvas.MoveTo(-2000000000, -2000000000);
+  canvas.LineTo(2000000000, 2000000000);
+  EXPECT_EQ(canvas.Pixel(0, 0), kGreen);
+  EXPECT_EQ(canvas.Pixel(499, 499), kGreen);
+  EXPECT_EQ(canvas.Pixel(500, 499), clWhite);
+}
+
+struct ShapeCase {
+  const char *name;
+  bool ellipse;
+  int x1, y1, x2, y2;
+  int left, top, w, h; // the area pictured
+  const char *picture;
+};
+
+void PrintTo(const ShapeCase &c, std::ostream *out) { *out << c.name; }
+
+class ShapeTest : public testing::TestWithParam<ShapeCase> {};
+
+TEST_P(ShapeTest, RimInPenInteriorInBrush) {
+  const ShapeCase &c = GetParam();
+  TCanvas canvas(30, 30);
+  canvas.Pen->Color = kGreen;
+  canvas.Brush->Color = kBlue;
+  if (c.ellipse) {
+    canvas.Ellipse(c.x1, c.y1, c.x2, c.y2);
+  } else {
+    canvas.Rectangle(c.x1, c.y1, c.x2, c.y2);
+  }
+  EXPECT_EQ(Picture(canvas, c.left, c.top, c.w, c.h), c.picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Canvas, ShapeTest,
+    testing::Values(
+        // Right column and bottom row lie just outside.
+        ShapeCase{"rectangle", false, 2, 2, 7, 6, 1, 1, 7, 6,
+                  ".......\n"
+                  ".#####.\n"
+                  ".#ooo#.\n"
+                  ".#ooo#.\n"
+                  ".#####.\n"
+                  ".......\n"},
+        ShapeCase{"rectangle_swapped_corners", false, 7, 6, 2, 2, 1, 1, 7, 6,
+                  ".......\n"
+                  ".#####.\n"
+                  ".#ooo#.\n"
+                  ".#ooo#.\n"
+                  ".#####.\n"
+                  ".......\n"},
+        ShapeCase{"rectangle_of_no_width", false, 3, 3, 3, 8, 2, 2, 3, 7,
+                  "...\n...\n...\n...\n...\n...\n...\n"},
+        // The vertex disc Ellipse(x - 2, y - 2, x + 2, y + 2) at (10, 10).
+        ShapeCase{"vertex_disc_4x4", true, 8, 8, 12, 12, 7, 7, 6, 6,
+                  "......\n"
+                  "..##..\n"
+                  ".#oo#.\n"
+                  ".#oo#.\n"
+                  "..##..\n"
+                  "......\n"},
+        // The start marker Ellipse(x - 5, y - 5, x + 5, y + 5) at (10, 10).
+        ShapeCase{"start_marker_10x10", true, 5, 5, 15, 15, 4, 4, 12, 12,
+                  "............\n"
+                  "....####....\n"
+                  "..##oooo##..\n"
+                  "..#oooooo#..\n"
+                  ".#oooooooo#.\n"
+                  ".#oooooooo#.\n"
+                  ".#oooooooo#.\n"
+                  ".#oooooooo#.\n"
+                  "..#oooooo#..\n"
+                  "..##oooo##..\n"
+                  "....####....\n"
+                  "............\n"},
+        ShapeCase{"ellipse_clipped_at_the_corner", true, -5, -5, 5, 5, 0, 0, 6, 6,
+                  "oooo#.\n"
+                  "oooo#.\n"
+                  "ooo#..\n"
+                  "oo##..\n"
+                  "##....\n"
+                  "......\n"}),
+    [](const testing::TestParamInfo<ShapeCase> &row) { return std::string(row.param.name); });
+
+TEST(Canvas, BackgroundRectangleLeavesItsRimOutside) {
+  TCanvas canvas(610, 500);
+  canvas.Brush->Color = clInfoBk;
+  canvas.Pen->Color = clBlack;
+  canvas.Rectangle(-10, -10, 660, 510);
+  const TColor infoBk = ColorToRGB(clInfoBk);
+  EXPECT_EQ(PixelsOf(canvas, infoBk).size(), 610u * 500u);
+}
+
+TEST(Canvas, HugeShapesClip) {
+  TCanvas canvas(610, 500);
+  canvas.Pen->Color = kGreen;
+  canvas.Brush->Color = kBlue;
+  canvas.Ellipse(-2000000000, -2000000000, 2000000000, 2000000000);
+  EXPECT_EQ(canvas.Pixel(0, 0), kBlue);
+  EXPECT_EQ(canvas.Pixel(609, 499), kBlue);
+  canvas.Rectangle(-2000000000, 10, 2000000000, 20);
+  EXPECT_EQ(canvas.Pixel(0, 10), kGreen);
+  EXPECT_EQ(canvas.Pixel(0, 15), kBlue);
+}
+
+TEST(Canvas, BitmapTakesTheOwnersSizeAtFirstUse) {
+  TCanvas canvas(792, 500);
+  canvas.Brush->Color = kBlue; // setting colours is not a use
+  canvas.SetOwnerSize(610, 500);
+  EXPECT_FALSE(canvas.HasBitmap());
+  canvas.Rectangle(0, 0, 1, 1);
+  ASSERT_TRUE(canvas.HasBitmap());
+  canvas.SetOwnerSize(100, 100);
+  EXPECT_EQ(canvas.Bitmap().Width(), 610);
+  EXPECT_EQ(canvas.Bitmap().Height(), 500);
+  EXPECT_EQ(canvas.Pixel(610, 0), clInvalid);
+}
+
+TEST(Canvas, SystemColoursAreResolvedWhenDrawn) {
+  TCanvas canvas(4, 4);
+  canvas.Pen->Color = clBtnFace;
+  canvas.Brush->Color = clInfoBk;
+  canvas.Rectangle(0, 0, 4, 4);
+  EXPECT_EQ(canvas.Pixel(0, 0), ColorToRGB(clBtnFace));
+  EXPECT_EQ(canvas.Pixel(1, 1), ColorToRGB(clInfoBk));
+  EXPECT_NE(ColorToRGB(clInfoBk), clInfoBk);
+  EXPECT_EQ(ColorToRGB(clGray), clGray);
+}
+
+TEST(Canvas, EveryDrawingCallReportsAChange) {
+  TCanvas canvas(10, 10);
+  int changes = 0;
+  canvas.OnChange = [&] { ++changes; };
+  canvas.MoveTo(1, 1);
+  canvas.LineTo(5, 5);
+  canvas.Rectangle(0, 0, 3, 3);
+  canvas.Ellipse(0, 0, 3, 3);
+  EXPECT_EQ(changes, 3);
+}
+
+} // namespace
