@@ -81,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
 // A sloped line has one pixel a column (or a row, when steep), each within half a pixel of the
 // exact line, and the end point left out.
 TEST(Canvas, SlopedLinesFollowTheExactLine) {
-  const int ends[][4] = {{0, 0, 10, 3}, {10, 0, 0, 3}, {2, 20, 30, 9}, {3, 1, 7, 25}, {30, 28, 1, 2}};
+  const int ends[][4] = {
+      {0, 0, 10, 3}, {10, 0, 0, 3}, {2, 20, 30, 9}, {3, 1, 7, 25}, {30, 28, 1, 2}};
   for (const auto &e : ends) {
     TCanvas canvas(40, 30);
     canvas.Pen->Color = kGreen;

@@ -90,8 +90,10 @@ struct Drawing {
 std::string Text(const Points &points) {
   std::ostringstream out;
   for (std::size_t i = 0; i < points.size(); ++i) {
-    out << (i % 2 == 0 && i > 0 ? " | " : i > 0 ? ", " : "") << "(" << points[i].first << ", "
-        << points[i].second << ")";
+    out << (i % 2 == 0 && i > 0 ? " | "
+            : i > 0             ? ", "
+                                : "")
+        << "(" << points[i].first << ", " << points[i].second << ")";
   }
   return out.str();
 }
@@ -134,7 +136,13 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"quadrilateral",
                  {{50, 20}, {150, 60}, {120, 180}, {30, 120}},
                  {{120, 180}, {30, 120}, {50, 20}, {150, 60}},
-                 {{120, 180}, {30, 120}, {30, 119}, {50, 20}, {50, 20}, {150, 60}, {149, 61},
+                 {{120, 180},
+                  {30, 120},
+                  {30, 119},
+                  {50, 20},
+                  {50, 20},
+                  {150, 60},
+                  {149, 61},
                   {120, 180}},
                  {{40, {45, 100}}, {100, {33, 140}}, {120, {30, 135}}, {150, {75, 128}}}},
         EdgeCase{"pentagon_with_level_top",
@@ -198,21 +206,42 @@ INSTANTIATE_TEST_SUITE_P(
                 21,
                 179,
                 {{40, {{45, 99}}}, {100, {{33, 139}}}, {120, {{30, 134}}}, {150, {{75, 127}}}}},
-        RowCase{"pentagon", {{10, 60}, {10, 10}, {40, 10}, {60, 40}, {40, 55}}, 11, 59,
+        RowCase{"pentagon",
+                {{10, 60}, {10, 10}, {40, 10}, {60, 40}, {40, 55}},
+                11,
+                59,
                 {{11, {{10, 39}}}, {40, {{10, 59}}}}},
         // Two crossings are used in the order found: 130 then 70 paints 71 to 130.
-        RowCase{"flat_bottomed_triangle", {{100, 50}, {40, 150}, {160, 150}}, 51, 149,
+        RowCase{"flat_bottomed_triangle",
+                {{100, 50}, {40, 150}, {160, 150}},
+                51,
+                149,
                 {{100, {{71, 130}}}}},
-        RowCase{"rectangle_clockwise", {{10, 10}, {100, 10}, {100, 80}, {10, 80}}, 11, 79,
+        RowCase{"rectangle_clockwise",
+                {{10, 10}, {100, 10}, {100, 80}, {10, 80}},
+                11,
+                79,
                 {{11, {{10, 99}}}, {50, {{10, 99}}}, {79, {{10, 99}}}}},
-        RowCase{"rectangle_anticlockwise", {{10, 10}, {10, 80}, {100, 80}, {100, 10}}, 11, 79,
+        RowCase{"rectangle_anticlockwise",
+                {{10, 10}, {10, 80}, {100, 80}, {100, 10}},
+                11,
+                79,
                 {{11, {{11, 100}}}, {50, {{11, 100}}}, {79, {{11, 100}}}}},
-        RowCase{"l_shape", {{10, 10}, {40, 10}, {40, 60}, {90, 60}, {90, 90}, {10, 90}}, 11, 89,
+        RowCase{"l_shape",
+                {{10, 10}, {40, 10}, {40, 60}, {90, 60}, {90, 90}, {10, 90}},
+                11,
+                89,
                 {{30, {{10, 39}}}, {75, {{10, 89}}}}},
-        RowCase{"mirrored_l_shape", {{60, 10}, {90, 10}, {90, 90}, {10, 90}, {10, 60}, {60, 60}},
-                11, 89, {{30, {{60, 89}}}, {75, {{10, 89}}}}},
+        RowCase{"mirrored_l_shape",
+                {{60, 10}, {90, 10}, {90, 90}, {10, 90}, {10, 60}, {60, 60}},
+                11,
+                89,
+                {{30, {{60, 89}}}, {75, {{10, 89}}}}},
         // Four crossings, sorted: the notch between the second and third stays unpainted.
-        RowCase{"concave_notch", {{10, 10}, {50, 60}, {90, 10}, {90, 100}, {10, 100}}, 11, 99,
+        RowCase{"concave_notch",
+                {{10, 10}, {50, 60}, {90, 10}, {90, 100}, {10, 100}},
+                11,
+                99,
                 {{30, {{10, 25}, {74, 89}}}}}),
     [](const testing::TestParamInfo<RowCase> &row) { return std::string(row.param.name); });
 
@@ -259,7 +288,8 @@ TEST(Fill, TooFewOrTooManyVerticesAreNotFilled) {
   Points big;
   for (int i = 0; i < 51; ++i) {
     const double a = 2 * M_PI * i / 51;
-    big.push_back({300 + static_cast<int>(200 * std::cos(a)), 250 + static_cast<int>(200 * std::sin(a))});
+    big.push_back(
+        {300 + static_cast<int>(200 * std::cos(a)), 250 + static_cast<int>(200 * std::sin(a))});
   }
   Drawing d({line, big, {{5, 5}}});
   d.store.Edges[0] = {0, -77, -77};
@@ -278,7 +308,8 @@ TEST(Fill, FiftyVerticesAreFilled) {
   for (int i = 0; i < 50; ++i) {
     const double a = 2 * M_PI * i / 50;
     const double r = i % 2 == 0 ? 240 : 120;
-    star.push_back({305 + static_cast<int>(r * std::cos(a)), 250 + static_cast<int>(r * std::sin(a))});
+    star.push_back(
+        {305 + static_cast<int>(r * std::cos(a)), 250 + static_cast<int>(r * std::sin(a))});
   }
   Drawing d({star});
   d.Fill(0);
@@ -296,8 +327,8 @@ std::vector<double> ExactCrossings(const Points &polygon, int y) {
     const Point &p = polygon[i];
     const Point &q = polygon[(i + 1) % polygon.size()];
     if (std::min(p.second, q.second) <= y && y < std::max(p.second, q.second)) {
-      xs.push_back(p.first + static_cast<double>(y - p.second) * (q.first - p.first) /
-                                 (q.second - p.second));
+      xs.push_back(p.first +
+                   static_cast<double>(y - p.second) * (q.first - p.first) / (q.second - p.second));
     }
   }
   std::sort(xs.begin(), xs.end());

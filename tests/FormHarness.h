@@ -1,0 +1,120 @@
+// Drives the real main window on Qt's offscreen platform, as a user would: clicks on the drawing
+// area and the buttons, answers to the colour dialog, and reads the drawing area's pixels.
+#pragma once
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "main/Unit1.h"
+
+namespace harness {
+
+// A fresh main window, built the way the program builds it.
+inline TForm1 *CreateMainWindow() {
+  Application->Initialize();
+  Application->CreateForm(&Form1);
+  Form1->Show();
+  return Form1;
+}
+
+inline void DestroyMainWindow() {
+  if (Application->MainForm == Form1) {
+    Application->MainForm = nullptr;
+  }
+  delete Form1;
+  Form1 = nullptr;
+}
+
+inline Qt::MouseButton QtButton(TMouseButton button) {
+  return button == mbLeft ? Qt::LeftButton : button == mbRight ? Qt::RightButton : Qt::MiddleButton;
+}
+
+inline void Click(int x, int y, TMouseButton button = mbLeft) {
+  QTest::mouseClick(Form1->Image1->Handle(), QtButton(button), Qt::NoModifier, QPoint(x, y));
+}
+
+inline void RightClick() { Click(300, 490, mbRight); }
+
+inline void Press(TControl *control) {
+  QTest::mouseClick(control->Handle(), Qt::LeftButton, Qt::NoModifier,
+                    control->Handle()->rect().center());
+}
+
+// Left clicks at each point, then a right click that closes the polygon.
+inline void DrawPolygon(const std::vector<std::pair<int, int>> &points) {
+  for (const auto &[x, y] : points) {
+    Click(x, y);
+  }
+  RightClick();
+}
+
+inline TColor Pixel(int x, int y) { return Form1->Image1->Canvas->Pixel(x, y); }
+
+inline std::vector<std::uint32_t> Snapshot() {
+  const TBitmap &b = Form1->Image1->Canvas->Bitmap();
+  return std::vector<std::uint32_t>(b.Bits(), b.Bits() + b.Width() * b.Height());
+}
+
+// The pixels that differ between two snapshots, as (x, y).
+inline std::vector<std::pair<int, int>> Changed(const std::vector<std::uint32_t> &before,
+                                                const std::vector<std::uint32_t> &after) {
+  std::vector<std::pair<int, int>> changed;
+  const int w = Form1->Image1->Canvas->Bitmap().Width();
+  for (std::size_t i = 0; i < before.size() && i < after.size(); ++i) {
+    if (before[i] != after[i]) {
+      changed.push_back({static_cast<int>(i % w), static_cast<int>(i / w)});
+    }
+  }
+  return changed;
+}
+
+// Runs `answer` on the next modal dialog as soon as it is open, then returns; `open` opens it.
+template <class Dialog>
+inline void WithModal(const std::function<void()> &open,
+                      const std::function<void(Dialog *)> &answer) {
+  bool answered = false;
+  std::function<void()> poll;
+  poll = [&] {
+    if (auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget())) {
+      answered = true;
+      answer(dialog);
+      return;
+    }
+    QTimer::singleShot(5, poll);
+  };
+  QTimer::singleShot(0, poll);
+  open();
+  QVERIFY2(answered, "the dialog did not open");
+}
+
+// Clicks the swatch and answers the colour dialog: picks `color` and confirms, or cancels.
+// Returns the colour the dialog opened on.
+inline QColor ChooseColor(const QColor &color, bool confirm) {
+  QColor openedOn;
+  WithModal<QColorDialog>([] { Press(Form1->Panel5); },
+                          [&](QColorDialog *dialog) {
+                            openedOn = dialog->currentColor();
+                            dialog->setCurrentColor(color);
+                            if (confirm) {
+                              dialog->accept();
+                            } else {
+                              dialog->reject();
+                            }
+                          });
+  return openedOn;
+}
+
+inline TColor ToTColor(const QColor &c) {
+  return static_cast<TColor>(c.red()) | (static_cast<TColor>(c.green()) << 8) |
+         (static_cast<TColor>(c.blue()) << 16);
+}
+
+inline std::string Caption(TControl *control) { return control->Caption(); }
+
+} // namespace harness
