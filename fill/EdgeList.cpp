@@ -1,3 +1,4 @@
+#include "fill/FillTrace.h"
 #include "fill/VertexRule.h"
 #include "store/Fillora.h"
 
@@ -14,7 +15,47 @@ bool RowBefore(const Vertex *v, int s, int i, int b, int &a) {
   return false;
 }
 
+EdgeRule RuleOf(VertexCase c) {
+  switch (c) {
+  case VertexCase::Level:
+    return EdgeRule::Level;
+  case VertexCase::LevelBefore:
+    return EdgeRule::LevelBefore;
+  case VertexCase::GoesDown:
+    return EdgeRule::GoesDown;
+  case VertexCase::GoesUp:
+    return EdgeRule::GoesUp;
+  case VertexCase::Lowest:
+    return EdgeRule::Lowest;
+  case VertexCase::Highest:
+    break;
+  }
+  return EdgeRule::Highest;
+}
+
 } // namespace
+
+std::string EdgeRuleText(EdgeRule rule) {
+  switch (rule) {
+  case EdgeRule::First:
+    return "first edge, from the lowest vertex: kept whole";
+  case EdgeRule::Level:
+    return "level edge: left out";
+  case EdgeRule::LevelBefore:
+    return "after a level stretch back to the start: kept whole";
+  case EdgeRule::GoesDown:
+    return "the outline goes down through this vertex: the edge starts one row below it";
+  case EdgeRule::GoesUp:
+    return "the outline goes up through this vertex: the edge starts one row above it";
+  case EdgeRule::Lowest:
+    return "lower than both neighbours: kept whole, the row meets the outline twice here";
+  case EdgeRule::Highest:
+    return "higher than both neighbours: kept whole, the row meets the outline twice here";
+  case EdgeRule::ClosingLevel:
+    return "level closing edge on the bottom row: kept whole, that row is not scanned";
+  }
+  return "";
+}
 
 int Fillora::CrossingX(const Vertex &p, const Vertex &q, int y) {
   // A level pair meets its row at its first point; there is no slope to divide by.
@@ -62,13 +103,21 @@ void Fillora::BuildEdgeList(int index) {
   Edges[0] = v[s];
   Edges[1] = v[s + 1];
   int k = 2;
+  if (tracing_) {
+    tracing_->edges.push_back({0, 1, EdgeRule::First, true, false, Edges[0], Edges[1]});
+  }
 
   for (int i = s + 1; i <= s + c - 2; ++i) {
     const int b = v[i].y;
     const int d = v[i + 1].y;
     int a = 0;
     const bool hasBefore = RowBefore(v, s, i, b, a);
-    switch (DecideVertex(hasBefore, a, b, d)) {
+    const VertexCase decision = DecideVertex(hasBefore, a, b, d);
+    if (tracing_) {
+      tracing_->edges.push_back({i - s, i + 1 - s, RuleOf(decision), decision != VertexCase::Level,
+                                 false, v[i], v[i + 1]});
+    }
+    switch (decision) {
     case VertexCase::Level:
       continue;
     case VertexCase::GoesDown:
@@ -84,6 +133,9 @@ void Fillora::BuildEdgeList(int index) {
       break;
     }
     Edges[k + 1] = v[i + 1];
+    if (tracing_) {
+      tracing_->edges.back().from = Edges[k];
+    }
     k += 2;
   }
 
@@ -92,11 +144,16 @@ void Fillora::BuildEdgeList(int index) {
   const Vertex &last = v[s + c - 1];
   int a = 0;
   const bool hasBefore = RowBefore(v, s, s + c - 1, last.y, a);
-  if (DecideVertex(hasBefore, a, last.y, v[s].y) == VertexCase::GoesDown) {
+  const VertexCase decision = DecideVertex(hasBefore, a, last.y, v[s].y);
+  if (decision == VertexCase::GoesDown) {
     Edges[k] = {0, CrossingX(v[s], last, last.y + 1), last.y + 1};
   } else {
     Edges[k] = last;
   }
   Edges[k + 1] = v[s];
   EdgeLast = k + 1;
+  if (tracing_) {
+    const EdgeRule rule = decision == VertexCase::Level ? EdgeRule::ClosingLevel : RuleOf(decision);
+    tracing_->edges.push_back({c - 1, 0, rule, true, true, Edges[k], Edges[k + 1]});
+  }
 }

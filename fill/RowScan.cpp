@@ -1,16 +1,30 @@
 #include <algorithm>
 #include <cassert>
 
+#include "fill/FillTrace.h"
 #include "store/Fillora.h"
 
 void Fillora::FillPolygon(int index, TColor color) {
   IndexPolygons();
   const PolygonEntry &entry = PolygonTable[index];
+  if (Trace) {
+    Trace->polygons.push_back({});
+    tracing_ = &Trace->polygons.back();
+    tracing_->index = index;
+    tracing_->color = color;
+    tracing_->ymin = entry.ymin;
+    tracing_->ymax = entry.ymax;
+  }
   // Fewer than three vertices enclose nothing; more than the edge list can hold are not filled.
   if (entry.count < 3 || entry.count > MaxPolygonVertices) {
+    tracing_ = nullptr;
     return;
   }
   RotateToStart(index);
+  if (tracing_) {
+    tracing_->filled = true;
+    tracing_->rotated.assign(Vertices + entry.start, Vertices + entry.start + entry.count);
+  }
   BuildEdgeList(index);
 
   // The top and bottom rows are left to the outline drawn afterwards.
@@ -25,6 +39,11 @@ void Fillora::FillPolygon(int index, TColor color) {
       }
     }
     assert(n % 2 == 0 && "a filled row meets the outline an even number of times");
+    TraceRow *row = nullptr;
+    if (tracing_) {
+      tracing_->rows.push_back({y, std::vector<int>(Crossings, Crossings + n), {}, {}});
+      row = &tracing_->rows.back();
+    }
 
     // Two crossings are painted in the order found; more are sorted first.
     if (n > 2) {
@@ -37,7 +56,14 @@ void Fillora::FillPolygon(int index, TColor color) {
       Canvas->MoveTo(Crossings[m], y);
       Canvas->LineTo(Crossings[m + 1], y);
     }
+    if (row) {
+      row->sorted.assign(Crossings, Crossings + n);
+      for (int m = 0; m < n - 1; m += 2) {
+        row->runs.push_back({Crossings[m], Crossings[m + 1]});
+      }
+    }
   }
+  tracing_ = nullptr;
 }
 
 void Fillora::SortCrossings(int n) {

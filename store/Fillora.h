@@ -20,6 +20,9 @@ struct Vertex {
 
 inline bool IsVertex(const Vertex &v) { return v.tag != 0 && v.tag != -1; }
 
+class FillTrace;
+struct TracePolygon;
+
 struct PolygonEntry {
   int start = 0; // index of the first vertex record (the one after the separator)
   int count = 0; // number of vertex records
@@ -77,4 +80,10 @@ public:
   // The row scan.
   void FillPolygon(int index, TColor color);
   void SortCrossings(int n);
+
+  // While set, FillPolygon records its working here (fill/FillTrace.h).
+  FillTrace *Trace = nullptr;
+
+private:
+  TracePolygon *tracing_ = nullptr; // the polygon being recorded, during FillPolygon
 };

@@ -1,0 +1,72 @@
+// A record of the fill's working, for following it row by row: for each polygon filled, its
+// rotated vertex list, its edge list with the vertex rule's case for every edge, and for each
+// scanned row the crossings as found and as sorted and the runs painted.
+//
+// The fill records only while a trace is attached to the store (Fillora::Trace); with none it
+// does no more than test the pointer.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fill/VertexRule.h"
+#include "store/Fillora.h"
+
+// Why an edge entered the list as it did.
+enum class EdgeRule {
+  First,        // the first edge, from the lowest vertex: whole
+  Level,        // a level edge after an inner vertex: left out
+  LevelBefore,  // after a level stretch back to the start: whole
+  GoesDown,     // the outline goes down through the vertex: starts one row below it
+  GoesUp,       // the outline goes up through the vertex: starts one row above it
+  Lowest,       // lower than both neighbours: whole
+  Highest,      // higher than both neighbours: whole
+  ClosingLevel, // the closing edge lies on the bottom row: whole, and never scanned
+};
+
+// The rule's case for the edge from a vertex, as a student would read it.
+std::string EdgeRuleText(EdgeRule rule);
+
+struct TraceEdge {
+  int vertex = 0; // position in the rotated vertex list of the vertex the edge starts at
+  int next = 0;   // position of the vertex it runs to
+  EdgeRule rule = EdgeRule::First;
+  bool entered = true; // false: the edge was left out, `from` and `to` are its vertices
+  bool closing = false;
+  Vertex from; // the pair as entered: `from` is the shortened start where the rule shortens
+  Vertex to;
+};
+
+struct TraceRun {
+  int from = 0; // the line runs from this column toward `to`, leaving out `to` itself
+  int to = 0;
+  // The columns painted, first <= last; none when from == to.
+  int First() const { return from < to ? from : to + 1; }
+  int Last() const { return from < to ? to - 1 : from; }
+};
+
+struct TraceRow {
+  int y = 0;
+  std::vector<int> found;  // in edge-list order
+  std::vector<int> sorted; // as painted: the same as found when there are two or fewer
+  std::vector<TraceRun> runs;
+};
+
+struct TracePolygon {
+  int index = 0; // polygon-table index
+  TColor color = clBlack;
+  bool filled = false; // false: too few or too many vertices, nothing scanned
+  int ymin = 0;
+  int ymax = 0;
+  std::vector<Vertex> rotated;
+  std::vector<TraceEdge> edges; // every edge of the outline, entered or left out
+  std::vector<TraceRow> rows;   // ymin + 1 to ymax - 1
+};
+
+class FillTrace {
+public:
+  std::vector<TracePolygon> polygons;
+
+  void Clear() { polygons.clear(); }
+};
