@@ -35,28 +35,6 @@ EdgeRule RuleOf(VertexCase c) {
 
 } // namespace
 
-std::string EdgeRuleText(EdgeRule rule) {
-  switch (rule) {
-  case EdgeRule::First:
-    return "first edge, from the lowest vertex: kept whole";
-  case EdgeRule::Level:
-    return "level edge: left out";
-  case EdgeRule::LevelBefore:
-    return "after a level stretch back to the start: kept whole";
-  case EdgeRule::GoesDown:
-    return "the outline goes down through this vertex: the edge starts one row below it";
-  case EdgeRule::GoesUp:
-    return "the outline goes up through this vertex: the edge starts one row above it";
-  case EdgeRule::Lowest:
-    return "lower than both neighbours: kept whole, the row meets the outline twice here";
-  case EdgeRule::Highest:
-    return "higher than both neighbours: kept whole, the row meets the outline twice here";
-  case EdgeRule::ClosingLevel:
-    return "level closing edge on the bottom row: kept whole, that row is not scanned";
-  }
-  return "";
-}
-
 int Fillora::CrossingX(const Vertex &p, const Vertex &q, int y) {
   // A level pair meets its row at its first point; there is no slope to divide by.
   if (p.y == q.y) {

@@ -25,9 +25,6 @@ enum class EdgeRule {
   ClosingLevel, // the closing edge lies on the bottom row: whole, and never scanned
 };
 
-// The rule's case for the edge from a vertex, as a student would read it.
-std::string EdgeRuleText(EdgeRule rule);
-
 struct TraceEdge {
   int vertex = 0; // position in the rotated vertex list of the vertex the edge starts at
   int next = 0;   // position of the vertex it runs to
@@ -70,3 +67,19 @@ public:
 
   void Clear() { polygons.clear(); }
 };
+
+// The rule's case for an edge, as a student would read it.
+std::string EdgeRuleText(EdgeRule rule);
+
+// "(x, y)"
+std::string PointText(const Vertex &point);
+
+// The rows of every polygon traced, one line a row after a header line, columns separated by
+// `separator` (',' for CSV, '\t' for pasting into a spreadsheet):
+//   polygon           the polygon's number in drawing order, from 1
+//   row               the row scanned
+//   crossings_found   the columns where the row meets the edge list, in the list's order
+//   crossings_sorted  the same, as painted (sorted when there are more than two)
+//   runs              the columns painted, first..last for each run
+// Values within a column are separated by spaces.
+std::string TraceTable(const FillTrace &trace, char separator);

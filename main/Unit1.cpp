@@ -1,5 +1,12 @@
 #include "main/Unit1.h"
 
+#include "fill/FillTrace.h"
+#include "main/ScanView.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
 TForm1 *Form1 = nullptr;
 
 Fillora *Drawing = nullptr;
@@ -41,6 +48,7 @@ TForm1::TForm1(TComponent *Owner) : TForm(Owner) {
   binding.Field("Button3", Button3);
   binding.Field("Button4", Button4);
   binding.Field("Button5", Button5);
+  binding.Field("Button6", Button6);
   binding.Handler("FormDestroy", this, &TForm1::FormDestroy);
   binding.Handler("Image1MouseDown", this, &TForm1::Image1MouseDown);
   binding.Handler("Image1MouseMove", this, &TForm1::Image1MouseMove);
@@ -51,6 +59,7 @@ TForm1::TForm1(TComponent *Owner) : TForm(Owner) {
   binding.Handler("Button5Click", this, &TForm1::Button5Click);
   binding.Handler("Panel5Click", this, &TForm1::Panel5Click);
   binding.Handler("ObjektClick", this, &TForm1::ObjektClick);
+  binding.Handler("Button6Click", this, &TForm1::Button6Click);
   ReadForm(Unit1Resource, binding);
 
   // Every new window starts from the initial editor state.
@@ -74,6 +83,8 @@ TForm1::TForm1(TComponent *Owner) : TForm(Owner) {
 }
 
 void TForm1::FormDestroy(TObject *) {
+  delete scanView_;
+  scanView_ = nullptr;
   delete Drawing;
   Drawing = nullptr;
 }
@@ -188,10 +199,19 @@ void TForm1::Button1Click(TObject *) {
     ClosePolygon();
   }
   Drawing->IndexPolygons();
-  auto fill = [](int i) {
+  // An open scan view records this fill's working.
+  FillTrace *trace = scanView_ && scanView_->isVisible() ? scanView_->Trace() : nullptr;
+  if (trace) {
+    trace->Clear();
+  }
+  Drawing->Trace = trace;
+  lastFillPolygons_.clear();
+  lastFillColor_ = FillColor;
+  auto fill = [this](int i) {
     Drawing->ComputeBounds(i);
     Drawing->FillPolygon(i, FillColor);
     Drawing->DrawOutline(Drawing->PolygonTable[i].start, Drawing->PolygonTable[i].count, clBlack);
+    lastFillPolygons_.push_back(i);
   };
   if (ApplyToAll) {
     for (int i = 0; i < Drawing->PolygonCount; ++i) {
@@ -200,6 +220,42 @@ void TForm1::Button1Click(TObject *) {
   } else if (Selected < Drawing->PolygonCount) {
     fill(Selected);
   }
+  Drawing->Trace = nullptr;
+  if (trace) {
+    scanView_->TraceChanged();
+  }
+}
+
+// Works the last fill again on a copy of the drawing that nobody sees, recording it. The filled
+// polygons already start at their lowest vertex, so the copy rotates nothing and computes exactly
+// the rows the fill painted.
+void TForm1::ReplayLastFill(FillTrace *trace) const {
+  TCanvas unseen(Image1->Canvas->OwnerWidth(), Image1->Canvas->OwnerHeight());
+  Fillora copy(*Drawing, &unseen);
+  copy.Trace = trace;
+  for (int i : lastFillPolygons_) {
+    copy.ComputeBounds(i);
+    copy.FillPolygon(i, lastFillColor_);
+  }
+}
+
+void TForm1::Button6Click(TObject *) {
+  if (!scanView_) {
+    scanView_ = new ScanView(Image1);
+    // Beside the main window where the screen has room, so that both can be seen.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect main = Handle()->frameGeometry();
+    const int x = std::min(main.right() + 10, screen.right() - scanView_->width());
+    scanView_->move(std::max(x, screen.left()), std::max(main.top(), screen.top()));
+  }
+  if (!scanView_->isVisible()) {
+    scanView_->Trace()->Clear();
+    ReplayLastFill(scanView_->Trace());
+    scanView_->TraceChanged();
+  }
+  scanView_->show();
+  scanView_->raise();
+  scanView_->activateWindow();
 }
 
 void TForm1::Button2Click(TObject *) { Drawing->RedrawOutlines(); }
@@ -221,6 +277,11 @@ void TForm1::Button5Click(TObject *) {
   Selected = 0;
   StartNewPolygon = true;
   Panel3->Caption = "";
+  lastFillPolygons_.clear();
+  if (scanView_) {
+    scanView_->Trace()->Clear();
+    scanView_->TraceChanged();
+  }
 }
 
 void TForm1::Panel5Click(TObject *) {

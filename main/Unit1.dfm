@@ -161,4 +161,13 @@ object Form1: TForm1
     TabOrder = 10
     OnClick = Button5Click
   end
+  object Button6: TButton
+    Left = 648
+    Top = 240
+    Width = 65
+    Height = 25
+    Caption = 'Scan'
+    TabOrder = 11
+    OnClick = Button6Click
+  end
 end

@@ -1,9 +1,14 @@
 // The main window: the drawing area, the commands, and the editor state the handlers share.
 #pragma once
 
+#include <vector>
+
 #include "store/Fillora.h"
 #include "vcl/Dialogs.h"
 #include "vcl/Forms.h"
+
+class FillTrace;
+class ScanView;
 
 class TForm1 : public TForm {
 public:
@@ -24,6 +29,7 @@ public:
   TButton *Button3 = nullptr;
   TButton *Button4 = nullptr;
   TButton *Button5 = nullptr;
+  TButton *Button6 = nullptr;
 
   void FormDestroy(TObject *Sender);
   void Image1MouseDown(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -35,6 +41,10 @@ public:
   void Button5Click(TObject *Sender);
   void Panel5Click(TObject *Sender);
   void ObjektClick(TObject *Sender);
+  void Button6Click(TObject *Sender);
+
+  // The scan view, once opened.
+  ScanView *ScanWindow() const { return scanView_; }
 
   explicit TForm1(TComponent *Owner);
 
@@ -43,6 +53,12 @@ private:
   void ClosePolygon();
   void SelectAt(int X, int Y);
   const char *VertexRefusal() const;
+  void ReplayLastFill(FillTrace *trace) const;
+
+  ScanView *scanView_ = nullptr;
+  // What the last Fill filled, so that a scan view opened afterwards can show it.
+  std::vector<int> lastFillPolygons_;
+  TColor lastFillColor_ = clGray;
 };
 
 extern TForm1 *Form1;

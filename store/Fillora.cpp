@@ -1,6 +1,17 @@
 #include "store/Fillora.h"
 
+#include <algorithm>
+#include <iterator>
+
 Fillora::Fillora(TCanvas *canvas) : Canvas(canvas) {}
+
+Fillora::Fillora(const Fillora &other, TCanvas *canvas)
+    : VertexCount(other.VertexCount), PolygonCount(other.PolygonCount), EdgeLast(other.EdgeLast),
+      Canvas(canvas) {
+  std::copy(std::begin(other.Vertices), std::end(other.Vertices), Vertices);
+  std::copy(std::begin(other.Edges), std::end(other.Edges), Edges);
+  std::copy(std::begin(other.PolygonTable), std::end(other.PolygonTable), PolygonTable);
+}
 
 void Fillora::AppendSeparator() {
   Vertices[VertexCount].tag = 0;

@@ -43,6 +43,10 @@ public:
 
   // Draws on `canvas`, which must outlive the store.
   explicit Fillora(TCanvas *canvas);
+  // A copy of `other`'s tables that draws on `canvas`, to work a fill again without showing it.
+  Fillora(const Fillora &other, TCanvas *canvas);
+  Fillora(const Fillora &) = delete;
+  Fillora &operator=(const Fillora &) = delete;
 
   int VertexCount = 0;
   int PolygonCount = 0;
