@@ -420,7 +420,7 @@ void ScanView::UpdateRow() {
   }
   magnifier_->Show(p, row_, zoom_->value(), clInfoBk);
   if (image_ && isVisible()) {
-    image_->RepaintOverlay();
+    image_->Repaint();
   }
 }
 
@@ -534,7 +534,7 @@ void ScanView::showEvent(QShowEvent *event) {
       painter.drawLine(0, row_ + 1, kDrawingWidth - 1, row_ + 1);
       painter.fillRect(QRect(0, row_ - 3, 4, 7), QColor(0, 110, 255));
     };
-    image_->RepaintOverlay();
+    image_->Repaint();
   }
 }
 
@@ -542,7 +542,7 @@ void ScanView::hideEvent(QHideEvent *event) {
   Pause();
   if (image_) {
     image_->OnPaintOverlay = nullptr;
-    image_->RepaintOverlay();
+    image_->Repaint();
   }
   QWidget::hideEvent(event);
 }

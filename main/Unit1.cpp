@@ -27,6 +27,8 @@ const char *const PolygonsFull =
     "No room for a new polygon: 100 polygons is the most. Press New to start again.";
 const char *const VerticesFull =
     "This polygon has 50 vertices, the most it can have. Right click to close it.";
+const char *const EntryHint =
+    "Right click closes the polygon. Backspace removes the last point, Esc the whole polygon.";
 
 } // namespace
 
@@ -50,6 +52,7 @@ TForm1::TForm1(TComponent *Owner) : TForm(Owner) {
   binding.Field("Button5", Button5);
   binding.Field("Button6", Button6);
   binding.Handler("FormDestroy", this, &TForm1::FormDestroy);
+  binding.Handler("FormKeyDown", this, &TForm1::FormKeyDown);
   binding.Handler("Image1MouseDown", this, &TForm1::Image1MouseDown);
   binding.Handler("Image1MouseMove", this, &TForm1::Image1MouseMove);
   binding.Handler("Button1Click", this, &TForm1::Button1Click);
@@ -135,11 +138,18 @@ const char *TForm1::VertexRefusal() const {
 void TForm1::AddVertex(int X, int Y) {
   if (const char *refusal = VertexRefusal()) {
     Beep();
-    Panel3->Caption = refusal;
+    refusal_ = refusal;
+    ShowStrip();
     return;
   }
-  Panel3->Caption = "";
+  refusal_.clear();
   TCanvas *canvas = Image1->Canvas;
+  // What this click may draw: its disc, and the line from the polygon's previous vertex.
+  const Vertex &previous =
+      StartNewPolygon ? Vertex{0, X, Y} : Drawing->Vertices[Drawing->VertexCount - 1];
+  undo_.BeginClick(*Drawing, canvas->Bitmap(), StartNewPolygon, std::min(previous.x, X - 2),
+                   std::min(previous.y, Y - 2), std::max(previous.x, X + 1),
+                   std::max(previous.y, Y + 1));
   canvas->Pen->Color = clBlack;
   canvas->Brush->Color = clBlack;
   if (StartNewPolygon) {
@@ -149,17 +159,20 @@ void TForm1::AddVertex(int X, int Y) {
     StartNewPolygon = false;
   } else {
     // The line joins the polygon's previous vertex, wherever the pen was left.
-    const Vertex &previous = Drawing->Vertices[Drawing->VertexCount - 1];
     canvas->MoveTo(previous.x, previous.y);
   }
   Drawing->AppendVertex(X, Y);
   canvas->Ellipse(X - 2, Y - 2, X + 2, Y + 2);
   canvas->LineTo(X, Y);
+  undo_.EndClick(canvas->Bitmap());
+  ShowStrip();
 }
 
 void TForm1::ClosePolygon() {
   const bool entering = !StartNewPolygon;
   StartNewPolygon = true;
+  undo_.Forget();
+  ShowStrip();
   Drawing->IndexPolygons();
   if (!entering || Drawing->PolygonCount == 0) {
     return;
@@ -173,7 +186,31 @@ void TForm1::ClosePolygon() {
   canvas->LineTo(first.x, first.y);
 }
 
+// The strip under the drawing area: a refusal while it stands, else the hint while a polygon is
+// being entered.
+void TForm1::ShowStrip() {
+  Panel3->Caption = !refusal_.empty() ? refusal_ : !StartNewPolygon ? EntryHint : "";
+}
+
+// Backspace takes back the last vertex click of the polygon being entered, Esc all of them, as
+// far as nothing else has drawn since.
+void TForm1::FormKeyDown(TObject *, int &Key, TShiftState) {
+  if ((Key != VK_BACK && Key != VK_ESCAPE) || StartNewPolygon || undo_.Empty()) {
+    return;
+  }
+  do {
+    if (undo_.TakeBack(*Drawing, Image1->Canvas->Bitmap())) {
+      StartNewPolygon = true;
+    }
+  } while (Key == VK_ESCAPE && !undo_.Empty());
+  Image1->Repaint();
+  refusal_.clear();
+  ShowStrip();
+  Key = 0;
+}
+
 void TForm1::SelectAt(int X, int Y) {
+  undo_.Forget();
   for (int i = 0; i < Drawing->PolygonCount; ++i) {
     Drawing->ComputeBounds(i);
   }
@@ -198,6 +235,7 @@ void TForm1::Button1Click(TObject *) {
   if (!StartNewPolygon) {
     ClosePolygon();
   }
+  undo_.Forget();
   Drawing->IndexPolygons();
   // An open scan view records this fill's working.
   FillTrace *trace = scanView_ && scanView_->isVisible() ? scanView_->Trace() : nullptr;
@@ -258,9 +296,13 @@ void TForm1::Button6Click(TObject *) {
   scanView_->activateWindow();
 }
 
-void TForm1::Button2Click(TObject *) { Drawing->RedrawOutlines(); }
+void TForm1::Button2Click(TObject *) {
+  undo_.Forget();
+  Drawing->RedrawOutlines();
+}
 
 void TForm1::Button3Click(TObject *) {
+  undo_.Forget();
   Drawing->IndexPolygons();
   SelectMode = true;
 }
@@ -276,7 +318,9 @@ void TForm1::Button5Click(TObject *) {
   SelectMode = false;
   Selected = 0;
   StartNewPolygon = true;
-  Panel3->Caption = "";
+  undo_.Forget();
+  refusal_.clear();
+  ShowStrip();
   lastFillPolygons_.clear();
   if (scanView_) {
     scanView_->Trace()->Clear();

@@ -10,6 +10,7 @@ object Form1: TForm1
   Font.Height = -11
   Font.Name = 'MS Sans Serif'
   OnDestroy = FormDestroy
+  OnKeyDown = FormKeyDown
   object Image1: TImage
     Left = 0
     Top = 0

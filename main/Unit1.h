@@ -3,6 +3,9 @@
 
 #include <vector>
 
+#include <string>
+
+#include "main/EntryUndo.h"
 #include "store/Fillora.h"
 #include "vcl/Dialogs.h"
 #include "vcl/Forms.h"
@@ -32,6 +35,7 @@ public:
   TButton *Button6 = nullptr;
 
   void FormDestroy(TObject *Sender);
+  void FormKeyDown(TObject *Sender, int &Key, TShiftState Shift);
   void Image1MouseDown(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void Image1MouseMove(TObject *Sender, TShiftState Shift, int X, int Y);
   void Button1Click(TObject *Sender);
@@ -53,7 +57,12 @@ private:
   void ClosePolygon();
   void SelectAt(int X, int Y);
   const char *VertexRefusal() const;
+  void ShowStrip();
   void ReplayLastFill(FillTrace *trace) const;
+
+  // The vertex clicks that Backspace and Esc can take back, and the refusal shown in the strip.
+  EntryUndo undo_;
+  std::string refusal_;
 
   ScanView *scanView_ = nullptr;
   // What the last Fill filled, so that a scan view opened afterwards can show it.

@@ -307,7 +307,7 @@ private slots:
     RightClick();
     Click(400, 400);
     QCOMPARE(Drawing->VertexCount, 53);
-    QCOMPARE(Caption(Form1->Panel3), std::string());
+    QVERIFY(Caption(Form1->Panel3).find("50 vertices") == std::string::npos);
   }
 
   void fullVertexTableRefusesAndDrawsEveryStoredVertex() {

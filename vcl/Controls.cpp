@@ -197,7 +197,7 @@ void TImage::SetHeight(const int &value) {
   canvas_.SetOwnerSize(GetWidth(), GetHeight());
 }
 
-void TImage::RepaintOverlay() { Handle()->update(); }
+void TImage::Repaint() { Handle()->update(); }
 
 void TImage::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   Application->Dispatch([&] {

@@ -113,7 +113,9 @@ public:
 
   // Draws over the picture on screen, never into the bitmap; called on every repaint.
   std::function<void(QPainter &painter)> OnPaintOverlay;
-  void RepaintOverlay();
+  // Shows the picture again, after a change of the overlay or of the bitmap's pixels made
+  // without the canvas.
+  void Repaint();
 
 private:
   friend class TImageWidget;

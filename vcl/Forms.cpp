@@ -123,6 +123,23 @@ Event HandlerOf(const TFormProperty &p, const std::map<std::string, Event> &hand
   return found->second;
 }
 
+// The virtual key of a Qt key, or 0 for one without.
+int VirtualKey(int qtKey) {
+  static const std::map<int, int> keys = {
+      {Qt::Key_Backspace, VK_BACK}, {Qt::Key_Tab, VK_TAB},       {Qt::Key_Return, VK_RETURN},
+      {Qt::Key_Enter, VK_RETURN},   {Qt::Key_Escape, VK_ESCAPE}, {Qt::Key_Space, VK_SPACE},
+      {Qt::Key_Left, VK_LEFT},      {Qt::Key_Up, VK_UP},         {Qt::Key_Right, VK_RIGHT},
+      {Qt::Key_Down, VK_DOWN},      {Qt::Key_Delete, VK_DELETE}};
+  const auto found = keys.find(qtKey);
+  if (found != keys.end()) {
+    return found->second;
+  }
+  if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)) {
+    return qtKey; // the same codes as their characters
+  }
+  return 0;
+}
+
 } // namespace
 
 // The reader's access to the binding's tables.
@@ -292,7 +309,12 @@ protected:
   }
 
   void keyPressEvent(QKeyEvent *event) override {
-    if (!form_->KeyDown(event->key(), 0)) {
+    const int key = VirtualKey(event->key());
+    const Qt::KeyboardModifiers m = event->modifiers();
+    const TShiftState shift = (m.testFlag(Qt::ShiftModifier) ? ssShift : 0) |
+                              (m.testFlag(Qt::AltModifier) ? ssAlt : 0) |
+                              (m.testFlag(Qt::ControlModifier) ? ssCtrl : 0);
+    if (key == 0 || !form_->KeyDown(key, shift)) {
       QWidget::keyPressEvent(event);
     }
   }
