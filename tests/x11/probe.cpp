@@ -1,8 +1,11 @@
 // Reads screenshots for the tests that run Fillora in a real X window.
 //
 //   probe colors                      the system colours as Fillora resolves them on this display
-//   probe expect FILE X Y RRGGBB      exit 1, naming the pixel, unless (X, Y) has that colour
+//   probe expect FILE X Y RRGGBB [X Y RRGGBB]...
+//                                     exit 1, naming each pixel, unless every (X, Y) has its colour
 //   probe differs FILE X Y W H RRGGBB exit 1 unless some pixel of the rectangle differs from it
+//   probe same FILE OTHER X Y W H     exit 1 unless the rectangle is alike in both files
+//   probe different FILE OTHER X Y W H exit 1 unless some pixel of the rectangle differs
 //   probe size FILE                   prints WIDTHxHEIGHT
 #include <QApplication>
 #include <QImage>
@@ -30,9 +33,14 @@ QString HexOf(QRgb c) {
       .toUpper();
 }
 
+QString Describe(const QImage &image, int x, int y) {
+  return image.valid(x, y) ? HexOf(image.pixel(x, y)) : QString("outside");
+}
+
 int Usage() {
-  std::fprintf(stderr, "usage: probe colors | expect FILE X Y RRGGBB | differs FILE X Y W H RRGGBB "
-                       "| size FILE\n");
+  std::fprintf(stderr, "usage: probe colors | expect FILE X Y RRGGBB [X Y RRGGBB]... | "
+                       "differs FILE X Y W H RRGGBB | same FILE OTHER X Y W H | "
+                       "different FILE OTHER X Y W H | size FILE\n");
   return 2;
 }
 
@@ -63,15 +71,56 @@ int main(int argc, char **argv) {
     std::printf("%dx%d\n", image.width(), image.height());
     return 0;
   }
-  if (command == "expect" && argc == 6) {
+  if (command == "expect" && argc >= 6 && (argc - 3) % 3 == 0) {
     const QImage image = Load(argv[2]);
-    const int x = std::atoi(argv[3]);
-    const int y = std::atoi(argv[4]);
-    const QString want = QString(argv[5]).toUpper();
-    const QString got = image.valid(x, y) ? HexOf(image.pixel(x, y)) : QString("outside");
-    if (got != want) {
-      std::fprintf(stderr, "%s: pixel (%d, %d) is %s, expected %s\n", argv[2], x, y,
-                   qPrintable(got), qPrintable(want));
+    int wrong = 0;
+    for (int a = 3; a + 2 < argc; a += 3) {
+      const int x = std::atoi(argv[a]);
+      const int y = std::atoi(argv[a + 1]);
+      const QString want = QString(argv[a + 2]).toUpper();
+      const QString got = Describe(image, x, y);
+      if (got != want) {
+        std::fprintf(stderr, "%s: pixel (%d, %d) is %s, expected %s\n", argv[2], x, y,
+                     qPrintable(got), qPrintable(want));
+        ++wrong;
+      }
+    }
+    return wrong == 0 ? 0 : 1;
+  }
+  if ((command == "same" || command == "different") && argc == 8) {
+    const QImage image = Load(argv[2]);
+    const QImage other = Load(argv[3]);
+    const int x = std::atoi(argv[4]);
+    const int y = std::atoi(argv[5]);
+    const int w = std::atoi(argv[6]);
+    const int h = std::atoi(argv[7]);
+    int unlike = 0;
+    int firstX = -1;
+    int firstY = -1;
+    for (int j = y; j < y + h; ++j) {
+      for (int i = x; i < x + w; ++i) {
+        const bool inImage = image.valid(i, j);
+        if (inImage != other.valid(i, j) ||
+            (inImage && HexOf(image.pixel(i, j)) != HexOf(other.pixel(i, j)))) {
+          if (unlike++ == 0) {
+            firstX = i;
+            firstY = j;
+          }
+        }
+      }
+    }
+    if (command == "same" && unlike > 0) {
+      std::fprintf(
+          stderr,
+          "%s: the area %dx%d at (%d, %d) differs from %s in %d pixels, first at (%d, %d): "
+          "%s, expected %s\n",
+          argv[2], w, h, x, y, argv[3], unlike, firstX, firstY,
+          qPrintable(Describe(image, firstX, firstY)), qPrintable(Describe(other, firstX, firstY)));
+      return 1;
+    }
+    if (command == "different" && unlike == 0) {
+      std::fprintf(stderr, "%s: the area %dx%d at (%d, %d) is as in %s; a change was expected\n",
+                   argv[2], w, h, x, y, argv[3]);
       return 1;
     }
     return 0;

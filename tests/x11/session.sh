@@ -16,26 +16,36 @@ x11_cleanup() {
 }
 trap x11_cleanup EXIT
 
-# Starts Xvfb on a free display and exports DISPLAY.
+# Starts Xvfb on a free display and exports DISPLAY. Xvfb picks the display itself (-displayfd)
+# and writes its number once it accepts clients, so that tests started side by side never share
+# one server.
 x11_start_display() {
-  local n
-  for n in $(seq 90 250); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+  local numberfile
+  numberfile=$(mktemp "${TMPDIR:-/tmp}/x11-display.XXXXXX")
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numberfile" >/dev/null 2>&1 &
+  x11_pids+=($!)
+  local xvfb=$! i n=""
+  for i in $(seq 200); do
+    # A whole line, newline included: the number is complete.
+    if read -r n <"$numberfile"; then
       break
     fi
-  done
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  x11_pids+=($!)
-  export DISPLAY=":$n"
-  local i
-  for i in $(seq 100); do
-    if xdpyinfo >/dev/null 2>&1; then
-      return 0
+    n=""
+    if ! kill -0 "$xvfb" 2>/dev/null; then
+      break
     fi
-    sleep 0.1
+    sleep 0.05
   done
-  echo "x11: Xvfb did not start on $DISPLAY" >&2
-  return 1
+  rm -f "$numberfile"
+  if [ -z "$n" ]; then
+    echo "x11: Xvfb did not start" >&2
+    return 1
+  fi
+  export DISPLAY=":$n"
+  if ! xdpyinfo >/dev/null 2>&1; then
+    echo "x11: Xvfb does not answer on $DISPLAY" >&2
+    return 1
+  fi
 }
 
 # Starts a program on the display and waits for its window titled $2; sets x11_window.
