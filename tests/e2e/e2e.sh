@@ -1,0 +1,249 @@
+#!/usr/bin/env bash
+# End-to-end scenarios: the built program in a real X window, used the way a person does, with the
+# real pointer and keyboard, and checked pixel by pixel on screenshots of its window.
+#   e2e.sh SCENARIO PROGRAM PROBE OUTPUT_DIR
+# Screenshots and the program's output stay in OUTPUT_DIR.
+set -euo pipefail
+scenario=$1 program=$2 probe=$3 out=$4
+. "$(dirname "$0")/lib.sh"
+
+black=000000
+red=FF0000
+white=FFFFFF
+grey=808080
+
+# The triangles the scenarios draw (drawing-area coordinates), and pixels to check on each: inside,
+# on an edge that runs exactly through a pixel, and outside near the slanted edge.
+#   T1 (100,80) (300,80) (100,280): edges through (200,80), (200,180), (100,180)
+#   T2 (400,80) (560,80) (400,240): edges through (480,80), (480,160), (400,160)
+#   T3 (100,330) (300,330) (100,470)
+t1=("100 80" "300 80" "100 280")
+t2=("400 80" "560 80" "400 240")
+t3=("100 330" "300 330" "100 470")
+t1_inside=(150 130 120 250)
+t2_inside=(440 120 410 220)
+t3_inside=(140 380 110 460)
+# The red start marker round T1's first vertex covers (98, 78).
+t1_marker=(98 78)
+
+# Colours at pixel pairs: at X Y X Y ... COLOUR → "X Y COLOUR X Y COLOUR ...".
+at() {
+  local color=${!#} n=$(($# - 1)) i
+  local coords=("${@:1:n}")
+  for ((i = 0; i < n; i += 2)); do
+    printf '%s %s %s ' "${coords[i]}" "${coords[i + 1]}" "$color"
+  done
+}
+
+# The colour dialog: opens it from the swatch and gives it the keyboard.
+open_colour_dialog() {
+  e2e_press Swatch
+  e2e_wait_window "Select Color"
+  xdotool windowfocus --sync "$found_window"
+}
+
+# Types into the dialog's own fields, reached by their mnemonics, e.g. `dialog_field alt+h "#3366cc"`.
+dialog_field() {
+  xdotool key --clearmodifiers "$1" ctrl+a
+  xdotool type --clearmodifiers "$2"
+}
+
+# Confirms (Return, the default OK button) or cancels (Escape) the dialog and waits until it is gone.
+close_colour_dialog() {
+  xdotool key --clearmodifiers "$1"
+  e2e_wait_window "Select Color" gone
+}
+
+# Left clicks and a right click draw a closed triangle: black discs and edges, the closing edge
+# only after the right click, and the red start marker.
+scenario_draw() {
+  e2e_click 100 80
+  e2e_click 300 80
+  e2e_click 100 280
+  # shellcheck disable=SC2046
+  e2e_check open expect 100 80 $black 300 80 $black 100 280 $black 200 80 $black 200 180 $black \
+    100 180 "$infobk" $(at "${t1_marker[@]}" "$infobk")
+  e2e_click 590 480 3
+  # shellcheck disable=SC2046
+  e2e_check closed expect 100 180 $black $(at "${t1_marker[@]}" $red) 200 80 $black 200 180 $black \
+    $(at "${t1_inside[@]}" "$infobk") 250 200 "$infobk"
+}
+
+# Fill paints the first polygon's interior in the default grey and leaves its outline black.
+scenario_fill() {
+  e2e_polygon "${t1[@]}"
+  e2e_check closed expect 100 180 $black
+  e2e_press Fill
+  # shellcheck disable=SC2046
+  e2e_check filled expect $(at "${t1_inside[@]}" $grey) 200 80 $black 200 180 $black 100 180 $black \
+    250 200 "$infobk" 90 180 "$infobk" 712 440 $grey
+}
+
+# The colour dialog, through its own fields and buttons: HTML, confirm; Red/Green/Blue, cancel;
+# Red/Green/Blue, confirm; and a confirm without a change, which keeps the dialog's last colour.
+scenario_colour() {
+  e2e_polygon "${t1[@]}"
+  e2e_check closed expect 100 180 $black
+
+  open_colour_dialog
+  dialog_field alt+h "#3366cc"
+  close_colour_dialog Return
+  e2e_check swatch-html expect 712 440 3366CC
+  e2e_press Fill
+  # shellcheck disable=SC2046
+  e2e_check filled-html expect $(at "${t1_inside[@]}" 3366CC) 200 180 $black
+
+  open_colour_dialog
+  dialog_field alt+r 200
+  dialog_field alt+g 40
+  dialog_field alt+u 40
+  close_colour_dialog Escape
+  # A cancelled dialog changes nothing: the next fill is still blue.
+  e2e_press Erase
+  e2e_check erased expect 0 0 $white "${t1_inside[@]:0:2}" "$infobk"
+  e2e_press Fill
+  # shellcheck disable=SC2046
+  e2e_check cancelled expect $(at "${t1_inside[@]}" 3366CC) 712 440 3366CC
+
+  open_colour_dialog
+  dialog_field alt+r 200
+  dialog_field alt+g 40
+  dialog_field alt+u 40
+  close_colour_dialog Return
+  e2e_check swatch-rgb expect 712 440 C82828
+  # A later fill paints over the earlier one.
+  e2e_press Fill
+  # shellcheck disable=SC2046
+  e2e_check filled-rgb expect $(at "${t1_inside[@]}" C82828) 200 180 $black
+
+  # The dialog opens on its last colour: confirming it unchanged keeps that colour.
+  open_colour_dialog
+  close_colour_dialog Return
+  e2e_press Erase
+  e2e_check erased-again expect 0 0 $white "${t1_inside[@]:0:2}" "$infobk"
+  e2e_press Fill
+  # shellcheck disable=SC2046
+  e2e_check refilled expect $(at "${t1_inside[@]}" C82828) 712 440 C82828
+}
+
+# Fill acts on the first polygon only, until the box beside "Apply for all " is ticked.
+scenario_apply_all() {
+  e2e_polygon "${t1[@]}"
+  e2e_polygon "${t2[@]}"
+  e2e_polygon "${t3[@]}"
+  e2e_check closed expect 100 180 $black 400 160 $black
+  e2e_press Fill
+  # shellcheck disable=SC2046
+  e2e_check first-only expect $(at "${t1_inside[@]}" $grey) $(at "${t2_inside[@]}" "$infobk") \
+    $(at "${t3_inside[@]}" "$infobk")
+  e2e_press Objekt
+  e2e_check ticked different "$out/first-only.png" 704 368 17 17
+  e2e_press Fill
+  # shellcheck disable=SC2046
+  e2e_check all expect $(at "${t1_inside[@]}" "${t2_inside[@]}" "${t3_inside[@]}" $grey) \
+    200 180 $black 480 160 $black 250 200 "$infobk" 500 300 "$infobk"
+}
+
+# Select, a click inside a polygon marks it red; Fill then fills only it; Polygon draws again.
+scenario_select() {
+  e2e_polygon "${t1[@]}"
+  e2e_polygon "${t2[@]}"
+  e2e_check closed expect 100 180 $black 400 160 $black
+  e2e_press Select
+  e2e_click 450 100
+  e2e_check selected expect 480 80 $red 480 160 $red 400 160 $red 200 80 $black 200 180 $black
+  e2e_press Fill
+  # shellcheck disable=SC2046
+  e2e_check filled expect $(at "${t2_inside[@]}" $grey) $(at "${t1_inside[@]}" "$infobk") \
+    480 80 $black 400 160 $black
+  # A click inside the other one moves the mark; a click outside every box changes nothing.
+  e2e_click 150 130
+  e2e_check reselected expect 200 80 $red 100 180 $red 480 80 $black
+  e2e_click 500 300
+  e2e_press Fill
+  # shellcheck disable=SC2046
+  e2e_check filled-other expect $(at "${t1_inside[@]}" "${t2_inside[@]}" $grey) 200 80 $black
+  # Polygon: left clicks add vertices again.
+  e2e_press Polygon
+  e2e_click 450 400
+  e2e_check drawing expect 450 400 $black 449 399 $black
+}
+
+# Erase takes the fills and markers away and leaves the bare outlines inside a white frame.
+scenario_erase() {
+  e2e_polygon "${t1[@]}"
+  e2e_press Fill
+  # shellcheck disable=SC2046
+  e2e_check filled expect $(at "${t1_inside[@]}" $grey) $(at "${t1_marker[@]}" $red)
+  e2e_press Erase
+  # shellcheck disable=SC2046
+  e2e_check erased expect $(at "${t1_inside[@]}" "${t1_marker[@]}" "$infobk") \
+    200 80 $black 200 180 $black 100 180 $black 100 80 $black \
+    $(at 0 0 609 0 0 499 609 499 305 0 0 250 $white) 1 1 "$infobk" 608 498 "$infobk"
+}
+
+# New clears the drawing, the tick and the selection; the fill colour stays.
+scenario_new() {
+  e2e_polygon "${t1[@]}"
+  e2e_polygon "${t2[@]}"
+  e2e_press Objekt
+  e2e_press Fill
+  # shellcheck disable=SC2046
+  e2e_check filled expect $(at "${t1_inside[@]}" "${t2_inside[@]}" $grey)
+  e2e_press New
+  # shellcheck disable=SC2046
+  e2e_check cleared expect \
+    $(at "${t1_inside[@]}" "${t2_inside[@]}" "${t1_marker[@]}" 200 80 480 160 0 0 609 499 "$infobk") \
+    712 440 $grey
+  e2e_check unticked same "$out/start.png" 704 368 17 17
+  # A fresh drawing: its first polygon is the one Fill fills, and only that one.
+  e2e_polygon "${t3[@]}"
+  e2e_polygon "${t2[@]}"
+  e2e_press Fill
+  # shellcheck disable=SC2046
+  e2e_check refilled expect $(at "${t3_inside[@]}" $grey) \
+    $(at "${t1_inside[@]}" "${t2_inside[@]}" "$infobk") 480 160 $black
+}
+
+# The two panels under the buttons follow the pointer over the drawing area, x and y apart, and
+# keep the last position when the pointer leaves it.
+scenario_coordinates() {
+  local panel1=(648 501 47 22) panel2=(697 501 45 22)
+  e2e_move 100 200
+  e2e_check moved different "$out/start.png" "${panel1[@]}"
+  e2e_check moved different "$out/start.png" "${panel2[@]}"
+  e2e_move 100 300
+  e2e_check y-moved different "$out/moved.png" "${panel2[@]}"
+  e2e_check y-moved same "$out/moved.png" "${panel1[@]}"
+  e2e_move 250 300
+  e2e_check x-moved different "$out/y-moved.png" "${panel1[@]}"
+  e2e_check x-moved same "$out/y-moved.png" "${panel2[@]}"
+  e2e_move 100 200
+  e2e_check back same "$out/moved.png" "${panel1[@]}"
+  e2e_check back same "$out/moved.png" "${panel2[@]}"
+  # Off the drawing area, onto Erase: its frame shows the click was handled; the panels stay.
+  e2e_press Erase
+  e2e_check left expect 0 0 $white
+  e2e_check left same "$out/moved.png" "${panel1[@]}"
+  e2e_check left same "$out/moved.png" "${panel2[@]}"
+}
+
+# The README's picture: a concave polygon and a triangle, filled in a colour from the dialog.
+scenario_screenshot() {
+  e2e_polygon "70 50" "230 140" "380 40" "330 220" "420 400" "230 300" "60 440" "150 240"
+  e2e_polygon "440 260" "590 200" "570 460"
+  open_colour_dialog
+  dialog_field alt+h "#4a7fd0"
+  close_colour_dialog Return
+  e2e_press Objekt
+  e2e_press Fill
+  e2e_move 300 200
+  # Inside both, and in the notches of the concave one, which stay empty.
+  e2e_check filled expect 200 200 4A7FD0 240 250 4A7FD0 550 300 4A7FD0 230 100 "$infobk" \
+    100 240 "$infobk" 230 350 "$infobk" 380 220 "$infobk"
+}
+
+declare -F "scenario_$scenario" >/dev/null || e2e_fail "no scenario $scenario"
+e2e_start "$program"
+"scenario_$scenario"
+echo "e2e $scenario: passed ($out)"
