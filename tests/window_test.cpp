@@ -224,15 +224,33 @@ private slots:
     }
   }
 
+  void exceptionInAHandlerIsShownAndTheProgramGoesOn_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Exception") << 0 << "Something went wrong";
+    QTest::newRow("standard exception") << 1 << "vector::at";
+    QTest::newRow("anything else") << 2 << "An unknown error stopped the last action.";
+  }
+
   void exceptionInAHandlerIsShownAndTheProgramGoesOn() {
-    Form1->Button2->OnClick = [](TObject *) { throw Exception("Something went wrong"); };
+    QFETCH(int, kind);
+    QFETCH(QString, message);
+    Form1->Button2->OnClick = [kind](TObject *) {
+      if (kind == 0) {
+        throw Exception("Something went wrong");
+      }
+      if (kind == 1) {
+        throw std::out_of_range("vector::at");
+      }
+      throw 42;
+    };
     QString shown;
     WithModal<QMessageBox>([] { Press(Form1->Button2); },
                            [&](QMessageBox *box) {
                              shown = box->text();
                              box->accept();
                            });
-    QCOMPARE(shown, QString("Something went wrong"));
+    QCOMPARE(shown, message);
     Click(10, 10);
     QCOMPARE(Drawing->VertexCount, 2);
   }

@@ -466,6 +466,9 @@ void TApplication::Dispatch(const std::function<void()> &handler) {
     handler();
   } catch (const std::exception &e) {
     ShowException(&e);
+  } catch (...) {
+    const Exception unknown("An unknown error stopped the last action.");
+    ShowException(&unknown);
   }
 }
 
