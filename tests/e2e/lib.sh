@@ -10,6 +10,10 @@ e2e_patience=${E2E_PATIENCE:-6}
 
 e2e_fail() {
   echo "e2e: $*" >&2
+  if [ -s "${out:-}/program.log" ]; then
+    echo "e2e: the program's output ($out/program.log):" >&2
+    tail -n 20 "$out/program.log" >&2
+  fi
   exit 1
 }
 
@@ -30,7 +34,7 @@ e2e_start() {
     esac
   done < <(QT_QPA_PLATFORM=xcb "$probe" colors)
   [ -n "${infobk:-}" ] && [ -n "${btnface:-}" ] || e2e_fail "the probe did not report the system colours"
-  x11_log="$out/program.log" x11_start_program "$program" Fillora
+  x11_log="$out/program.log" x11_start_program "$program" Fillora || e2e_fail "$program did not start"
   main_window=$x11_window
   e2e_check start expect 0 0 "$infobk" 609 499 "$infobk"
 }
