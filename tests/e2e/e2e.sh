@@ -5,6 +5,7 @@
 # Screenshots and the program's output stay in OUTPUT_DIR.
 set -euo pipefail
 scenario=$1 program=$2 probe=$3 out=$4
+# shellcheck source-path=SCRIPTDIR source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
 black=000000
@@ -42,13 +43,15 @@ open_colour_dialog() {
   xdotool windowfocus --sync "$found_window"
 }
 
-# Types into the dialog's own fields, reached by their mnemonics, e.g. `dialog_field alt+h "#3366cc"`.
+# Types into one of the dialog's own fields, reached by its mnemonic:
+#   dialog_field alt+h "#3366cc"
 dialog_field() {
   xdotool key --clearmodifiers "$1" ctrl+a
   xdotool type --clearmodifiers "$2"
 }
 
-# Confirms (Return, the default OK button) or cancels (Escape) the dialog and waits until it is gone.
+# Confirms (Return, the default OK button) or cancels (Escape) the dialog, and waits until it is
+# gone.
 close_colour_dialog() {
   xdotool key --clearmodifiers "$1"
   e2e_wait_window "Select Color" gone
@@ -75,8 +78,8 @@ scenario_fill() {
   e2e_check closed expect 100 180 $black
   e2e_press Fill
   # shellcheck disable=SC2046
-  e2e_check filled expect $(at "${t1_inside[@]}" $grey) 200 80 $black 200 180 $black 100 180 $black \
-    250 200 "$infobk" 90 180 "$infobk" 712 440 $grey
+  e2e_check filled expect $(at "${t1_inside[@]}" $grey) 200 80 $black 200 180 $black \
+    100 180 $black 250 200 "$infobk" 90 180 "$infobk" 712 440 $grey
 }
 
 # The colour dialog, through its own fields and buttons: HTML, confirm; Red/Green/Blue, cancel;
@@ -193,7 +196,8 @@ scenario_new() {
   e2e_press New
   # shellcheck disable=SC2046
   e2e_check cleared expect \
-    $(at "${t1_inside[@]}" "${t2_inside[@]}" "${t1_marker[@]}" 200 80 480 160 0 0 609 499 "$infobk") \
+    $(at "${t1_inside[@]}" "${t2_inside[@]}" "${t1_marker[@]}" 200 80 480 160 "$infobk") \
+    $(at 0 0 609 499 "$infobk") \
     712 440 $grey
   e2e_check unticked same "$out/start.png" 704 368 17 17
   # A fresh drawing: its first polygon is the one Fill fills, and only that one.

@@ -1,8 +1,10 @@
+# shellcheck shell=bash
 # Shell functions for the end-to-end tests: the built program in a real X window, driven with
 # the real pointer and keyboard (xdotool) and checked from screenshots with the probe. Source it
 # after setting `probe` (the probe program) and `out` (this test's directory in the build tree).
 # Every process started is stopped when the test's shell exits, also when a check fails.
 
+# shellcheck source-path=SCRIPTDIR source=../x11/session.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../x11/session.sh"
 
 # How long a check waits for the window to show what it expects.
@@ -33,8 +35,11 @@ e2e_start() {
     clBtnFace) btnface=$value ;;
     esac
   done < <(QT_QPA_PLATFORM=xcb "$probe" colors)
-  [ -n "${infobk:-}" ] && [ -n "${btnface:-}" ] || e2e_fail "the probe did not report the system colours"
-  x11_log="$out/program.log" x11_start_program "$program" Fillora || e2e_fail "$program did not start"
+  if [ -z "${infobk:-}" ] || [ -z "${btnface:-}" ]; then
+    e2e_fail "the probe did not report the system colours"
+  fi
+  x11_log="$out/program.log" x11_start_program "$program" Fillora ||
+    e2e_fail "$program did not start"
   main_window=$x11_window
   e2e_check start expect 0 0 "$infobk" 609 499 "$infobk"
 }
@@ -102,12 +107,14 @@ e2e_check() {
 e2e_wait_window() {
   local title=$1 want=${2:-there} deadline=$((SECONDS + e2e_patience))
   while true; do
-    found_window=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
+    found_window=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 ||
+      true)
     if { [ "$want" = there ] && [ -n "$found_window" ]; } ||
       { [ "$want" = gone ] && [ -z "$found_window" ]; }; then
       return 0
     fi
-    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "the window '$title' is not $want after ${e2e_patience} s"
+    [ "$SECONDS" -lt "$deadline" ] ||
+      e2e_fail "the window '$title' is not $want after ${e2e_patience} s"
     sleep 0.05
   done
 }

@@ -5,6 +5,7 @@
 set -euo pipefail
 config=$1 probe=$2 out=$3
 scenario=package
+# shellcheck source-path=SCRIPTDIR source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
 rm -rf "$out/cpack" "$out/root"
@@ -12,14 +13,17 @@ mkdir -p "$out/cpack"
 cpack --config "$config" -G DEB -B "$out/cpack" >"$out/cpack.log" 2>&1 ||
   { cat "$out/cpack.log" >&2; e2e_fail "cpack failed"; }
 debs=("$out"/cpack/fillora_*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || e2e_fail "cpack made no single fillora_*.deb in $out/cpack"
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+  e2e_fail "cpack made no single fillora_*.deb in $out/cpack"
+fi
 deb=${debs[0]}
 
 # Control fields: the library dependencies come from dpkg-shlibdeps, with versions.
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = fillora ] || e2e_fail "the package is named '$(field Package)'"
 depends=$(field Depends)
-for dependency in "libqt6widgets6 (>=" "libqt6gui6 (>=" "libqt6core6 (>=" "libc6 (>=" qt6-qpa-plugins; do
+for dependency in "libqt6widgets6 (>=" "libqt6gui6 (>=" "libqt6core6 (>=" "libc6 (>=" \
+  qt6-qpa-plugins; do
   case $depends in
   *"$dependency"*) ;;
   *) e2e_fail "Depends lacks '$dependency': $depends" ;;
@@ -38,7 +42,8 @@ for file in "$root/usr/bin/fillora" "$desktop" "$metainfo" "$svg" "$png" \
   [ -f "$file" ] || e2e_fail "the package has no ${file#"$root"}"
 done
 [ -x "$root/usr/bin/fillora" ] || e2e_fail "/usr/bin/fillora is not executable"
-[ "$("$probe" size "$png")" = 48x48 ] || e2e_fail "the PNG icon is $("$probe" size "$png"), not 48x48"
+icon_size=$("$probe" size "$png")
+[ "$icon_size" = 48x48 ] || e2e_fail "the PNG icon is $icon_size, not 48x48"
 
 # The desktop entry: valid, in the menus the program belongs to, naming what the package installs.
 # Hints (such as "more than one main category") are not faults.
@@ -68,6 +73,7 @@ grep -q "<release version=\"$version\"" "$metainfo" ||
 
 # The unpacked program starts and shows its window with the empty drawing area.
 e2e_start "$root/usr/bin/fillora"
-"$probe" size "$out/start.png" | grep -qx 742x523 || e2e_fail "the window is not 742x523 ($out/start.png)"
+window_size=$("$probe" size "$out/start.png")
+[ "$window_size" = 742x523 ] || e2e_fail "the window is $window_size, not 742x523 ($out/start.png)"
 e2e_check started expect 305 250 "$infobk" 712 440 808080
 echo "package: $(basename "$deb") builds, unpacks, validates and starts ($out)"
