@@ -20,7 +20,7 @@ e2e_fail() {
 }
 
 # Starts Xvfb and `$1`, and reads the system colours as the program resolves them on this display:
-# sets infobk and btnface. Also keeps a screenshot of the fresh window in $out/start.png.
+# sets infobk. Also keeps a screenshot of the fresh window in $out/start.png.
 e2e_start() {
   local program=$1
   mkdir -p "$out"
@@ -32,11 +32,10 @@ e2e_start() {
   while read -r name value; do
     case $name in
     clInfoBk) infobk=$value ;;
-    clBtnFace) btnface=$value ;;
     esac
   done < <(QT_QPA_PLATFORM=xcb "$probe" colors)
-  if [ -z "${infobk:-}" ] || [ -z "${btnface:-}" ]; then
-    e2e_fail "the probe did not report the system colours"
+  if [ -z "${infobk:-}" ]; then
+    e2e_fail "the probe did not report the system colour clInfoBk"
   fi
   x11_log="$out/program.log" x11_start_program "$program" Fillora ||
     e2e_fail "$program did not start"
