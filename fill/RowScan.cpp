@@ -1,8 +1,25 @@
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
 
 #include "fill/FillTrace.h"
 #include "store/Fillora.h"
+
+namespace {
+
+// The rows at which the pairs join or leave the set of pairs meeting the row, in ascending
+// order, each with its pair's number (below 64) in the low six bits.
+void OrderPairs(const int *row, int n, std::int64_t *order) {
+  for (int i = 0; i < n; ++i) {
+    order[i] = std::int64_t{row[i]} * 64 + i;
+  }
+  std::sort(order, order + n);
+}
+
+int RowOf(std::int64_t event) { return static_cast<int>(event >> 6); }
+int PairOf(std::int64_t event) { return static_cast<int>(event & 63); }
+
+} // namespace
 
 void Fillora::FillPolygon(int index, TColor color) {
   IndexPolygons();
@@ -27,16 +44,40 @@ void Fillora::FillPolygon(int index, TColor color) {
   }
   BuildEdgeList(index);
 
+  // A pair meets row y when min(p.y, q.y) <= y <= max(p.y, q.y). Rather than test every pair on
+  // every row, the rows are walked with the set of pairs that meet the current one, one bit a
+  // pair (there are at most 50): a pair joins the set at its top row and leaves it after its
+  // bottom row. Reading the bits upward gives the pairs in edge-list order.
+  const int pairs = (EdgeLast + 1) / 2;
+  int top[MaxEdgePoints / 2];
+  int bottom[MaxEdgePoints / 2];
+  for (int i = 0; i < pairs; ++i) {
+    top[i] = std::min(Edges[2 * i].y, Edges[2 * i + 1].y);
+    bottom[i] = std::max(Edges[2 * i].y, Edges[2 * i + 1].y);
+  }
+  std::int64_t joins[MaxEdgePoints / 2];
+  std::int64_t leaves[MaxEdgePoints / 2];
+  OrderPairs(top, pairs, joins);
+  OrderPairs(bottom, pairs, leaves);
+  std::uint64_t meeting = 0;
+  int joined = 0;
+  int left = 0;
+
   // The top and bottom rows are left to the outline drawn afterwards.
   for (int y = entry.ymin + 1; y <= entry.ymax - 1; ++y) {
+    // The pairs that meet this row.
+    for (; joined < pairs && RowOf(joins[joined]) <= y; ++joined) {
+      meeting |= std::uint64_t{1} << PairOf(joins[joined]);
+    }
+    for (; left < pairs && RowOf(leaves[left]) < y; ++left) {
+      meeting &= ~(std::uint64_t{1} << PairOf(leaves[left]));
+    }
+
     // Collect the crossings of this row, in the order of the edge list.
     int n = 0;
-    for (int k = 0; k <= EdgeLast; k += 2) {
-      const Vertex &p = Edges[k];
-      const Vertex &q = Edges[k + 1];
-      if (std::min(p.y, q.y) <= y && y <= std::max(p.y, q.y)) {
-        Crossings[n++] = CrossingX(p, q, y);
-      }
+    for (std::uint64_t rest = meeting; rest != 0; rest &= rest - 1) {
+      const int k = 2 * __builtin_ctzll(rest);
+      Crossings[n++] = CrossingX(Edges[k], Edges[k + 1], y);
     }
     assert(n % 2 == 0 && "a filled row meets the outline an even number of times");
     TraceRow *row = nullptr;

@@ -25,7 +25,10 @@ __extension__ typedef __int128 Wide;
 
 // Largest m with m * m <= q.
 std::uint64_t ISqrt(std::uint64_t q) {
-  auto m = static_cast<std::uint64_t>(std::sqrt(static_cast<long double>(q)));
+  // A double holds q exactly below 2^53 and its square root is then off by at most one.
+  auto m = q < (std::uint64_t{1} << 52)
+               ? static_cast<std::uint64_t>(std::sqrt(static_cast<double>(q)))
+               : static_cast<std::uint64_t>(std::sqrt(static_cast<long double>(q)));
   while (static_cast<UWide>(m) * m > q) {
     --m;
   }
@@ -50,10 +53,18 @@ Span EllipseSpan(std::int64_t w, std::int64_t h, std::int64_t j) {
     return {0, -1};
   }
   const std::int64_t u = 2 * j + 1 - h;
-  const UWide ww = static_cast<UWide>(w) * static_cast<UWide>(w);
-  const UWide hh = static_cast<UWide>(h) * static_cast<UWide>(h);
-  const UWide uu = static_cast<UWide>(u < 0 ? -u : u) * static_cast<UWide>(u < 0 ? -u : u);
-  const auto q = static_cast<std::uint64_t>(ww * (hh - uu) / hh);
+  const auto au = static_cast<std::uint64_t>(u < 0 ? -u : u);
+  std::uint64_t q = 0;
+  if (w < 0x10000 && h < 0x10000) {
+    // w * w * h * h < 2^64: the whole quotient in 64 bits.
+    const auto ww = static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(w);
+    const auto hh = static_cast<std::uint64_t>(h) * static_cast<std::uint64_t>(h);
+    q = ww * (hh - au * au) / hh;
+  } else {
+    const UWide ww = static_cast<UWide>(w) * static_cast<UWide>(w);
+    const UWide hh = static_cast<UWide>(h) * static_cast<UWide>(h);
+    q = static_cast<std::uint64_t>(ww * (hh - static_cast<UWide>(au) * au) / hh);
+  }
   const auto m = static_cast<std::int64_t>(ISqrt(q));
   // |2i + 1 - w| <= m
   const std::int64_t lo = w - 1 - m;
@@ -61,6 +72,70 @@ Span EllipseSpan(std::int64_t w, std::int64_t h, std::int64_t j) {
   const std::int64_t first = lo <= 0 ? -((-lo) / 2) : (lo + 1) / 2;
   const std::int64_t last = hi / 2;
   return {first, last};
+}
+
+// A line that is not horizontal, from (x0, y0) toward (x, y) without (x, y), clipped to the
+// bitmap. Out of line, so that the horizontal runs the fill draws pay for none of it.
+[[gnu::noinline]] void DrawSlantedLine(TBitmap &bmp, TColor rgb, std::int64_t x0, std::int64_t y0,
+                                       std::int64_t x, std::int64_t y) {
+  const std::int64_t w = bmp.Width();
+  const std::int64_t h = bmp.Height();
+  const std::int64_t dx = x - x0;
+  const std::int64_t dy = y - y0;
+
+  // One pixel per step along the major axis; the minor coordinate at step t is the exact line's,
+  // rounded half away from the start: minor0 + s * floor((2 t m + n) / 2n).
+  const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+  const std::int64_t major0 = xMajor ? x0 : y0;
+  const std::int64_t minor0 = xMajor ? y0 : x0;
+  const std::int64_t dMajor = xMajor ? dx : dy;
+  const std::int64_t dMinor = xMajor ? dy : dx;
+  const std::int64_t majorSize = xMajor ? w : h;
+  const std::int64_t minorSize = xMajor ? h : w;
+  const std::int64_t n = dMajor < 0 ? -dMajor : dMajor;
+  const std::int64_t m = dMinor < 0 ? -dMinor : dMinor;
+  const std::int64_t sMajor = dMajor < 0 ? -1 : 1;
+  const std::int64_t sMinor = dMinor < 0 ? -1 : 1;
+
+  // Steps whose major coordinate lies on the bitmap.
+  std::int64_t tFirst = 0;
+  std::int64_t tLast = n - 1;
+  if (sMajor > 0) {
+    tFirst = std::max(tFirst, -major0);
+    tLast = std::min(tLast, majorSize - 1 - major0);
+  } else {
+    tFirst = std::max(tFirst, major0 - (majorSize - 1));
+    tLast = std::min(tLast, major0);
+  }
+  if (tFirst <= tLast) {
+    // The minor offset floor((2 t m + n) / 2n) grows by 0 or 1 a step, as m <= n: keep its
+    // quotient and remainder rather than divide for every pixel.
+    const std::int64_t twoN = 2 * n;
+    const Wide start = 2 * static_cast<Wide>(tFirst) * m + n;
+    auto offset = static_cast<std::int64_t>(start / twoN);
+    auto rest = static_cast<std::int64_t>(start % twoN);
+    std::uint32_t *bits = bmp.Bits();
+    const std::uint32_t word = TBitmap::ToWord(rgb);
+    for (std::int64_t t = tFirst; t <= tLast; ++t) {
+      const std::int64_t minor = minor0 + sMinor * offset;
+      if (minor >= 0 && minor < minorSize) {
+        const std::int64_t major = major0 + sMajor * t;
+        const std::int64_t column = xMajor ? major : minor;
+        const std::int64_t row = xMajor ? minor : major;
+        bits[row * w + column] = word;
+      }
+      rest += 2 * m;
+      if (rest >= twoN) {
+        rest -= twoN;
+        ++offset;
+      }
+    }
+  }
+}
+
+// Out of line, so that the test in Bitmap(), made by every drawing call, stays small.
+[[gnu::noinline]] void MakeBitmap(std::unique_ptr<TBitmap> &bitmap, int width, int height) {
+  bitmap = std::make_unique<TBitmap>(width, height);
 }
 
 } // namespace
@@ -112,8 +187,7 @@ void TBitmap::SetPixel(int x, int y, TColor rgb) {
 }
 
 void TBitmap::FillRun(int x1, int x2, int y, TColor rgb) {
-  std::fill(bits_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + x1,
-            bits_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + x2, ToWord(rgb));
+  std::fill_n(bits_.data() + static_cast<std::ptrdiff_t>(y) * width_ + x1, x2 - x1, ToWord(rgb));
 }
 
 TCanvas::TCanvas() : Pen(&pen_), Brush(&brush_) {}
@@ -129,7 +203,7 @@ void TCanvas::SetOwnerSize(int width, int height) {
 
 TBitmap &TCanvas::Bitmap() {
   if (!bitmap_) {
-    bitmap_ = std::make_unique<TBitmap>(ownerWidth_, ownerHeight_);
+    MakeBitmap(bitmap_, ownerWidth_, ownerHeight_);
   }
   return *bitmap_;
 }
@@ -150,70 +224,26 @@ void TCanvas::MoveTo(int x, int y) {
 
 void TCanvas::LineTo(int x, int y) {
   TBitmap &bmp = Bitmap();
-  const TColor rgb = ColorToRGB(Pen->Color);
-  const std::int64_t x0 = penX_;
-  const std::int64_t y0 = penY_;
+  const int penX = penX_;
+  const int penY = penY_;
   penX_ = x;
   penY_ = y;
-  const std::int64_t w = bmp.Width();
-  const std::int64_t h = bmp.Height();
-  const std::int64_t dx = x - x0;
-  const std::int64_t dy = y - y0;
 
-  if (dy == 0) {
-    // Horizontal: the run from x0 toward x, without x itself.
-    if (y0 < 0 || y0 >= h || dx == 0) {
-      Changed();
-      return;
-    }
-    std::int64_t first = dx > 0 ? x0 : x + 1;
-    std::int64_t last = dx > 0 ? x - 1 : x0;
-    first = std::max<std::int64_t>(first, 0);
-    last = std::min<std::int64_t>(last, w - 1);
-    if (first <= last) {
-      bmp.FillRun(static_cast<int>(first), static_cast<int>(last + 1), static_cast<int>(y0), rgb);
+  if (y == penY) {
+    // Horizontal, the fill's every run: columns from penX toward x, without x itself.
+    if (x != penX && y >= 0 && y < bmp.Height()) {
+      const std::int64_t first = std::max<std::int64_t>(x > penX ? penX : x + std::int64_t{1}, 0);
+      const std::int64_t end =
+          std::min<std::int64_t>(x > penX ? x : penX + std::int64_t{1}, bmp.Width());
+      if (first < end) {
+        bmp.FillRun(static_cast<int>(first), static_cast<int>(end), y, ColorToRGB(Pen->Color));
+      }
     }
     Changed();
     return;
   }
 
-  // One pixel per step along the major axis; the minor coordinate at step t is the exact line's,
-  // rounded half away from the start: minor0 + s * floor((2 t m + n) / 2n).
-  const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
-  const std::int64_t major0 = xMajor ? x0 : y0;
-  const std::int64_t minor0 = xMajor ? y0 : x0;
-  const std::int64_t dMajor = xMajor ? dx : dy;
-  const std::int64_t dMinor = xMajor ? dy : dx;
-  const std::int64_t majorSize = xMajor ? w : h;
-  const std::int64_t minorSize = xMajor ? h : w;
-  const std::int64_t n = dMajor < 0 ? -dMajor : dMajor;
-  const std::int64_t m = dMinor < 0 ? -dMinor : dMinor;
-  const std::int64_t sMajor = dMajor < 0 ? -1 : 1;
-  const std::int64_t sMinor = dMinor < 0 ? -1 : 1;
-
-  // Steps whose major coordinate lies on the bitmap.
-  std::int64_t tFirst = 0;
-  std::int64_t tLast = n - 1;
-  if (sMajor > 0) {
-    tFirst = std::max(tFirst, -major0);
-    tLast = std::min(tLast, majorSize - 1 - major0);
-  } else {
-    tFirst = std::max(tFirst, major0 - (majorSize - 1));
-    tLast = std::min(tLast, major0);
-  }
-  for (std::int64_t t = tFirst; t <= tLast; ++t) {
-    const Wide offset = (2 * static_cast<Wide>(t) * m + n) / (2 * static_cast<Wide>(n));
-    const Wide minor = minor0 + sMinor * offset;
-    if (minor < 0 || minor >= minorSize) {
-      continue;
-    }
-    const auto major = static_cast<int>(major0 + sMajor * t);
-    if (xMajor) {
-      bmp.SetPixel(major, static_cast<int>(minor), rgb);
-    } else {
-      bmp.SetPixel(static_cast<int>(minor), major, rgb);
-    }
-  }
+  DrawSlantedLine(bmp, ColorToRGB(Pen->Color), penX, penY, x, y);
   Changed();
 }
 
@@ -281,16 +311,10 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     }
   };
 
-  for (std::int64_t j = firstRow; j <= lastRow; ++j) {
-    const Span span = EllipseSpan(w, h, j);
-    if (span.Empty()) {
-      continue;
-    }
-    // A pixel of the row is interior when it is not at the row's ends and the pixels above and
-    // below it are inside too; every other pixel of the row is rim. All spans share one centre,
-    // so the interior is one interval in the middle.
-    const Span above = EllipseSpan(w, h, j - 1);
-    const Span below = EllipseSpan(w, h, j + 1);
+  // A pixel of a row is interior when it is not at the row's ends and the pixels above and
+  // below it are inside too; every other pixel of the row is rim. All spans share one centre,
+  // so the interior is one interval in the middle.
+  auto paintRow = [&](std::int64_t j, const Span &above, const Span &span, const Span &below) {
     Span inner{span.first + 1, span.last - 1};
     if (above.Empty() || below.Empty()) {
       inner = {0, -1};
@@ -301,11 +325,23 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     const int row = static_cast<int>(top + j);
     if (inner.Empty()) {
       paint(span.first, span.last, row, rim);
-      continue;
+      return;
     }
     paint(span.first, inner.first - 1, row, rim);
     paint(inner.first, inner.last, row, fill);
     paint(inner.last + 1, span.last, row, rim);
+  };
+
+  // Every span serves its own row and both neighbours: each is computed once.
+  Span above = EllipseSpan(w, h, firstRow - 1);
+  Span span = EllipseSpan(w, h, firstRow);
+  for (std::int64_t j = firstRow; j <= lastRow; ++j) {
+    const Span below = EllipseSpan(w, h, j + 1);
+    if (!span.Empty()) {
+      paintRow(j, above, span, below);
+    }
+    above = span;
+    span = below;
   }
   Changed();
 }

@@ -1,0 +1,34 @@
+// What every benchmark program prints, one fact a line, for bench/run to gather into its table:
+//   figure NAME VALUE UNIT DESCRIPTION   a median of repeated runs
+//   ratio NAME VALUE                     ours over a baseline measured in the same run
+//   target NAME TEXT                     what a figure or ratio should reach (not checked)
+#pragma once
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace bench {
+
+inline double Median(std::vector<double> values) {
+  if (values.empty()) {
+    return 0;
+  }
+  std::sort(values.begin(), values.end());
+  const std::size_t mid = values.size() / 2;
+  return values.size() % 2 == 1 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+inline void PrintFigure(const char *name, double value, const char *unit, const char *description) {
+  std::printf("figure %s %.4g %s %s\n", name, value, unit, description);
+}
+
+inline void PrintRatio(const char *name, double value) {
+  std::printf("ratio %s %.2f\n", name, value);
+}
+
+inline void PrintTarget(const char *name, const char *text) {
+  std::printf("target %s %s\n", name, text);
+}
+
+} // namespace bench

@@ -1,0 +1,336 @@
+// The fill against Qt's raster engine, and against the bare cost of writing the same spans.
+//
+// Every case draws on a 610 x 500 picture of 32-bit pixels: ours on the canvas's bitmap, Qt's
+// with a QPainter (no antialiasing, odd-even rule) on a QImage. Google Benchmark runs each case
+// in repetitions, interleaved at random with the others; the figures are the medians.
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QPolygon>
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bench/Report.h"
+#include "bench/Shapes.h"
+#include "main/Unit1.h"
+
+using namespace bench;
+
+namespace {
+
+constexpr TColor kFillColor = clGray;
+
+// One polygon in a store of its own, indexed and bounded as the Fill command leaves it.
+struct TSinglePolygon {
+  TCanvas canvas{kAreaWidth, kAreaHeight};
+  Fillora store{&canvas};
+
+  explicit TSinglePolygon(const Points &points) {
+    store.AppendSeparator();
+    for (const auto &[x, y] : points) {
+      store.AppendVertex(x, y);
+    }
+    store.IndexPolygons();
+    store.ComputeBounds(0);
+  }
+};
+
+// A run of pixels [first, last] of row y.
+struct TSpan {
+  int y;
+  int first;
+  int last;
+};
+
+// The spans the fill paints for `points`, found with the row scan's own steps: the edge list, the
+// crossings of each row in edge-list order, sorted when more than two, each pair drawn as a line
+// from its first crossing toward the second without the second's pixel, clipped to the bitmap.
+std::vector<TSpan> SpansOf(const Points &points) {
+  TSinglePolygon polygon(points);
+  Fillora &s = polygon.store;
+  const PolygonEntry &entry = s.PolygonTable[0];
+  s.RotateToStart(0);
+  s.BuildEdgeList(0);
+  std::vector<TSpan> spans;
+  for (int y = entry.ymin + 1; y <= entry.ymax - 1; ++y) {
+    int n = 0;
+    for (int k = 0; k <= s.EdgeLast; k += 2) {
+      const Vertex &p = s.Edges[k];
+      const Vertex &q = s.Edges[k + 1];
+      if (std::min(p.y, q.y) <= y && y <= std::max(p.y, q.y)) {
+        s.Crossings[n++] = Fillora::CrossingX(p, q, y);
+      }
+    }
+    if (n > 2) {
+      s.SortCrossings(n);
+    }
+    for (int m = 0; m < n - 1; m += 2) {
+      const int from = s.Crossings[m];
+      const int to = s.Crossings[m + 1];
+      int first = to > from ? from : to + 1;
+      int last = to > from ? to - 1 : from;
+      first = std::max(first, 0);
+      last = std::min(last, kAreaWidth - 1);
+      if (from != to && first <= last && y >= 0 && y < kAreaHeight) {
+        spans.push_back({y, first, last});
+      }
+    }
+  }
+  return spans;
+}
+
+void PaintSpans(std::uint32_t *bits, const std::vector<TSpan> &spans, std::uint32_t word) {
+  for (const TSpan &span : spans) {
+    std::fill_n(bits + static_cast<std::ptrdiff_t>(span.y) * kAreaWidth + span.first,
+                span.last - span.first + 1, word);
+  }
+}
+
+// The floor is only a floor if it paints exactly what the fill paints: compare the two pictures.
+bool FloorPaintsTheFill(const Points &points) {
+  TSinglePolygon filled(points);
+  filled.store.FillPolygon(0, kFillColor);
+  // The fill starts by indexing again, which draws the start marker once more, then paints.
+  TSinglePolygon floor(points);
+  floor.store.IndexPolygons();
+  PaintSpans(floor.canvas.Bitmap().Bits(), SpansOf(points), TBitmap::ToWord(kFillColor));
+  const TBitmap &a = filled.canvas.Bitmap();
+  const TBitmap &b = floor.canvas.Bitmap();
+  return std::equal(a.Bits(), a.Bits() + kAreaWidth * kAreaHeight, b.Bits());
+}
+
+QPolygon ToQPolygon(const Points &points) {
+  QPolygon polygon;
+  for (const auto &[x, y] : points) {
+    polygon << QPoint(x, y);
+  }
+  return polygon;
+}
+
+QColor ToQColor(TColor color) {
+  const TColor rgb = ColorToRGB(color);
+  return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+// ---- single polygons ----
+
+void FillOurs(benchmark::State &state, const Points &points) {
+  TSinglePolygon polygon(points);
+  for (auto _ : state) {
+    polygon.store.FillPolygon(0, kFillColor);
+    benchmark::ClobberMemory();
+  }
+}
+
+void FillQt(benchmark::State &state, const Points &points) {
+  QImage image(kAreaWidth, kAreaHeight, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(ToQColor(kFillColor));
+  const QPolygon polygon = ToQPolygon(points);
+  for (auto _ : state) {
+    painter.drawPolygon(polygon, Qt::OddEvenFill);
+    benchmark::ClobberMemory();
+  }
+}
+
+void FillFloor(benchmark::State &state, const Points &points) {
+  const std::vector<TSpan> spans = SpansOf(points);
+  std::vector<std::uint32_t> bits(static_cast<std::size_t>(kAreaWidth) * kAreaHeight,
+                                  TBitmap::ToWord(clWhite));
+  const std::uint32_t word = TBitmap::ToWord(kFillColor);
+  for (auto _ : state) {
+    PaintSpans(bits.data(), spans, word);
+    benchmark::DoNotOptimize(bits.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+// ---- the Fill command on a full drawing ----
+
+// The main window, built as the program builds it, holding the full drawing entered as the
+// vertex clicks enter it, with "Apply for all" ticked. It is not shown, so the drawing calls'
+// requests for a repaint return at once; press_bench measures the command with its repaint.
+void PrepareFullDrawing() {
+  static bool ready = false;
+  if (ready) {
+    return;
+  }
+  ready = true;
+  Application->CreateForm(&Form1);
+  for (const Points &polygon : FullDrawing()) {
+    Drawing->AppendSeparator();
+    for (const auto &[x, y] : polygon) {
+      Drawing->AppendVertex(x, y);
+    }
+  }
+  Drawing->IndexPolygons();
+  Form1->Objekt->Checked = true;
+  // Once filled, every polygon starts at its lowest vertex and later fills keep that order.
+  Form1->Button1Click(nullptr);
+}
+
+void FillAllOurs(benchmark::State &state) {
+  PrepareFullDrawing();
+  for (auto _ : state) {
+    Form1->Button1Click(nullptr);
+    benchmark::ClobberMemory();
+  }
+}
+
+// The same drawing with QPainter, call for call: the Fill command's start markers (all of them
+// once for the command and once more for every polygon filled), then for each polygon its fill
+// and its outline of lines and vertex discs.
+void FillAllQt(benchmark::State &state) {
+  PrepareFullDrawing();
+  std::vector<QPolygon> polygons;
+  for (int i = 0; i < Drawing->PolygonCount; ++i) {
+    const PolygonEntry &e = Drawing->PolygonTable[i];
+    QPolygon polygon;
+    for (int v = e.start; v < e.start + e.count; ++v) {
+      polygon << QPoint(Drawing->Vertices[v].x, Drawing->Vertices[v].y);
+    }
+    polygons.push_back(polygon);
+  }
+  QImage image(kAreaWidth, kAreaHeight, QImage::Format_RGB32);
+  image.fill(ToQColor(clInfoBk));
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  const QColor fill = ToQColor(kFillColor);
+  // QPainter's shapes cover their rectangle's right column and bottom row; ours leave them out.
+  auto markers = [&] {
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::red);
+    for (const QPolygon &polygon : polygons) {
+      const QPoint first = polygon.first();
+      painter.drawEllipse(QRect(first.x() - 5, first.y() - 5, 9, 9));
+    }
+  };
+  for (auto _ : state) {
+    markers();
+    for (const QPolygon &polygon : polygons) {
+      markers();
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(fill);
+      painter.drawPolygon(polygon, Qt::OddEvenFill);
+      painter.setPen(Qt::black);
+      painter.setBrush(Qt::black);
+      QPoint at = polygon.first();
+      for (const QPoint &v : polygon) {
+        painter.drawLine(at, v);
+        painter.drawEllipse(QRect(v.x() - 2, v.y() - 2, 3, 3));
+        at = v;
+      }
+      painter.drawLine(at, polygon.first());
+    }
+    benchmark::ClobberMemory();
+  }
+}
+
+// Keeps every repetition's time per iteration, in microseconds, by benchmark name.
+class TCollector : public benchmark::BenchmarkReporter {
+public:
+  bool ReportContext(const Context &) override { return true; }
+  void ReportRuns(const std::vector<Run> &runs) override {
+    for (const Run &run : runs) {
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+        times[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
+      }
+    }
+  }
+  bool Ran(const std::string &name) const {
+    const auto found = times.find(name);
+    return found != times.end() && Median(found->second) > 0;
+  }
+  double MedianOf(const std::string &name) const { return Median(times.at(name)); }
+
+  std::map<std::string, std::vector<double>> times;
+};
+
+} // namespace
+
+int main(int argc, char **argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  Application->Initialize();
+
+  for (const auto &[name, points] :
+       {std::pair{"star", Star()}, {"quadrilateral", Quadrilateral()}}) {
+    if (!FloorPaintsTheFill(points)) {
+      std::fprintf(stderr, "fill_bench: the floor's spans differ from the fill of the %s\n", name);
+      return 1;
+    }
+  }
+
+  const Points star = Star();
+  const Points quad = Quadrilateral();
+  struct TCase {
+    const char *name;
+    const char *description;
+    std::function<void(benchmark::State &)> run;
+  };
+  const TCase cases[] = {
+      {"fill-star/ours", "FillPolygon, 50-vertex star",
+       [&](benchmark::State &s) { FillOurs(s, star); }},
+      {"fill-star/qt", "QPainter::drawPolygon, the same star",
+       [&](benchmark::State &s) { FillQt(s, star); }},
+      {"fill-star/floor", "std::fill_n of the star's spans",
+       [&](benchmark::State &s) { FillFloor(s, star); }},
+      {"fill-quad/ours", "FillPolygon, quadrilateral",
+       [&](benchmark::State &s) { FillOurs(s, quad); }},
+      {"fill-quad/qt", "QPainter::drawPolygon, the same quadrilateral",
+       [&](benchmark::State &s) { FillQt(s, quad); }},
+      {"fill-quad/floor", "std::fill_n of the quadrilateral's spans",
+       [&](benchmark::State &s) { FillFloor(s, quad); }},
+      {"fill-all/ours", "Fill command, Apply for all, 100 polygons", FillAllOurs},
+      {"fill-all/qt", "QPainter, the same drawing call for call", FillAllQt},
+  };
+  for (const TCase &c : cases) {
+    benchmark::RegisterBenchmark(c.name, c.run)->Unit(benchmark::kMicrosecond);
+  }
+
+  // Defaults for a measurement; flags given on the command line come later and win.
+  std::vector<char *> args = {argv[0]};
+  std::string defaults[] = {"--benchmark_repetitions=15", "--benchmark_min_time=0.05",
+                            "--benchmark_enable_random_interleaving=true"};
+  for (std::string &d : defaults) {
+    args.push_back(d.data());
+  }
+  args.insert(args.end(), argv + 1, argv + argc);
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) {
+    return 2;
+  }
+  TCollector collector;
+  benchmark::RunSpecifiedBenchmarks(&collector);
+  benchmark::Shutdown();
+
+  // Only what ran: a filter may have left cases out.
+  for (const TCase &c : cases) {
+    if (collector.Ran(c.name)) {
+      PrintFigure(c.name, collector.MedianOf(c.name), "us", c.description);
+    }
+  }
+  auto ratio = [&](const char *name, const char *ours, const char *base, const char *target) {
+    if (!collector.Ran(ours) || !collector.Ran(base)) {
+      return;
+    }
+    PrintRatio(name, collector.MedianOf(ours) / collector.MedianOf(base));
+    if (target) {
+      PrintTarget(name, target);
+    }
+  };
+  ratio("fill-star/qt", "fill-star/ours", "fill-star/qt", "<= 0.6");
+  ratio("fill-star/floor", "fill-star/ours", "fill-star/floor", "<= 1.5");
+  ratio("fill-quad/qt", "fill-quad/ours", "fill-quad/qt", "<= 0.6");
+  ratio("fill-quad/floor", "fill-quad/ours", "fill-quad/floor", nullptr);
+  ratio("fill-all/qt", "fill-all/ours", "fill-all/qt", "<= 0.6");
+  return 0;
+}

@@ -1,0 +1,206 @@
+// Press to repainted drawing area: the time from a mouse press, sent through Qt's event system,
+// until the drawing area has been repainted, against the time Qt takes to repaint a widget that
+// shows one 610 x 500 image. The main window runs on Qt's offscreen platform.
+//
+//   press_bench [--rounds N]
+//
+// Each round takes one sample of ours and one of the yardstick, in alternating order; the
+// figures are the medians.
+#include <QApplication>
+#include <QMouseEvent>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bench/PictureWidget.h"
+#include "bench/Report.h"
+#include "bench/Shapes.h"
+#include "main/Unit1.h"
+
+using namespace bench;
+
+namespace {
+
+// Notes that a widget has been sent its paint event.
+class TPaintWatch : public QObject {
+public:
+  explicit TPaintWatch(QWidget *widget) { widget->installEventFilter(this); }
+  bool painted = false;
+
+protected:
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == QEvent::Paint) {
+      painted = true;
+    }
+    return false;
+  }
+};
+
+void SendMouse(QWidget *widget, QEvent::Type type, QPoint at, Qt::MouseButton button) {
+  const Qt::MouseButtons held =
+      type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::MouseButtons(Qt::NoButton);
+  QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, held,
+                    Qt::NoModifier);
+  QApplication::sendEvent(widget, &event);
+}
+
+void Press(QWidget *widget, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+  SendMouse(widget, QEvent::MouseButtonPress, at, button);
+}
+
+void Release(QWidget *widget, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+  SendMouse(widget, QEvent::MouseButtonRelease, at, button);
+}
+
+void Click(QWidget *widget, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+  Press(widget, at, button);
+  Release(widget, at, button);
+}
+
+// Handles whatever is pending, repaints included, so that a sample starts from a quiet window.
+void Settle() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+}
+
+// Milliseconds from `act` until `watch`'s widget has been repainted: the events are handled as
+// the program's loop handles them, and the paint has run when the call that delivered it returns.
+double TimeToRepaint(TPaintWatch &watch, const std::function<void()> &act) {
+  Settle();
+  watch.painted = false;
+  const auto start = std::chrono::steady_clock::now();
+  act();
+  while (!watch.painted) {
+    QCoreApplication::processEvents();
+    if (std::chrono::steady_clock::now() - start > std::chrono::seconds(10)) {
+      std::fprintf(stderr, "press_bench: no repaint within 10 s\n");
+      std::exit(1);
+    }
+  }
+  const auto end = std::chrono::steady_clock::now();
+  return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+[[noreturn]] void Fail(const char *what) {
+  std::fprintf(stderr, "press_bench: %s\n", what);
+  std::exit(1);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  int rounds = 100;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) {
+      rounds = std::max(1, std::atoi(argv[++i]));
+    } else {
+      std::fprintf(stderr, "usage: press_bench [--rounds N]\n");
+      return 2;
+    }
+  }
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+
+  Application->Initialize();
+  Application->CreateForm(&Form1);
+  Form1->Show();
+  QWidget *image = Form1->Image1->Handle();
+  TPaintWatch ours(image);
+
+  // The yardstick, in a window of its own of the main window's client size.
+  QWidget frame;
+  frame.resize(Form1->ClientWidth, Form1->ClientHeight);
+  TPictureWidget picture(&frame);
+  frame.show();
+  TPaintWatch yardstick(&picture);
+  Settle();
+
+  auto sample = [&](int round, std::vector<double> &mine, std::vector<double> &base,
+                    const std::function<void()> &act) {
+    auto repaintPicture = [&] {
+      base.push_back(TimeToRepaint(yardstick, [&] { picture.update(); }));
+    };
+    auto press = [&] { mine.push_back(TimeToRepaint(ours, act)); };
+    if (round % 2 == 0) {
+      repaintPicture();
+      press();
+    } else {
+      press();
+      repaintPicture();
+    }
+  };
+
+  // Vertex clicks: a polygon of ten vertices at a time, closed by a right click; New when the
+  // vertex table nears its end.
+  std::vector<double> vertex;
+  std::vector<double> vertexBase;
+  std::uint32_t seed = 7;
+  auto next = [&seed](int range) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(range));
+  };
+  int inPolygon = 0;
+  for (int round = 0; round < rounds; ++round) {
+    const QPoint at(5 + next(600), 5 + next(490));
+    const int before = Drawing->VertexCount;
+    sample(round, vertex, vertexBase, [&] { Press(image, at); });
+    Release(image, at);
+    if (Drawing->VertexCount <= before) {
+      Fail("a vertex click entered no vertex");
+    }
+    if (++inPolygon == 10) {
+      Click(image, at, Qt::RightButton);
+      inPolygon = 0;
+      if (Drawing->VertexCount > Fillora::MaxVertices - 30) {
+        Click(Form1->Button5->Handle(), Form1->Button5->Handle()->rect().center());
+      }
+    }
+  }
+
+  // Fill with "Apply for all" on a full drawing, entered with the mouse.
+  Click(Form1->Button5->Handle(), Form1->Button5->Handle()->rect().center());
+  Click(Form1->Objekt->Handle(), Form1->Objekt->Handle()->rect().center());
+  for (const Points &polygon : FullDrawing()) {
+    for (const auto &[x, y] : polygon) {
+      Click(image, QPoint(x, y));
+    }
+    Click(image, QPoint(300, 490), Qt::RightButton);
+  }
+  Settle();
+  if (Drawing->StoredPolygons() != Fillora::MaxPolygons || !ApplyToAll) {
+    Fail("the full drawing was not entered");
+  }
+  QWidget *fill = Form1->Button1->Handle();
+  const QPoint centre = fill->rect().center();
+  std::vector<double> fillAll;
+  std::vector<double> fillAllBase;
+  const int fillRounds = std::max(1, rounds / 4);
+  for (int round = 0; round < fillRounds; ++round) {
+    sample(round, fillAll, fillAllBase, [&] { Click(fill, centre); });
+  }
+  if (Drawing->Canvas->Pixel(5, 5) == ColorToRGB(clInfoBk) &&
+      Drawing->Canvas->Pixel(305, 250) == ColorToRGB(clInfoBk)) {
+    Fail("Fill painted nothing");
+  }
+
+  PrintFigure("press-vertex", Median(vertex), "ms", "vertex click to repainted drawing area");
+  PrintFigure("repaint-qt/vertex", Median(vertexBase), "ms",
+              "Qt repaint of a 610x500 image widget, beside the vertex clicks");
+  PrintFigure("press-fill-all", Median(fillAll), "ms",
+              "Fill press, Apply for all, 100 polygons, to repainted drawing area");
+  PrintFigure("repaint-qt/fill-all", Median(fillAllBase), "ms",
+              "Qt repaint of a 610x500 image widget, beside the fills");
+  PrintTarget("press-vertex", "< 16 ms");
+  PrintTarget("press-fill-all", "< 16 ms");
+  PrintRatio("press-vertex/repaint", Median(vertex) / Median(vertexBase));
+  PrintRatio("press-fill-all/repaint", Median(fillAll) / Median(fillAllBase));
+
+  Application->MainForm = nullptr;
+  delete Form1;
+  Form1 = nullptr;
+  return 0;
+}
