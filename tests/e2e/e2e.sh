@@ -232,6 +232,60 @@ scenario_coordinates() {
   e2e_check left same "$out/moved.png" "${panel2[@]}"
 }
 
+# The scan view, opened with its button; real key presses step its row, and the main drawing
+# area shows the current row between two lines drawn over the picture.
+scenario_scan() {
+  e2e_polygon "${t1[@]}"
+  e2e_press Fill
+  # shellcheck disable=SC2046
+  e2e_check filled expect $(at "${t1_inside[@]}" $grey)
+  e2e_press Scan
+  e2e_wait_window "Fillora scan view"
+  local view=$found_window
+  # With no window manager the view may lie over the main window: it moves below it.
+  xdotool windowmove --sync "$view" 0 800
+  # The first row scanned, 81, is marked on rows 80 and 82.
+  e2e_check first-row differs 400 82 1 1 "$infobk"
+  xdotool windowfocus --sync "$view"
+  xdotool key --clearmodifiers Down Down Down Down Down Down Down Down Down Down
+  e2e_check ten-down differs 400 92 1 1 "$infobk"
+  e2e_check ten-down expect 400 82 "$infobk" 150 130 $grey
+  xdotool key --clearmodifiers Next
+  e2e_check page-down differs 400 102 1 1 "$infobk"
+  xdotool key --clearmodifiers End
+  e2e_check end differs 400 280 1 1 "$infobk"
+  e2e_check end expect 400 102 "$infobk"
+  xdotool key --clearmodifiers Home
+  e2e_check home differs 400 82 1 1 "$infobk"
+  # For the README: the view at a row with four crossings' worth of interest, fully on screen.
+  xdotool key --clearmodifiers Next Next Next Next Next Next Next Next Next Next
+  xdotool windowmove --sync "$view" 0 0
+  sleep 0.3
+  import -window "$view" -depth 8 "$out/scan-view.png"
+  # Closing the view takes the marks away.
+  xdotool windowclose "$view" 2>/dev/null || xdotool key --window "$view" alt+F4
+  e2e_wait_window "Fillora scan view" gone
+  e2e_check closed expect 400 82 "$infobk" 400 80 "$infobk"
+}
+
+# Backspace and Esc, pressed on the real keyboard, take back the points of the polygon being
+# entered and leave the drawing area as it was before them.
+scenario_undo() {
+  e2e_polygon "${t2[@]}"
+  e2e_press Fill
+  e2e_check filled expect 440 120 $grey
+  e2e_click 100 80
+  e2e_click 300 80
+  e2e_check two expect 200 80 $black
+  e2e_click 100 280
+  e2e_check three expect 200 180 $black
+  xdotool windowfocus --sync "$main_window"
+  xdotool key --clearmodifiers BackSpace
+  e2e_check backspace same "$out/two.png" 0 0 610 500
+  xdotool key --clearmodifiers Escape
+  e2e_check escape same "$out/filled.png" 0 0 610 500
+}
+
 # The README's picture: a concave polygon and a triangle, filled in a colour from the dialog.
 scenario_screenshot() {
   e2e_polygon "70 50" "230 140" "380 40" "330 220" "420 400" "230 300" "60 440" "150 240"
@@ -245,6 +299,16 @@ scenario_screenshot() {
   # Inside both, and in the notches of the concave one, which stay empty.
   e2e_check filled expect 200 200 4A7FD0 240 250 4A7FD0 550 300 4A7FD0 230 100 "$infobk" \
     100 240 "$infobk" 230 350 "$infobk" 380 220 "$infobk"
+  # The scan view of the concave polygon at row 100, where the row meets its outline four times.
+  e2e_press Scan
+  e2e_wait_window "Fillora scan view"
+  local view=$found_window
+  xdotool windowmove --sync "$view" 0 0
+  xdotool windowfocus --sync "$view"
+  xdotool key --clearmodifiers Home Next Next Next Next Next Down Down Down Down Down Down Down \
+    Down Down
+  e2e_check row-100 differs 5 99 1 1 "$infobk"
+  import -window "$view" -depth 8 "$out/scan-view.png"
 }
 
 declare -F "scenario_$scenario" >/dev/null || e2e_fail "no scenario $scenario"

@@ -74,6 +74,7 @@ e2e_press() {
   Erase) e2e_click 680 212 ;;
   Objekt) e2e_click 712 376 ;;
   Swatch) e2e_click 712 440 ;;
+  Scan) e2e_click 680 252 ;;
   *) e2e_fail "no control $1" ;;
   esac
 }
