@@ -189,11 +189,10 @@ int main(int argc, char **argv) {
 
   PrintFigure("press-vertex", Median(vertex), "ms", "vertex click to repainted drawing area");
   PrintFigure("repaint-qt/vertex", Median(vertexBase), "ms",
-              "Qt repaint of a 610x500 image widget, beside the vertex clicks");
+              "Qt repaint of one 610x500 image widget");
   PrintFigure("press-fill-all", Median(fillAll), "ms",
-              "Fill press, Apply for all, 100 polygons, to repainted drawing area");
-  PrintFigure("repaint-qt/fill-all", Median(fillAllBase), "ms",
-              "Qt repaint of a 610x500 image widget, beside the fills");
+              "Fill, Apply for all (100 polygons), to repaint");
+  PrintFigure("repaint-qt/fill-all", Median(fillAllBase), "ms", "the same, beside the fills");
   PrintTarget("press-vertex", "< 16 ms");
   PrintTarget("press-fill-all", "< 16 ms");
   PrintRatio("press-vertex/repaint", Median(vertex) / Median(vertexBase));
