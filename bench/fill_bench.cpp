@@ -17,6 +17,7 @@
 
 #include "bench/Report.h"
 #include "bench/Shapes.h"
+#include "fill/FillTrace.h"
 #include "main/Unit1.h"
 
 using namespace bench;
@@ -122,6 +123,19 @@ QColor ToQColor(TColor color) {
 void FillOurs(benchmark::State &state, const Points &points) {
   TSinglePolygon polygon(points);
   for (auto _ : state) {
+    polygon.store.FillPolygon(0, kFillColor);
+    benchmark::ClobberMemory();
+  }
+}
+
+// The same fill while a trace records its working, as it does with the scan view open; each fill
+// starts from an empty trace, as each Fill command does.
+void FillTraced(benchmark::State &state, const Points &points) {
+  TSinglePolygon polygon(points);
+  FillTrace trace;
+  polygon.store.Trace = &trace;
+  for (auto _ : state) {
+    trace.Clear();
     polygon.store.FillPolygon(0, kFillColor);
     benchmark::ClobberMemory();
   }
@@ -288,6 +302,8 @@ int main(int argc, char **argv) {
        [&](benchmark::State &s) { FillQt(s, quad); }},
       {"fill-quad/floor", "std::fill_n of the quadrilateral's spans",
        [&](benchmark::State &s) { FillFloor(s, quad); }},
+      {"trace-star/on", "FillPolygon of the star, recording a trace",
+       [&](benchmark::State &s) { FillTraced(s, star); }},
       {"fill-all/ours", "Fill command, Apply for all, 100 polygons", FillAllOurs},
       {"fill-all/qt", "QPainter, the same drawing call for call", FillAllQt},
   };
@@ -332,5 +348,6 @@ int main(int argc, char **argv) {
   ratio("fill-quad/qt", "fill-quad/ours", "fill-quad/qt", "<= 0.6");
   ratio("fill-quad/floor", "fill-quad/ours", "fill-quad/floor", nullptr);
   ratio("fill-all/qt", "fill-all/ours", "fill-all/qt", "<= 0.6");
+  ratio("trace-on/off", "trace-star/on", "fill-star/ours", "<= 1.5");
   return 0;
 }

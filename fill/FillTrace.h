@@ -6,6 +6,8 @@
 // does no more than test the pointer.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,11 +45,46 @@ struct TraceRun {
   int Last() const { return from < to ? to - 1 : from; }
 };
 
+// A list of at most N values kept in place, so that recording a row allocates nothing.
+template <class T, int N> class TraceList {
+public:
+  using value_type = T;
+  using iterator = const T *;
+  using const_iterator = const T *;
+
+  void push_back(const T &value) { values_[size_++] = value; }
+  void assign(const T *first, const T *last) {
+    size_ = 0;
+    for (; first != last; ++first) {
+      push_back(*first);
+    }
+  }
+  std::size_t size() const { return static_cast<std::size_t>(size_); }
+  bool empty() const { return size_ == 0; }
+  const T *begin() const { return values_; }
+  const T *end() const { return values_ + size_; }
+  const T &operator[](std::size_t i) const { return values_[i]; }
+  operator std::vector<T>() const { return std::vector<T>(begin(), end()); }
+
+private:
+  T values_[N];
+  int size_ = 0;
+};
+
+template <class T, int N>
+bool operator==(const TraceList<T, N> &list, const std::vector<T> &values) {
+  return list.size() == values.size() && std::equal(list.begin(), list.end(), values.begin());
+}
+template <class T, int N>
+bool operator!=(const TraceList<T, N> &list, const std::vector<T> &values) {
+  return !(list == values);
+}
+
 struct TraceRow {
   int y = 0;
-  std::vector<int> found;  // in edge-list order
-  std::vector<int> sorted; // as painted: the same as found when there are two or fewer
-  std::vector<TraceRun> runs;
+  TraceList<int, Fillora::MaxCrossings> found;  // in edge-list order
+  TraceList<int, Fillora::MaxCrossings> sorted; // as painted: as found when two or fewer
+  TraceList<TraceRun, Fillora::MaxCrossings / 2> runs;
 };
 
 struct TracePolygon {

@@ -41,6 +41,7 @@ void Fillora::FillPolygon(int index, TColor color) {
   if (tracing_) {
     tracing_->filled = true;
     tracing_->rotated.assign(Vertices + entry.start, Vertices + entry.start + entry.count);
+    tracing_->rows.reserve(static_cast<std::size_t>(std::max(entry.ymax - entry.ymin - 1, 0)));
   }
   BuildEdgeList(index);
 
@@ -82,8 +83,9 @@ void Fillora::FillPolygon(int index, TColor color) {
     assert(n % 2 == 0 && "a filled row meets the outline an even number of times");
     TraceRow *row = nullptr;
     if (tracing_) {
-      tracing_->rows.push_back({y, std::vector<int>(Crossings, Crossings + n), {}, {}});
-      row = &tracing_->rows.back();
+      row = &tracing_->rows.emplace_back();
+      row->y = y;
+      row->found.assign(Crossings, Crossings + n);
     }
 
     // Two crossings are painted in the order found; more are sorted first.

@@ -221,7 +221,7 @@ private slots:
     QCOMPARE(view->EdgeTable()->rowCount(), 4);
     const TracePolygon &p = view->Trace()->polygons.at(0);
     QCOMPARE(p.rows.size(), std::size_t(159));
-    QCOMPARE(p.rows[120 - 21].found, (std::vector<int>{30, 135}));
+    QCOMPARE(std::vector<int>(p.rows[120 - 21].found), (std::vector<int>{30, 135}));
   }
 
   void viewFollowsANewFill() {
