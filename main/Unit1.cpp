@@ -85,6 +85,9 @@ TForm1::TForm1(TComponent *Owner) : TForm(Owner) {
   Panel5->Color = clGray;
 }
 
+// FormDestroy runs here, while the window is still whole: it uses the window's own members.
+TForm1::~TForm1() { DoDestroy(); }
+
 void TForm1::FormDestroy(TObject *) {
   delete scanView_;
   scanView_ = nullptr;

@@ -51,6 +51,7 @@ public:
   ScanView *ScanWindow() const { return scanView_; }
 
   explicit TForm1(TComponent *Owner);
+  ~TForm1() override;
 
 private:
   void AddVertex(int X, int Y);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <iostream>
+#include <utility>
 
 #include "vcl/Dialogs.h"
 #include "vcl/FormResource.h"
@@ -330,10 +331,16 @@ TForm::TForm(TComponent *owner) : TControl(owner, new TFormWidget(this)) {
 }
 
 TForm::~TForm() {
-  if (OnDestroy) {
-    Application->Dispatch([this] { OnDestroy(this); });
-  }
+  DoDestroy();
   DestroyComponents();
+}
+
+void TForm::DoDestroy() {
+  if (OnDestroy) {
+    const TNotifyEvent handler = std::move(OnDestroy);
+    OnDestroy = nullptr;
+    Application->Dispatch([&] { handler(this); });
+  }
 }
 
 void TForm::ReadForm(const std::string &resource, const TFormBinding &binding) {

@@ -91,6 +91,9 @@ public:
 protected:
   // Builds the controls of `resource` into this window, binding fields and handlers by name.
   void ReadForm(const std::string &resource, const TFormBinding &binding);
+  // Fires OnDestroy, once. A window class calls it first in its destructor, so that the handler
+  // runs on the whole window; ~TForm fires it for a window that did not.
+  void DoDestroy();
   void CaptionChanged() override;
   void ColorChanged() override;
 

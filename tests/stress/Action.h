@@ -1,0 +1,90 @@
+// One thing a user does to the main window, as the stress driver plays it, and its text form:
+//
+//   left X Y      a left click at (X, Y) on the drawing area
+//   again X Y     the second press of a double click at (X, Y)
+//   right X Y     a right click
+//   middle X Y    a middle click
+//   move X Y      the pointer moves to (X, Y)
+//   new | polygon | select | fill | erase   a press of that button
+//   check         a click on the "Apply for all objects" box
+//   backspace | escape                      that key
+//   colour R G B ok|cancel                  the swatch, the dialog answered with that colour
+//
+// A session is a list of actions, one a line; '#' starts a comment.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace stress {
+
+enum class Kind {
+  Left,
+  Again,
+  Right,
+  Middle,
+  Move,
+  New,
+  Polygon,
+  Select,
+  Fill,
+  Erase,
+  Check,
+  Backspace,
+  Escape,
+  Colour,
+};
+
+struct Action {
+  Kind kind = Kind::Left;
+  int x = 0; // the point, for the mouse actions
+  int y = 0;
+  std::uint32_t rgb = 0; // the colour as 0x00BBGGRR, for Colour
+  bool confirm = false;  // Colour: confirmed (true) or cancelled
+
+  bool operator==(const Action &other) const;
+};
+
+constexpr int kAreaWidth = 610; // the drawing area: columns 0..609, rows 0..499
+constexpr int kAreaHeight = 500;
+
+std::string ToText(const Action &action);
+// Null for a line that is no action; `error` then says why (empty for a blank or comment line).
+std::optional<Action> Parse(const std::string &line, std::string &error);
+
+void Write(std::ostream &out, const std::vector<Action> &actions);
+// Reads a session; false with `error` set ("line N: ...") on the first bad line.
+bool Read(std::istream &in, std::vector<Action> &actions, std::string &error);
+
+// Random sessions, the same for the same seed on every machine. A session is a run of episodes,
+// each ended by New: mixed use, polygons of up to and past 50 vertices, runs of small polygons up
+// to and past 100 polygons, and polygons that fill the 500 records and go on clicking.
+class Generator {
+public:
+  explicit Generator(std::uint64_t seed) : random_(seed) {}
+
+  // Appends the next `n` actions.
+  void Append(std::vector<Action> &actions, std::size_t n);
+
+private:
+  std::uint64_t Below(std::uint64_t n);
+  int Between(int low, int high); // inclusive
+  bool Chance(int percent);
+  void Point(int &x, int &y);
+  void Episode();
+  void Push(Kind kind, int x = 0, int y = 0);
+  void Click(); // a vertex click, now and then the second press of a double click
+  void Command();
+
+  std::mt19937_64 random_;
+  std::vector<Action> pending_; // the episode being handed out
+  std::size_t next_ = 0;
+  int lastX_ = 0;
+  int lastY_ = 0;
+};
+
+} // namespace stress

@@ -1,0 +1,88 @@
+// Plays actions into the real main window on Qt's offscreen platform, through the events a user
+// makes, and checks after every action that the window agrees with the model:
+//
+// - the vertex table, record by record, and the polygon table as last indexed; VertexCount at
+//   most 500, PolygonCount at most 100, no polygon above 50 vertices;
+// - the editor state: modes, selection, the check box, the fill colour and the swatch, and the
+//   refusal message under the drawing area;
+// - a refused click and a middle click leave every pixel as it was;
+// - every row that Fill scanned met the outline an even number of times (the same fill worked
+//   again, recorded, on a copy of the store taken just before Fill);
+// - every `checkEvery` actions and at the end: the bitmap is still 610 x 500 and nothing was
+//   written beside its pixels (the guard bands of the guarded heap).
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Action.h"
+#include "Model.h"
+
+class TCanvas;
+
+namespace stress {
+
+struct Failure {
+  std::string check;   // which invariant, short: "records", "crossings", ...
+  std::string message; // what was found and what was expected
+};
+
+// What a session exercised, to show that it reached what it should.
+struct Coverage {
+  std::size_t actions[16] = {}; // by Kind
+  std::size_t accepted = 0;     // vertex clicks stored
+  std::size_t refused[5] = {};  // by Model::Refusal
+  std::size_t selections = 0;   // selection clicks that found a polygon
+  std::size_t takenBack = 0;    // vertex clicks taken back
+  std::size_t filled = 0;       // polygons scanned by Fill
+  std::size_t skipped = 0;      // polygons Fill left alone (fewer than 3 vertices)
+  std::size_t rows = 0;         // rows scanned
+  std::size_t crossings = 0;    // the most crossings of one row
+  int records = 0;              // the most records in use
+  int polygons = 0;             // the most polygons
+  std::size_t fullPolygons = 0; // polygons that reached 50 vertices
+
+  std::string Text() const;
+};
+
+class Session {
+public:
+  explicit Session(std::size_t checkEvery);
+  ~Session();
+  Session(const Session &) = delete;
+  Session &operator=(const Session &) = delete;
+
+  // Plays the `index`-th action of the session; false, with `failure` set, when an invariant
+  // no longer holds.
+  bool Play(const Action &action, std::size_t index, Failure &failure);
+  // The checks made every `checkEvery` actions, at the end of a session.
+  bool Finish(Failure &failure);
+
+  const Coverage &Covered() const { return coverage_; }
+
+private:
+  bool Check(const Action &action, Failure &failure);
+  bool CheckBitmap(Failure &failure);
+  bool CheckFill(const std::vector<int> &filled, Failure &failure);
+  void ChooseColour(const Action &action);
+
+  std::size_t checkEvery_;
+  Model model_;
+  // Taken before a refused click, a middle click and Fill, to compare with afterwards.
+  std::vector<std::uint32_t> pixels_;
+  struct Store;
+  std::unique_ptr<Store> before_;    // the store's tables just before Fill
+  std::unique_ptr<TCanvas> scratch_; // where the recorded fill draws
+  std::uint32_t openedOn_ = 0;       // the colour the last dialog opened on
+  Coverage coverage_;
+};
+
+// Plays `actions` in a fresh window; the index of the failing action, or actions.size().
+// `progress`, when given, is set to the index of the action being played.
+std::size_t PlaySession(const std::vector<Action> &actions, std::size_t checkEvery,
+                        Failure &failure, volatile std::size_t *progress = nullptr,
+                        Coverage *coverage = nullptr);
+
+} // namespace stress
