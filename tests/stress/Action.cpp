@@ -16,13 +16,22 @@ struct Name {
 };
 
 const Name kNames[] = {
-    {Kind::Left, "left", true},        {Kind::Again, "again", true},
-    {Kind::Right, "right", true},      {Kind::Middle, "middle", true},
-    {Kind::Move, "move", true},        {Kind::New, "new", false},
-    {Kind::Polygon, "polygon", false}, {Kind::Select, "select", false},
-    {Kind::Fill, "fill", false},       {Kind::Erase, "erase", false},
-    {Kind::Check, "check", false},     {Kind::Backspace, "backspace", false},
-    {Kind::Escape, "escape", false},   {Kind::Colour, "colour", false},
+    {Kind::Left, "left", true},
+    {Kind::Again, "again", true},
+    {Kind::Right, "right", true},
+    {Kind::Middle, "middle", true},
+    {Kind::Move, "move", true},
+    {Kind::New, "new", false},
+    {Kind::Polygon, "polygon", false},
+    {Kind::Select, "select", false},
+    {Kind::Fill, "fill", false},
+    {Kind::Erase, "erase", false},
+    {Kind::Check, "check", false},
+    {Kind::Backspace, "backspace", false},
+    {Kind::Escape, "escape", false},
+    {Kind::Scan, "scan", false},
+    {Kind::CloseScan, "close-scan", false},
+    {Kind::Colour, "colour", false},
 };
 
 const Name &NameOf(Kind kind) {
@@ -223,6 +232,10 @@ void Generator::Command() {
     Push(Kind::Backspace);
   } else if (pick < 965) {
     Push(Kind::Escape);
+  } else if (pick < 968) {
+    Push(Kind::Scan);
+  } else if (pick < 971) {
+    Push(Kind::CloseScan);
   } else {
     Push(Kind::New);
   }

@@ -7,7 +7,8 @@
 //   move X Y      the pointer moves to (X, Y)
 //   new | polygon | select | fill | erase   a press of that button
 //   check         a click on the "Apply for all objects" box
-//   backspace | escape                      that key
+//   backspace | escape                      that key, in the main window
+//   scan | close-scan                       the "Scan" button; closing the scan view
 //   colour R G B ok|cancel                  the swatch, the dialog answered with that colour
 //
 // A session is a list of actions, one a line; '#' starts a comment.
@@ -36,6 +37,8 @@ enum class Kind {
   Check,
   Backspace,
   Escape,
+  Scan,
+  CloseScan,
   Colour,
 };
 

@@ -11,6 +11,7 @@
 
 #include "GuardedHeap.h"
 #include "fill/FillTrace.h"
+#include "main/ScanView.h"
 #include "main/Unit1.h"
 
 namespace stress {
@@ -58,15 +59,17 @@ void Press(TControl *control) {
                     control->Handle()->rect().center());
 }
 
-// A key press goes to the widget with the focus, and from there up to the window.
+// A key press in the main window goes to its control with the focus, and from there up to the
+// window.
 void Key(Qt::Key key) {
-  QWidget *focus = QApplication::focusWidget();
+  QWidget *focus = Form1->Handle()->focusWidget();
   QTest::keyClick(focus ? focus : Form1->Handle(), key);
 }
 
-std::vector<std::uint32_t> Pixels() {
+// Copies the pixels into `into`, whose memory is kept from one copy to the next.
+void Copy(std::vector<std::uint32_t> &into) {
   const TBitmap &b = Form1->Image1->Canvas->Bitmap();
-  return std::vector<std::uint32_t>(b.Bits(), b.Bits() + b.Width() * b.Height());
+  into.assign(b.Bits(), b.Bits() + b.Width() * b.Height());
 }
 
 // The first pixel that differs, as "(x, y)"; empty when none does.
@@ -139,6 +142,19 @@ void Session::ChooseColour(const Action &action) {
   }
 }
 
+// The pixels before the first click that can be taken back, and before the last few.
+Session::Shot &Session::ShotFor(int undoable) {
+  return shots_[undoable == 0 ? 0 : 1 + static_cast<std::size_t>(undoable) % (kShots - 1)];
+}
+
+void Session::Keep(int undoable) {
+  for (Shot &shot : shots_) {
+    if (shot.undoable > undoable) {
+      shot.undoable = -1;
+    }
+  }
+}
+
 bool Session::Play(const Action &action, std::size_t index, Failure &failure) {
   const bool vertexClick =
       (action.kind == Kind::Left || action.kind == Kind::Again) && !model_.selectMode;
@@ -150,8 +166,21 @@ bool Session::Play(const Action &action, std::size_t index, Failure &failure) {
   }
   const int selectedBefore = model_.selected;
   const int undoableBefore = model_.undoable;
+  const bool takeBack = action.kind == Kind::Backspace || action.kind == Kind::Escape;
+  if (vertexClick && !refused) {
+    // One polygon in four keeps the pixels from before its clicks.
+    if (!model_.entering) {
+      auditing_ = polygonsOpened_++ % 4 == 0;
+      Keep(-1);
+    }
+    if (auditing_) {
+      Shot &shot = ShotFor(model_.undoable);
+      Copy(shot.pixels);
+      shot.undoable = model_.undoable;
+    }
+  }
   if (refused || action.kind == Kind::Middle) {
-    pixels_ = Pixels();
+    Copy(pixels_);
   }
   if (action.kind == Kind::Fill) {
     Fillora &copy = before_->fillora;
@@ -204,6 +233,14 @@ bool Session::Play(const Action &action, std::size_t index, Failure &failure) {
     Key(action.kind == Kind::Backspace ? Qt::Key_Backspace : Qt::Key_Escape);
     model_.TakeBack(action.kind == Kind::Escape);
     break;
+  case Kind::Scan:
+    Press(Form1->Button6);
+    break;
+  case Kind::CloseScan:
+    if (Form1->ScanWindow()) {
+      Form1->ScanWindow()->close();
+    }
+    break;
   case Kind::Check:
     Press(Form1->Objekt);
     model_.Check();
@@ -231,20 +268,31 @@ bool Session::Play(const Action &action, std::size_t index, Failure &failure) {
       model_.selected != selectedBefore) {
     ++coverage_.selections;
   }
-  coverage_.takenBack += static_cast<std::size_t>(std::max(0, undoableBefore - model_.undoable)) *
-                         (action.kind == Kind::Backspace || action.kind == Kind::Escape);
   if (!Check(action, failure)) {
     return false;
   }
-  if ((refused || action.kind == Kind::Middle)) {
-    const std::string changed = FirstChange(pixels_);
-    if (!changed.empty()) {
-      return Fail(failure, "pixels",
-                  std::string(refused ? "a refused click" : "a middle click") +
-                      " changed the pixel at " + changed);
+  if (takeBack && undoableBefore > model_.undoable) {
+    coverage_.takenBack += static_cast<std::size_t>(undoableBefore - model_.undoable);
+    const Shot &shot = ShotFor(model_.undoable);
+    if (auditing_ && shot.undoable == model_.undoable) {
+      ++coverage_.audited;
+      const std::string changed = FirstChange(shot.pixels);
+      if (!changed.empty()) {
+        return Fail(failure, "pixels",
+                    "taking back " + std::to_string(undoableBefore - model_.undoable) +
+                        " clicks left the pixel at " + changed + " other than before them");
+      }
     }
+    Keep(model_.undoable - 1);
+  } else if (model_.undoable < undoableBefore) {
+    // Something drew: nothing before now can be taken back.
+    Keep(-1);
   }
   if (action.kind == Kind::Fill && !CheckFill(filled, failure)) {
+    return false;
+  }
+  if (action.kind == Kind::Fill && Form1->ScanWindow() && Form1->ScanWindow()->isVisible() &&
+      !CheckRecord(*Form1->ScanWindow()->Trace(), filled, failure)) {
     return false;
   }
   if ((index + 1) % checkEvery_ == 0 && !CheckBitmap(failure)) {
@@ -376,6 +424,18 @@ bool Session::CheckFill(const std::vector<int> &filled, Failure &failure) {
   for (const TracePolygon &p : trace.polygons) {
     p.filled ? ++coverage_.filled : ++coverage_.skipped;
     coverage_.rows += p.rows.size();
+  }
+  return CheckRecord(trace, filled, failure);
+}
+
+bool Session::CheckRecord(const FillTrace &trace, const std::vector<int> &filled,
+                          Failure &failure) {
+  if (trace.polygons.size() != filled.size()) {
+    return Fail(failure, "fill",
+                "the record of the fill holds " + std::to_string(trace.polygons.size()) +
+                    " polygons, expected " + std::to_string(filled.size()));
+  }
+  for (const TracePolygon &p : trace.polygons) {
     for (const TraceRow &row : p.rows) {
       coverage_.crossings = std::max(coverage_.crossings, row.found.size());
       if (row.found.size() % 2 != 0) {
@@ -431,10 +491,11 @@ std::string Coverage::Text() const {
   out << "\nvertex clicks: " << accepted << " stored; refused " << refused[1]
       << " (no 2 records for a polygon), " << refused[2] << " (101st polygon), " << refused[3]
       << " (no record for a vertex), " << refused[4] << " (51st vertex); " << takenBack
-      << " taken back\npeaks: " << records << " records, " << polygons << " polygons, "
-      << fullPolygons << " polygons of 50 vertices\nfill: " << filled << " polygons scanned ("
-      << rows << " rows, at most " << crossings << " crossings a row), " << skipped
-      << " too small; " << selections << " selection clicks hit a polygon";
+      << " taken back (" << audited << " checked pixel by pixel)\npeaks: " << records
+      << " records, " << polygons << " polygons, " << fullPolygons
+      << " polygons of 50 vertices\nfill: " << filled << " polygons scanned (" << rows
+      << " rows, at most " << crossings << " crossings a row), " << skipped << " too small; "
+      << selections << " selection clicks hit a polygon";
   return out.str();
 }
 

@@ -5,9 +5,12 @@
 //   most 500, PolygonCount at most 100, no polygon above 50 vertices;
 // - the editor state: modes, selection, the check box, the fill colour and the swatch, and the
 //   refusal message under the drawing area;
-// - a refused click and a middle click leave every pixel as it was;
+// - a refused click and a middle click leave every pixel as it was; Backspace and Esc return
+//   every pixel to what it was before the clicks they take back (for one polygon in four, and
+//   the last few clicks and the first, to keep the cost of the snapshots down);
 // - every row that Fill scanned met the outline an even number of times (the same fill worked
-//   again, recorded, on a copy of the store taken just before Fill);
+//   again, recorded, on a copy of the store taken just before Fill; and, while the scan view is
+//   open, the record the window itself made);
 // - every `checkEvery` actions and at the end: the bitmap is still 610 x 500 and nothing was
 //   written beside its pixels (the guard bands of the guarded heap).
 #pragma once
@@ -20,6 +23,7 @@
 #include "Action.h"
 #include "Model.h"
 
+class FillTrace;
 class TCanvas;
 
 namespace stress {
@@ -31,11 +35,12 @@ struct Failure {
 
 // What a session exercised, to show that it reached what it should.
 struct Coverage {
-  std::size_t actions[16] = {}; // by Kind
+  std::size_t actions[20] = {}; // by Kind
   std::size_t accepted = 0;     // vertex clicks stored
   std::size_t refused[5] = {};  // by Model::Refusal
   std::size_t selections = 0;   // selection clicks that found a polygon
   std::size_t takenBack = 0;    // vertex clicks taken back
+  std::size_t audited = 0;      // takings back with every pixel compared
   std::size_t filled = 0;       // polygons scanned by Fill
   std::size_t skipped = 0;      // polygons Fill left alone (fewer than 3 vertices)
   std::size_t rows = 0;         // rows scanned
@@ -66,6 +71,7 @@ private:
   bool Check(const Action &action, Failure &failure);
   bool CheckBitmap(Failure &failure);
   bool CheckFill(const std::vector<int> &filled, Failure &failure);
+  bool CheckRecord(const FillTrace &trace, const std::vector<int> &filled, Failure &failure);
   void ChooseColour(const Action &action);
 
   std::size_t checkEvery_;
@@ -76,6 +82,18 @@ private:
   std::unique_ptr<Store> before_;    // the store's tables just before Fill
   std::unique_ptr<TCanvas> scratch_; // where the recorded fill draws
   std::uint32_t openedOn_ = 0;       // the colour the last dialog opened on
+  // The pixels before a vertex click that can still be taken back, while auditing: `undoable`
+  // is the number of such clicks before it, -1 for none.
+  struct Shot {
+    int undoable = -1;
+    std::vector<std::uint32_t> pixels;
+  };
+  static constexpr std::size_t kShots = 9;
+  Shot &ShotFor(int undoable);
+  void Keep(int undoable); // forgets the shots after the first `undoable` + 1 clicks
+  Shot shots_[kShots];
+  bool auditing_ = false;
+  std::size_t polygonsOpened_ = 0;
   Coverage coverage_;
 };
 
