@@ -264,7 +264,7 @@ bool Session::Play(const Action &action, std::size_t index, Failure &failure) {
   if (vertexClick && !refused && model_.polygons.back().size() == Model::kPolygonVertices) {
     ++coverage_.fullPolygons;
   }
-  if (model_.selectMode && !vertexClick && action.kind == Kind::Left &&
+  if (model_.selectMode && (action.kind == Kind::Left || action.kind == Kind::Again) &&
       model_.selected != selectedBefore) {
     ++coverage_.selections;
   }
