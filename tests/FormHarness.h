@@ -117,4 +117,37 @@ inline TColor ToTColor(const QColor &c) {
 
 inline std::string Caption(TControl *control) { return control->Caption(); }
 
+// The vertex table as it stands, to compare before and after.
+struct TableSnapshot {
+  int vertexCount;
+  std::vector<Vertex> records;
+};
+
+inline TableSnapshot TableNow() {
+  return {Drawing->VertexCount,
+          std::vector<Vertex>(Drawing->Vertices, Drawing->Vertices + Fillora::MaxVertices)};
+}
+
+// Empty when the two are the same, else what differs first.
+inline QString TableDifference(const TableSnapshot &expected, const TableSnapshot &actual) {
+  if (expected.vertexCount != actual.vertexCount) {
+    return QString("VertexCount %1, expected %2").arg(actual.vertexCount).arg(expected.vertexCount);
+  }
+  for (std::size_t i = 0; i < expected.records.size(); ++i) {
+    const Vertex &a = expected.records[i];
+    const Vertex &b = actual.records[i];
+    if (a.tag != b.tag || a.x != b.x || a.y != b.y) {
+      return QString("record %1 is {%2, %3, %4}, expected {%5, %6, %7}")
+          .arg(i)
+          .arg(b.tag)
+          .arg(b.x)
+          .arg(b.y)
+          .arg(a.tag)
+          .arg(a.x)
+          .arg(a.y);
+    }
+  }
+  return {};
+}
+
 } // namespace harness

@@ -17,29 +17,6 @@ bool AllWithin(const std::vector<std::pair<int, int>> &pixels, int cx, int cy, i
   return true;
 }
 
-struct Table {
-  int vertexCount;
-  std::vector<Vertex> records;
-};
-
-Table TableNow() {
-  return {Drawing->VertexCount,
-          std::vector<Vertex>(Drawing->Vertices, Drawing->Vertices + Fillora::MaxVertices)};
-}
-
-bool Same(const Table &a, const Table &b) {
-  if (a.vertexCount != b.vertexCount) {
-    return false;
-  }
-  for (std::size_t i = 0; i < a.records.size(); ++i) {
-    if (a.records[i].tag != b.records[i].tag || a.records[i].x != b.records[i].x ||
-        a.records[i].y != b.records[i].y) {
-      return false;
-    }
-  }
-  return true;
-}
-
 // Clicks `n` vertices on a small circle around (cx, cy), each a distinct point.
 void ClickRing(int cx, int cy, int n) {
   for (int i = 0; i < n; ++i) {
@@ -91,11 +68,11 @@ private slots:
   void secondRightClickDrawsNoNewLine() {
     DrawPolygon({{100, 100}, {300, 100}, {200, 250}});
     const auto before = Snapshot();
-    const Table table = TableNow();
+    const TableSnapshot table = TableNow();
     RightClick();
     // Only the start marker is drawn again.
     QVERIFY(AllWithin(Changed(before, Snapshot()), 100, 100, 5));
-    QVERIFY(Same(table, TableNow()));
+    QCOMPARE(TableDifference(table, TableNow()), QString());
   }
 
   void middleClickDoesNothing() {
@@ -298,10 +275,10 @@ private slots:
   void fiftyFirstVertexIsRefused() {
     ClickRing(100, 100, 50);
     QCOMPARE(Drawing->VertexCount, 51);
-    const Table table = TableNow();
+    const TableSnapshot table = TableNow();
     const auto before = Snapshot();
     Click(400, 400);
-    QVERIFY(Same(table, TableNow()));
+    QCOMPARE(TableDifference(table, TableNow()), QString());
     QVERIFY(Changed(before, Snapshot()).empty());
     QVERIFY(Caption(Form1->Panel3).find("50 vertices") != std::string::npos);
     RightClick();
@@ -322,16 +299,16 @@ private slots:
     QCOMPARE(Drawing->VertexCount, 500);
     QCOMPARE(Drawing->Vertices[499].x, 580);
     QCOMPARE(Pixel(580, 480), clBlack);
-    const Table table = TableNow();
+    const TableSnapshot table = TableNow();
     auto before = Snapshot();
     Click(560, 480);
-    QVERIFY(Same(table, TableNow()));
+    QCOMPARE(TableDifference(table, TableNow()), QString());
     QVERIFY(Changed(before, Snapshot()).empty());
     QVERIFY(Caption(Form1->Panel3).find("500 records") != std::string::npos);
     RightClick();
     before = Snapshot();
     Click(560, 480); // a new polygon needs two records
-    QVERIFY(Same(table, TableNow()));
+    QCOMPARE(TableDifference(table, TableNow()), QString());
     QVERIFY(Changed(before, Snapshot()).empty());
     QVERIFY(Caption(Form1->Panel3).find("500 records") != std::string::npos);
     Press(Form1->Button5);
@@ -344,10 +321,10 @@ private slots:
       RightClick();
     }
     QCOMPARE(Drawing->PolygonCount, 100);
-    const Table table = TableNow();
+    const TableSnapshot table = TableNow();
     const auto before = Snapshot();
     Click(300, 450);
-    QVERIFY(Same(table, TableNow()));
+    QCOMPARE(TableDifference(table, TableNow()), QString());
     QVERIFY(Changed(before, Snapshot()).empty());
     QVERIFY(Caption(Form1->Panel3).find("100 polygons") != std::string::npos);
     QVERIFY(StartNewPolygon);

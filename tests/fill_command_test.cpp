@@ -1,6 +1,7 @@
 // The Fill command through the real widgets: polygons drawn with mouse clicks, Fill pressed, the
 // drawing area's pixels read back.
 #include "FormHarness.h"
+#include "PixelRuns.h"
 
 using namespace harness;
 
@@ -11,20 +12,7 @@ const std::vector<std::pair<int, int>> kQuadrilateral = {
 const std::vector<std::pair<int, int>> kSquare = {{300, 300}, {400, 300}, {400, 400}, {300, 400}};
 
 // The painted columns of row y in `color`, as [first, last] runs.
-std::vector<std::pair<int, int>> Runs(int y, TColor color) {
-  std::vector<std::pair<int, int>> runs;
-  for (int x = 0; x < 610; ++x) {
-    if (Pixel(x, y) != color) {
-      continue;
-    }
-    if (!runs.empty() && runs.back().second == x - 1) {
-      runs.back().second = x;
-    } else {
-      runs.push_back({x, x});
-    }
-  }
-  return runs;
-}
+std::vector<std::pair<int, int>> Runs(int y, TColor color) { return RunsOf(Pixel, y, color); }
 
 using Runs_t = std::vector<std::pair<int, int>>;
 

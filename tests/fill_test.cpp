@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "PixelRuns.h"
 #include "store/Fillora.h"
 
 namespace {
@@ -72,18 +73,7 @@ struct Drawing {
 
   // The painted columns of row y as runs [first, last].
   std::vector<Point> Runs(int y) {
-    std::vector<Point> runs;
-    for (int x = 0; x < 610; ++x) {
-      if (canvas.Pixel(x, y) != kFill) {
-        continue;
-      }
-      if (!runs.empty() && runs.back().second == x - 1) {
-        runs.back().second = x;
-      } else {
-        runs.push_back({x, x});
-      }
-    }
-    return runs;
+    return RunsOf([this](int x, int row) { return canvas.Pixel(x, row); }, y, kFill);
   }
 };
 

@@ -11,29 +11,18 @@ const std::string kHint =
     "Right click closes the polygon. Backspace removes the last point, Esc the whole polygon.";
 
 struct State {
-  int vertexCount;
-  std::vector<Vertex> records;
+  TableSnapshot table;
   std::vector<std::uint32_t> pixels;
   bool startNew;
 };
 
-State Now() {
-  return {Drawing->VertexCount,
-          std::vector<Vertex>(Drawing->Vertices, Drawing->Vertices + Fillora::MaxVertices),
-          Snapshot(), StartNewPolygon};
-}
+State Now() { return {TableNow(), Snapshot(), StartNewPolygon}; }
 
 // Empty when equal, else what differs.
 QString Difference(const State &a, const State &b) {
-  if (a.vertexCount != b.vertexCount) {
-    return QString("VertexCount %1, expected %2").arg(b.vertexCount).arg(a.vertexCount);
-  }
-  for (std::size_t i = 0; i < a.records.size(); ++i) {
-    const Vertex &x = a.records[i];
-    const Vertex &y = b.records[i];
-    if (x.tag != y.tag || x.x != y.x || x.y != y.y) {
-      return QString("record %1 differs").arg(i);
-    }
+  const QString table = TableDifference(a.table, b.table);
+  if (!table.isEmpty()) {
+    return table;
   }
   const auto changed = Changed(a.pixels, b.pixels);
   if (!changed.empty()) {
