@@ -19,6 +19,7 @@
 #include "bench/Shapes.h"
 #include "fill/FillTrace.h"
 #include "main/Unit1.h"
+#include "vcl/QtColors.h"
 
 using namespace bench;
 
@@ -111,11 +112,6 @@ QPolygon ToQPolygon(const Points &points) {
     polygon << QPoint(x, y);
   }
   return polygon;
-}
-
-QColor ToQColor(TColor color) {
-  const TColor rgb = ColorToRGB(color);
-  return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
 }
 
 // ---- single polygons ----

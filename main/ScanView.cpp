@@ -23,13 +23,9 @@
 #include <cmath>
 
 #include "vcl/Controls.h"
+#include "vcl/QtColors.h"
 
 namespace {
-
-QColor ToQColor(TColor color) {
-  const TColor rgb = ColorToRGB(color);
-  return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
 
 QString Joined(const std::vector<int> &values) {
   QStringList parts;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "main/Unit1.h"
+#include "vcl/QtColors.h"
 
 namespace harness {
 
@@ -108,11 +109,6 @@ inline QColor ChooseColor(const QColor &color, bool confirm) {
                             }
                           });
   return openedOn;
-}
-
-inline TColor ToTColor(const QColor &c) {
-  return static_cast<TColor>(c.red()) | (static_cast<TColor>(c.green()) << 8) |
-         (static_cast<TColor>(c.blue()) << 16);
 }
 
 inline std::string Caption(TControl *control) { return control->Caption(); }

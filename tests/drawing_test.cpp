@@ -229,7 +229,7 @@ private slots:
     QCOMPARE(Form1->Panel5->Color(), TColor(0x0A14C8));
     QCOMPARE(ChooseColor(QColor(1, 2, 3), false), QColor(200, 20, 10));
     const QImage swatch = Form1->Panel5->Handle()->grab().toImage();
-    QCOMPARE(ToTColor(swatch.pixelColor(16, 16)), TColor(0x0A14C8));
+    QCOMPARE(FromQColor(swatch.pixelColor(16, 16)), TColor(0x0A14C8));
   }
 
   void checkBoxSetsApplyToAll() {

@@ -48,7 +48,7 @@ private slots:
     QVERIFY(Runs(20, clGray).empty());
     QVERIFY(Runs(180, clGray).empty());
     const QImage shown = Form1->Image1->Handle()->grab().toImage();
-    QCOMPARE(ToTColor(shown.pixelColor(80, 100)), clGray);
+    QCOMPARE(FromQColor(shown.pixelColor(80, 100)), clGray);
   }
 
   void fillRotatesTheStoredPolygonToItsLowestVertex() {

@@ -123,7 +123,7 @@ private slots:
     const QImage picture = ScanMagnifier::Reconstruction(polygon, 100, clInfoBk);
     for (int y = 0; y < 500; ++y) {
       for (int x = 0; x < 610; ++x) {
-        const bool filled = ToTColor(picture.pixelColor(x, y)) == clGray;
+        const bool filled = FromQColor(picture.pixelColor(x, y)) == clGray;
         // A drawing-area pixel is grey in the fill exactly where a run painted it.
         const bool painted = Pixel(x, y) == clGray;
         if (y <= 100 && painted) {
@@ -139,8 +139,8 @@ private slots:
     const QPoint here = view->Magnifier()->CellCentre(50, 100).toPoint();
     const QPoint below = view->Magnifier()->CellCentre(50, 101).toPoint();
     QVERIFY(shown.rect().contains(here) && shown.rect().contains(below));
-    QCOMPARE(ToTColor(shown.pixelColor(here)), clGray);
-    QCOMPARE(ToTColor(shown.pixelColor(below)), ColorToRGB(clInfoBk));
+    QCOMPARE(FromQColor(shown.pixelColor(here)), clGray);
+    QCOMPARE(FromQColor(shown.pixelColor(below)), ColorToRGB(clInfoBk));
   }
 
   void overlayChangesNoPixelOfTheBitmap() {
@@ -152,12 +152,12 @@ private slots:
     QApplication::processEvents();
     QVERIFY(Changed(before, Snapshot()).empty());
     QImage shown = Form1->Image1->Handle()->grab().toImage();
-    QVERIFY(ToTColor(shown.pixelColor(300, 99)) != Pixel(300, 99));  // the overlay is on screen
-    QCOMPARE(ToTColor(shown.pixelColor(300, 100)), Pixel(300, 100)); // the row itself shows
+    QVERIFY(FromQColor(shown.pixelColor(300, 99)) != Pixel(300, 99));  // the overlay is on screen
+    QCOMPARE(FromQColor(shown.pixelColor(300, 100)), Pixel(300, 100)); // the row itself shows
     view->close();
     QVERIFY(!Form1->Image1->OnPaintOverlay);
     shown = Form1->Image1->Handle()->grab().toImage();
-    QCOMPARE(ToTColor(shown.pixelColor(300, 99)), Pixel(300, 99));
+    QCOMPARE(FromQColor(shown.pixelColor(300, 99)), Pixel(300, 99));
     QVERIFY(Changed(before, Snapshot()).empty());
   }
 
@@ -210,7 +210,7 @@ private slots:
     const QImage saved(path);
     QCOMPARE(saved.size(), QSize(610, 500));
     for (auto [x, y] : {std::pair{80, 100}, {0, 0}, {34, 100}, {120, 180}}) {
-      QCOMPARE(ToTColor(saved.pixelColor(x, y)), Pixel(x, y));
+      QCOMPARE(FromQColor(saved.pixelColor(x, y)), Pixel(x, y));
     }
   }
 

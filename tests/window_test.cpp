@@ -124,10 +124,8 @@ private slots:
     QCOMPARE(Form1->Handle()->minimumSize(), QSize(742, 523));
     QCOMPARE(Form1->Handle()->maximumSize(), QSize(742, 523));
     QCOMPARE(Form1->BorderStyle(), bsSingle);
-    QCOMPARE(Form1->Handle()->palette().color(QPalette::Window).rgb(),
-             QColor(ColorToRGB(clBtnFace) & 0xFF, (ColorToRGB(clBtnFace) >> 8) & 0xFF,
-                    ColorToRGB(clBtnFace) >> 16)
-                 .rgb());
+    QCOMPARE(FromQColor(Form1->Handle()->palette().color(QPalette::Window)),
+             ColorToRGB(clBtnFace));
   }
 
   void fonts() {
@@ -194,8 +192,8 @@ private slots:
 
   void systemColoursComeFromThePalette() {
     const QPalette palette = QApplication::palette();
-    QCOMPARE(ColorToRGB(clInfoBk), ToTColor(palette.color(QPalette::ToolTipBase)));
-    QCOMPARE(ColorToRGB(clBtnFace), ToTColor(palette.color(QPalette::Button)));
+    QCOMPARE(ColorToRGB(clInfoBk), FromQColor(palette.color(QPalette::ToolTipBase)));
+    QCOMPARE(ColorToRGB(clBtnFace), FromQColor(palette.color(QPalette::Button)));
   }
 
   void placedByTheCentringFormula() {
@@ -220,7 +218,7 @@ private slots:
     QCOMPARE(shown.size(), QSize(610, 500));
     for (auto [x, y] :
          {std::pair{100, 100}, {150, 125}, {98, 100}, {300, 300}, {0, 0}, {609, 499}}) {
-      QCOMPARE(ToTColor(shown.pixelColor(x, y)), Pixel(x, y));
+      QCOMPARE(FromQColor(shown.pixelColor(x, y)), Pixel(x, y));
     }
   }
 

@@ -13,16 +13,12 @@
 
 #include "vcl/Dialogs.h"
 #include "vcl/FormResource.h"
+#include "vcl/QtColors.h"
 
 TApplication *Application = new TApplication;
 TScreen *Screen = new TScreen;
 
 namespace {
-
-TColor FromQColor(const QColor &c) {
-  return static_cast<TColor>(c.red()) | (static_cast<TColor>(c.green()) << 8) |
-         (static_cast<TColor>(c.blue()) << 16);
-}
 
 // ---- reading a form resource ----
 
@@ -386,8 +382,7 @@ void TForm::CaptionChanged() { Handle()->setWindowTitle(QString::fromStdString(G
 
 void TForm::ColorChanged() {
   QPalette palette = Handle()->palette();
-  const TColor rgb = ColorToRGB(GetColor());
-  palette.setColor(QPalette::Window, QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF));
+  palette.setColor(QPalette::Window, ToQColor(GetColor()));
   Handle()->setPalette(palette);
 }
 
