@@ -8,13 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "store/DrawingArea.h"
+
 namespace bench {
 
 using Point = std::pair<int, int>;
 using Points = std::vector<Point>;
-
-constexpr int kAreaWidth = 610;
-constexpr int kAreaHeight = 500;
 
 // 25 spikes around the middle, reaching to 5 pixels from the area's edges, the inner corners at
 // 0.85 of the way out: a concave polygon whose rows cross up to 50 edges.
@@ -41,8 +40,8 @@ inline std::vector<Points> FullDrawing() {
     seed = seed * 1664525u + 1013904223u;
     return static_cast<int>((seed >> 16) % 9);
   };
-  auto clampX = [](int x) { return std::min(std::max(x, 1), kAreaWidth - 2); };
-  auto clampY = [](int y) { return std::min(std::max(y, 1), kAreaHeight - 2); };
+  auto clampX = [](int x) { return std::min(std::max(x, 1), AreaWidth - 2); };
+  auto clampY = [](int y) { return std::min(std::max(y, 1), AreaHeight - 2); };
   std::vector<Points> polygons;
   for (int row = 0; row < 10; ++row) {
     for (int column = 0; column < 10; ++column) {

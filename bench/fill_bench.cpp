@@ -29,7 +29,7 @@ constexpr TColor kFillColor = clGray;
 
 // One polygon in a store of its own, indexed and bounded as the Fill command leaves it.
 struct TSinglePolygon {
-  TCanvas canvas{kAreaWidth, kAreaHeight};
+  TCanvas canvas{AreaWidth, AreaHeight};
   Fillora store{&canvas};
 
   explicit TSinglePolygon(const Points &points) {
@@ -77,8 +77,8 @@ std::vector<TSpan> SpansOf(const Points &points) {
       int first = to > from ? from : to + 1;
       int last = to > from ? to - 1 : from;
       first = std::max(first, 0);
-      last = std::min(last, kAreaWidth - 1);
-      if (from != to && first <= last && y >= 0 && y < kAreaHeight) {
+      last = std::min(last, AreaWidth - 1);
+      if (from != to && first <= last && y >= 0 && y < AreaHeight) {
         spans.push_back({y, first, last});
       }
     }
@@ -88,7 +88,7 @@ std::vector<TSpan> SpansOf(const Points &points) {
 
 void PaintSpans(std::uint32_t *bits, const std::vector<TSpan> &spans, std::uint32_t word) {
   for (const TSpan &span : spans) {
-    std::fill_n(bits + static_cast<std::ptrdiff_t>(span.y) * kAreaWidth + span.first,
+    std::fill_n(bits + static_cast<std::ptrdiff_t>(span.y) * AreaWidth + span.first,
                 span.last - span.first + 1, word);
   }
 }
@@ -103,7 +103,7 @@ bool FloorPaintsTheFill(const Points &points) {
   PaintSpans(floor.canvas.Bitmap().Bits(), SpansOf(points), TBitmap::ToWord(kFillColor));
   const TBitmap &a = filled.canvas.Bitmap();
   const TBitmap &b = floor.canvas.Bitmap();
-  return std::equal(a.Bits(), a.Bits() + kAreaWidth * kAreaHeight, b.Bits());
+  return std::equal(a.Bits(), a.Bits() + AreaWidth * AreaHeight, b.Bits());
 }
 
 QPolygon ToQPolygon(const Points &points) {
@@ -138,7 +138,7 @@ void FillTraced(benchmark::State &state, const Points &points) {
 }
 
 void FillQt(benchmark::State &state, const Points &points) {
-  QImage image(kAreaWidth, kAreaHeight, QImage::Format_RGB32);
+  QImage image(AreaWidth, AreaHeight, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing, false);
@@ -153,7 +153,7 @@ void FillQt(benchmark::State &state, const Points &points) {
 
 void FillFloor(benchmark::State &state, const Points &points) {
   const std::vector<TSpan> spans = SpansOf(points);
-  std::vector<std::uint32_t> bits(static_cast<std::size_t>(kAreaWidth) * kAreaHeight,
+  std::vector<std::uint32_t> bits(static_cast<std::size_t>(AreaWidth) * AreaHeight,
                                   TBitmap::ToWord(clWhite));
   const std::uint32_t word = TBitmap::ToWord(kFillColor);
   for (auto _ : state) {
@@ -209,7 +209,7 @@ void FillAllQt(benchmark::State &state) {
     }
     polygons.push_back(polygon);
   }
-  QImage image(kAreaWidth, kAreaHeight, QImage::Format_RGB32);
+  QImage image(AreaWidth, AreaHeight, QImage::Format_RGB32);
   image.fill(ToQColor(clInfoBk));
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing, false);

@@ -2,8 +2,11 @@
 // decided from the rows of the outline around the vertex, so that every row meets the outline an
 // even number of times. Rows grow downward: "lower" means a larger row.
 //
-//   a: row of the nearest earlier vertex not level with this one (none: all level back to the
-//   start) b: row of this vertex        d: row of the next vertex
+// clang-format off
+//   a: row of the nearest earlier vertex not level with this one
+//      (none: level all the way back to the start)
+//   b: row of this vertex
+//   d: row of the next vertex
 //
 //   case          rows              edge from this vertex to the next
 //   Level         d = b             left out (a level edge, or a repeated point)
@@ -15,6 +18,7 @@
 //
 // Where the outline passes straight through a vertex, shortening the edge after it leaves the
 // vertex's row met only once, by the edge before it.
+// clang-format on
 #pragma once
 
 enum class VertexCase { Level, LevelBefore, GoesDown, GoesUp, Lowest, Highest };

@@ -30,9 +30,6 @@
 
 namespace {
 
-constexpr int kWidth = 610;
-constexpr int kHeight = 500;
-
 [[noreturn, gnu::format(printf, 1, 2)]] void Fault(const char *format, ...) {
   std::va_list args;
   va_start(args, format);
@@ -120,20 +117,20 @@ int Length(FuzzedDataProvider &in, int most) {
 void Coordinates(FuzzedDataProvider &in, int &x, int &y) {
   switch (in.ConsumeIntegralInRange(0, 5)) {
   case 0: // level with the last point
-    x = in.ConsumeIntegralInRange(0, kWidth - 1);
+    x = in.ConsumeIntegralInRange(0, AreaWidth - 1);
     break;
   case 1: // upright
-    y = in.ConsumeIntegralInRange(0, kHeight - 1);
+    y = in.ConsumeIntegralInRange(0, AreaHeight - 1);
     break;
   case 2: // the same point again
     break;
   case 3: // one step away
-    x = std::clamp(x + in.ConsumeIntegralInRange(-2, 2), 0, kWidth - 1);
-    y = std::clamp(y + in.ConsumeIntegralInRange(-2, 2), 0, kHeight - 1);
+    x = std::clamp(x + in.ConsumeIntegralInRange(-2, 2), 0, AreaWidth - 1);
+    y = std::clamp(y + in.ConsumeIntegralInRange(-2, 2), 0, AreaHeight - 1);
     break;
   default:
-    x = in.ConsumeIntegralInRange(0, kWidth - 1);
-    y = in.ConsumeIntegralInRange(0, kHeight - 1);
+    x = in.ConsumeIntegralInRange(0, AreaWidth - 1);
+    y = in.ConsumeIntegralInRange(0, AreaHeight - 1);
   }
 }
 
@@ -147,26 +144,26 @@ public:
     const std::uint32_t r = Step();
     switch (kind_) {
     case 0:
-      x = static_cast<int>(r % kWidth);
-      y = static_cast<int>((r >> 16) % kHeight);
+      x = static_cast<int>(r % AreaWidth);
+      y = static_cast<int>((r >> 16) % AreaHeight);
       break;
     case 1:
-      x = static_cast<int>(r % 4) * (kWidth - 1) / 3;
-      y = static_cast<int>((r >> 8) % 4) * (kHeight - 1) / 3;
+      x = static_cast<int>(r % 4) * (AreaWidth - 1) / 3;
+      y = static_cast<int>((r >> 8) % 4) * (AreaHeight - 1) / 3;
       break;
     case 2: {
       // A polygon round (305, 250) whose radius changes with every vertex.
       static const int kDx[] = {0, 7, 10, 7, 0, -7, -10, -7};
       static const int kDy[] = {-10, -7, 0, 7, 10, 7, 0, -7};
       const int radius = 1 + static_cast<int>(r % 24);
-      x = std::clamp(305 + kDx[turn_ % 8] * radius, 0, kWidth - 1);
-      y = std::clamp(250 + kDy[turn_ % 8] * radius, 0, kHeight - 1);
+      x = std::clamp(305 + kDx[turn_ % 8] * radius, 0, AreaWidth - 1);
+      y = std::clamp(250 + kDy[turn_ % 8] * radius, 0, AreaHeight - 1);
       ++turn_;
       break;
     }
     default:
-      x = std::clamp(x + static_cast<int>(r % 5) - 2, 0, kWidth - 1);
-      y = std::clamp(y + static_cast<int>((r >> 8) % 5) - 2, 0, kHeight - 1);
+      x = std::clamp(x + static_cast<int>(r % 5) - 2, 0, AreaWidth - 1);
+      y = std::clamp(y + static_cast<int>((r >> 8) % 5) - 2, 0, AreaHeight - 1);
     }
   }
 
@@ -185,7 +182,7 @@ private:
 
 void FuzzStore(FuzzedDataProvider &in) {
   // One drawing area for every input: what an earlier input drew there changes nothing here.
-  static TCanvas canvas(kWidth, kHeight);
+  static TCanvas canvas(AreaWidth, AreaHeight);
   auto store = std::make_unique<Fillora>(&canvas);
   Vertex *v = store->Vertices;
 
@@ -364,8 +361,8 @@ struct Box {
 
 void FuzzCanvas(FuzzedDataProvider &in) {
   const bool area = in.ConsumeIntegralInRange(0, 7) == 0;
-  const int w = area ? kWidth : in.ConsumeIntegralInRange(0, 40);
-  const int h = area ? kHeight : in.ConsumeIntegralInRange(0, 40);
+  const int w = area ? AreaWidth : in.ConsumeIntegralInRange(0, 40);
+  const int h = area ? AreaHeight : in.ConsumeIntegralInRange(0, 40);
   TCanvas canvas(w, h);
   TBitmap &bitmap = canvas.Bitmap();
   const int calls = in.ConsumeIntegralInRange(1, area ? 6 : 64);

@@ -52,9 +52,6 @@ QPushButton *Button(const QString &text, QWidget *parent) {
   return button;
 }
 
-constexpr int kDrawingWidth = 610;
-constexpr int kDrawingHeight = 500;
-
 } // namespace
 
 // ---- ScanMagnifier ----
@@ -74,15 +71,15 @@ void ScanMagnifier::Show(const TracePolygon *polygon, int row, int zoom, TColor 
 }
 
 QImage ScanMagnifier::Reconstruction(const TracePolygon &polygon, int row, TColor background) {
-  QImage picture(kDrawingWidth, kDrawingHeight, QImage::Format_RGB32);
+  QImage picture(AreaWidth, AreaHeight, QImage::Format_RGB32);
   picture.fill(ToQColor(background));
   const QRgb fill = ToQColor(polygon.color).rgb();
   for (const TraceRow &r : polygon.rows) {
-    if (r.y > row || r.y < 0 || r.y >= kDrawingHeight) {
+    if (r.y > row || r.y < 0 || r.y >= AreaHeight) {
       continue;
     }
     for (const TraceRun &run : r.runs) {
-      for (int x = std::max(run.First(), 0); x <= std::min(run.Last(), kDrawingWidth - 1); ++x) {
+      for (int x = std::max(run.First(), 0); x <= std::min(run.Last(), AreaWidth - 1); ++x) {
         picture.setPixel(x, r.y, fill);
       }
     }
@@ -97,7 +94,7 @@ QImage ScanMagnifier::Reconstruction(const TracePolygon &polygon, int row, TColo
 QPointF ScanMagnifier::Origin() const {
   const double cols = static_cast<double>(width()) / zoom_;
   const double rows = static_cast<double>(height()) / zoom_;
-  double left = (kDrawingWidth - cols) / 2;
+  double left = (AreaWidth - cols) / 2;
   if (polygon_ && !polygon_->rotated.empty()) {
     int lo = polygon_->rotated.front().x;
     int hi = lo;
@@ -526,8 +523,8 @@ void ScanView::showEvent(QShowEvent *event) {
         return;
       }
       painter.setPen(QPen(QColor(0, 110, 255, 170), 1));
-      painter.drawLine(0, row_ - 1, kDrawingWidth - 1, row_ - 1);
-      painter.drawLine(0, row_ + 1, kDrawingWidth - 1, row_ + 1);
+      painter.drawLine(0, row_ - 1, AreaWidth - 1, row_ - 1);
+      painter.drawLine(0, row_ + 1, AreaWidth - 1, row_ + 1);
       painter.fillRect(QRect(0, row_ - 3, 4, 7), QColor(0, 110, 255));
     };
     image_->Repaint();

@@ -77,8 +77,8 @@ TForm1::TForm1(TComponent *Owner) : TForm(Owner) {
   Width = 750;
   Top = (Screen->Height - 550) / 2;
   Left = (Screen->Width - 750) / 2;
-  Image1->Height = 500;
-  Image1->Width = 610;
+  Image1->Height = AreaHeight;
+  Image1->Width = AreaWidth;
   // The first use of the canvas makes its 610 x 500 bitmap; the rim lies outside it.
   Image1->Canvas->Brush->Color = clInfoBk;
   Image1->Canvas->Rectangle(-10, -10, 660, 510);

@@ -10,6 +10,7 @@
 // be filled), 50 crossings a row.
 #pragma once
 
+#include "store/DrawingArea.h"
 #include "vcl/Graphics.h"
 
 struct Vertex {

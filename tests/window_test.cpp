@@ -124,8 +124,7 @@ private slots:
     QCOMPARE(Form1->Handle()->minimumSize(), QSize(742, 523));
     QCOMPARE(Form1->Handle()->maximumSize(), QSize(742, 523));
     QCOMPARE(Form1->BorderStyle(), bsSingle);
-    QCOMPARE(FromQColor(Form1->Handle()->palette().color(QPalette::Window)),
-             ColorToRGB(clBtnFace));
+    QCOMPARE(FromQColor(Form1->Handle()->palette().color(QPalette::Window)), ColorToRGB(clBtnFace));
   }
 
   void fonts() {

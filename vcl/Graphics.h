@@ -2,7 +2,7 @@
 //
 // Plain C++: no Qt here, so the store and the fill build and are tested without a GUI.
 //
-// Pixel conventions (those of the desktop's classic GDI, which the drawing code is written for):
+// Pixel conventions:
 // - Coordinates are integer pixels, x to the right, y downward; (0, 0) is the top-left pixel.
 // - LineTo(x, y) draws a one-pixel line from the current position up to, but not including, (x, y),
 //   and makes (x, y) the current position. Horizontal and vertical lines are exact.

@@ -87,8 +87,8 @@ std::optional<Action> Parse(const std::string &line, std::string &error) {
   Action action;
   action.kind = name->kind;
   if (name->point) {
-    if (!(in >> action.x >> action.y) || action.x < 0 || action.x >= kAreaWidth || action.y < 0 ||
-        action.y >= kAreaHeight) {
+    if (!(in >> action.x >> action.y) || action.x < 0 || action.x >= AreaWidth || action.y < 0 ||
+        action.y >= AreaHeight) {
       error = word + " needs a point on the drawing area: X 0..609, Y 0..499";
       return std::nullopt;
     }
@@ -156,8 +156,8 @@ bool Generator::Chance(int percent) { return Below(100) < static_cast<std::uint6
 void Generator::Point(int &x, int &y) {
   const int pick = Between(0, 99);
   if (pick < 12) { // an edge or a corner
-    x = Chance(50) ? kEdgeColumns[Below(8)] : Between(0, kAreaWidth - 1);
-    y = Chance(50) ? kEdgeRows[Below(8)] : Between(0, kAreaHeight - 1);
+    x = Chance(50) ? kEdgeColumns[Below(8)] : Between(0, AreaWidth - 1);
+    y = Chance(50) ? kEdgeRows[Below(8)] : Between(0, AreaHeight - 1);
     if (Chance(30)) {
       x = kEdgeColumns[Below(8)];
       y = kEdgeRows[Below(8)];
@@ -167,18 +167,18 @@ void Generator::Point(int &x, int &y) {
     y = lastY_;
   } else if (pick < 34) { // level or upright with the last point
     if (Chance(50)) {
-      x = Between(0, kAreaWidth - 1);
+      x = Between(0, AreaWidth - 1);
       y = lastY_;
     } else {
       x = lastX_;
-      y = Between(0, kAreaHeight - 1);
+      y = Between(0, AreaHeight - 1);
     }
   } else if (pick < 46) { // a small step: short edges, one row apart
-    x = std::min(std::max(lastX_ + Between(-3, 3), 0), kAreaWidth - 1);
-    y = std::min(std::max(lastY_ + Between(-2, 2), 0), kAreaHeight - 1);
+    x = std::min(std::max(lastX_ + Between(-3, 3), 0), AreaWidth - 1);
+    y = std::min(std::max(lastY_ + Between(-2, 2), 0), AreaHeight - 1);
   } else {
-    x = Between(0, kAreaWidth - 1);
-    y = Between(0, kAreaHeight - 1);
+    x = Between(0, AreaWidth - 1);
+    y = Between(0, AreaHeight - 1);
   }
   lastX_ = x;
   lastY_ = y;

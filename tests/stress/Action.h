@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "store/DrawingArea.h"
+
 namespace stress {
 
 enum class Kind {
@@ -51,9 +53,6 @@ struct Action {
 
   bool operator==(const Action &other) const;
 };
-
-constexpr int kAreaWidth = 610; // the drawing area: columns 0..609, rows 0..499
-constexpr int kAreaHeight = 500;
 
 std::string ToText(const Action &action);
 // Null for a line that is no action; `error` then says why (empty for a blank or comment line).

@@ -96,7 +96,7 @@ struct Session::Store {
 
 Session::Session(std::size_t checkEvery)
     : checkEvery_(checkEvery == 0 ? 1 : checkEvery),
-      scratch_(std::make_unique<TCanvas>(kAreaWidth, kAreaHeight)) {
+      scratch_(std::make_unique<TCanvas>(AreaWidth, AreaHeight)) {
   before_ = std::make_unique<Store>(scratch_.get());
   Application->Initialize();
   Application->CreateForm(&Form1);
@@ -464,7 +464,7 @@ bool Session::CheckRecord(const FillTrace &trace, const std::vector<int> &filled
 
 bool Session::CheckBitmap(Failure &failure) {
   const TBitmap &b = Form1->Image1->Canvas->Bitmap();
-  if (b.Width() != kAreaWidth || b.Height() != kAreaHeight) {
+  if (b.Width() != AreaWidth || b.Height() != AreaHeight) {
     return Fail(failure, "bitmap",
                 "the bitmap is " + std::to_string(b.Width()) + " x " + std::to_string(b.Height()));
   }
