@@ -144,8 +144,8 @@ public:
 
   // Moves on, leaving the current question as skipped if it was not checked: to the next question
   // waiting (the lesson's, then the rule questions that follow a vertex row), or else to a row
-  // picked at random, a vertex row at least as often as any other and never the row just asked
-  // when there is another. False when the polygon has no row to ask about.
+  // picked at random: a vertex row at least half the time, and never the row just asked when
+  // there is another. False when the polygon has no row to ask about.
   bool Next();
   // Asks about row y, or about the vertex at `position`; false when there is no such row or vertex.
   bool AskRow(int y);
