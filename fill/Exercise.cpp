@@ -158,11 +158,12 @@ std::vector<RowVertices> VerticesOnRow(const TracePolygon &polygon, int y) {
     }
   }
   // The row meets the outline at a vertex, or a level stretch, through the edge coming into it
-  // and through an edge leaving it whole; a shortened edge starts on the next row.
+  // and through an edge leaving it whole; a shortened edge starts on the next row and does not
+  // meet this one.
   for (RowVertices &at : found) {
     const auto inside = [&at](int position) { return at.first <= position && position <= at.last; };
     for (const TraceEdge &e : polygon.edges) {
-      if (Meets(e, y) && (inside(e.next) || (inside(e.vertex) && e.from.y == y))) {
+      if (Meets(e, y) && (inside(e.next) || inside(e.vertex))) {
         ++at.met;
       }
     }
