@@ -1,0 +1,594 @@
+#include "fill/Exercise.h"
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
+#include "store/DrawingArea.h"
+
+namespace {
+
+bool Meets(const TraceEdge &e, int y) {
+  return e.entered && std::min(e.from.y, e.to.y) <= y && y <= std::max(e.from.y, e.to.y);
+}
+
+std::vector<int> Sorted(std::vector<int> values) {
+  std::sort(values.begin(), values.end());
+  return values;
+}
+
+std::string Joined(const std::vector<int> &values, const char *separator = " ") {
+  std::string text;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    text += (i ? separator : "") + std::to_string(values[i]);
+  }
+  return text;
+}
+
+// "1 pair", "2 pairs", "no pairs"
+std::string Count(std::size_t n, const std::string &noun) {
+  if (n == 0) {
+    return "no " + noun + "s";
+  }
+  return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
+}
+
+std::string Times(int n) {
+  switch (n) {
+  case 0:
+    return "not at all";
+  case 1:
+    return "once";
+  case 2:
+    return "twice";
+  default:
+    return std::to_string(n) + " times";
+  }
+}
+
+// `text` as a sentence, whatever the case's words begin and end with.
+std::string Sentence(std::string text) {
+  if (text.empty()) {
+    return text;
+  }
+  text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+  if (text.back() != '.' && text.back() != '!' && text.back() != '?') {
+    text += '.';
+  }
+  return text;
+}
+
+std::string RunsText(const std::vector<TraceRun> &runs) {
+  std::string text;
+  for (const TraceRun &run : runs) {
+    if (run.First() <= run.Last()) {
+      text += (text.empty() ? "" : " ") + std::to_string(run.First()) + ".." +
+              std::to_string(run.Last());
+    }
+  }
+  return text;
+}
+
+// A cell of the results: the case's words may change, and must not break a line or a column.
+std::string Cell(std::string text) {
+  std::replace_if(
+      text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+  return text;
+}
+
+std::string WhereMet(const TracePolygon &polygon, const RowVertices &at) {
+  if (at.first == at.last) {
+    return "The row meets the outline " + Times(at.met) + " at " + VertexName(polygon, at.first) +
+           ".";
+  }
+  return "The row meets the outline " + Times(at.met) + " along the level stretch " +
+         VertexName(polygon, at.first) + " to " + VertexName(polygon, at.last) + ".";
+}
+
+const char *ResultText(AnswerResult result) {
+  switch (result) {
+  case AnswerResult::Right:
+    return "right";
+  case AnswerResult::Wrong:
+    return "wrong";
+  case AnswerResult::Skipped:
+    break;
+  }
+  return "skipped";
+}
+
+} // namespace
+
+const TraceRow *FindRow(const TracePolygon &polygon, int y) {
+  // The rows are recorded one after another from the top, ymin + 1 first.
+  const long i = long{y} - polygon.ymin - 1;
+  if (i < 0 || i >= static_cast<long>(polygon.rows.size())) {
+    return nullptr;
+  }
+  const TraceRow &row = polygon.rows[static_cast<std::size_t>(i)];
+  return row.y == y ? &row : nullptr;
+}
+
+std::vector<int> VertexRows(const TracePolygon &polygon) {
+  std::vector<int> rows;
+  for (const Vertex &v : polygon.rotated) {
+    if (FindRow(polygon, v.y)) {
+      rows.push_back(v.y);
+    }
+  }
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  return rows;
+}
+
+const TraceEdge *EdgeLeaving(const TracePolygon &polygon, int position) {
+  for (const TraceEdge &e : polygon.edges) {
+    if (e.vertex == position) {
+      return &e;
+    }
+  }
+  return nullptr;
+}
+
+std::vector<int> PairsMeeting(const TracePolygon &polygon, int y) {
+  std::vector<int> pairs;
+  int pair = 0;
+  for (const TraceEdge &e : polygon.edges) {
+    if (e.entered) {
+      ++pair;
+    }
+    if (Meets(e, y)) {
+      pairs.push_back(pair);
+    }
+  }
+  return pairs;
+}
+
+std::vector<RowVertices> VerticesOnRow(const TracePolygon &polygon, int y) {
+  std::vector<RowVertices> found;
+  const int n = static_cast<int>(polygon.rotated.size());
+  for (int i = 0; i < n; ++i) {
+    if (polygon.rotated[static_cast<std::size_t>(i)].y != y) {
+      continue;
+    }
+    if (!found.empty() && found.back().last == i - 1) {
+      found.back().last = i;
+    } else {
+      found.push_back({i, i, 0});
+    }
+  }
+  // The row meets the outline at a vertex, or a level stretch, through the edge coming into it
+  // and through an edge leaving it whole; a shortened edge starts on the next row and does not
+  // meet this one.
+  for (RowVertices &at : found) {
+    const auto inside = [&at](int position) { return at.first <= position && position <= at.last; };
+    for (const TraceEdge &e : polygon.edges) {
+      if (Meets(e, y) && (inside(e.next) || inside(e.vertex))) {
+        ++at.met;
+      }
+    }
+  }
+  return found;
+}
+
+RowCheck CheckRow(const TracePolygon &polygon, int y, std::vector<int> marks) {
+  RowCheck check;
+  check.row = y;
+  if (const TraceRow *row = FindRow(polygon, y)) {
+    check.crossings = Sorted(row->found);
+    check.runs = row->runs;
+  }
+  check.pairs = PairsMeeting(polygon, y);
+  check.vertices = VerticesOnRow(polygon, y);
+
+  // Both lists by column, walked together: equal columns pair off one to one.
+  std::sort(marks.begin(), marks.end());
+  std::size_t c = 0;
+  for (const int mark : marks) {
+    while (c < check.crossings.size() && check.crossings[c] < mark) {
+      check.missed.push_back(check.crossings[c++]);
+    }
+    const bool right = c < check.crossings.size() && check.crossings[c] == mark;
+    if (right) {
+      ++c;
+    }
+    check.marks.push_back({mark, right});
+  }
+  check.missed.insert(check.missed.end(), check.crossings.begin() + static_cast<long>(c),
+                      check.crossings.end());
+  check.right = check.missed.empty() && std::all_of(check.marks.begin(), check.marks.end(),
+                                                    [](const MarkCheck &m) { return m.right; });
+  return check;
+}
+
+RuleCheck CheckRule(const TracePolygon &polygon, int position, EdgeRule answer) {
+  RuleCheck check;
+  check.vertex = position;
+  check.answer = answer;
+  if (const TraceEdge *e = EdgeLeaving(polygon, position)) {
+    check.rule = e->rule;
+    check.closing = e->closing;
+  }
+  check.right = check.rule == answer;
+
+  const Vertex &v = polygon.rotated[static_cast<std::size_t>(position)];
+  for (int y = v.y - 1; y <= v.y + 1; ++y) {
+    RowAround around;
+    around.y = y;
+    if (const TraceRow *row = FindRow(polygon, y)) {
+      around.scanned = true;
+      around.crossings = Sorted(row->found);
+      around.runs = row->runs;
+      for (const TraceEdge &e : polygon.edges) {
+        if ((e.vertex == position || e.next == position) && Meets(e, y)) {
+          around.atVertex.push_back(Fillora::CrossingX(e.from, e.to, y));
+        }
+      }
+      std::sort(around.atVertex.begin(), around.atVertex.end());
+    }
+    check.rows.push_back(around);
+  }
+  return check;
+}
+
+std::string VertexName(const TracePolygon &polygon, int position) {
+  return "V" + std::to_string(position) + " " +
+         PointText(polygon.rotated[static_cast<std::size_t>(position)]);
+}
+
+std::string RuleCaseText(const TracePolygon &polygon, int position) {
+  const TraceEdge *e = EdgeLeaving(polygon, position);
+  if (!e) {
+    return VertexName(polygon, position);
+  }
+  return (e->closing ? "closing edge from " : "") + VertexName(polygon, position) + ": " +
+         EdgeRuleText(e->rule);
+}
+
+std::string VerdictText(const RowCheck &check) {
+  const std::size_t n = check.crossings.size();
+  if (check.right) {
+    if (n == 0) {
+      return "Right: the row meets no edge.";
+    }
+    return n == 2 ? "Right: both crossings marked."
+                  : "Right: all " + std::to_string(n) + " crossings marked.";
+  }
+  const auto right = static_cast<std::size_t>(std::count_if(
+      check.marks.begin(), check.marks.end(), [](const MarkCheck &m) { return m.right; }));
+  std::string text = "Wrong: ";
+  if (check.marks.empty()) {
+    text += "no marks";
+  } else {
+    text += std::to_string(right) + " of " + Count(check.marks.size(), "mark") + " right";
+  }
+  if (!check.missed.empty()) {
+    text += ", " + Count(check.missed.size(), "crossing") + " missed";
+  }
+  return text + ".";
+}
+
+std::string RowExplanation(const TracePolygon &polygon, const RowCheck &check) {
+  std::string text =
+      "Row " + std::to_string(check.row) + " meets " + Count(check.pairs.size(), "pair") +
+      (check.pairs.empty() ? "" : " (" + Joined(check.pairs, ", ") + ")") + ": " +
+      Count(check.crossings.size(), "crossing") + ", " + Count(check.runs.size(), "run") + ".";
+  for (const RowVertices &at : check.vertices) {
+    text += " " + WhereMet(polygon, at);
+    for (int i = at.first; i <= at.last; ++i) {
+      text += " " + Sentence(RuleCaseText(polygon, i));
+    }
+  }
+  return text;
+}
+
+std::string RuleVerdictText(const RuleCheck &check) {
+  return check.right ? "Right: that is the case." : "Wrong: that is not the case.";
+}
+
+std::string RuleExplanation(const TracePolygon &polygon, const RuleCheck &check) {
+  std::string text = Sentence(RuleCaseText(polygon, check.vertex));
+  const int y = polygon.rotated[static_cast<std::size_t>(check.vertex)].y;
+  if (!FindRow(polygon, y)) {
+    return text + " Row " + std::to_string(y) + " is the " +
+           (y == polygon.ymin ? "top" : "bottom") + " row, which the fill does not scan.";
+  }
+  for (const RowVertices &at : VerticesOnRow(polygon, y)) {
+    if (at.first <= check.vertex && check.vertex <= at.last) {
+      text += " " + WhereMet(polygon, at);
+    }
+  }
+  return text;
+}
+
+std::string RowAroundText(const TracePolygon &polygon, const RuleCheck &check,
+                          const RowAround &row) {
+  const std::string head = "Row " + std::to_string(row.y) + ": ";
+  if (!row.scanned) {
+    if (row.y == polygon.ymin) {
+      return head + "the top row, not scanned.";
+    }
+    if (row.y == polygon.ymax) {
+      return head + "the bottom row, not scanned.";
+    }
+    return head + (row.y < polygon.ymin ? "above the polygon." : "below the polygon.");
+  }
+  const std::string runs = RunsText(row.runs);
+  std::string text = head + "crossings " + Joined(row.crossings) + ", " +
+                     (runs.empty() ? "no runs" : "runs " + runs) + "; the edges at V" +
+                     std::to_string(check.vertex);
+  if (row.atVertex.empty()) {
+    return text + " do not meet it.";
+  }
+  return text + " meet it " + Times(static_cast<int>(row.atVertex.size())) + ", at " +
+         Joined(row.atVertex, " and ") + ".";
+}
+
+Exercise::Exercise(std::uint32_t seed) : random_(seed) {}
+
+std::vector<LessonQuestion> Exercise::Start(const TracePolygon &polygon,
+                                            const std::vector<LessonQuestion> &first) {
+  Leave();
+  current_.reset();
+  polygon_ = polygon;
+  waiting_.clear();
+  lastRow_ = -1;
+  vertexPicks_ = 0;
+  otherPicks_ = 0;
+
+  std::vector<LessonQuestion> unused;
+  for (const LessonQuestion &q : first) {
+    if (q.kind == QuestionKind::Crossings) {
+      if (FindRow(polygon_, q.y)) {
+        waiting_.push_back({QuestionKind::Crossings, q.y, 0});
+        continue;
+      }
+    } else {
+      const auto &v = polygon_.rotated;
+      const auto at = std::find_if(v.begin(), v.end(),
+                                   [&q](const Vertex &p) { return p.x == q.x && p.y == q.y; });
+      if (at != v.end()) {
+        waiting_.push_back({QuestionKind::Rule, q.y, static_cast<int>(at - v.begin())});
+        continue;
+      }
+    }
+    unused.push_back(q);
+  }
+  return unused;
+}
+
+bool Exercise::Next() {
+  if (!waiting_.empty()) {
+    const Question q = waiting_.front();
+    waiting_.pop_front();
+    Ask(q);
+    return true;
+  }
+  if (polygon_.rows.empty()) {
+    return false;
+  }
+  const int y = PickRow();
+  Ask({QuestionKind::Crossings, y, 0});
+  // A vertex row asked at random is followed by the rule's case at each of its vertices.
+  for (const RowVertices &at : VerticesOnRow(polygon_, y)) {
+    for (int i = at.first; i <= at.last; ++i) {
+      waiting_.push_back({QuestionKind::Rule, y, i});
+    }
+  }
+  return true;
+}
+
+bool Exercise::AskRow(int y) {
+  if (!FindRow(polygon_, y)) {
+    return false;
+  }
+  Ask({QuestionKind::Crossings, y, 0});
+  return true;
+}
+
+bool Exercise::AskVertex(int position) {
+  if (position < 0 || position >= static_cast<int>(polygon_.rotated.size())) {
+    return false;
+  }
+  Ask({QuestionKind::Rule, polygon_.rotated[static_cast<std::size_t>(position)].y, position});
+  return true;
+}
+
+void Exercise::Ask(const Question &question) {
+  Leave();
+  current_ = question;
+  lastRow_ = question.row;
+}
+
+// Ends the current question, as skipped if it was not checked.
+void Exercise::Leave() {
+  if (current_ && !Checked()) {
+    AnsweredQuestion a;
+    a.polygon = polygon_.index + 1;
+    a.question = *current_;
+    if (current_->kind == QuestionKind::Crossings) {
+      a.marks = marks_;
+      a.crossings = CheckRow(polygon_, current_->row, {}).crossings;
+    } else {
+      a.vertex = VertexName(polygon_, current_->vertex);
+      a.choice = choice_;
+      a.rule = CheckRule(polygon_, current_->vertex, EdgeRule::First).rule;
+    }
+    answers_.push_back(a);
+  }
+  marks_.clear();
+  choice_.reset();
+  rowCheck_.reset();
+  ruleCheck_.reset();
+}
+
+int Exercise::Below(int n) {
+  // A uniform draw of its own: the standard distributions may differ between libraries, and the
+  // same seed must ask the same rows everywhere.
+  const std::uint32_t range = static_cast<std::uint32_t>(n);
+  const std::uint32_t limit = UINT32_MAX - UINT32_MAX % range;
+  std::uint32_t value = 0;
+  do {
+    value = static_cast<std::uint32_t>(random_());
+  } while (value >= limit);
+  return static_cast<int>(value % range);
+}
+
+int Exercise::PickRow() {
+  std::vector<int> rows;
+  for (const TraceRow &row : polygon_.rows) {
+    if (row.y != lastRow_) {
+      rows.push_back(row.y);
+    }
+  }
+  if (rows.empty()) {
+    return polygon_.rows.front().y; // the only row
+  }
+  std::vector<int> vertexRows = VertexRows(polygon_);
+  vertexRows.erase(std::remove(vertexRows.begin(), vertexRows.end(), lastRow_), vertexRows.end());
+
+  // A vertex row whenever the other rows have had their share, else one of any row; so vertex
+  // rows make at least half of the rows picked, while there are any to pick.
+  const bool vertex = !vertexRows.empty() && (otherPicks_ >= vertexPicks_ || Below(2) == 0);
+  const std::vector<int> &from = vertex ? vertexRows : rows;
+  const int y = from[static_cast<std::size_t>(Below(static_cast<int>(from.size())))];
+  const std::vector<int> all = VertexRows(polygon_);
+  if (std::binary_search(all.begin(), all.end(), y)) {
+    ++vertexPicks_;
+  } else {
+    ++otherPicks_;
+  }
+  return y;
+}
+
+std::string Exercise::QuestionText() const {
+  if (!current_) {
+    return "";
+  }
+  if (current_->kind == QuestionKind::Crossings) {
+    return "Where does row " + std::to_string(current_->row) +
+           " meet the outline? Mark each crossing, then Check.";
+  }
+  const TraceEdge *e = EdgeLeaving(polygon_, current_->vertex);
+  return std::string("Which case does the vertex rule give the ") +
+         (e && e->closing ? "closing edge, leaving " : "edge leaving ") +
+         VertexName(polygon_, current_->vertex) + "?";
+}
+
+bool Exercise::HidesRuleCases() const {
+  return current_ && current_->kind == QuestionKind::Rule && !Checked();
+}
+
+bool Exercise::ToggleMark(int column) {
+  if (!current_ || current_->kind != QuestionKind::Crossings || Checked() || column < 0 ||
+      column >= AreaWidth) {
+    return false;
+  }
+  if (MarksAt(column) > 0) {
+    marks_.erase(std::remove(marks_.begin(), marks_.end(), column), marks_.end());
+  } else {
+    marks_.insert(std::upper_bound(marks_.begin(), marks_.end(), column), column);
+  }
+  return true;
+}
+
+bool Exercise::ToggleDoubleMark(int column) {
+  if (!current_ || current_->kind != QuestionKind::Crossings || Checked() || column < 0 ||
+      column >= AreaWidth) {
+    return false;
+  }
+  const int wanted = MarksAt(column) == 2 ? 1 : 2;
+  marks_.erase(std::remove(marks_.begin(), marks_.end(), column), marks_.end());
+  marks_.insert(std::upper_bound(marks_.begin(), marks_.end(), column),
+                static_cast<std::size_t>(wanted), column);
+  return true;
+}
+
+int Exercise::MarksAt(int column) const {
+  return static_cast<int>(std::count(marks_.begin(), marks_.end(), column));
+}
+
+const std::vector<EdgeRule> &Exercise::RuleChoices() {
+  // Shortened, whole at a bend, left out; then the cases of the start and of the closing edge.
+  static const std::vector<EdgeRule> choices = {
+      EdgeRule::GoesDown, EdgeRule::GoesUp,      EdgeRule::Lowest, EdgeRule::Highest,
+      EdgeRule::Level,    EdgeRule::LevelBefore, EdgeRule::First,  EdgeRule::ClosingLevel};
+  return choices;
+}
+
+bool Exercise::Choose(std::size_t choice) {
+  if (!current_ || current_->kind != QuestionKind::Rule || Checked() ||
+      choice >= RuleChoices().size()) {
+    return false;
+  }
+  choice_ = RuleChoices()[choice];
+  return true;
+}
+
+bool Exercise::Check() {
+  if (!current_ || Checked()) {
+    return false;
+  }
+  AnsweredQuestion a;
+  a.polygon = polygon_.index + 1;
+  a.question = *current_;
+  if (current_->kind == QuestionKind::Crossings) {
+    rowCheck_ = CheckRow(polygon_, current_->row, marks_);
+    ++crossingsAsked_;
+    crossingsRight_ += rowCheck_->right ? 1 : 0;
+    a.marks = marks_;
+    a.crossings = rowCheck_->crossings;
+    a.result = rowCheck_->right ? AnswerResult::Right : AnswerResult::Wrong;
+  } else {
+    if (!choice_) {
+      return false;
+    }
+    ruleCheck_ = CheckRule(polygon_, current_->vertex, *choice_);
+    ++rulesAsked_;
+    rulesRight_ += ruleCheck_->right ? 1 : 0;
+    a.vertex = VertexName(polygon_, current_->vertex);
+    a.choice = choice_;
+    a.rule = ruleCheck_->rule;
+    a.result = ruleCheck_->right ? AnswerResult::Right : AnswerResult::Wrong;
+  }
+  answers_.push_back(a);
+  return true;
+}
+
+std::string Exercise::VerdictText() const {
+  if (rowCheck_) {
+    return ::VerdictText(*rowCheck_);
+  }
+  return ruleCheck_ ? RuleVerdictText(*ruleCheck_) : "";
+}
+
+std::string Exercise::ExplanationText() const {
+  if (rowCheck_) {
+    return RowExplanation(polygon_, *rowCheck_);
+  }
+  return ruleCheck_ ? RuleExplanation(polygon_, *ruleCheck_) : "";
+}
+
+std::string Exercise::ScoreText() const {
+  return "Crossings: " + std::to_string(crossingsRight_) + " of " +
+         std::to_string(crossingsAsked_) + " rows right; rule: " + std::to_string(rulesRight_) +
+         " of " + std::to_string(rulesAsked_);
+}
+
+std::string Exercise::ResultsText() const {
+  std::ostringstream out;
+  out << "question\tpolygon\tkind\trow\tvertex\tanswer\tright_answer\tresult\n";
+  int number = 0;
+  for (const AnsweredQuestion &a : answers_) {
+    const bool crossings = a.question.kind == QuestionKind::Crossings;
+    out << ++number << '\t' << a.polygon << '\t' << (crossings ? "crossings" : "rule") << '\t'
+        << a.question.row << '\t' << Cell(a.vertex) << '\t';
+    if (crossings) {
+      out << Joined(a.marks) << '\t' << Joined(a.crossings);
+    } else {
+      out << (a.choice ? Cell(EdgeRuleText(*a.choice)) : "") << '\t' << Cell(EdgeRuleText(a.rule));
+    }
+    out << '\t' << ResultText(a.result) << '\n';
+  }
+  return out.str();
+}

@@ -1,0 +1,230 @@
+// Exercises on a traced fill: the student predicts where a row meets the outline, or which case
+// of the vertex rule enters the edge leaving a vertex, and the answer is checked against what the
+// fill recorded (fill/FillTrace.h). Plain data and the texts that show it; the scan view draws the
+// marks and asks the questions.
+//
+// Vertices are named by their position in the rotated vertex list, V0 being the leftmost of the
+// lowest, as the edge table names them. Rows are the rows of the drawing area.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "fill/FillTrace.h"
+
+// A vertex, or a level stretch of vertices one after another, on a row, and how often the row
+// meets the outline there: the crossings of the entered edges that end or start at it on the row.
+struct RowVertices {
+  int first = 0; // positions in the rotated vertex list, first to last
+  int last = 0;
+  int met = 0;
+};
+
+struct MarkCheck {
+  int column = 0;
+  bool right = false;
+};
+
+// A row's crossings checked against the student's marks. Marks pair with crossings of the same
+// column one to one: a crossing found twice and marked once is one right mark and one missed
+// crossing; a column marked twice that the row meets once is one right mark and one wrong.
+struct RowCheck {
+  int row = 0;
+  std::vector<MarkCheck> marks; // every mark, by column
+  std::vector<int> missed;      // the crossings no mark paired with, by column
+  std::vector<int> crossings;   // the row's crossings, by column
+  std::vector<TraceRun> runs;   // as painted
+  std::vector<int> pairs;       // the edge list's pairs that meet the row, numbered from 1
+  std::vector<RowVertices> vertices;
+  bool right = false; // every mark right and none missed
+};
+
+// A row next to a vertex, or the vertex's own, with what meets it.
+struct RowAround {
+  int y = 0;
+  bool scanned = false;       // false: the top or bottom row, or outside the polygon
+  std::vector<int> crossings; // by column
+  std::vector<TraceRun> runs; // as painted
+  std::vector<int> atVertex;  // crossings of the edges into and out of the vertex, by column
+};
+
+struct RuleCheck {
+  int vertex = 0; // position in the rotated vertex list
+  EdgeRule answer = EdgeRule::First;
+  EdgeRule rule = EdgeRule::First; // the case the fill recorded for the edge leaving the vertex
+  bool closing = false;            // that edge is the closing edge
+  bool right = false;
+  std::vector<RowAround> rows; // the vertex's row minus one, its row, its row plus one
+};
+
+// The row of the trace, or none when `y` was not scanned.
+const TraceRow *FindRow(const TracePolygon &polygon, int y);
+// The scanned rows that hold a vertex, ascending: the rows where the vertex rule decides.
+std::vector<int> VertexRows(const TracePolygon &polygon);
+// The edge that leaves vertex `position`, or none.
+const TraceEdge *EdgeLeaving(const TracePolygon &polygon, int position);
+// The edge list's pairs that meet row y, numbered from 1 in the list's order as in the edge table.
+std::vector<int> PairsMeeting(const TracePolygon &polygon, int y);
+// The vertices on scanned row y, a level stretch as one. Rows at the top and bottom, where the
+// stretch could run round through V0, are not scanned.
+std::vector<RowVertices> VerticesOnRow(const TracePolygon &polygon, int y);
+
+// Checks `marks`, columns on scanned row y in any order, a column repeated for each mark on it.
+RowCheck CheckRow(const TracePolygon &polygon, int y, std::vector<int> marks);
+// Checks `answer` as the case of the edge leaving vertex `position`.
+RuleCheck CheckRule(const TracePolygon &polygon, int position, EdgeRule answer);
+
+// "V1 (30, 120)"
+std::string VertexName(const TracePolygon &polygon, int position);
+// The case of the edge leaving the vertex as the edge table gives it: "V1 (30, 120): " and the
+// case's words, "closing edge from V3 (150, 60): ..." for the closing edge.
+std::string RuleCaseText(const TracePolygon &polygon, int position);
+// "Right: ..." or "Wrong: ...", with the count of right marks and of crossings missed.
+std::string VerdictText(const RowCheck &check);
+// How many pairs meet the row and, for each vertex on it, how often the row meets the outline
+// there and the case of the rule that decided it.
+std::string RowExplanation(const TracePolygon &polygon, const RowCheck &check);
+std::string RuleVerdictText(const RuleCheck &check);
+// The right case, and how often the vertex's row meets the outline at it.
+std::string RuleExplanation(const TracePolygon &polygon, const RuleCheck &check);
+// One row around the vertex: its crossings and runs, and where the edges at the vertex meet it.
+std::string RowAroundText(const TracePolygon &polygon, const RuleCheck &check,
+                          const RowAround &row);
+
+enum class QuestionKind { Crossings, Rule };
+
+struct Question {
+  QuestionKind kind = QuestionKind::Crossings;
+  int row = 0;    // the row asked about; for a rule question, the vertex's row
+  int vertex = 0; // rule questions: position in the rotated vertex list
+};
+
+// A question named by a lesson: a row, or a vertex by its point.
+struct LessonQuestion {
+  QuestionKind kind = QuestionKind::Crossings;
+  int x = 0; // rule questions only
+  int y = 0;
+
+  static LessonQuestion Row(int y) { return {QuestionKind::Crossings, 0, y}; }
+  static LessonQuestion Vertex(int x, int y) { return {QuestionKind::Rule, x, y}; }
+};
+
+enum class AnswerResult { Right, Wrong, Skipped };
+
+// A question asked and left: checked, or skipped by moving on.
+struct AnsweredQuestion {
+  int polygon = 0; // number in drawing order, from 1
+  Question question;
+  std::string vertex;         // rule questions: VertexName
+  std::vector<int> marks;     // crossing questions, by column
+  std::vector<int> crossings; // the right answer, by column
+  std::optional<EdgeRule> choice;
+  EdgeRule rule = EdgeRule::First;
+  AnswerResult result = AnswerResult::Skipped;
+};
+
+// One exercise session: the questions asked about the polygons followed, the student's answers
+// and the score. The same seed asks the same rows in the same order.
+class Exercise {
+public:
+  explicit Exercise(std::uint32_t seed);
+
+  // Asks about `polygon` from now on (a copy is kept), first the questions of `first` in order;
+  // Next asks the first question. The score and the answers so far stay. Returns the questions of
+  // `first` that do not fit the polygon: a row it does not scan, a point that is none of its
+  // vertices.
+  std::vector<LessonQuestion> Start(const TracePolygon &polygon,
+                                    const std::vector<LessonQuestion> &first = {});
+  const TracePolygon &Polygon() const { return polygon_; }
+
+  // Moves on, leaving the current question as skipped if it was not checked: to the next question
+  // waiting (the lesson's, then the rule questions that follow a vertex row), or else to a row
+  // picked at random: a vertex row at least half the time, and never the row just asked when
+  // there is another. False when the polygon has no row to ask about.
+  bool Next();
+  // Asks about row y, or about the vertex at `position`; false when there is no such row or vertex.
+  bool AskRow(int y);
+  bool AskVertex(int position);
+
+  const Question *Current() const { return current_ ? &*current_ : nullptr; }
+  // The row to show: the question's, for a rule question the vertex's.
+  int Row() const { return current_ ? current_->row : 0; }
+  std::string QuestionText() const;
+  // While a rule question is open the edge table must not show the cases it asks for.
+  bool HidesRuleCases() const;
+
+  // Marks on the current row's columns. A click toggles a mark; Shift+click marks a column twice
+  // and, on a column marked twice, takes the second mark back. False when nothing changed: no
+  // crossing question, already checked, or a column outside the drawing area.
+  bool ToggleMark(int column);
+  bool ToggleDoubleMark(int column);
+  int MarksAt(int column) const;
+  const std::vector<int> &Marks() const { return marks_; } // by column
+
+  // The cases a rule question offers, in the order of their digits from 1.
+  static const std::vector<EdgeRule> &RuleChoices();
+  // False when `choice` is no choice's index, or there is no open rule question.
+  bool Choose(std::size_t choice);
+  std::optional<EdgeRule> Choice() const { return choice_; }
+
+  // Checks the current question and counts it in the score; false when there is none, it was
+  // checked already, or a rule question has no case chosen.
+  bool Check();
+  bool Checked() const { return rowCheck_ || ruleCheck_; }
+  const RowCheck *RowResult() const { return rowCheck_ ? &*rowCheck_ : nullptr; }
+  const RuleCheck *RuleResult() const { return ruleCheck_ ? &*ruleCheck_ : nullptr; }
+  // The checked question's verdict and explanation; empty before Check.
+  std::string VerdictText() const;
+  std::string ExplanationText() const;
+
+  int CrossingsAsked() const { return crossingsAsked_; }
+  int CrossingsRight() const { return crossingsRight_; }
+  int RulesAsked() const { return rulesAsked_; }
+  int RulesRight() const { return rulesRight_; }
+  // "Crossings: 7 of 9 rows right; rule: 4 of 5", over the questions checked.
+  std::string ScoreText() const;
+
+  // The questions checked so far, and those skipped; an open question is not among them.
+  const std::vector<AnsweredQuestion> &Answers() const { return answers_; }
+  // The same, one line each after a header line, tab-separated:
+  //   question      its number in the session, from 1
+  //   polygon       the polygon's number in drawing order, from 1
+  //   kind          "crossings" or "rule"
+  //   row           the row asked about, the vertex's row for a rule question
+  //   vertex        the vertex of a rule question, "V1 (30, 120)"
+  //   answer        the columns marked, or the case chosen in the edge table's words
+  //   right_answer  the row's crossings, or the case the fill recorded
+  //   result        "right", "wrong" or "skipped"
+  // Columns in a list are separated by spaces.
+  std::string ResultsText() const;
+
+private:
+  void Ask(const Question &question);
+  void Leave();
+  int PickRow();
+  int Below(int n);
+
+  std::mt19937 random_;
+  TracePolygon polygon_;
+  std::deque<Question> waiting_;
+  std::optional<Question> current_;
+  int lastRow_ = -1;
+  int vertexPicks_ = 0; // rows picked at random, a vertex row or not
+  int otherPicks_ = 0;
+
+  std::vector<int> marks_;
+  std::optional<EdgeRule> choice_;
+  std::optional<RowCheck> rowCheck_;
+  std::optional<RuleCheck> ruleCheck_;
+
+  int crossingsAsked_ = 0;
+  int crossingsRight_ = 0;
+  int rulesAsked_ = 0;
+  int rulesRight_ = 0;
+  std::vector<AnsweredQuestion> answers_;
+};

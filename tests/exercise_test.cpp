@@ -1,0 +1,591 @@
+// Exercises on a traced fill: marks checked against the row's crossings, the explanation of a row,
+// the rule's case at a vertex with the rows around it, the random row, the score and the results.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <ostream>
+#include <random>
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "fill/Exercise.h"
+
+namespace {
+
+using Points = std::vector<std::pair<int, int>>;
+
+const Points kQuadrilateral = {{50, 20}, {150, 60}, {120, 180}, {30, 120}};
+const Points kPentagon = {{10, 60}, {10, 10}, {40, 10}, {60, 40}, {40, 55}};
+// A notch from the top down to a point at (50, 60): rows above it meet the outline four times.
+const Points kNotch = {{10, 10}, {50, 60}, {90, 10}, {90, 100}, {10, 100}};
+// Two teeth with a level valley at row 60 between them, and a level step down at row 80.
+const Points kComb = {{10, 100}, {10, 20}, {30, 20}, {30, 60}, {50, 60},
+                      {50, 20},  {70, 20}, {70, 80}, {90, 80}, {90, 100}};
+const Points kFlatBottom = {{100, 50}, {40, 150}, {160, 150}};
+
+TracePolygon TraceOf(const Points &polygon) {
+  TCanvas canvas{610, 500};
+  Fillora store{&canvas};
+  FillTrace trace;
+  store.AppendSeparator();
+  for (const auto &[x, y] : polygon) {
+    store.AppendVertex(x, y);
+  }
+  store.IndexPolygons();
+  store.ComputeBounds(0);
+  store.Trace = &trace;
+  store.FillPolygon(0, 0x00C000);
+  return trace.polygons.at(0);
+}
+
+// The words of a case as the explanations end a sentence with them.
+std::string Words(EdgeRule rule) {
+  const std::string words = EdgeRuleText(rule);
+  return words.back() == '.' ? words : words + ".";
+}
+
+// `text` with every {Case} replaced by that case's words: the words belong to the edge table and
+// may change, the explanation around them may not.
+std::string Expand(std::string text) {
+  static const std::map<std::string, EdgeRule> cases = {{"First", EdgeRule::First},
+                                                        {"Level", EdgeRule::Level},
+                                                        {"LevelBefore", EdgeRule::LevelBefore},
+                                                        {"GoesDown", EdgeRule::GoesDown},
+                                                        {"GoesUp", EdgeRule::GoesUp},
+                                                        {"Lowest", EdgeRule::Lowest},
+                                                        {"Highest", EdgeRule::Highest},
+                                                        {"ClosingLevel", EdgeRule::ClosingLevel}};
+  for (std::size_t open; (open = text.find('{')) != std::string::npos;) {
+    const std::size_t close = text.find('}', open);
+    text.replace(open, close - open + 1, Words(cases.at(text.substr(open + 1, close - open - 1))));
+  }
+  return text;
+}
+
+// The crossing question, checked.
+
+struct RowCase {
+  const char *name;
+  const Points *polygon;
+  int row;
+  std::vector<int> marks;                    // as clicked
+  std::vector<std::pair<int, bool>> checked; // each mark by column, right or wrong
+  std::vector<int> missed;
+  bool right;
+  const char *verdict;
+  const char *explanation; // {Case}: that case's words
+};
+
+void PrintTo(const RowCase &c, std::ostream *out) { *out << c.name; }
+
+class CheckRowTest : public testing::TestWithParam<RowCase> {};
+
+TEST_P(CheckRowTest, PairsMarksWithCrossingsAndExplainsTheRow) {
+  const RowCase &c = GetParam();
+  const TracePolygon polygon = TraceOf(*c.polygon);
+  const RowCheck check = CheckRow(polygon, c.row, c.marks);
+  std::vector<std::pair<int, bool>> checked;
+  for (const MarkCheck &m : check.marks) {
+    checked.push_back({m.column, m.right});
+  }
+  EXPECT_EQ(checked, c.checked);
+  EXPECT_EQ(check.missed, c.missed);
+  EXPECT_EQ(check.right, c.right);
+  EXPECT_EQ(VerdictText(check), c.verdict);
+  EXPECT_EQ(RowExplanation(polygon, check), Expand(c.explanation));
+  // The runs shown after checking are the ones painted.
+  const TraceRow *row = FindRow(polygon, c.row);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(check.runs.size(), row->runs.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exercise, CheckRowTest,
+    testing::Values(
+        RowCase{"quadrilateral_right",
+                &kQuadrilateral,
+                40,
+                {100, 45},
+                {{45, true}, {100, true}},
+                {},
+                true,
+                "Right: both crossings marked.",
+                "Row 40 meets 2 pairs (2, 3): 2 crossings, 1 run."},
+        RowCase{"quadrilateral_one_column_off",
+                &kQuadrilateral,
+                40,
+                {44, 100},
+                {{44, false}, {100, true}},
+                {45},
+                false,
+                "Wrong: 1 of 2 marks right, 1 crossing missed.",
+                "Row 40 meets 2 pairs (2, 3): 2 crossings, 1 run."},
+        RowCase{"quadrilateral_no_marks",
+                &kQuadrilateral,
+                100,
+                {},
+                {},
+                {33, 140},
+                false,
+                "Wrong: no marks, 2 crossings missed.",
+                "Row 100 meets 2 pairs (2, 4): 2 crossings, 1 run."},
+        RowCase{"quadrilateral_vertex_met_once_marked_twice",
+                &kQuadrilateral,
+                120,
+                {30, 135, 30},
+                {{30, true}, {30, false}, {135, true}},
+                {},
+                false,
+                "Wrong: 2 of 3 marks right.",
+                "Row 120 meets 2 pairs (1, 4): 2 crossings, 1 run. The row meets the outline once "
+                "at V1 (30, 120). V1 (30, 120): {GoesUp}"},
+        RowCase{"quadrilateral_closing_vertex",
+                &kQuadrilateral,
+                60,
+                {41, 150},
+                {{41, true}, {150, true}},
+                {},
+                true,
+                "Right: both crossings marked.",
+                "Row 60 meets 2 pairs (2, 3): 2 crossings, 1 run. The row meets the outline once "
+                "at V3 (150, 60). Closing edge from V3 (150, 60): {GoesDown}"},
+        RowCase{"pentagon_goes_down",
+                &kPentagon,
+                40,
+                {10, 60},
+                {{10, true}, {60, true}},
+                {},
+                true,
+                "Right: both crossings marked.",
+                "Row 40 meets 2 pairs (1, 2): 2 crossings, 1 run. The row meets the outline once "
+                "at V3 (60, 40). V3 (60, 40): {GoesDown}"},
+        RowCase{"pentagon_closing_vertex_one_column_off",
+                &kPentagon,
+                55,
+                {10, 41},
+                {{10, true}, {41, false}},
+                {40},
+                false,
+                "Wrong: 1 of 2 marks right, 1 crossing missed.",
+                "Row 55 meets 2 pairs (1, 3): 2 crossings, 1 run. The row meets the outline once "
+                "at V4 (40, 55). Closing edge from V4 (40, 55): {GoesDown}"},
+        RowCase{"pentagon_below_the_level_top",
+                &kPentagon,
+                11,
+                {10, 40},
+                {{10, true}, {40, true}},
+                {},
+                true,
+                "Right: both crossings marked.",
+                "Row 11 meets 2 pairs (1, 2): 2 crossings, 1 run."},
+        RowCase{"notch_four_crossings_one_wrong",
+                &kNotch,
+                30,
+                {90, 10, 26, 75},
+                {{10, true}, {26, true}, {75, false}, {90, true}},
+                {74},
+                false,
+                "Wrong: 3 of 4 marks right, 1 crossing missed.",
+                "Row 30 meets 4 pairs (1, 2, 3, 4): 4 crossings, 2 runs."},
+        RowCase{"notch_point_met_twice_marked_once",
+                &kNotch,
+                60,
+                {10, 50, 90},
+                {{10, true}, {50, true}, {90, true}},
+                {50},
+                false,
+                "Wrong: 3 of 3 marks right, 1 crossing missed.",
+                "Row 60 meets 4 pairs (1, 2, 3, 4): 4 crossings, 2 runs. The row meets the outline "
+                "twice at V2 (50, 60). V2 (50, 60): {Lowest}"},
+        RowCase{"notch_point_marked_twice",
+                &kNotch,
+                60,
+                {10, 50, 50, 90},
+                {{10, true}, {50, true}, {50, true}, {90, true}},
+                {},
+                true,
+                "Right: all 4 crossings marked.",
+                "Row 60 meets 4 pairs (1, 2, 3, 4): 4 crossings, 2 runs. The row meets the outline "
+                "twice at V2 (50, 60). V2 (50, 60): {Lowest}"},
+        RowCase{"comb_level_valley",
+                &kComb,
+                60,
+                {10, 30, 50, 70},
+                {{10, true}, {30, true}, {50, true}, {70, true}},
+                {},
+                true,
+                "Right: all 4 crossings marked.",
+                "Row 60 meets 4 pairs (1, 2, 3, 4): 4 crossings, 2 runs. The row meets the outline "
+                "twice along the level stretch V3 (30, 60) to V4 (50, 60). V3 (30, 60): {Level} "
+                "V4 (50, 60): {Lowest}"},
+        RowCase{"comb_valley_end_marked_twice",
+                &kComb,
+                60,
+                {10, 30, 30, 50, 70},
+                {{10, true}, {30, true}, {30, false}, {50, true}, {70, true}},
+                {},
+                false,
+                "Wrong: 4 of 5 marks right.",
+                "Row 60 meets 4 pairs (1, 2, 3, 4): 4 crossings, 2 runs. The row meets the outline "
+                "twice along the level stretch V3 (30, 60) to V4 (50, 60). V3 (30, 60): {Level} "
+                "V4 (50, 60): {Lowest}"},
+        RowCase{"comb_level_step_marked_at_both_ends",
+                &kComb,
+                80,
+                {10, 70, 90},
+                {{10, true}, {70, true}, {90, false}},
+                {},
+                false,
+                "Wrong: 2 of 3 marks right.",
+                "Row 80 meets 2 pairs (1, 4): 2 crossings, 1 run. The row meets the outline once "
+                "along the level stretch V7 (70, 80) to V8 (90, 80). V7 (70, 80): {Level} "
+                "V8 (90, 80): {GoesDown}"}),
+    [](const testing::TestParamInfo<RowCase> &row) { return std::string(row.param.name); });
+
+// The rule question, checked.
+
+TEST(Exercise, RuleCheckGivesTheRecordedCase) {
+  struct Case {
+    const Points *polygon;
+    int vertex;
+    EdgeRule rule;
+    bool closing;
+  };
+  for (const Case &c :
+       {Case{&kQuadrilateral, 0, EdgeRule::First, false},
+        Case{&kQuadrilateral, 1, EdgeRule::GoesUp, false},
+        Case{&kQuadrilateral, 2, EdgeRule::Highest, false},
+        Case{&kQuadrilateral, 3, EdgeRule::GoesDown, true},
+        Case{&kPentagon, 1, EdgeRule::Level, false}, Case{&kComb, 4, EdgeRule::Lowest, false},
+        Case{&kComb, 9, EdgeRule::ClosingLevel, true},
+        Case{&kFlatBottom, 1, EdgeRule::LevelBefore, false}}) {
+    const TracePolygon polygon = TraceOf(*c.polygon);
+    for (const EdgeRule answer : Exercise::RuleChoices()) {
+      const RuleCheck check = CheckRule(polygon, c.vertex, answer);
+      EXPECT_EQ(check.rule, c.rule) << "V" << c.vertex;
+      EXPECT_EQ(check.closing, c.closing) << "V" << c.vertex;
+      EXPECT_EQ(check.right, answer == c.rule) << "V" << c.vertex;
+      EXPECT_EQ(RuleVerdictText(check),
+                answer == c.rule ? "Right: that is the case." : "Wrong: that is not the case.");
+    }
+  }
+}
+
+TEST(Exercise, RuleCheckShowsTheRowsAroundTheVertex) {
+  struct Case {
+    const char *name;
+    const Points *polygon;
+    int vertex;
+    std::vector<std::vector<int>> atVertex; // rows y - 1, y, y + 1
+    const char *explanation;
+    std::vector<const char *> rows;
+  };
+  const std::vector<Case> cases = {
+      {"shortened upward",
+       &kQuadrilateral,
+       1,
+       {{30}, {30}, {32}},
+       "V1 (30, 120): {GoesUp} The row meets the outline once at V1 (30, 120).",
+       {"Row 119: crossings 30 135, runs 30..134; the edges at V1 meet it once, at 30.",
+        "Row 120: crossings 30 135, runs 30..134; the edges at V1 meet it once, at 30.",
+        "Row 121: crossings 32 135, runs 32..134; the edges at V1 meet it once, at 32."}},
+      {"bottom of the notch",
+       &kNotch,
+       2,
+       {{49, 50}, {50, 50}, {}},
+       "V2 (50, 60): {Lowest} The row meets the outline twice at V2 (50, 60).",
+       {"Row 59: crossings 10 49 50 90, runs 10..48 50..89; the edges at V2 meet it twice, at 49 "
+        "and 50.",
+        "Row 60: crossings 10 50 50 90, runs 10..49 50..89; the edges at V2 meet it twice, at 50 "
+        "and 50.",
+        "Row 61: crossings 10 90, runs 10..89; the edges at V2 do not meet it."}},
+      {"on the top row",
+       &kPentagon,
+       2,
+       {{}, {}, {40}},
+       "V2 (40, 10): {Highest} Row 10 is the top row, which the fill does not scan.",
+       {"Row 9: above the polygon.", "Row 10: the top row, not scanned.",
+        "Row 11: crossings 10 40, runs 10..39; the edges at V2 meet it once, at 40."}},
+      {"closing edge on the bottom row",
+       &kComb,
+       9,
+       {{90}, {}, {}},
+       "Closing edge from V9 (90, 100): {ClosingLevel} Row 100 is the bottom row, which the fill "
+       "does not scan.",
+       {"Row 99: crossings 10 90, runs 10..89; the edges at V9 meet it once, at 90.",
+        "Row 100: the bottom row, not scanned.", "Row 101: below the polygon."}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const TracePolygon polygon = TraceOf(*c.polygon);
+    const RuleCheck check = CheckRule(polygon, c.vertex, EdgeRule::First);
+    ASSERT_EQ(check.rows.size(), 3u);
+    const int y = polygon.rotated[static_cast<std::size_t>(c.vertex)].y;
+    for (std::size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(check.rows[i].y, y - 1 + static_cast<int>(i));
+      EXPECT_EQ(check.rows[i].atVertex, c.atVertex[i]) << "row " << check.rows[i].y;
+      EXPECT_EQ(RowAroundText(polygon, check, check.rows[i]), c.rows[i]);
+    }
+    EXPECT_EQ(RuleExplanation(polygon, check), Expand(c.explanation));
+  }
+}
+
+// Over generated polygons: the row's own crossings check right, every pair the explanation counts
+// gives a crossing, and a vertex the row meets k times is k crossings at its column.
+TEST(Exercise, CheckingAgreesWithTheFillOnGeneratedPolygons) {
+  std::mt19937 random(7);
+  for (int n = 0; n < 300; ++n) {
+    Points points(3 + random() % 8);
+    for (auto &[x, y] : points) {
+      // A coarse grid, so that vertices share rows and level edges are common.
+      x = static_cast<int>(random() % 60) * 10;
+      y = static_cast<int>(random() % 25) * 20;
+    }
+    const TracePolygon polygon = TraceOf(points);
+    for (const TraceRow &row : polygon.rows) {
+      const RowCheck check = CheckRow(polygon, row.y, row.found);
+      ASSERT_TRUE(check.right) << "row " << row.y;
+      ASSERT_EQ(check.pairs.size(), row.found.size()) << "row " << row.y;
+      for (const RowVertices &at : check.vertices) {
+        if (at.first == at.last) {
+          const int x = polygon.rotated[static_cast<std::size_t>(at.first)].x;
+          EXPECT_GE(std::count(row.found.begin(), row.found.end(), x), at.met) << "row " << row.y;
+        }
+      }
+    }
+  }
+}
+
+TEST(Exercise, RuleChoicesOfferEveryCaseTheFillRecords) {
+  const std::vector<EdgeRule> &choices = Exercise::RuleChoices();
+  std::set<std::string> words;
+  for (const EdgeRule rule : choices) {
+    words.insert(EdgeRuleText(rule));
+  }
+  EXPECT_EQ(words.size(), choices.size()) << "two choices read alike";
+  EXPECT_LE(choices.size(), 10u) << "a digit for each choice";
+
+  std::vector<Points> polygons = {kQuadrilateral,
+                                  kPentagon,
+                                  kNotch,
+                                  kComb,
+                                  kFlatBottom,
+                                  Points{{10, 10}, {100, 10}, {100, 80}, {10, 80}},
+                                  Points{{10, 10}, {10, 80}, {100, 80}, {100, 10}}};
+  std::mt19937 random(11);
+  for (int n = 0; n < 300; ++n) {
+    Points points(3 + random() % 8);
+    for (auto &[x, y] : points) {
+      x = static_cast<int>(random() % 60) * 10;
+      y = static_cast<int>(random() % 25) * 20;
+    }
+    polygons.push_back(points);
+  }
+  for (const Points &points : polygons) {
+    for (const TraceEdge &e : TraceOf(points).edges) {
+      EXPECT_NE(std::find(choices.begin(), choices.end(), e.rule), choices.end())
+          << "a case no choice offers: " << EdgeRuleText(e.rule);
+    }
+  }
+}
+
+// The session: random rows, lesson questions, marks, the score and the results.
+
+TEST(Exercise, RandomRowsAreVertexRowsAtLeastHalfTheTime) {
+  for (const Points *points : {&kQuadrilateral, &kPentagon, &kNotch, &kComb}) {
+    const TracePolygon polygon = TraceOf(*points);
+    const std::vector<int> vertexRows = VertexRows(polygon);
+    Exercise exercise(2024);
+    exercise.Start(polygon);
+    std::vector<int> asked;
+    int onVertexRows = 0;
+    while (asked.size() < 1000) {
+      ASSERT_TRUE(exercise.Next());
+      const Question &q = *exercise.Current();
+      if (q.kind == QuestionKind::Rule) {
+        // The rule's case at a vertex of the row just asked.
+        ASSERT_FALSE(asked.empty());
+        EXPECT_EQ(q.row, asked.back());
+        EXPECT_EQ(polygon.rotated[static_cast<std::size_t>(q.vertex)].y, q.row);
+        continue;
+      }
+      ASSERT_NE(FindRow(polygon, q.row), nullptr) << "row " << q.row;
+      if (!asked.empty()) {
+        ASSERT_NE(q.row, asked.back()) << "the same row twice in a row";
+      }
+      asked.push_back(q.row);
+      onVertexRows += std::count(vertexRows.begin(), vertexRows.end(), q.row) ? 1 : 0;
+    }
+    EXPECT_GE(2 * onVertexRows, 1000) << "vertex rows " << onVertexRows << " of 1000";
+    EXPECT_LE(onVertexRows, 900) << "the other rows are asked too";
+    EXPECT_GT(std::set<int>(asked.begin(), asked.end()).size(), 30u) << "rows picked at random";
+
+    // The same seed asks the same rows; another seed, others.
+    for (const std::uint32_t seed : {2024u, 2025u}) {
+      Exercise again(seed);
+      again.Start(polygon);
+      std::vector<int> rows;
+      while (rows.size() < 100) {
+        again.Next();
+        if (again.Current()->kind == QuestionKind::Crossings) {
+          rows.push_back(again.Current()->row);
+        }
+      }
+      EXPECT_EQ(rows == std::vector<int>(asked.begin(), asked.begin() + 100), seed == 2024u);
+    }
+  }
+}
+
+TEST(Exercise, RowPickWithFewRowsOrNoVertexRow) {
+  Exercise exercise(1);
+  // Two vertices fill nothing: there is no row to ask about.
+  exercise.Start(TraceOf({{10, 10}, {100, 100}}));
+  EXPECT_FALSE(exercise.Next());
+  EXPECT_EQ(exercise.Current(), nullptr);
+  // One row scanned: it is asked again.
+  exercise.Start(TraceOf({{10, 10}, {30, 12}, {0, 12}}));
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(exercise.Next());
+    EXPECT_EQ(exercise.Current()->row, 11);
+  }
+  // No vertex on a scanned row: every row is another row.
+  exercise.Start(TraceOf(kFlatBottom));
+  int last = 0;
+  for (int i = 0; i < 200; ++i) {
+    ASSERT_TRUE(exercise.Next());
+    EXPECT_EQ(exercise.Current()->kind, QuestionKind::Crossings);
+    EXPECT_NE(exercise.Current()->row, last);
+    last = exercise.Current()->row;
+  }
+}
+
+TEST(Exercise, LessonQuestionsComeFirstInTheirOrder) {
+  Exercise exercise(5);
+  const std::vector<LessonQuestion> unused = exercise.Start(
+      TraceOf(kQuadrilateral), {LessonQuestion::Row(40), LessonQuestion::Vertex(30, 120),
+                                LessonQuestion::Row(180), LessonQuestion::Vertex(31, 120),
+                                LessonQuestion::Vertex(120, 180), LessonQuestion::Row(120)});
+  ASSERT_EQ(unused.size(), 2u);
+  EXPECT_EQ(unused[0].y, 180); // the bottom row is not scanned
+  EXPECT_EQ(unused[1].x, 31);  // no vertex there
+
+  const std::vector<std::tuple<QuestionKind, int, int>> expected = {
+      {QuestionKind::Crossings, 40, 0},
+      {QuestionKind::Rule, 120, 1},
+      {QuestionKind::Rule, 180, 0},
+      {QuestionKind::Crossings, 120, 0}};
+  for (const auto &[kind, row, vertex] : expected) {
+    ASSERT_TRUE(exercise.Next());
+    const Question &q = *exercise.Current();
+    EXPECT_EQ(q.kind, kind);
+    EXPECT_EQ(q.row, row);
+    if (kind == QuestionKind::Rule) {
+      EXPECT_EQ(q.vertex, vertex);
+    }
+  }
+  // Then rows at random, another than the last.
+  ASSERT_TRUE(exercise.Next());
+  EXPECT_EQ(exercise.Current()->kind, QuestionKind::Crossings);
+  EXPECT_NE(exercise.Current()->row, 120);
+}
+
+TEST(Exercise, ClicksToggleMarksAndShiftClicksDoubleThem) {
+  Exercise exercise(3);
+  exercise.Start(TraceOf(kNotch));
+  EXPECT_FALSE(exercise.ToggleMark(50)) << "no question yet";
+  ASSERT_TRUE(exercise.AskRow(60));
+  EXPECT_EQ(exercise.QuestionText(),
+            "Where does row 60 meet the outline? Mark each crossing, then Check.");
+
+  // Each step: the action, and the marks at column 50 after it.
+  const std::vector<std::pair<bool, int>> steps = {{false, 1}, {false, 0}, {true, 2},  {true, 1},
+                                                   {true, 2},  {false, 0}, {false, 1}, {true, 2}};
+  for (const auto &[shift, after] : steps) {
+    EXPECT_TRUE(shift ? exercise.ToggleDoubleMark(50) : exercise.ToggleMark(50));
+    EXPECT_EQ(exercise.MarksAt(50), after);
+  }
+  EXPECT_FALSE(exercise.ToggleMark(-1));
+  EXPECT_FALSE(exercise.ToggleMark(AreaWidth));
+  EXPECT_TRUE(exercise.ToggleMark(90));
+  EXPECT_TRUE(exercise.ToggleMark(10));
+  EXPECT_EQ(exercise.Marks(), (std::vector<int>{10, 50, 50, 90}));
+  EXPECT_FALSE(exercise.Choose(0)) << "a crossing question has no cases to choose";
+
+  EXPECT_EQ(exercise.VerdictText(), "");
+  ASSERT_TRUE(exercise.Check());
+  ASSERT_NE(exercise.RowResult(), nullptr);
+  EXPECT_TRUE(exercise.RowResult()->right);
+  EXPECT_EQ(exercise.VerdictText(), "Right: all 4 crossings marked.");
+  EXPECT_EQ(exercise.ExplanationText(), RowExplanation(exercise.Polygon(), *exercise.RowResult()));
+  // A checked answer stays as it was checked.
+  EXPECT_FALSE(exercise.ToggleMark(50));
+  EXPECT_FALSE(exercise.Check());
+  EXPECT_EQ(exercise.CrossingsAsked(), 1);
+}
+
+TEST(Exercise, ScoreCountsCheckedQuestionsAndResultsListEveryAnswer) {
+  Exercise exercise(9);
+  exercise.Start(TraceOf(kQuadrilateral));
+  EXPECT_EQ(exercise.ScoreText(), "Crossings: 0 of 0 rows right; rule: 0 of 0");
+  const auto choice = [](EdgeRule rule) {
+    const std::vector<EdgeRule> &c = Exercise::RuleChoices();
+    return static_cast<std::size_t>(std::find(c.begin(), c.end(), rule) - c.begin());
+  };
+
+  exercise.AskRow(120);
+  exercise.ToggleMark(135);
+  exercise.ToggleMark(30);
+  exercise.Check();
+  exercise.AskRow(40);
+  exercise.ToggleMark(45);
+  exercise.Check();
+
+  exercise.AskVertex(1);
+  EXPECT_EQ(exercise.QuestionText(),
+            "Which case does the vertex rule give the edge leaving V1 (30, 120)?");
+  EXPECT_TRUE(exercise.HidesRuleCases());
+  EXPECT_FALSE(exercise.Check()) << "no case chosen";
+  EXPECT_FALSE(exercise.Choose(Exercise::RuleChoices().size()));
+  EXPECT_FALSE(exercise.ToggleMark(30)) << "a rule question has no marks";
+  EXPECT_TRUE(exercise.Choose(choice(EdgeRule::GoesUp)));
+  EXPECT_TRUE(exercise.Check());
+  EXPECT_FALSE(exercise.HidesRuleCases());
+  EXPECT_EQ(exercise.VerdictText(), "Right: that is the case.");
+  EXPECT_EQ(exercise.ExplanationText(),
+            RuleExplanation(exercise.Polygon(), *exercise.RuleResult()));
+
+  // Left without checking: skipped, and out of the score.
+  exercise.AskVertex(3);
+  EXPECT_EQ(exercise.QuestionText(),
+            "Which case does the vertex rule give the closing edge, leaving V3 (150, 60)?");
+  exercise.Choose(choice(EdgeRule::Lowest));
+  exercise.AskVertex(2);
+  exercise.Choose(choice(EdgeRule::Lowest));
+  exercise.Check();
+  exercise.AskRow(100); // open: not yet an answer
+
+  EXPECT_EQ(exercise.ScoreText(), "Crossings: 1 of 2 rows right; rule: 1 of 2");
+  const std::string up = EdgeRuleText(EdgeRule::GoesUp);
+  const std::string down = EdgeRuleText(EdgeRule::GoesDown);
+  const std::string lowest = EdgeRuleText(EdgeRule::Lowest);
+  const std::string highest = EdgeRuleText(EdgeRule::Highest);
+  EXPECT_EQ(exercise.ResultsText(),
+            "question\tpolygon\tkind\trow\tvertex\tanswer\tright_answer\tresult\n"
+            "1\t1\tcrossings\t120\t\t30 135\t30 135\tright\n"
+            "2\t1\tcrossings\t40\t\t45\t45 100\twrong\n"
+            "3\t1\trule\t120\tV1 (30, 120)\t" +
+                up + "\t" + up +
+                "\tright\n"
+                "4\t1\trule\t60\tV3 (150, 60)\t" +
+                lowest + "\t" + down +
+                "\tskipped\n"
+                "5\t1\trule\t20\tV2 (50, 20)\t" +
+                lowest + "\t" + highest + "\twrong\n");
+}
+
+} // namespace
