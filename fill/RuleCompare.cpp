@@ -53,17 +53,20 @@ std::vector<std::pair<int, int>> Painted(const TraceRow &row) {
   return merged;
 }
 
-std::string EdgeText(const RuleFill &fill, const RuleEdge &edge) {
-  return "the edge from " + PointText(fill.polygon.rotated[edge.vertex]) + " to " +
-         PointText(fill.polygon.rotated[edge.next]);
+// A note about the edge from position `from` to `to` of the rotated vertices.
+RowNote EdgeNote(RowFault fault, const RuleFill &fill, int from, int to) {
+  RowNote note;
+  note.fault = fault;
+  note.a = fill.polygon.rotated[from];
+  note.b = fill.polygon.rotated[to];
+  return note;
 }
 
 // Why an edge meets row y under `other` and not under `base`.
 RowNote MetOnlyBy(const RuleFill &other, const RuleEdge &edge, int y) {
   const std::vector<Vertex> &v = other.polygon.rotated;
-  const Vertex &at = v[edge.vertex];
-  if (at.y != y) {
-    return {RowFault::Other, EdgeText(other, edge) + " meets this row under one choice only"};
+  if (v[edge.vertex].y != y) {
+    return EdgeNote(RowFault::Other, other, edge.vertex, edge.next);
   }
   // The edge is whole where the base shortened it: its first vertex's row meets the outline
   // there once more. Through a level stretch, the stretch is met at both its ends.
@@ -71,51 +74,59 @@ RowNote MetOnlyBy(const RuleFill &other, const RuleEdge &edge, int y) {
   while (start > 0 && v[start - 1].y == y) {
     --start;
   }
-  if (v[start].x == at.x) {
-    return {RowFault::VertexMetTwice, "the vertex " + PointText(at) +
-                                          " is met twice, so the runs on this row swap inside "
-                                          "and outside"};
-  }
-  return {RowFault::LevelMetTwice, "the level edge from " + PointText(v[start]) + " to " +
-                                       PointText(at) +
-                                       " is met at both ends, so the runs on this row swap "
-                                       "inside and outside"};
+  const RowFault fault =
+      v[start].x == v[edge.vertex].x ? RowFault::VertexMetTwice : RowFault::LevelMetTwice;
+  return EdgeNote(fault, other, start, edge.vertex);
 }
 
 // Why an edge meets row y under `base` and not under `other`.
 RowNote MissedBy(const RuleFill &other, std::size_t e, int y) {
   const RuleEdge &edge = other.edges[e];
+  RowFault fault = RowFault::Other;
   if (!edge.entered) {
-    return {RowFault::EdgeLeftOut, EdgeText(other, edge) + " is left out, so this row does not "
-                                                           "meet it"};
+    fault = RowFault::EdgeLeftOut;
+  } else if (LeftOutAlongRow(other, y, static_cast<int>(e))) {
+    fault = RowFault::PairAlongRow;
   }
-  if (LeftOutAlongRow(other, y, static_cast<int>(e))) {
-    return {RowFault::PairAlongRow, EdgeText(other, edge) +
-                                        ", shortened by a row, lies along this row: its crossing "
-                                        "would divide by zero, so it is left out"};
-  }
-  return {RowFault::Other, EdgeText(other, edge) + " meets this row under one choice only"};
-}
-
-RowNote CountNote(std::size_t n) {
-  if (n == 0) {
-    return {RowFault::NoCrossing, "no crossings, so nothing is painted on this row"};
-  }
-  if (n == 1) {
-    return {RowFault::NoPartner,
-            "1 crossing: it has no partner, so nothing is painted on this row"};
-  }
-  return {RowFault::NoPartner, std::to_string(n) +
-                                   " crossings: the last has no partner, so its run is not "
-                                   "painted"};
+  return EdgeNote(fault, other, edge.vertex, edge.next);
 }
 
 } // namespace
 
+std::string RowNote::Text() const {
+  const std::string edge = "the edge from " + PointText(a) + " to " + PointText(b);
+  const std::string swap = ", so the runs on this row swap inside and outside";
+  switch (fault) {
+  case RowFault::EdgeLeftOut:
+    return edge + " is left out, so this row does not meet it";
+  case RowFault::PairAlongRow:
+    return edge + ", shortened by a row, lies along this row: its crossing would divide by "
+                  "zero, so it is left out";
+  case RowFault::VertexMetTwice:
+    return "the vertex " + PointText(b) + " is met twice" + swap;
+  case RowFault::LevelMetTwice:
+    return "the level edge from " + PointText(a) + " to " + PointText(b) + " is met at both ends" +
+           swap;
+  case RowFault::CrossingMoved:
+    return edge + " crosses this row at " + std::to_string(is) + " instead of " +
+           std::to_string(was);
+  case RowFault::NoPartner:
+    if (is == 1) {
+      return "1 crossing: it has no partner, so nothing is painted on this row";
+    }
+    return std::to_string(is) + " crossings: the last has no partner, so its run is not painted";
+  case RowFault::NoCrossing:
+    return "no crossings, so nothing is painted on this row";
+  case RowFault::Other:
+    break;
+  }
+  return edge + " meets this row under one choice only";
+}
+
 std::string RowDifference::Words() const {
   std::string words;
   for (const RowNote &note : notes) {
-    words += (words.empty() ? "" : "; ") + note.text;
+    words += (words.empty() ? "" : "; ") + note.Text();
   }
   return words;
 }
@@ -155,18 +166,22 @@ RuleComparison CompareFills(const RuleFill &base, const RuleFill &other) {
     for (std::size_t e = 0; e < other.edges.size(); ++e) {
       const RuleEdge &edge = other.edges[e];
       if (was.has[e] && is.has[e] && was.x[e] != is.x[e]) {
-        difference.notes.push_back(
-            {RowFault::CrossingMoved, EdgeText(other, edge) + " crosses this row at " +
-                                          std::to_string(is.x[e]) + " instead of " +
-                                          std::to_string(was.x[e])});
+        RowNote note = EdgeNote(RowFault::CrossingMoved, other, edge.vertex, edge.next);
+        note.was = was.x[e];
+        note.is = is.x[e];
+        difference.notes.push_back(note);
       } else if (was.has[e] && !is.has[e]) {
         difference.notes.push_back(MissedBy(other, e, y));
       } else if (!was.has[e] && is.has[e]) {
         difference.notes.push_back(MetOnlyBy(other, edge, y));
       }
     }
-    if (otherRow.found.size() % 2 == 1 || otherRow.found.empty()) {
-      difference.notes.push_back(CountNote(otherRow.found.size()));
+    const int n = static_cast<int>(otherRow.found.size());
+    if (n % 2 == 1 || n == 0) {
+      RowNote note;
+      note.fault = n == 0 ? RowFault::NoCrossing : RowFault::NoPartner;
+      note.is = n;
+      difference.notes.push_back(note);
     }
     comparison.differences.push_back(std::move(difference));
   }

@@ -759,47 +759,59 @@ TEST(RuleProperty, EveryRowThatDiffersIsExplained) {
                                        F::NoCrossing};
   const std::set<RowFault> whole = {F::VertexMetTwice, F::LevelMetTwice, F::CrossingMoved,
                                     F::NoPartner};
-  const std::vector<Points> polygons = PropertyPolygons();
+  struct Seen {
+    FillChoice choice;
+    std::set<RowFault> allowed;
+    std::set<RowFault> faults;
+    int rows = 0;
+  };
+  std::vector<Seen> choices;
   for (FillRule rule : FillRules) {
     for (CrossingRounding rounding : CrossingRoundings) {
-      const FillChoice choice{rule, rounding};
-      std::set<RowFault> allowed = rule == FillRule::PreviousVertex ? previous
-                                   : rule == FillRule::NoShortening ? whole
-                                                                    : std::set<RowFault>{};
+      Seen seen{{rule, rounding}, {}, {}, 0};
+      seen.allowed = rule == FillRule::PreviousVertex ? previous
+                     : rule == FillRule::NoShortening ? whole
+                                                      : std::set<RowFault>{};
       if (rounding == CrossingRounding::Nearest) {
-        allowed.insert(F::CrossingMoved);
+        seen.allowed.insert(F::CrossingMoved);
       }
-      std::set<RowFault> seen;
-      int differ = 0;
-      for (const Points &polygon : polygons) {
-        const Drawn drawn(polygon, false);
-        const RuleFill base = drawn.Work(kDefault);
-        const RuleFill other = drawn.Work(choice);
-        const RuleComparison comparison = CompareFills(base, other);
-        differ += static_cast<int>(comparison.differences.size());
-        for (const RowDifference &difference : comparison.differences) {
-          const std::size_t n = other.Row(difference.y).found.size();
-          ASSERT_FALSE(difference.notes.empty()) << Text(polygon) << "row " << difference.y;
-          for (const RowNote &note : difference.notes) {
-            ASSERT_EQ(allowed.count(note.fault), 1u) << Name(choice) << ": " << Text(polygon)
-                                                     << "row " << difference.y << ": " << note.text;
-            seen.insert(note.fault);
-          }
-          const RowFault last = difference.notes.back().fault;
-          ASSERT_EQ(last == F::NoPartner, n % 2 == 1) << Text(polygon) << "row " << difference.y;
-          ASSERT_EQ(last == F::NoCrossing, n == 0) << Text(polygon) << "row " << difference.y;
+      choices.push_back(seen);
+    }
+  }
+
+  for (const Points &polygon : PropertyPolygons()) {
+    const Drawn drawn(polygon, false);
+    const RuleFill base = drawn.Work(kDefault);
+    for (Seen &seen : choices) {
+      const RuleFill other = drawn.Work(seen.choice);
+      const RuleComparison comparison = CompareFills(base, other);
+      seen.rows += static_cast<int>(comparison.differences.size());
+      for (const RowDifference &difference : comparison.differences) {
+        auto where = [&] {
+          return Name(seen.choice) + ": " + Text(polygon) + "row " + std::to_string(difference.y);
+        };
+        const std::size_t n = other.Row(difference.y).found.size();
+        ASSERT_FALSE(difference.notes.empty()) << where();
+        for (const RowNote &note : difference.notes) {
+          ASSERT_EQ(seen.allowed.count(note.fault), 1u) << where() << ": " << note.Text();
+          seen.faults.insert(note.fault);
         }
+        const RowFault last = difference.notes.back().fault;
+        ASSERT_EQ(last == F::NoPartner, n % 2 == 1) << where();
+        ASSERT_EQ(last == F::NoCrossing, n == 0) << where();
       }
-      std::cout << Name(choice) << ": " << differ << " rows differ\n";
-      if (rule == FillRule::Fillora && rounding == CrossingRounding::TowardFirstPoint) {
-        EXPECT_EQ(differ, 0);
-      } else {
-        // Every way the rule can go wrong shows on some generated polygon.
-        for (RowFault fault : allowed) {
-          EXPECT_EQ(seen.count(fault), 1u)
-              << Name(choice) << ": no row shows fault " << static_cast<int>(fault);
-        }
-      }
+    }
+  }
+
+  for (const Seen &seen : choices) {
+    std::cout << Name(seen.choice) << ": " << seen.rows << " rows differ\n";
+    if (seen.choice == kDefault) {
+      EXPECT_EQ(seen.rows, 0);
+    }
+    // Every way the rule can go wrong shows on some generated polygon.
+    for (RowFault fault : seen.allowed) {
+      EXPECT_EQ(seen.faults.count(fault), 1u)
+          << Name(seen.choice) << ": no row shows fault " << static_cast<int>(fault);
     }
   }
 }
