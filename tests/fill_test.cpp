@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "GeneratedPolygons.h"
 #include "PixelRuns.h"
 #include "store/Fillora.h"
 
@@ -21,6 +22,12 @@ using Point = std::pair<int, int>;
 using Points = std::vector<Point>;
 
 constexpr TColor kFill = 0x00C000;
+
+using generated::GeneratePolygon;
+using generated::PolygonKindNames;
+using generated::PolygonKinds;
+using generated::PropertySeed;
+using generated::PropertyTrials;
 
 struct Drawing {
   TCanvas canvas{610, 500};
@@ -356,76 +363,17 @@ std::vector<bool> NearOutline(const Points &polygon, int y, int margin) {
   return near;
 }
 
-Points Generate(std::mt19937 &random, int kind) {
-  auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
-  const int n = uniform(3, 48);
-  Points p;
-  const double cx = uniform(150, 460);
-  const double cy = uniform(120, 380);
-  switch (kind) {
-  case 0: // convex
-  case 1: // concave: a star
-  {
-    std::vector<double> angles;
-    for (int i = 0; i < n; ++i) {
-      angles.push_back(std::uniform_real_distribution<double>(0, 2 * M_PI)(random));
-    }
-    std::sort(angles.begin(), angles.end());
-    for (int i = 0; i < n; ++i) {
-      const double r = kind == 0 ? 110 : (i % 2 ? 40 : 115);
-      p.push_back({static_cast<int>(cx + r * std::cos(angles[i])),
-                   static_cast<int>(cy + r * std::sin(angles[i]))});
-    }
-    break;
-  }
-  case 2: // self-intersecting
-    for (int i = 0; i < n; ++i) {
-      p.push_back({uniform(0, 609), uniform(0, 499)});
-    }
-    break;
-  case 3: // rectilinear, level edges everywhere
-  {
-    int x = uniform(20, 590);
-    int y = uniform(20, 480);
-    for (int i = 0; i < n; ++i) {
-      if (i % 2 == 0) {
-        x = uniform(0, 609);
-      } else {
-        y = uniform(0, 499);
-      }
-      p.push_back({x, y});
-    }
-    break;
-  }
-  case 4: // few distinct rows: many vertices level with one another
-    for (int i = 0; i < n; ++i) {
-      p.push_back({uniform(0, 609), 100 + 60 * uniform(0, 5)});
-    }
-    break;
-  }
-  // Repeated points, and polygons closed by clicking the first point again.
-  if (uniform(0, 3) == 0) {
-    const std::size_t at = static_cast<std::size_t>(uniform(0, static_cast<int>(p.size()) - 1));
-    p.insert(p.begin() + static_cast<std::ptrdiff_t>(at), p[at]);
-  }
-  if (uniform(0, 3) == 0) {
-    p.push_back(p.front());
-  }
-  return p;
-}
-
 TEST(FillProperty, RowsHaveEvenCrossingsAndRunsMatchTheExactInterior) {
-  std::mt19937 random(20261222);
-  const char *kinds[] = {"convex", "concave", "self-intersecting", "rectilinear", "few rows"};
-  for (int trial = 0; trial < 1500; ++trial) {
-    const int kind = trial % 5;
-    const Points polygon = Generate(random, kind);
+  std::mt19937 random(PropertySeed);
+  for (int trial = 0; trial < PropertyTrials; ++trial) {
+    const int kind = trial % PolygonKinds;
+    const Points polygon = GeneratePolygon(random, kind);
     Drawing d({polygon});
     d.Fill(0);
     const PolygonEntry &e = d.store.PolygonTable[0];
     for (int y = e.ymin + 1; y <= e.ymax - 1; ++y) {
       ASSERT_EQ(d.CrossingsFound(y).size() % 2, 0u)
-          << kinds[kind] << " " << Text(polygon) << " row " << y;
+          << PolygonKindNames[kind] << " " << Text(polygon) << " row " << y;
       const std::vector<double> exact = ExactCrossings(polygon, y);
       const std::vector<bool> near = NearOutline(polygon, y, 2);
       std::size_t passed = 0; // exact crossings left of the pixel
@@ -439,7 +387,7 @@ TEST(FillProperty, RowsHaveEvenCrossingsAndRunsMatchTheExactInterior) {
         const bool inside = passed % 2 == 1;
         const bool painted = d.canvas.Pixel(x, y) == kFill;
         ASSERT_EQ(painted, inside)
-            << kinds[kind] << " " << Text(polygon) << " row " << y << " column " << x;
+            << PolygonKindNames[kind] << " " << Text(polygon) << " row " << y << " column " << x;
       }
     }
   }

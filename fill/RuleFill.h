@@ -1,0 +1,134 @@
+// The fill worked again under another vertex rule or another rounding of the crossings, to show
+// why Fillora's rule and rounding are what they are. The work is done on a copy of the store that
+// draws nowhere, and gives the same record the trace gives (fill/FillTrace.h), row by row, so
+// that it can be set beside the fill Fillora made.
+//
+// Rules:
+//   Fillora's rule        the vertex rule of fill/VertexRule.h: through a level stretch the
+//                         vertex before it is the nearest one not level with it.
+//   Previous vertex only  the first-written rule: only the vertex just before counts, level or
+//                         not. An edge that rises from the end of a level edge is left out, and
+//                         where a crossing would divide by zero (a pair that lies along its row,
+//                         or the closing edge's shortened start on the bottom row) the pair is
+//                         left out.
+//   No shortening         every edge that is not level is entered whole, so a vertex where the
+//                         outline passes straight through is met twice.
+// Roundings of a crossing p.x + (y - p.y)(q.x - p.x) / (q.y - p.y):
+//   Toward the edge's first point  the quotient truncated toward zero, that is toward p.x.
+//   To the nearest column          the nearer whole column; a crossing halfway between two
+//                                  columns goes to the larger one, so that an edge crosses a row
+//                                  at the same column whichever of its ends comes first.
+// The rounding is used wherever the fill computes a column: for the shortened start of an edge
+// and for every crossing.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "fill/FillTrace.h"
+#include "store/Fillora.h"
+
+enum class FillRule { Fillora, PreviousVertex, NoShortening };
+enum class CrossingRounding { TowardFirstPoint, Nearest };
+
+struct FillChoice {
+  FillRule rule = FillRule::Fillora;
+  CrossingRounding rounding = CrossingRounding::TowardFirstPoint;
+};
+
+inline bool operator==(FillChoice a, FillChoice b) {
+  return a.rule == b.rule && a.rounding == b.rounding;
+}
+inline bool operator!=(FillChoice a, FillChoice b) { return !(a == b); }
+
+// The choices in the order they are offered, the default first.
+constexpr FillRule FillRules[] = {FillRule::Fillora, FillRule::PreviousVertex,
+                                  FillRule::NoShortening};
+constexpr CrossingRounding CrossingRoundings[] = {CrossingRounding::TowardFirstPoint,
+                                                  CrossingRounding::Nearest};
+
+// "Fillora's rule", "Previous vertex only", "No shortening".
+std::string RuleName(FillRule rule);
+// "Toward the edge's first point", "To the nearest column".
+std::string RoundingName(CrossingRounding rounding);
+// The rule's name, and after a comma the rounding's where it is not the default.
+std::string ChoiceName(FillChoice choice);
+
+// The column where row y meets the line through p and q, which must not be level.
+int RoundedCrossingX(const Vertex &p, const Vertex &q, int y, CrossingRounding rounding);
+
+// Why an edge entered the list as it did under a rule. The first eight are the cases of
+// Fillora's rule (EdgeRule); the rest occur only under the other rules.
+enum class RuleCase {
+  First,
+  Level,
+  LevelBefore,
+  GoesDown,
+  GoesUp,
+  Lowest,
+  Highest,
+  ClosingLevel,
+  PassesDown,      // the outline goes down through the vertex: whole (no shortening)
+  PassesUp,        // the outline goes up through the vertex: whole (no shortening)
+  LevelThenDown,   // level with the vertex before, leaves downward: whole (previous vertex)
+  RisesFromLevel,  // level with the vertex before, rises: left out (previous vertex)
+  ClosingNoColumn, // the closing edge's shortened start would divide by zero: left out
+};
+
+// The case of Fillora's rule that `rule` is, if it is one.
+bool EdgeRuleOf(RuleCase rule, EdgeRule &edgeRule);
+
+// The case as a student would read it.
+std::string RuleCaseText(RuleCase rule);
+
+struct RuleEdge {
+  int vertex = 0; // position in the rotated vertex list of the vertex the edge starts at
+  int next = 0;   // position of the vertex it runs to
+  RuleCase rule = RuleCase::First;
+  bool entered = true; // false: the edge was left out, `from` and `to` are its vertices
+  bool closing = false;
+  Vertex from; // the pair as entered: `from` is the shortened start where the rule shortens
+  Vertex to;
+};
+
+// Beside each scanned row: where its crossings came from.
+struct RuleRow {
+  TraceList<int, Fillora::MaxCrossings> pairs;   // the pair of each crossing found, in order
+  TraceList<int, Fillora::MaxCrossings> leftOut; // pairs that lie along this row, left out
+};
+
+// A fill worked under a choice. `polygon` holds what the fill's trace records for the polygon
+// (rotated vertices, bounds, and every scanned row's crossings and runs) except its edges, which
+// are in `edges` with this rule's cases.
+struct RuleFill {
+  FillChoice choice;
+  TracePolygon polygon;
+  std::vector<RuleEdge> edges;   // every edge of the outline in order, entered or left out
+  std::vector<int> pairEdge;     // for each pair of the edge list, its edge in `edges`
+  std::vector<RuleRow> rowPairs; // beside polygon.rows, one for one
+
+  // The scanned row y, which must lie strictly between ymin and ymax.
+  const TraceRow &Row(int y) const { return polygon.rows[RowIndex(y)]; }
+  const RuleRow &Pairs(int y) const { return rowPairs[RowIndex(y)]; }
+
+private:
+  std::size_t RowIndex(int y) const { return static_cast<std::size_t>(y - polygon.ymin - 1); }
+};
+
+// Works the fill of polygon `index` (below store.PolygonCount) in `color` under `choice`, on a
+// copy of the store; the store and its canvas are left as they are. Under Fillora's rule and
+// the truncating rounding the record is the one FillPolygon makes. A polygon FillPolygon does not
+// fill (fewer than three vertices, or more than the edge list can hold) is recorded as not
+// filled, with no rows.
+RuleFill WorkFill(const Fillora &store, int index, TColor color, FillChoice choice);
+
+// Paints the recorded runs of every row on `canvas` in `color`, as the row scan paints them:
+// from each run's first crossing toward its second, leaving out the second's own pixel. The pen
+// keeps `color` afterwards.
+void PaintRuns(TCanvas *canvas, const TracePolygon &polygon, TColor color);
+
+// The trace table (TraceTable) with two more columns, `rule` and `rounding`, holding the
+// choice's names: first the rows of every polygon of `trace`, which Fillora filled under the
+// default choice, then the rows of each fill in `worked` under its own choice.
+std::string RuleTraceTable(const FillTrace &trace, const std::vector<RuleFill> &worked,
+                           char separator);

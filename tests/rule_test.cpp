@@ -1,0 +1,819 @@
+// The fill worked under other vertex rules and roundings, and set beside Fillora's: the same
+// record as the fill's own under the default choice, the rows that differ under the others, and
+// the words each such row gets.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <iostream>
+#include <ostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "GeneratedPolygons.h"
+#include "fill/RuleCompare.h"
+
+namespace {
+
+using generated::Points;
+
+constexpr TColor kFill = 0x00C000;
+
+constexpr FillChoice kDefault{};
+constexpr FillChoice kNearest{FillRule::Fillora, CrossingRounding::Nearest};
+constexpr FillChoice kPrevious{FillRule::PreviousVertex, CrossingRounding::TowardFirstPoint};
+constexpr FillChoice kPreviousNearest{FillRule::PreviousVertex, CrossingRounding::Nearest};
+constexpr FillChoice kWhole{FillRule::NoShortening, CrossingRounding::TowardFirstPoint};
+constexpr FillChoice kWholeNearest{FillRule::NoShortening, CrossingRounding::Nearest};
+
+const Points kTriangle = {{100, 50}, {40, 150}, {160, 150}};
+const Points kRectangleClockwise = {{10, 10}, {100, 10}, {100, 80}, {10, 80}};
+const Points kRectangleAnticlockwise = {{10, 10}, {10, 80}, {100, 80}, {100, 10}};
+const Points kLShape = {{10, 10}, {40, 10}, {40, 60}, {90, 60}, {90, 90}, {10, 90}};
+// Closed by clicking its first point again: (100, 100) comes twice, and the outline rises from it.
+const Points kClosedOnFirst = {{100, 100}, {200, 40}, {180, 160}, {100, 100}};
+const Points kQuadrilateral = {{50, 20}, {150, 60}, {120, 180}, {30, 120}};
+// (150, 60) goes down to (160, 61), the very next row: its shortened pair is the point (160, 61).
+const Points kNextRow = {{100, 10}, {150, 60}, {160, 61}, {120, 150}};
+const Points kDiamond = {{100, 50}, {150, 100}, {100, 150}, {50, 100}};
+// The triangle with a step down to the next row on its left side.
+const Points kStepTriangle = {{100, 50}, {60, 100}, {59, 101}, {40, 150}, {160, 150}};
+
+void Enter(Fillora &store, const std::vector<Points> &polygons) {
+  for (const Points &polygon : polygons) {
+    store.AppendSeparator();
+    for (const auto &[x, y] : polygon) {
+      store.AppendVertex(x, y);
+    }
+  }
+  store.IndexPolygons();
+}
+
+struct Drawn {
+  TCanvas canvas;
+  Fillora store{&canvas};
+
+  // On a canvas the size of the drawing area, or with `seen` false on one of no size, where
+  // nothing is drawn.
+  explicit Drawn(const std::vector<Points> &polygons, bool seen = true) {
+    if (seen) {
+      canvas.SetOwnerSize(AreaWidth, AreaHeight);
+    }
+    Enter(store, polygons);
+  }
+  explicit Drawn(const Points &polygon, bool seen = true)
+      : Drawn(std::vector<Points>{polygon}, seen) {}
+
+  RuleFill Work(FillChoice choice, int index = 0) const {
+    return WorkFill(store, index, kFill, choice);
+  }
+};
+
+std::string Text(const Points &points) {
+  std::ostringstream out;
+  for (const auto &[x, y] : points) {
+    out << "(" << x << ", " << y << ") ";
+  }
+  return out.str();
+}
+
+std::string Name(FillChoice choice) { return ChoiceName(choice); }
+
+// ---- the crossing and its roundings ----
+
+struct CrossingCase {
+  const char *name;
+  Vertex p, q;
+  int y;
+  int toward, nearest;
+};
+
+TEST(Rule, RoundsTheCrossing) {
+  const CrossingCase cases[] = {
+      {"below a half: both down", {0, 0, 0}, {0, 10, 3}, 1, 3, 3},
+      {"above a half, rising: truncation stays low", {0, 0, 0}, {0, 10, 3}, 2, 6, 7},
+      {"above a half, falling: truncation stays high", {0, 10, 0}, {0, 0, 3}, 1, 7, 7},
+      {"below a half, falling: truncation stays high", {0, 10, 0}, {0, 0, 3}, 2, 4, 3},
+      {"half, rising: to the larger column", {0, 2, 0}, {0, 5, 2}, 1, 3, 4},
+      {"half, falling: to the larger column", {0, 5, 0}, {0, 2, 2}, 1, 4, 4},
+      {"the same edge from its other end", {0, 5, 2}, {0, 2, 0}, 1, 4, 4},
+      {"a half left of column 0", {0, 0, 0}, {0, -1, 2}, 1, 0, 0},
+      {"exact", {0, 160, 150}, {0, 100, 50}, 100, 130, 130},
+  };
+  for (const CrossingCase &c : cases) {
+    EXPECT_EQ(RoundedCrossingX(c.p, c.q, c.y, CrossingRounding::TowardFirstPoint), c.toward)
+        << c.name;
+    EXPECT_EQ(RoundedCrossingX(c.p, c.q, c.y, CrossingRounding::Nearest), c.nearest) << c.name;
+  }
+}
+
+TEST(Rule, ChoiceNames) {
+  EXPECT_EQ(Name(kDefault), "Fillora's rule");
+  EXPECT_EQ(Name(kPrevious), "Previous vertex only");
+  EXPECT_EQ(Name(kWhole), "No shortening");
+  EXPECT_EQ(Name(kWholeNearest), "No shortening, To the nearest column");
+  EXPECT_EQ(RoundingName(CrossingRounding::TowardFirstPoint), "Toward the edge's first point");
+}
+
+// ---- the edge list under each rule ----
+
+struct EdgeRow {
+  RuleCase rule;
+  bool entered;
+  std::pair<int, int> from;
+};
+
+struct EdgeCase {
+  const char *name;
+  Points polygon;
+  FillChoice choice;
+  std::vector<EdgeRow> edges;
+};
+
+void PrintTo(const EdgeCase &c, std::ostream *out) { *out << c.name; }
+
+class RuleEdgeTest : public testing::TestWithParam<EdgeCase> {};
+
+TEST_P(RuleEdgeTest, EntersEachEdgeAsTheRuleSays) {
+  const EdgeCase &c = GetParam();
+  const RuleFill fill = Drawn(c.polygon).Work(c.choice);
+  ASSERT_EQ(fill.edges.size(), c.edges.size());
+  std::size_t pairs = 0;
+  for (std::size_t i = 0; i < c.edges.size(); ++i) {
+    const RuleEdge &edge = fill.edges[i];
+    EXPECT_EQ(edge.rule, c.edges[i].rule) << "edge " << i << ": " << RuleCaseText(edge.rule);
+    EXPECT_EQ(edge.entered, c.edges[i].entered) << "edge " << i;
+    EXPECT_EQ(std::make_pair(edge.from.x, edge.from.y), c.edges[i].from) << "edge " << i;
+    EXPECT_EQ(edge.vertex, static_cast<int>(i));
+    EXPECT_EQ(edge.closing, i + 1 == c.edges.size());
+    if (edge.entered) {
+      ASSERT_LT(pairs, fill.pairEdge.size());
+      EXPECT_EQ(fill.pairEdge[pairs++], static_cast<int>(i)) << "edge " << i << "'s pair";
+    }
+  }
+  EXPECT_EQ(pairs, fill.pairEdge.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rule, RuleEdgeTest,
+    testing::Values(
+        // The rising edge after the level bottom is left out: nothing is filled.
+        EdgeCase{"triangle_previous_vertex",
+                 kTriangle,
+                 kPrevious,
+                 {{RuleCase::First, true, {40, 150}},
+                  {RuleCase::RisesFromLevel, false, {160, 150}},
+                  {RuleCase::Highest, true, {100, 50}}}},
+        // The closing edge comes down into the bottom row: its shortened start has no column.
+        EdgeCase{"rectangle_clockwise_previous_vertex",
+                 kRectangleClockwise,
+                 kPrevious,
+                 {{RuleCase::First, true, {10, 80}},
+                  {RuleCase::Level, false, {10, 10}},
+                  {RuleCase::LevelThenDown, true, {100, 10}},
+                  {RuleCase::ClosingNoColumn, false, {100, 80}}}},
+        EdgeCase{"rectangle_anticlockwise_previous_vertex",
+                 kRectangleAnticlockwise,
+                 kPrevious,
+                 {{RuleCase::First, true, {10, 80}},
+                  {RuleCase::RisesFromLevel, false, {100, 80}},
+                  {RuleCase::Level, false, {100, 10}},
+                  {RuleCase::LevelThenDown, true, {10, 10}}}},
+        // After the inner level edge the outline goes down: whole, not shortened.
+        EdgeCase{"l_shape_previous_vertex",
+                 kLShape,
+                 kPrevious,
+                 {{RuleCase::First, true, {10, 90}},
+                  {RuleCase::Level, false, {10, 10}},
+                  {RuleCase::LevelThenDown, true, {40, 10}},
+                  {RuleCase::Level, false, {40, 60}},
+                  {RuleCase::LevelThenDown, true, {90, 60}},
+                  {RuleCase::ClosingNoColumn, false, {90, 90}}}},
+        // The first-written rule shortens what Fillora's does where no level edge intervenes.
+        EdgeCase{"quadrilateral_previous_vertex",
+                 kQuadrilateral,
+                 kPrevious,
+                 {{RuleCase::First, true, {120, 180}},
+                  {RuleCase::GoesUp, true, {30, 119}},
+                  {RuleCase::Highest, true, {50, 20}},
+                  {RuleCase::GoesDown, true, {149, 61}}}},
+        EdgeCase{"quadrilateral_no_shortening",
+                 kQuadrilateral,
+                 kWhole,
+                 {{RuleCase::First, true, {120, 180}},
+                  {RuleCase::PassesUp, true, {30, 120}},
+                  {RuleCase::Highest, true, {50, 20}},
+                  {RuleCase::PassesDown, true, {150, 60}}}},
+        // The shortened start rounded to the nearest column: 100 + 100/60 = 101.67.
+        EdgeCase{"closed_on_first_point_nearest",
+                 kClosedOnFirst,
+                 kNearest,
+                 {{RuleCase::First, true, {180, 160}},
+                  {RuleCase::Level, false, {100, 100}},
+                  {RuleCase::GoesUp, true, {102, 99}},
+                  {RuleCase::Highest, true, {200, 40}}}},
+        EdgeCase{"closed_on_first_point_previous_vertex",
+                 kClosedOnFirst,
+                 kPrevious,
+                 {{RuleCase::First, true, {180, 160}},
+                  {RuleCase::Level, false, {100, 100}},
+                  {RuleCase::RisesFromLevel, false, {100, 100}},
+                  {RuleCase::Highest, true, {200, 40}}}},
+        // Shortened to the next row, the pair is the point (160, 61).
+        EdgeCase{"step_to_the_next_row_previous_vertex",
+                 kNextRow,
+                 kPrevious,
+                 {{RuleCase::First, true, {120, 150}},
+                  {RuleCase::Highest, true, {100, 10}},
+                  {RuleCase::GoesDown, true, {160, 61}},
+                  {RuleCase::GoesDown, true, {159, 62}}}}),
+    [](const testing::TestParamInfo<EdgeCase> &row) { return std::string(row.param.name); });
+
+// ---- the rows that differ, and their words ----
+
+struct RowWords {
+  int y;
+  const char *words; // "" where the row does not differ
+  bool samePaint = false;
+};
+
+struct CompareCase {
+  const char *name;
+  Points polygon;
+  FillChoice choice;
+  const char *count;
+  std::vector<RowWords> rows;
+};
+
+void PrintTo(const CompareCase &c, std::ostream *out) { *out << c.name; }
+
+class RuleCompareTest : public testing::TestWithParam<CompareCase> {};
+
+TEST_P(RuleCompareTest, NamesTheRowsThatDifferAndWhy) {
+  const CompareCase &c = GetParam();
+  const Drawn drawn(c.polygon);
+  const RuleComparison comparison = CompareFills(drawn.Work(kDefault), drawn.Work(c.choice));
+  EXPECT_EQ(comparison.CountText(), c.count);
+  for (const RowWords &row : c.rows) {
+    const RowDifference *difference = comparison.At(row.y);
+    if (*row.words == '\0') {
+      EXPECT_EQ(difference, nullptr) << "row " << row.y << ": " << difference->Words();
+      continue;
+    }
+    ASSERT_NE(difference, nullptr) << "row " << row.y;
+    EXPECT_EQ(difference->Words(), row.words) << "row " << row.y;
+    EXPECT_EQ(difference->samePaint, row.samePaint) << "row " << row.y;
+  }
+}
+
+constexpr const char *kTriangleUnfilled =
+    "the edge from (160, 150) to (100, 50) is left out, so this row does not meet it; "
+    "1 crossing: it has no partner, so nothing is painted on this row";
+constexpr const char *kAnticlockwiseUnfilled =
+    "the edge from (100, 80) to (100, 10) is left out, so this row does not meet it; "
+    "1 crossing: it has no partner, so nothing is painted on this row";
+constexpr const char *kLShapeRow60 =
+    "the level edge from (40, 60) to (90, 60) is met at both ends, so the runs on this row swap "
+    "inside and outside; 3 crossings: the last has no partner, so its run is not painted";
+constexpr const char *kClosedUpperHalf =
+    "the edge from (100, 100) to (200, 40) is left out, so this row does not meet it; "
+    "1 crossing: it has no partner, so nothing is painted on this row";
+constexpr const char *kClosedRow100 =
+    "the vertex (100, 100) is met twice, so the runs on this row swap inside and outside; "
+    "3 crossings: the last has no partner, so its run is not painted";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rule, RuleCompareTest,
+    testing::Values(
+        // Row 52 meets the right edge at 160 - 58.8, row 53 the left at 100 - 1.8; rows
+        // 50 + 5k meet both at whole columns.
+        CompareCase{"triangle_nearest",
+                    kTriangle,
+                    kNearest,
+                    "Fillora's rule, To the nearest column: 80 of 99 rows differ",
+                    {{52, "the edge from (160, 150) to (100, 50) crosses this row at 101 instead "
+                          "of 102"},
+                     {53, "the edge from (100, 50) to (40, 150) crosses this row at 98 instead "
+                          "of 99"},
+                     {55, ""},
+                     {100, ""}}},
+        CompareCase{"triangle_previous_vertex",
+                    kTriangle,
+                    kPrevious,
+                    "Previous vertex only: 99 of 99 rows differ",
+                    {{51, kTriangleUnfilled}, {100, kTriangleUnfilled}, {149, kTriangleUnfilled}}},
+        CompareCase{"triangle_previous_vertex_nearest",
+                    kTriangle,
+                    kPreviousNearest,
+                    "Previous vertex only, To the nearest column: 99 of 99 rows differ",
+                    {{52, kTriangleUnfilled},
+                     {53, "the edge from (160, 150) to (100, 50) is left out, so this row does "
+                          "not meet it; the edge from (100, 50) to (40, 150) crosses this row at "
+                          "98 instead of 99; 1 crossing: it has no partner, so nothing is "
+                          "painted on this row"}}},
+        CompareCase{"triangle_no_shortening",
+                    kTriangle,
+                    kWhole,
+                    "No shortening: 0 of 99 rows differ",
+                    {{51, ""}, {100, ""}, {149, ""}}},
+        CompareCase{"triangle_no_shortening_nearest",
+                    kTriangle,
+                    kWholeNearest,
+                    "No shortening, To the nearest column: 80 of 99 rows differ",
+                    {{52, "the edge from (160, 150) to (100, 50) crosses this row at 101 instead "
+                          "of 102"},
+                     {55, ""}}},
+        // Clockwise, only the closing edge on the bottom row is left out, which no row meets.
+        CompareCase{"rectangle_clockwise_nearest",
+                    kRectangleClockwise,
+                    kNearest,
+                    "Fillora's rule, To the nearest column: 0 of 69 rows differ",
+                    {{11, ""}, {79, ""}}},
+        CompareCase{"rectangle_clockwise_previous_vertex",
+                    kRectangleClockwise,
+                    kPrevious,
+                    "Previous vertex only: 0 of 69 rows differ",
+                    {{11, ""}, {79, ""}}},
+        CompareCase{"rectangle_clockwise_previous_vertex_nearest",
+                    kRectangleClockwise,
+                    kPreviousNearest,
+                    "Previous vertex only, To the nearest column: 0 of 69 rows differ",
+                    {{11, ""}}},
+        CompareCase{"rectangle_clockwise_no_shortening",
+                    kRectangleClockwise,
+                    kWhole,
+                    "No shortening: 0 of 69 rows differ",
+                    {{11, ""}}},
+        CompareCase{"rectangle_clockwise_no_shortening_nearest",
+                    kRectangleClockwise,
+                    kWholeNearest,
+                    "No shortening, To the nearest column: 0 of 69 rows differ",
+                    {{11, ""}}},
+        CompareCase{"rectangle_anticlockwise_nearest",
+                    kRectangleAnticlockwise,
+                    kNearest,
+                    "Fillora's rule, To the nearest column: 0 of 69 rows differ",
+                    {{11, ""}}},
+        CompareCase{"rectangle_anticlockwise_previous_vertex",
+                    kRectangleAnticlockwise,
+                    kPrevious,
+                    "Previous vertex only: 69 of 69 rows differ",
+                    {{11, kAnticlockwiseUnfilled}, {79, kAnticlockwiseUnfilled}}},
+        CompareCase{"rectangle_anticlockwise_previous_vertex_nearest",
+                    kRectangleAnticlockwise,
+                    kPreviousNearest,
+                    "Previous vertex only, To the nearest column: 69 of 69 rows differ",
+                    {{11, kAnticlockwiseUnfilled}, {79, kAnticlockwiseUnfilled}}},
+        CompareCase{"rectangle_anticlockwise_no_shortening",
+                    kRectangleAnticlockwise,
+                    kWhole,
+                    "No shortening: 0 of 69 rows differ",
+                    {{11, ""}}},
+        CompareCase{"rectangle_anticlockwise_no_shortening_nearest",
+                    kRectangleAnticlockwise,
+                    kWholeNearest,
+                    "No shortening, To the nearest column: 0 of 69 rows differ",
+                    {{11, ""}}},
+        CompareCase{"l_shape_nearest",
+                    kLShape,
+                    kNearest,
+                    "Fillora's rule, To the nearest column: 0 of 79 rows differ",
+                    {{60, ""}}},
+        // Row 60 meets the level edge at both ends, the third crossing last: the same columns
+        // are painted.
+        CompareCase{"l_shape_previous_vertex",
+                    kLShape,
+                    kPrevious,
+                    "Previous vertex only: 1 of 79 rows differs",
+                    {{59, ""}, {60, kLShapeRow60, true}, {61, ""}}},
+        CompareCase{"l_shape_previous_vertex_nearest",
+                    kLShape,
+                    kPreviousNearest,
+                    "Previous vertex only, To the nearest column: 1 of 79 rows differs",
+                    {{60, kLShapeRow60, true}}},
+        CompareCase{"l_shape_no_shortening",
+                    kLShape,
+                    kWhole,
+                    "No shortening: 1 of 79 rows differs",
+                    {{60, kLShapeRow60, true}, {61, ""}}},
+        CompareCase{"l_shape_no_shortening_nearest",
+                    kLShape,
+                    kWholeNearest,
+                    "No shortening, To the nearest column: 1 of 79 rows differs",
+                    {{60, kLShapeRow60, true}}},
+        // The edge from (100, 100) starts at (101, 99) truncated, at (102, 99) rounded, and each
+        // crossing is taken from there: on row 71 the two lie two columns apart.
+        CompareCase{"closed_on_first_point_nearest",
+                    kClosedOnFirst,
+                    kNearest,
+                    "Fillora's rule, To the nearest column: 84 of 119 rows differ",
+                    {{71, "the edge from (100, 100) to (200, 40) crosses this row at 149 instead "
+                          "of 147"},
+                     {101, "the edge from (180, 160) to (100, 100) crosses this row at 101 "
+                           "instead of 102"},
+                     {100, ""}}},
+        // The upper half, above the repeated point, is left unfilled.
+        CompareCase{"closed_on_first_point_previous_vertex",
+                    kClosedOnFirst,
+                    kPrevious,
+                    "Previous vertex only: 59 of 119 rows differ",
+                    {{41, kClosedUpperHalf}, {99, kClosedUpperHalf}, {100, ""}, {159, ""}}},
+        CompareCase{"closed_on_first_point_previous_vertex_nearest",
+                    kClosedOnFirst,
+                    kPreviousNearest,
+                    "Previous vertex only, To the nearest column: 89 of 119 rows differ",
+                    {{41, kClosedUpperHalf},
+                     {44, "the edge from (100, 100) to (200, 40) is left out, so this row does "
+                          "not meet it; the edge from (200, 40) to (180, 160) crosses this row "
+                          "at 199 instead of 200; 1 crossing: it has no partner, so nothing is "
+                          "painted on this row"}}},
+        // Whole from (100, 100), the rising edge crosses row 71 at 100 + 48.3, not from
+        // (101, 99) at 101 + 46.98.
+        CompareCase{"closed_on_first_point_no_shortening",
+                    kClosedOnFirst,
+                    kWhole,
+                    "No shortening: 30 of 119 rows differ",
+                    {{71, "the edge from (100, 100) to (200, 40) crosses this row at 148 instead "
+                          "of 147"},
+                     {100, kClosedRow100}}},
+        CompareCase{"closed_on_first_point_no_shortening_nearest",
+                    kClosedOnFirst,
+                    kWholeNearest,
+                    "No shortening, To the nearest column: 85 of 119 rows differ",
+                    {{100, kClosedRow100}}},
+        // The quadrilateral of the edge list's example passes through two vertices.
+        CompareCase{"quadrilateral_previous_vertex",
+                    kQuadrilateral,
+                    kPrevious,
+                    "Previous vertex only: 0 of 159 rows differ",
+                    {{60, ""}, {120, ""}}},
+        CompareCase{"quadrilateral_no_shortening",
+                    kQuadrilateral,
+                    kWhole,
+                    "No shortening: 46 of 159 rows differ",
+                    {{60, "the edge from (30, 120) to (50, 20) crosses this row at 42 instead of "
+                          "41; the vertex (150, 60) is met twice, so the runs on this row swap "
+                          "inside and outside; 3 crossings: the last has no partner, so its run "
+                          "is not painted"},
+                     {120, "the vertex (30, 120) is met twice, so the runs on this row swap "
+                           "inside and outside; 3 crossings: the last has no partner, so its run "
+                           "is not painted"}}},
+        CompareCase{"step_to_the_next_row_previous_vertex",
+                    kNextRow,
+                    kPrevious,
+                    "Previous vertex only: 1 of 139 rows differs",
+                    {{60, ""},
+                     {61, "the edge from (150, 60) to (160, 61), shortened by a row, lies along "
+                          "this row: its crossing would divide by zero, so it is left out; 1 "
+                          "crossing: it has no partner, so nothing is painted on this row"},
+                     {62, ""}}},
+        // Two vertices met twice on one row: four crossings, two empty runs.
+        CompareCase{"diamond_no_shortening",
+                    kDiamond,
+                    kWhole,
+                    "No shortening: 1 of 99 rows differs",
+                    {{100, "the vertex (50, 100) is met twice, so the runs on this row swap "
+                           "inside and outside; the vertex (150, 100) is met twice, so the runs "
+                           "on this row swap inside and outside"}}},
+        CompareCase{"step_triangle_previous_vertex",
+                    kStepTriangle,
+                    kPrevious,
+                    "Previous vertex only: 99 of 99 rows differ",
+                    {{100, kTriangleUnfilled},
+                     {101, "the edge from (160, 150) to (100, 50) is left out, so this row does "
+                           "not meet it; the edge from (60, 100) to (59, 101), shortened by a row, "
+                           "lies along this row: its crossing would divide by zero, so it is left "
+                           "out; no crossings, so nothing is painted on this row"}}}),
+    [](const testing::TestParamInfo<CompareCase> &row) { return std::string(row.param.name); });
+
+TEST(Rule, CountTextForEachRule) {
+  // The quadrilateral's rows under each rule beside Fillora's own.
+  const Drawn drawn(kQuadrilateral);
+  const RuleFill base = drawn.Work(kDefault);
+  EXPECT_EQ(CompareFills(base, base).CountText(), "Fillora's rule: 0 of 159 rows differ");
+  EXPECT_TRUE(CompareFills(base, base).differences.empty());
+}
+
+// ---- painting a rule's runs ----
+
+TEST(Rule, PaintsExactlyTheRecordedRuns) {
+  for (const auto &[polygon, choice] :
+       {std::make_pair(kQuadrilateral, kWhole), std::make_pair(kClosedOnFirst, kPrevious),
+        std::make_pair(kTriangle, kPrevious)}) {
+    const RuleFill fill = Drawn(polygon).Work(choice);
+    TCanvas canvas(AreaWidth, AreaHeight);
+    PaintRuns(&canvas, fill.polygon, kFill);
+    EXPECT_EQ(canvas.Pen->Color, kFill);
+    std::vector<std::vector<bool>> inRun(AreaHeight, std::vector<bool>(AreaWidth, false));
+    for (const TraceRow &row : fill.polygon.rows) {
+      for (const TraceRun &run : row.runs) {
+        for (int x = run.First(); x <= run.Last(); ++x) {
+          inRun[row.y][x] = true;
+        }
+      }
+    }
+    int painted = 0;
+    for (int y = 0; y < AreaHeight; ++y) {
+      for (int x = 0; x < AreaWidth; ++x) {
+        ASSERT_EQ(canvas.Pixel(x, y) == kFill, inRun[y][x])
+            << Text(polygon) << Name(choice) << " row " << y << " column " << x;
+        painted += inRun[y][x];
+      }
+    }
+    if (polygon == kTriangle) {
+      EXPECT_EQ(painted, 0) << "one crossing a row: nothing painted";
+    } else {
+      EXPECT_GT(painted, 0) << Text(polygon);
+    }
+  }
+}
+
+// ---- the work is done on a copy ----
+
+TEST(Rule, WorkFillLeavesTheStoreAsItIs) {
+  Drawn drawn({kTriangle, kQuadrilateral});
+  const TBitmap before = drawn.canvas.Bitmap();
+  std::vector<int> tags;
+  for (int i = 0; i < drawn.store.VertexCount; ++i) {
+    tags.push_back(drawn.store.Vertices[i].tag);
+  }
+  drawn.store.EdgeLast = -7;
+  const RuleFill fill = drawn.Work(kPrevious, 1);
+  EXPECT_EQ(fill.polygon.index, 1);
+  EXPECT_EQ(fill.polygon.rotated.front().y, 180) << "the copy was rotated";
+  EXPECT_EQ(drawn.store.Vertices[5].x, 50) << "the store was not";
+  for (int i = 0; i < drawn.store.VertexCount; ++i) {
+    EXPECT_EQ(drawn.store.Vertices[i].tag, tags[i]);
+  }
+  EXPECT_EQ(drawn.store.EdgeLast, -7);
+  const TBitmap &after = drawn.canvas.Bitmap();
+  EXPECT_TRUE(std::equal(before.Bits(), before.Bits() + AreaWidth * AreaHeight, after.Bits()));
+}
+
+TEST(Rule, PolygonsTheFillLeavesAloneAreNotFilledUnderAnyRule) {
+  Points big;
+  for (int i = 0; i < 51; ++i) {
+    big.push_back({10 + i * 10, i % 2 ? 100 : 300});
+  }
+  const Drawn drawn({{{10, 10}, {100, 100}}, big});
+  for (int index : {0, 1}) {
+    for (FillRule rule : FillRules) {
+      for (CrossingRounding rounding : CrossingRoundings) {
+        const RuleFill fill = drawn.Work({rule, rounding}, index);
+        EXPECT_FALSE(fill.polygon.filled) << index;
+        EXPECT_TRUE(fill.polygon.rows.empty());
+        EXPECT_TRUE(fill.edges.empty());
+        EXPECT_EQ(CompareFills(drawn.Work(kDefault, index), fill).rows, 0);
+      }
+    }
+  }
+}
+
+// ---- the trace table ----
+
+std::vector<std::string> Lines(const std::string &text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+TEST(RuleTrace, TableGainsTheRuleAndTheRounding) {
+  Drawn drawn({kQuadrilateral, kTriangle});
+  FillTrace trace;
+  drawn.store.Trace = &trace;
+  for (int i : {0, 1}) {
+    drawn.store.ComputeBounds(i);
+    drawn.store.FillPolygon(i, kFill);
+  }
+  drawn.store.Trace = nullptr;
+
+  for (char separator : {',', '\t'}) {
+    const std::string tail =
+        std::string(1, separator) + "Fillora's rule" + separator + "Toward the edge's first point";
+    const std::vector<std::string> plain = Lines(TraceTable(trace, separator));
+    const std::vector<std::string> table = Lines(RuleTraceTable(trace, {}, separator));
+    ASSERT_EQ(table.size(), plain.size());
+    EXPECT_EQ(table[0], plain[0] + separator + "rule" + separator + "rounding");
+    for (std::size_t i = 1; i < table.size(); ++i) {
+      ASSERT_EQ(table[i], plain[i] + tail) << "line " << i;
+    }
+  }
+
+  const std::vector<RuleFill> worked = {drawn.Work(kPrevious, 1), drawn.Work(kWholeNearest, 0)};
+  const std::vector<std::string> table = Lines(RuleTraceTable(trace, worked, ','));
+  ASSERT_EQ(table.size(), 1 + 2 * (159 + 99));
+  // The triangle's row 100 under the first-written rule: one crossing, no run.
+  EXPECT_EQ(table[1 + 159 + 99 + 49],
+            "2,100,70,70,,Previous vertex only,Toward the edge's first point");
+  // The quadrilateral's row 120 met three times.
+  EXPECT_EQ(table[1 + 159 + 99 + 99 + 99],
+            "1,120,30 30 135,30 30 135,,No shortening,To the nearest column");
+}
+
+// ---- over the property test's polygons ----
+
+using generated::PolygonKindNames;
+using generated::PolygonKinds;
+using generated::PropertyPolygons;
+
+bool Same(const Vertex &a, const Vertex &b) { return a.x == b.x && a.y == b.y; }
+
+void ExpectSameEdge(const TraceEdge &traced, const RuleEdge &worked, std::size_t i) {
+  EdgeRule rule;
+  ASSERT_TRUE(EdgeRuleOf(worked.rule, rule)) << "edge " << i;
+  EXPECT_EQ(traced.rule, rule) << "edge " << i;
+  EXPECT_EQ(traced.vertex, worked.vertex) << "edge " << i;
+  EXPECT_EQ(traced.next, worked.next) << "edge " << i;
+  EXPECT_EQ(traced.entered, worked.entered) << "edge " << i;
+  EXPECT_EQ(traced.closing, worked.closing) << "edge " << i;
+  EXPECT_TRUE(Same(traced.from, worked.from)) << "edge " << i << " from " << PointText(worked.from);
+  EXPECT_TRUE(Same(traced.to, worked.to)) << "edge " << i << " to " << PointText(worked.to);
+}
+
+// The fill's own record of `index` beside one worked under the default choice.
+void ExpectSameRecord(const TracePolygon &traced, const RuleFill &worked) {
+  const TracePolygon &p = worked.polygon;
+  EXPECT_EQ(p.index, traced.index);
+  EXPECT_EQ(p.color, traced.color);
+  ASSERT_EQ(p.filled, traced.filled);
+  EXPECT_EQ(p.ymin, traced.ymin);
+  EXPECT_EQ(p.ymax, traced.ymax);
+  ASSERT_EQ(p.rotated.size(), traced.rotated.size());
+  for (std::size_t i = 0; i < p.rotated.size(); ++i) {
+    EXPECT_TRUE(Same(p.rotated[i], traced.rotated[i])) << "vertex " << i;
+  }
+  ASSERT_EQ(worked.edges.size(), traced.edges.size());
+  for (std::size_t i = 0; i < worked.edges.size(); ++i) {
+    ExpectSameEdge(traced.edges[i], worked.edges[i], i);
+  }
+  ASSERT_EQ(p.rows.size(), traced.rows.size());
+  ASSERT_EQ(worked.rowPairs.size(), p.rows.size());
+  for (std::size_t i = 0; i < p.rows.size(); ++i) {
+    const TraceRow &a = traced.rows[i];
+    const TraceRow &b = p.rows[i];
+    ASSERT_EQ(b.y, a.y);
+    ASSERT_EQ(b.found, std::vector<int>(a.found)) << "row " << a.y;
+    ASSERT_EQ(b.sorted, std::vector<int>(a.sorted)) << "row " << a.y;
+    ASSERT_EQ(b.runs.size(), a.runs.size()) << "row " << a.y;
+    for (std::size_t r = 0; r < a.runs.size(); ++r) {
+      ASSERT_EQ(b.runs[r].from, a.runs[r].from) << "row " << a.y;
+      ASSERT_EQ(b.runs[r].to, a.runs[r].to) << "row " << a.y;
+    }
+  }
+}
+
+TEST(RuleProperty, FillorasRuleIsTheFillItself) {
+  // Each polygon second in its drawing, after a small triangle, so that it starts past record 1.
+  const Points first = {{5, 5}, {25, 5}, {15, 20}};
+  const std::vector<Points> polygons = PropertyPolygons();
+  TCanvas filledCanvas(AreaWidth, AreaHeight);
+  TCanvas paintedCanvas(AreaWidth, AreaHeight);
+  for (std::size_t trial = 0; trial < polygons.size(); ++trial) {
+    const Points &polygon = polygons[trial];
+    SCOPED_TRACE(std::string(PolygonKindNames[trial % PolygonKinds]) + " " + Text(polygon));
+    for (TBitmap *bitmap : {&filledCanvas.Bitmap(), &paintedCanvas.Bitmap()}) {
+      std::fill_n(bitmap->Bits(), AreaWidth * AreaHeight, TBitmap::ToWord(clWhite));
+    }
+    Fillora filled(&filledCanvas);
+    Enter(filled, {first, polygon});
+    const RuleFill before = WorkFill(filled, 1, kFill, kDefault);
+    FillTrace trace;
+    filled.Trace = &trace;
+    filled.ComputeBounds(1);
+    filled.FillPolygon(1, kFill);
+    filled.Trace = nullptr;
+    ASSERT_EQ(trace.polygons.size(), 1u);
+    ExpectSameRecord(trace.polygons[0], before);
+    // Worked again after the fill, as on a drawing already filled, which rotates nothing.
+    ExpectSameRecord(trace.polygons[0], WorkFill(filled, 1, kFill, kDefault));
+
+    // The same pixels: the start markers as the fill draws them, then the runs.
+    Fillora painted(&paintedCanvas);
+    Enter(painted, {first, polygon});
+    PaintRuns(&paintedCanvas, before.polygon, kFill);
+    const std::uint32_t *a = filledCanvas.Bitmap().Bits();
+    ASSERT_TRUE(std::equal(a, a + AreaWidth * AreaHeight, paintedCanvas.Bitmap().Bits()));
+    if (HasFatalFailure()) {
+      return;
+    }
+  }
+}
+
+// A count of the rows met an odd number of times, and the smallest polygon that shows one.
+struct OddRows {
+  int rows = 0;
+  int polygons = 0;
+  std::size_t vertices = 0;
+  std::string smallest;
+};
+
+TEST(RuleProperty, OnlyFillorasRuleMeetsEveryRowAnEvenNumberOfTimes) {
+  const std::vector<Points> polygons = PropertyPolygons();
+  for (FillRule rule : FillRules) {
+    for (CrossingRounding rounding : CrossingRoundings) {
+      const FillChoice choice{rule, rounding};
+      OddRows odd;
+      int scanned = 0;
+      for (const Points &polygon : polygons) {
+        const RuleFill fill = Drawn(polygon, false).Work(choice);
+        int here = 0;
+        for (const TraceRow &row : fill.polygon.rows) {
+          if (row.found.size() % 2 == 1) {
+            if (odd.smallest.empty() || polygon.size() < odd.vertices) {
+              odd.vertices = polygon.size();
+              odd.smallest = Text(polygon) + "row " + std::to_string(row.y) + ": " +
+                             std::to_string(row.found.size()) + " crossing" +
+                             (row.found.size() == 1 ? "" : "s");
+            }
+            ++here;
+          }
+        }
+        scanned += static_cast<int>(fill.polygon.rows.size());
+        odd.rows += here;
+        odd.polygons += here > 0;
+      }
+      std::cout << Name(choice) << ": " << odd.rows << " of " << scanned
+                << " rows met an odd number of times, in " << odd.polygons << " of "
+                << polygons.size() << " polygons"
+                << (odd.smallest.empty() ? "" : "; the smallest: " + odd.smallest) << "\n";
+      if (rule == FillRule::Fillora) {
+        EXPECT_EQ(odd.rows, 0) << Name(choice) << ": " << odd.smallest;
+      } else {
+        EXPECT_GT(odd.rows, 0) << Name(choice) << " meets every row an even number of times";
+      }
+    }
+  }
+}
+
+TEST(RuleProperty, EveryRowThatDiffersIsExplained) {
+  using F = RowFault;
+  // What each rule can do to a row; any rule with the nearest rounding may also move crossings.
+  const std::set<RowFault> previous = {F::EdgeLeftOut,   F::PairAlongRow,  F::VertexMetTwice,
+                                       F::LevelMetTwice, F::CrossingMoved, F::NoPartner,
+                                       F::NoCrossing};
+  const std::set<RowFault> whole = {F::VertexMetTwice, F::LevelMetTwice, F::CrossingMoved,
+                                    F::NoPartner};
+  struct Seen {
+    FillChoice choice;
+    std::set<RowFault> allowed;
+    std::set<RowFault> faults;
+    int rows = 0;
+  };
+  std::vector<Seen> choices;
+  for (FillRule rule : FillRules) {
+    for (CrossingRounding rounding : CrossingRoundings) {
+      Seen seen{{rule, rounding}, {}, {}, 0};
+      seen.allowed = rule == FillRule::PreviousVertex ? previous
+                     : rule == FillRule::NoShortening ? whole
+                                                      : std::set<RowFault>{};
+      if (rounding == CrossingRounding::Nearest) {
+        seen.allowed.insert(F::CrossingMoved);
+      }
+      choices.push_back(seen);
+    }
+  }
+
+  for (const Points &polygon : PropertyPolygons()) {
+    const Drawn drawn(polygon, false);
+    const RuleFill base = drawn.Work(kDefault);
+    for (Seen &seen : choices) {
+      const RuleFill other = drawn.Work(seen.choice);
+      const RuleComparison comparison = CompareFills(base, other);
+      seen.rows += static_cast<int>(comparison.differences.size());
+      for (const RowDifference &difference : comparison.differences) {
+        auto where = [&] {
+          return Name(seen.choice) + ": " + Text(polygon) + "row " + std::to_string(difference.y);
+        };
+        const std::size_t n = other.Row(difference.y).found.size();
+        ASSERT_FALSE(difference.notes.empty()) << where();
+        for (const RowNote &note : difference.notes) {
+          ASSERT_EQ(seen.allowed.count(note.fault), 1u) << where() << ": " << note.Text();
+          seen.faults.insert(note.fault);
+        }
+        const RowFault last = difference.notes.back().fault;
+        ASSERT_EQ(last == F::NoPartner, n % 2 == 1) << where();
+        ASSERT_EQ(last == F::NoCrossing, n == 0) << where();
+      }
+    }
+  }
+
+  for (const Seen &seen : choices) {
+    std::cout << Name(seen.choice) << ": " << seen.rows << " rows differ\n";
+    if (seen.choice == kDefault) {
+      EXPECT_EQ(seen.rows, 0);
+    }
+    // Every way the rule can go wrong shows on some generated polygon.
+    for (RowFault fault : seen.allowed) {
+      EXPECT_EQ(seen.faults.count(fault), 1u)
+          << Name(seen.choice) << ": no row shows fault " << static_cast<int>(fault);
+    }
+  }
+}
+
+} // namespace
