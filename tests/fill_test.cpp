@@ -332,6 +332,9 @@ TEST(Fill, FiftyVerticesAreFilled) {
 
 // ---- the debug check of the edge list ----
 
+// Only where the debug checks are compiled in (no NDEBUG: the sanitizer build).
+#ifndef NDEBUG
+
 // A list that breaks one of its invariants, and the check that must catch it. With no change
 // given, the polygon itself gives a list the check refuses.
 struct BrokenList {
@@ -348,9 +351,6 @@ class EdgeListCheckDeathTest : public testing::TestWithParam<BrokenList> {};
 const Points kQuadrilateral = {{50, 20}, {150, 60}, {120, 180}, {30, 120}};
 
 TEST_P(EdgeListCheckDeathTest, RefusesTheBrokenList) {
-#ifdef NDEBUG
-  GTEST_SKIP() << "the debug checks are compiled out (NDEBUG)";
-#else
   const BrokenList &c = GetParam();
   EXPECT_DEATH(
       {
@@ -362,7 +362,6 @@ TEST_P(EdgeListCheckDeathTest, RefusesTheBrokenList) {
         }
       },
       c.message);
-#endif
 }
 
 // The quadrilateral's list: (120, 180), (30, 120) | (30, 119), (50, 20) | (50, 20), (150, 60) |
@@ -407,6 +406,8 @@ INSTANTIATE_TEST_SUITE_P(
                                nullptr,
                                "lies on the drawing area"}),
     [](const testing::TestParamInfo<BrokenList> &row) { return std::string(row.param.name); });
+
+#endif // NDEBUG
 
 // ---- property test ----
 
