@@ -16,7 +16,10 @@ x11_screenshot "$shot"
 read -r _ infobk < <(QT_QPA_PLATFORM=xcb "$probe" colors | grep clInfoBk)
 read -r _ btnface < <(QT_QPA_PLATFORM=xcb "$probe" colors | grep clBtnFace)
 size=$("$probe" size "$shot")
-[ "$size" = 742x523 ] || { echo "smoke: the window is $size, expected 742x523 ($shot)" >&2; exit 1; }
+if [ "$size" != 742x523 ]; then
+  echo "smoke: the window is $size, expected 742x523 ($shot)" >&2
+  exit 1
+fi
 # The drawing area, corners and middle, in the background colour.
 for xy in "0 0" "609 0" "0 499" "609 499" "305 250"; do
   # Shell words on purpose: "X Y" becomes two arguments.
