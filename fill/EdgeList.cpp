@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cassert>
+
 #include "fill/FillTrace.h"
 #include "fill/VertexRule.h"
 #include "store/Fillora.h"
@@ -134,4 +137,54 @@ void Fillora::BuildEdgeList(int index) {
     const EdgeRule rule = decision == VertexCase::Level ? EdgeRule::ClosingLevel : RuleOf(decision);
     tracing_->edges.push_back({c - 1, 0, rule, true, true, Edges[k], Edges[k + 1]});
   }
+  ValidateEdgeList(index);
+}
+
+// The list holds, in outline order, the first edge whole, one pair for every inner edge that is
+// not level, and the closing edge. Each pair ends at its edge's end vertex and starts at its start
+// vertex or, shortened, one row past it toward the end, within the edge's columns.
+void Fillora::ValidateEdgeList(int index) const {
+#ifdef NDEBUG
+  (void)index;
+#else
+  const int s = PolygonTable[index].start;
+  const int c = PolygonTable[index].count;
+  const Vertex *v = Vertices;
+  auto same = [](const Vertex &a, const Vertex &b) { return a.x == b.x && a.y == b.y; };
+  // Whole, or one row past `from` toward `to`, on a row and in the columns the edge spans.
+  auto startsEdge = [&](const Vertex &start, const Vertex &from, const Vertex &to) {
+    if (same(start, from)) {
+      return true;
+    }
+    const int row = to.y > from.y ? from.y + 1 : from.y - 1;
+    return to.y != from.y && start.y == row && std::min(from.x, to.x) <= start.x &&
+           start.x <= std::max(from.x, to.x);
+  };
+
+  int level = 0;
+  for (int i = s + 1; i <= s + c - 2; ++i) {
+    level += v[i].y == v[i + 1].y ? 1 : 0;
+  }
+  assert(EdgeLast % 2 == 1 && EdgeLast < MaxEdgePoints && "the edge list holds whole pairs");
+  assert((EdgeLast + 1) / 2 == c - level && "one pair for each edge but the inner level ones");
+  for (int k = 0; k <= EdgeLast; ++k) {
+    assert(0 <= Edges[k].x && Edges[k].x < AreaWidth && 0 <= Edges[k].y &&
+           Edges[k].y < AreaHeight && "every point of the edge list lies on the drawing area");
+  }
+  assert(same(Edges[0], v[s]) && same(Edges[1], v[s + 1]) && "the first edge is entered whole");
+  int i = s + 1;
+  for (int k = 2; k < EdgeLast - 1; k += 2, ++i) {
+    while (v[i].y == v[i + 1].y) {
+      ++i;
+    }
+    assert(same(Edges[k + 1], v[i + 1]) && "an inner pair ends at its edge's end vertex");
+    assert(startsEdge(Edges[k], v[i], v[i + 1]) &&
+           "a shortened start lies one row past its vertex, toward the next");
+  }
+  const Vertex &last = v[s + c - 1];
+  const Vertex &closing = Edges[EdgeLast - 1];
+  assert(same(Edges[EdgeLast], v[s]) && "the closing edge ends at the first vertex");
+  assert((same(closing, last) || (v[s].y > last.y && startsEdge(closing, last, v[s]))) &&
+         "a shortened closing edge starts one row below the last vertex");
+#endif
 }

@@ -81,6 +81,8 @@ public:
   static int CrossingX(const Vertex &p, const Vertex &q, int y);
   void RotateToStart(int index);
   void BuildEdgeList(int index);
+  // Debug check of the edge list just built for polygon `index` (asserts; nothing with NDEBUG).
+  void ValidateEdgeList(int index) const;
 
   // The row scan.
   void FillPolygon(int index, TColor color);

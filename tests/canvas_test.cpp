@@ -228,14 +228,20 @@ TEST(Canvas, BitmapTakesTheOwnersSizeAtFirstUse) {
 }
 
 TEST(Canvas, SystemColoursAreResolvedWhenDrawn) {
+  const TColor btnFace = ColorToRGB(clBtnFace);
+  const TColor infoBk = ColorToRGB(clInfoBk);
   TCanvas canvas(4, 4);
   canvas.Pen->Color = clBtnFace;
   canvas.Brush->Color = clInfoBk;
+  // The desktop's palette changes after the colours were chosen: the drawing shows it.
+  SetSystemColor(clBtnFace, 0x102030);
+  SetSystemColor(clInfoBk, 0x405060);
   canvas.Rectangle(0, 0, 4, 4);
-  EXPECT_EQ(canvas.Pixel(0, 0), ColorToRGB(clBtnFace));
-  EXPECT_EQ(canvas.Pixel(1, 1), ColorToRGB(clInfoBk));
-  EXPECT_NE(ColorToRGB(clInfoBk), clInfoBk);
+  EXPECT_EQ(canvas.Pixel(0, 0), 0x102030u);
+  EXPECT_EQ(canvas.Pixel(1, 1), 0x405060u);
   EXPECT_EQ(ColorToRGB(clGray), clGray);
+  SetSystemColor(clBtnFace, btnFace);
+  SetSystemColor(clInfoBk, infoBk);
 }
 
 TEST(Canvas, EveryDrawingCallReportsAChange) {

@@ -1,11 +1,13 @@
-// The scan-line fill: rotation, the edge list and its vertex rule, the row scan, and a property
-// test against the exact even-odd interior of generated polygons.
+// The scan-line fill: rotation, the edge list and its vertex rule, the row scan, the debug check
+// of the edge list, and a property test of generated polygons against a plain model of the fill
+// and against their exact even-odd interior.
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -14,7 +16,11 @@
 
 #include "GeneratedPolygons.h"
 #include "PixelRuns.h"
+#include "fill/FillTrace.h"
 #include "store/Fillora.h"
+
+// Failures name the rule's case in words; the tests compare the values.
+void PrintTo(EdgeRule rule, std::ostream *out) { *out << EdgeRuleText(rule); }
 
 namespace {
 
@@ -65,19 +71,6 @@ struct Drawing {
     return points;
   }
 
-  // The crossings of row y as the scan finds them, before sorting.
-  std::vector<int> CrossingsFound(int y) const {
-    std::vector<int> found;
-    for (int k = 0; k + 1 <= store.EdgeLast; k += 2) {
-      const Vertex &p = store.Edges[k];
-      const Vertex &q = store.Edges[k + 1];
-      if (std::min(p.y, q.y) <= y && y <= std::max(p.y, q.y)) {
-        found.push_back(Fillora::CrossingX(p, q, y));
-      }
-    }
-    return found;
-  }
-
   // The painted columns of row y as runs [first, last].
   std::vector<Point> Runs(int y) {
     return RunsOf([this](int x, int row) { return canvas.Pixel(x, row); }, y, kFill);
@@ -106,6 +99,8 @@ struct EdgeCase {
   Points entered;
   Points rotated;
   Points edges;
+  // The rule's case for each edge of the rotated outline, from its first vertex; closing edge last.
+  std::vector<EdgeRule> rules;
   std::vector<std::pair<int, std::vector<int>>> rowsFound; // row, crossings in the order found
 };
 
@@ -113,19 +108,41 @@ void PrintTo(const EdgeCase &c, std::ostream *out) { *out << c.name; }
 
 class EdgeListTest : public testing::TestWithParam<EdgeCase> {};
 
+// Filled with a trace attached: the rotation and the edge list stay in the store, the rule's
+// cases and the crossings of each row are in the trace.
 TEST_P(EdgeListTest, RotatesBuildsAndCrosses) {
   const EdgeCase &c = GetParam();
   Drawing d({c.entered});
-  d.store.ComputeBounds(0);
-  d.store.RotateToStart(0);
+  FillTrace trace;
+  d.store.Trace = &trace;
+  d.Fill(0);
   EXPECT_EQ(Text(d.PolygonPoints(0)), Text(c.rotated));
-  d.store.BuildEdgeList(0);
   EXPECT_EQ(Text(d.EdgeList()), Text(c.edges));
-  EXPECT_EQ(d.store.EdgeLast % 2, 1);
+  ASSERT_EQ(trace.polygons.size(), 1u);
+  const TracePolygon &p = trace.polygons[0];
+
+  std::vector<EdgeRule> rules;
+  Points entered;
+  for (const TraceEdge &edge : p.edges) {
+    rules.push_back(edge.rule);
+    if (edge.entered) {
+      entered.push_back({edge.from.x, edge.from.y});
+      entered.push_back({edge.to.x, edge.to.y});
+    }
+  }
+  EXPECT_EQ(rules, c.rules);
+  EXPECT_EQ(Text(entered), Text(c.edges)) << "the trace's entered edges are the edge list";
+  ASSERT_FALSE(p.edges.empty());
+  EXPECT_TRUE(p.edges.back().closing);
+
+  EXPECT_EQ(static_cast<int>(p.rows.size()), p.ymax - p.ymin - 1);
   for (const auto &[row, crossings] : c.rowsFound) {
-    EXPECT_EQ(d.CrossingsFound(row), crossings) << "row " << row;
+    ASSERT_EQ(p.rows[row - p.ymin - 1].y, row);
+    EXPECT_EQ(std::vector<int>(p.rows[row - p.ymin - 1].found), crossings) << "row " << row;
   }
 }
+
+using R = EdgeRule;
 
 INSTANTIATE_TEST_SUITE_P(
     Fill, EdgeListTest,
@@ -141,31 +158,37 @@ INSTANTIATE_TEST_SUITE_P(
                   {150, 60},
                   {149, 61},
                   {120, 180}},
+                 {R::First, R::GoesUp, R::Highest, R::GoesDown},
                  {{40, {45, 100}}, {100, {33, 140}}, {120, {30, 135}}, {150, {75, 128}}}},
         EdgeCase{"pentagon_with_level_top",
                  {{10, 60}, {10, 10}, {40, 10}, {60, 40}, {40, 55}},
                  {{10, 60}, {10, 10}, {40, 10}, {60, 40}, {40, 55}},
                  {{10, 60}, {10, 10}, {40, 10}, {60, 40}, {59, 41}, {40, 55}, {34, 56}, {10, 60}},
+                 {R::First, R::Level, R::Highest, R::GoesDown, R::GoesDown},
                  {{11, {10, 40}}, {40, {10, 60}}}},
         EdgeCase{"flat_bottomed_triangle",
                  {{100, 50}, {40, 150}, {160, 150}},
                  {{40, 150}, {160, 150}, {100, 50}},
                  {{40, 150}, {160, 150}, {160, 150}, {100, 50}, {100, 50}, {40, 150}},
+                 {R::First, R::LevelBefore, R::Highest},
                  {{51, {101, 100}}, {100, {130, 70}}, {149, {160, 41}}}},
         EdgeCase{"rectangle_clockwise",
                  {{10, 10}, {100, 10}, {100, 80}, {10, 80}},
                  {{10, 80}, {10, 10}, {100, 10}, {100, 80}},
                  {{10, 80}, {10, 10}, {100, 10}, {100, 80}, {100, 80}, {10, 80}},
+                 {R::First, R::Level, R::Highest, R::ClosingLevel},
                  {{11, {10, 100}}, {79, {10, 100}}}},
         EdgeCase{"rectangle_anticlockwise",
                  {{10, 10}, {10, 80}, {100, 80}, {100, 10}},
                  {{10, 80}, {100, 80}, {100, 10}, {10, 10}},
                  {{10, 80}, {100, 80}, {100, 80}, {100, 10}, {10, 10}, {10, 80}},
+                 {R::First, R::LevelBefore, R::Level, R::Highest},
                  {{11, {100, 10}}, {79, {100, 10}}}},
         EdgeCase{"closed_by_clicking_the_first_point_again",
                  {{100, 100}, {200, 100}, {150, 200}, {100, 100}},
                  {{150, 200}, {100, 100}, {100, 100}, {200, 100}},
                  {{150, 200}, {100, 100}, {200, 100}, {150, 200}},
+                 {R::First, R::Level, R::Level, R::Highest},
                  {{101, {101, 200}}, {150, {125, 175}}}}),
     [](const testing::TestParamInfo<EdgeCase> &row) { return std::string(row.param.name); });
 
@@ -245,13 +268,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Fill, ExtremeVertexGivesTwoEqualCrossings) {
   // (50, 60) is lower than both its neighbours, (50, 70) higher than both.
   Drawing d({{{10, 10}, {50, 60}, {90, 10}, {90, 100}, {50, 70}, {10, 100}}});
-  d.store.ComputeBounds(0);
-  d.store.RotateToStart(0);
-  d.store.BuildEdgeList(0);
+  FillTrace trace;
+  d.store.Trace = &trace;
+  d.Fill(0);
   for (int row : {60, 70}) {
-    std::vector<int> found = d.CrossingsFound(row);
-    std::sort(found.begin(), found.end());
-    EXPECT_EQ(found, (std::vector<int>{10, 50, 50, 90})) << "row " << row;
+    EXPECT_EQ(std::vector<int>(trace.polygons.at(0).rows.at(row - 11).sorted),
+              (std::vector<int>{10, 50, 50, 90}))
+        << "row " << row;
   }
 }
 
@@ -314,7 +337,161 @@ TEST(Fill, FiftyVerticesAreFilled) {
   EXPECT_EQ(d.store.EdgeLast, 99) << "every edge entered";
 }
 
+// ---- the debug check of the edge list ----
+
+// Only where the debug checks are compiled in (no NDEBUG: the sanitizer build).
+#ifndef NDEBUG
+
+// A list that breaks one of its invariants, and the check that must catch it. With no change
+// given, the polygon itself gives a list the check refuses.
+struct BrokenList {
+  const char *name;
+  Points polygon;
+  std::function<void(Fillora &)> change;
+  const char *message;
+};
+
+void PrintTo(const BrokenList &c, std::ostream *out) { *out << c.name; }
+
+class EdgeListCheckDeathTest : public testing::TestWithParam<BrokenList> {};
+
+const Points kQuadrilateral = {{50, 20}, {150, 60}, {120, 180}, {30, 120}};
+
+TEST_P(EdgeListCheckDeathTest, RefusesTheBrokenList) {
+  const BrokenList &c = GetParam();
+  EXPECT_DEATH(
+      {
+        Drawing d({c.polygon});
+        d.Fill(0);
+        if (c.change) {
+          c.change(d.store);
+          d.store.ValidateEdgeList(0);
+        }
+      },
+      c.message);
+}
+
+// The quadrilateral's list: (120, 180), (30, 120) | (30, 119), (50, 20) | (50, 20), (150, 60) |
+// (149, 61), (120, 180).
+INSTANTIATE_TEST_SUITE_P(
+    Fill, EdgeListCheckDeathTest,
+    testing::Values(BrokenList{"first_edge_shortened", kQuadrilateral,
+                               [](Fillora &f) { f.Edges[0].y = 179; },
+                               "first edge is entered whole"},
+                    BrokenList{"shortened_start_two_rows_past_its_vertex", kQuadrilateral,
+                               [](Fillora &f) { f.Edges[2].y = 118; }, "one row past its vertex"},
+                    BrokenList{"shortened_start_behind_its_vertex", kQuadrilateral,
+                               [](Fillora &f) { f.Edges[2].y = 121; }, "one row past its vertex"},
+                    BrokenList{"shortened_start_off_its_edge", kQuadrilateral,
+                               [](Fillora &f) { f.Edges[2].x = 29; }, "one row past its vertex"},
+                    BrokenList{"inner_pair_ending_beside_its_vertex", kQuadrilateral,
+                               [](Fillora &f) { f.Edges[3].x = 51; },
+                               "ends at its edge's end vertex"},
+                    BrokenList{"closing_edge_shortened_upward", kQuadrilateral,
+                               [](Fillora &f) {
+                                 f.Edges[6] = {0, 150, 59};
+                               },
+                               "one row below the last vertex"},
+                    BrokenList{"closing_edge_ending_elsewhere", kQuadrilateral,
+                               [](Fillora &f) { f.Edges[7].x = 121; }, "ends at the first vertex"},
+                    BrokenList{"a_level_edge_entered",
+                               {{10, 60}, {10, 10}, {40, 10}, {60, 40}, {40, 55}},
+                               [](Fillora &f) {
+                                 for (int k = 7; k >= 2; --k) {
+                                   f.Edges[k + 2] = f.Edges[k];
+                                 }
+                                 f.Edges[2] = {0, 10, 10};
+                                 f.Edges[3] = {0, 40, 10};
+                                 f.EdgeLast = 9;
+                               },
+                               "one pair for each edge but the inner level ones"},
+                    BrokenList{"half_a_pair", kQuadrilateral, [](Fillora &f) { f.EdgeLast = 6; },
+                               "whole pairs"},
+                    // What a press outside the drawing area could once store.
+                    BrokenList{"a_vertex_off_the_area",
+                               {{50, 20}, {700, 60}, {120, 180}, {30, 120}},
+                               nullptr,
+                               "lies on the drawing area"}),
+    [](const testing::TestParamInfo<BrokenList> &row) { return std::string(row.param.name); });
+
+#endif // NDEBUG
+
 // ---- property test ----
+
+// A plain model of the fill, written straight from the rule, to compare the scan's crossings with
+// on every row: the polygon started at the leftmost of its lowest vertices (the first of them),
+// its edges entered in order, each pair tested against every row.
+struct Pair {
+  Point from, to;
+};
+
+int ModelCrossing(const Point &p, const Point &q, int y) {
+  if (p.second == q.second) {
+    return p.first;
+  }
+  return p.first + (y - p.second) * (q.first - p.first) / (q.second - p.second);
+}
+
+std::vector<Pair> ModelEdgeList(const Points &polygon) {
+  std::size_t first = 0;
+  for (std::size_t i = 1; i < polygon.size(); ++i) {
+    const bool lower = polygon[i].second > polygon[first].second;
+    const bool level = polygon[i].second == polygon[first].second;
+    if (lower || (level && polygon[i].first < polygon[first].first)) {
+      first = i;
+    }
+  }
+  Points v = polygon;
+  std::rotate(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(first), v.end());
+  const std::size_t n = v.size();
+  // The row of the nearest vertex before v[i] that is not level with it.
+  auto rowBefore = [&](std::size_t i, int &a) {
+    for (std::size_t j = i; j-- > 0;) {
+      if (v[j].second != v[i].second) {
+        a = v[j].second;
+        return true;
+      }
+    }
+    return false;
+  };
+  std::vector<Pair> pairs = {{v[0], v[1]}};
+  for (std::size_t i = 1; i + 1 < n; ++i) {
+    const int b = v[i].second;
+    const int d = v[i + 1].second;
+    if (d == b) {
+      continue; // a level edge is left out
+    }
+    int a = 0;
+    const bool before = rowBefore(i, a);
+    Point from = v[i];
+    if (before && a < b && b < d) { // on the way down: start a row lower
+      from = {ModelCrossing(v[i], v[i + 1], b + 1), b + 1};
+    } else if (before && a > b && b > d) { // on the way up: start a row higher
+      from = {ModelCrossing(v[i], v[i + 1], b - 1), b - 1};
+    }
+    pairs.push_back({from, v[i + 1]});
+  }
+  const Point &last = v[n - 1];
+  int a = 0;
+  Point from = last;
+  if (rowBefore(n - 1, a) && a < last.second && last.second < v[0].second) {
+    from = {ModelCrossing(v[0], last, last.second + 1), last.second + 1};
+  }
+  pairs.push_back({from, v[0]});
+  return pairs;
+}
+
+// The crossings of row y in the order of the edge list.
+std::vector<int> ModelCrossings(const std::vector<Pair> &pairs, int y) {
+  std::vector<int> xs;
+  for (const Pair &pair : pairs) {
+    if (std::min(pair.from.second, pair.to.second) <= y &&
+        y <= std::max(pair.from.second, pair.to.second)) {
+      xs.push_back(ModelCrossing(pair.from, pair.to, y));
+    }
+  }
+  return xs;
+}
 
 // The exact even-odd interior of row y: the sorted columns where the row crosses the outline,
 // each edge taken half-open (min <= y < max) so that a vertex on the row counts once.
@@ -335,8 +512,8 @@ std::vector<double> ExactCrossings(const Points &polygon, int y) {
 // The columns of row y within `margin` pixels of the outline: the outline's own pixels, where a
 // run may end a little early or late. Each edge covers the columns it reaches within `margin`
 // rows of y, widened by `margin`.
-std::vector<bool> NearOutline(const Points &polygon, int y, int margin) {
-  std::vector<bool> near(610, false);
+std::vector<char> NearOutline(const Points &polygon, int y, int margin) {
+  std::vector<char> near(610, 0);
   for (std::size_t i = 0; i < polygon.size(); ++i) {
     const Point &p = polygon[i];
     const Point &q = polygon[(i + 1) % polygon.size()];
@@ -357,37 +534,74 @@ std::vector<bool> NearOutline(const Points &polygon, int y, int margin) {
     const int from = std::max(0, static_cast<int>(std::floor(left)) - margin);
     const int to = std::min(609, static_cast<int>(std::ceil(right)) + margin);
     for (int x = from; x <= to; ++x) {
-      near[x] = true;
+      near[x] = 1;
     }
   }
   return near;
 }
 
-TEST(FillProperty, RowsHaveEvenCrossingsAndRunsMatchTheExactInterior) {
+// On every row: the crossings found and sorted are the model's, every pixel of the row is painted
+// exactly as the model's runs say, and away from the outline the runs agree with the exact
+// interior. Without a trace the fill paints the same.
+TEST(FillProperty, RowsMatchTheModelAndTheExactInterior) {
   std::mt19937 random(PropertySeed);
+  const std::uint32_t fill = TBitmap::ToWord(kFill);
   for (int trial = 0; trial < PropertyTrials; ++trial) {
     const int kind = trial % PolygonKinds;
     const Points polygon = GeneratePolygon(random, kind);
     Drawing d({polygon});
+    FillTrace trace;
+    d.store.Trace = &trace;
     d.Fill(0);
+    Drawing plain({polygon});
+    plain.Fill(0);
+    const std::vector<Pair> model = ModelEdgeList(polygon);
+    const std::string shape = std::string(PolygonKindNames[kind]) + " " + Text(polygon);
     const PolygonEntry &e = d.store.PolygonTable[0];
-    for (int y = e.ymin + 1; y <= e.ymax - 1; ++y) {
-      ASSERT_EQ(d.CrossingsFound(y).size() % 2, 0u)
-          << PolygonKindNames[kind] << " " << Text(polygon) << " row " << y;
+    const std::vector<TraceRow> &rows = trace.polygons.at(0).rows;
+    ASSERT_EQ(static_cast<int>(rows.size()), std::max(e.ymax - e.ymin - 1, 0)) << Text(polygon);
+    for (const TraceRow &row : rows) {
+      const int y = row.y;
+      const std::string where = shape + " row " + std::to_string(y);
+      std::vector<int> found = ModelCrossings(model, y);
+      ASSERT_EQ(found.size() % 2, 0u) << where;
+      ASSERT_EQ(std::vector<int>(row.found), found) << where;
+      if (found.size() > 2) {
+        std::sort(found.begin(), found.end());
+      }
+      ASSERT_EQ(std::vector<int>(row.sorted), found) << where;
+
+      // Each run from its first crossing toward the second, the second's own pixel left out.
+      std::vector<char> run(610, 0);
+      for (std::size_t m = 0; m + 1 < found.size(); m += 2) {
+        const int from = found[m];
+        const int to = found[m + 1];
+        for (int x = std::min(from, to); x <= std::max(from, to); ++x) {
+          if (x != to) {
+            run[x] = 1;
+          }
+        }
+      }
+      const std::uint32_t *shown = d.canvas.Bitmap().Bits() + y * 610;
+      const std::uint32_t *untraced = plain.canvas.Bitmap().Bits() + y * 610;
+      ASSERT_TRUE(std::equal(shown, shown + 610, untraced))
+          << where << ": painted otherwise untraced";
       const std::vector<double> exact = ExactCrossings(polygon, y);
-      const std::vector<bool> near = NearOutline(polygon, y, 2);
+      const std::vector<char> near = NearOutline(polygon, y, 2);
       std::size_t passed = 0; // exact crossings left of the pixel
+      // Checked with a plain test on every pixel: a failure message is made only on a failure.
       for (int x = 0; x < 610; ++x) {
+        const bool painted = shown[x] == fill;
+        if (painted != (run[x] == 1)) {
+          FAIL() << where << " column " << x << (painted ? " painted" : " not painted");
+        }
         while (passed < exact.size() && exact[passed] < x) {
           ++passed;
         }
-        if (near[x]) {
-          continue;
+        if (near[x] == 0 && painted != (passed % 2 == 1)) {
+          FAIL() << where << " column " << x << (painted ? " painted" : " not painted")
+                 << ", away from the outline";
         }
-        const bool inside = passed % 2 == 1;
-        const bool painted = d.canvas.Pixel(x, y) == kFill;
-        ASSERT_EQ(painted, inside)
-            << PolygonKindNames[kind] << " " << Text(polygon) << " row " << y << " column " << x;
       }
     }
   }

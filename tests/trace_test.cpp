@@ -1,8 +1,8 @@
-// The fill's record of its working: edge lists with the rule's case for every edge, the
-// crossings of every row, and runs that agree with what was painted.
+// The fill's record of its working: runs that agree with what was painted, crossings sorted only
+// where the fill sorts them, and a fill that paints the same with or without a record. The edge
+// lists with the rule's case of every edge are checked with the edge list (fill_test).
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -31,85 +31,6 @@ struct Traced {
     store.FillPolygon(0, kFill);
   }
 };
-
-struct EdgeRow {
-  int vertex;
-  EdgeRule rule;
-  bool entered;
-  std::pair<int, int> from;
-};
-
-struct TraceCase {
-  const char *name;
-  Points polygon;
-  std::vector<EdgeRow> edges;
-  std::vector<std::pair<int, std::vector<int>>> found; // row, crossings as found
-};
-
-void PrintTo(const TraceCase &c, std::ostream *out) { *out << c.name; }
-
-class TraceTest : public testing::TestWithParam<TraceCase> {};
-
-TEST_P(TraceTest, RecordsEdgesWithTheirCasesAndTheRowsCrossings) {
-  const TraceCase &c = GetParam();
-  Traced t(c.polygon);
-  ASSERT_EQ(t.trace.polygons.size(), 1u);
-  const TracePolygon &p = t.trace.polygons[0];
-  EXPECT_TRUE(p.filled);
-  ASSERT_EQ(p.edges.size(), c.edges.size());
-  for (std::size_t i = 0; i < c.edges.size(); ++i) {
-    EXPECT_EQ(p.edges[i].vertex, c.edges[i].vertex) << "edge " << i;
-    EXPECT_EQ(p.edges[i].rule, c.edges[i].rule) << "edge " << i;
-    EXPECT_EQ(p.edges[i].entered, c.edges[i].entered) << "edge " << i;
-    EXPECT_EQ(std::make_pair(p.edges[i].from.x, p.edges[i].from.y), c.edges[i].from)
-        << "edge " << i;
-  }
-  EXPECT_TRUE(p.edges.back().closing);
-  EXPECT_EQ(static_cast<int>(p.rows.size()), p.ymax - p.ymin - 1);
-  for (const auto &[y, found] : c.found) {
-    EXPECT_EQ(p.rows[y - p.ymin - 1].y, y);
-    EXPECT_EQ(p.rows[y - p.ymin - 1].found, found) << "row " << y;
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Trace, TraceTest,
-    testing::Values(TraceCase{"quadrilateral",
-                              {{50, 20}, {150, 60}, {120, 180}, {30, 120}},
-                              {{0, EdgeRule::First, true, {120, 180}},
-                               {1, EdgeRule::GoesUp, true, {30, 119}},
-                               {2, EdgeRule::Highest, true, {50, 20}},
-                               {3, EdgeRule::GoesDown, true, {149, 61}}},
-                              {{40, {45, 100}}, {120, {30, 135}}}},
-                    TraceCase{"pentagon",
-                              {{10, 60}, {10, 10}, {40, 10}, {60, 40}, {40, 55}},
-                              {{0, EdgeRule::First, true, {10, 60}},
-                               {1, EdgeRule::Level, false, {10, 10}},
-                               {2, EdgeRule::Highest, true, {40, 10}},
-                               {3, EdgeRule::GoesDown, true, {59, 41}},
-                               {4, EdgeRule::GoesDown, true, {34, 56}}},
-                              {{11, {10, 40}}, {40, {10, 60}}}},
-                    TraceCase{"flat_bottomed_triangle",
-                              {{100, 50}, {40, 150}, {160, 150}},
-                              {{0, EdgeRule::First, true, {40, 150}},
-                               {1, EdgeRule::LevelBefore, true, {160, 150}},
-                               {2, EdgeRule::Highest, true, {100, 50}}},
-                              {{100, {130, 70}}}},
-                    TraceCase{"rectangle_clockwise",
-                              {{10, 10}, {100, 10}, {100, 80}, {10, 80}},
-                              {{0, EdgeRule::First, true, {10, 80}},
-                               {1, EdgeRule::Level, false, {10, 10}},
-                               {2, EdgeRule::Highest, true, {100, 10}},
-                               {3, EdgeRule::ClosingLevel, true, {100, 80}}},
-                              {{11, {10, 100}}}},
-                    TraceCase{"rectangle_anticlockwise",
-                              {{10, 10}, {10, 80}, {100, 80}, {100, 10}},
-                              {{0, EdgeRule::First, true, {10, 80}},
-                               {1, EdgeRule::LevelBefore, true, {100, 80}},
-                               {2, EdgeRule::Level, false, {100, 10}},
-                               {3, EdgeRule::Highest, true, {10, 10}}},
-                              {{11, {100, 10}}}}),
-    [](const testing::TestParamInfo<TraceCase> &row) { return std::string(row.param.name); });
 
 TEST(Trace, RunsAgreeWithThePaintedPixels) {
   for (const Points &polygon : {Points{{50, 20}, {150, 60}, {120, 180}, {30, 120}},

@@ -195,18 +195,27 @@ private slots:
     QCOMPARE(ColorToRGB(clBtnFace), FromQColor(palette.color(QPalette::Button)));
   }
 
-  void placedByTheCentringFormula() {
-    QCOMPARE(int(Form1->Left), (int(Screen->Width) - 750) / 2);
-    QCOMPARE(int(Form1->Top), (int(Screen->Height) - 550) / 2);
-  }
-
-  void smallScreen() {
-    if (Screen->Width >= 750 && Screen->Height >= 550) {
-      QSKIP("needs a screen smaller than the window (see the small-screen test)");
+  // Pinned for the screens the tests run on (odd-screen.json, small-screen.json): odd sizes, where
+  // the division truncates toward zero. On the small screen the window lies partly off it.
+  void centredOnTheScreen() {
+    struct Placement {
+      int width, height, left, top;
+    };
+    const Placement placements[] = {{1023, 767, 136, 108}, {639, 479, -55, -35}};
+    const Placement *placement = nullptr;
+    for (const Placement &p : placements) {
+      if (p.width == Screen->Width && p.height == Screen->Height) {
+        placement = &p;
+      }
     }
-    QCOMPARE(int(Form1->Left), (int(Screen->Width) - 750) / 2);
-    QCOMPARE(int(Form1->Top), (int(Screen->Height) - 550) / 2);
-    QVERIFY(Form1->Left < 0 || Form1->Top < 0);
+    if (!placement) {
+      QFAIL(qPrintable(QString("no placement pinned for a %1 x %2 screen")
+                           .arg(int(Screen->Width))
+                           .arg(int(Screen->Height))));
+    }
+    QCOMPARE(int(Form1->Left), placement->left);
+    QCOMPARE(int(Form1->Top), placement->top);
+    QCOMPARE(Form1->Handle()->pos(), QPoint(placement->left, placement->top));
   }
 
   void drawingAreaShowsItsBitmapPixelForPixel() {

@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <cmath>
 
-#include "vcl/Forms.h"
+#include "vcl/Dispatch.h"
 #include "vcl/QtColors.h"
 
 namespace {
@@ -112,7 +112,7 @@ void TControl::FontChanged() {
 }
 
 void TControl::Click() {
-  Application->Dispatch([this] {
+  DispatchEvent([this] {
     if (OnClick) {
       OnClick(this);
     }
@@ -196,7 +196,7 @@ void TImage::SetHeight(const int &value) {
 void TImage::Repaint() { Handle()->update(); }
 
 void TImage::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-  Application->Dispatch([&] {
+  DispatchEvent([&] {
     if (OnMouseDown) {
       OnMouseDown(this, button, shift, x, y);
     }
@@ -204,7 +204,7 @@ void TImage::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
 }
 
 void TImage::MouseMove(TShiftState shift, int x, int y) {
-  Application->Dispatch([&] {
+  DispatchEvent([&] {
     if (OnMouseMove) {
       OnMouseMove(this, shift, x, y);
     }

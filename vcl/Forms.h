@@ -1,4 +1,5 @@
-// Windows built from a form resource, the application that runs them, and the screen.
+// Windows built from a form resource (read by vcl/FormReader.h), the application that runs them,
+// and the screen.
 #pragma once
 
 #include <exception>
@@ -142,7 +143,8 @@ public:
   // Shows the main window and handles events until it is closed; then destroys the windows.
   void Run();
 
-  // Runs one event handler; what it throws is shown in the exception box, and the program goes on.
+  // Runs one event handler; what it throws is shown in the exception box, and the program goes on
+  // (DispatchEvent, vcl/Dispatch.h).
   void Dispatch(const std::function<void()> &handler);
   // The exception box: a modal message box with the exception's message.
   void ShowException(const std::exception *e);

@@ -311,6 +311,54 @@ scenario_screenshot() {
   import -window "$view" -depth 8 "$out/scan-view.png"
 }
 
+# As users see the window on a 1024 x 768 screen under the window manager openbox (E2E_SCREEN,
+# E2E_WM): the whole window, frame included, where the centring puts it, (1024 - 750) / 2 = 137
+# and (768 - 550) / 2 = 109, and on the screen; the client area 742 x 523 and the drawing area
+# 610 x 500 in its top left corner, unchanged by the frame; then a triangle drawn and filled with
+# real clicks.
+scenario_placement() {
+  local screen
+  screen=$(xdpyinfo | sed -n 's/^ *dimensions: *\([0-9]*x[0-9]*\) pixels.*/\1/p')
+  [ "$screen" = 1024x768 ] || e2e_fail "placement runs on a 1024x768 screen, not $screen"
+  x11_geometry "$main_window" || e2e_fail "no geometry of the window"
+  local frame="${x11_frame[*]}" client="${x11_client[*]}"
+  echo "placement: frame $frame, client area $client"
+  [ "$frame" != "$client" ] || e2e_fail "the window has no frame: is a window manager running?"
+  [ "${x11_frame[0]} ${x11_frame[1]}" = "137 109" ] ||
+    e2e_fail "the window's frame is at ${x11_frame[0]}, ${x11_frame[1]}, not at 137, 109"
+  if [ $((x11_frame[0] + x11_frame[2])) -gt 1024 ] || [ $((x11_frame[1] + x11_frame[3])) -gt 768 ]
+  then
+    e2e_fail "the window ($frame) does not lie wholly on the 1024x768 screen"
+  fi
+  [ "${x11_client[2]}x${x11_client[3]}" = 742x523 ] ||
+    e2e_fail "the client area is ${x11_client[2]}x${x11_client[3]}, not 742x523"
+  local size
+  size=$("$probe" size "$out/start.png")
+  [ "$size" = 742x523 ] || e2e_fail "the window's picture is $size, not 742x523"
+
+  # On the screen itself: the drawing area from the client area's corner, 610 x 500, framed.
+  local x=${x11_client[0]} y=${x11_client[1]}
+  import -window root -depth 8 "$out/screen.png"
+  "$probe" expect "$out/screen.png" "$x" "$y" "$infobk" $((x + 609)) "$y" "$infobk" \
+    "$x" $((y + 499)) "$infobk" $((x + 609)) $((y + 499)) "$infobk" ||
+    e2e_fail "the drawing area is not at the client area's corner on the screen ($out/screen.png)"
+  "$probe" differs "$out/screen.png" $((x - 1)) "$y" 1 500 "$infobk" ||
+    e2e_fail "nothing frames the drawing area on its left ($out/screen.png)"
+  "$probe" differs "$out/screen.png" $((x + 610)) "$y" 1 500 "$infobk" ||
+    e2e_fail "the drawing area is wider than 610 ($out/screen.png)"
+  "$probe" differs "$out/screen.png" "$x" $((y + 500)) 610 1 "$infobk" ||
+    e2e_fail "the drawing area is taller than 500 ($out/screen.png)"
+
+  e2e_polygon "${t1[@]}"
+  # shellcheck disable=SC2046
+  e2e_check closed expect 100 180 $black $(at "${t1_marker[@]}" $red) 200 80 $black \
+    $(at "${t1_inside[@]}" "$infobk")
+  e2e_press Fill
+  # shellcheck disable=SC2046
+  e2e_check filled expect $(at "${t1_inside[@]}" $grey) 200 80 $black 200 180 $black \
+    100 180 $black 250 200 "$infobk" 90 180 "$infobk" 712 440 $grey
+}
+
 declare -F "scenario_$scenario" >/dev/null || e2e_fail "no scenario $scenario"
 e2e_start "$program"
 "scenario_$scenario"

@@ -21,11 +21,18 @@ e2e_fail() {
 
 # Starts Xvfb and `$1`, and reads the system colours as the program resolves them on this display:
 # sets infobk. Also keeps a screenshot of the fresh window in $out/start.png.
+# The screen is $E2E_SCREEN (WIDTHxHEIGHT, default 1280x1024); with E2E_WM=openbox the window
+# manager openbox runs on it, frames and places the window, as on a desktop.
 e2e_start() {
   local program=$1
   mkdir -p "$out"
   rm -f "$out"/*.png "$out"/*.log
-  x11_start_display
+  x11_start_display "${E2E_SCREEN:-1280x1024}" || e2e_fail "no X display"
+  case ${E2E_WM:-} in
+  "") ;;
+  openbox) x11_start_openbox || e2e_fail "no window manager" ;;
+  *) e2e_fail "no window manager ${E2E_WM} is known here (openbox is)" ;;
+  esac
   # The pointer starts away from where the window will be, so that the window opens untouched.
   xdotool mousemove 5 5
   local name value

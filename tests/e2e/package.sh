@@ -7,6 +7,7 @@ config=$1 probe=$2 out=$3
 scenario=package
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 . "$(dirname "$0")/lib.sh"
+x11_require cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli
 
 rm -rf "$out/cpack" "$out/root"
 mkdir -p "$out/cpack"

@@ -1,0 +1,37 @@
+#include "vcl/Dispatch.h"
+
+#include <iostream>
+#include <utility>
+
+#include "vcl/SysUtils.h"
+
+namespace {
+
+std::function<void(const std::exception &)> &ExceptionHandler() {
+  static std::function<void(const std::exception &)> show;
+  return show;
+}
+
+void Show(const std::exception &e) {
+  if (ExceptionHandler()) {
+    ExceptionHandler()(e);
+  } else {
+    std::cerr << e.what() << '\n';
+  }
+}
+
+} // namespace
+
+void SetExceptionHandler(std::function<void(const std::exception &)> show) {
+  ExceptionHandler() = std::move(show);
+}
+
+void DispatchEvent(const std::function<void()> &handler) {
+  try {
+    handler();
+  } catch (const std::exception &e) {
+    Show(e);
+  } catch (...) {
+    Show(Exception("An unknown error stopped the last action."));
+  }
+}
