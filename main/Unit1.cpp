@@ -36,8 +36,8 @@ enum class Unfilled {
   No,          // it painted
   FewVertices, // one or two vertices enclose nothing
   OneLine,     // its points lie on one straight line
-  NoRowInside, // its top and bottom rows are the same or next to each other
-  NoRun,       // no row inside it has a run between its crossings
+  TooFlat,     // its top and bottom rows are the same or next to each other
+  TooNarrow,   // no row inside it has a pixel between its crossings
 };
 
 // Why `e`, with its bounds current, cannot paint anything, as far as its vertices tell.
@@ -63,7 +63,7 @@ Unfilled WhyUnfillable(const Fillora &store, const PolygonEntry &e) {
     return Unfilled::OneLine;
   }
   // The fill scans the rows strictly between the top and the bottom.
-  return e.ymax - e.ymin < 2 ? Unfilled::NoRowInside : Unfilled::No;
+  return e.ymax - e.ymin < 2 ? Unfilled::TooFlat : Unfilled::No;
 }
 
 // Whether a pixel of the rows the fill scans for `e`, within its columns, shows `color`. Every
@@ -96,14 +96,15 @@ std::string FillNotice(const std::vector<Unfilled> &unfilled, int vertices) {
              (vertices == 1 ? " vertex" : " vertices") + "; it takes 3 to enclose an area.";
     case Unfilled::OneLine:
       return "Nothing to fill: the points of this polygon lie on one line.";
-    case Unfilled::NoRowInside:
-      return "Nothing to fill: this polygon is too thin, no row lies between its top and bottom.";
-    case Unfilled::NoRun:
-      return "Nothing filled: no row inside this polygon has a run between its crossings.";
+    case Unfilled::TooFlat:
+      return "Nothing to fill: this polygon is too flat, no row lies between its top and bottom.";
+    case Unfilled::TooNarrow:
+      return "Nothing filled: this polygon is too narrow, no row inside it has a pixel between its "
+             "crossings.";
     }
   }
-  const char *const reasons[] = {"", "fewer than 3 vertices", "points on one line", "no row inside",
-                                 "no run between crossings"};
+  const char *const reasons[] = {"", "fewer than 3 vertices", "points on one line", "too flat",
+                                 "too narrow"};
   bool seen[5] = {};
   int count = 0;
   for (Unfilled why : unfilled) {
@@ -371,7 +372,7 @@ void TForm1::Button1Click(TObject *) {
     Unfilled why = WhyUnfillable(*Drawing, e);
     Drawing->FillPolygon(i, FillColor);
     if (why == Unfilled::No && !ShowsInside(Image1->Canvas->Bitmap(), e, FillColor)) {
-      why = Unfilled::NoRun;
+      why = Unfilled::TooNarrow;
     }
     Drawing->DrawOutline(e.start, e.count, clBlack);
     lastFillPolygons_.push_back(i);

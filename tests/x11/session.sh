@@ -20,11 +20,11 @@ trap x11_cleanup EXIT
 # and writes its number once it accepts clients, so that tests started side by side never share
 # one server. Keys do not repeat (-r): a key held down by a slow xdotool must not type twice. The
 # server does not reset when its last client leaves (-noreset): a client connecting during the
-# reset can be refused.
+# reset can be refused. X11_SCREEN, when set, is the screen's size and depth (1280x1024x24).
 x11_start_display() {
   local numberfile
   numberfile=$(mktemp "${TMPDIR:-/tmp}/x11-display.XXXXXX")
-  Xvfb -displayfd 3 -r -noreset -screen 0 1280x1024x24 -nolisten tcp \
+  Xvfb -displayfd 3 -r -noreset -screen 0 "${X11_SCREEN:-1280x1024x24}" -nolisten tcp \
     3>"$numberfile" >/dev/null 2>&1 &
   x11_pids+=($!)
   local xvfb=$! i n=""
