@@ -166,10 +166,12 @@ protected:
     return QWidget::event(event);
   }
 
-  void mousePressEvent(QMouseEvent *event) override { Press(event, 0); }
+  void mousePressEvent(QMouseEvent *event) override { Press(event, PixelAt(event, this), 0); }
   // The second press of a double click is a press like the first, so that no click is lost.
-  void mouseDoubleClickEvent(QMouseEvent *event) override { Press(event, ssDouble); }
-  void mouseMoveEvent(QMouseEvent *event) override { Move(event); }
+  void mouseDoubleClickEvent(QMouseEvent *event) override {
+    Press(event, PixelAt(event, this), ssDouble);
+  }
+  void mouseMoveEvent(QMouseEvent *event) override { Move(event, PixelAt(event, this)); }
 
   // Qt picks the widget under a pointer position rounded to whole logical pixels. On a scaled
   // display that hands the window itself the physical pixels of the area's last column and row
@@ -185,28 +187,40 @@ protected:
       return false;
     }
     auto *mouse = static_cast<QMouseEvent *>(event);
-    if (!rect().contains(PixelAt(mouse))) {
+    const QPoint at = PixelAt(mouse, window_);
+    if (!rect().contains(at)) {
       return false;
     }
     if (type == QEvent::MouseMove) {
-      Move(mouse);
+      Move(mouse, at);
     } else {
-      Press(mouse, type == QEvent::MouseButtonDblClick ? ssDouble : 0);
+      Press(mouse, at, type == QEvent::MouseButtonDblClick ? ssDouble : 0);
     }
     return true;
   }
 
 private:
-  // The bitmap pixel under the pointer. The event's position relative to the window keeps the
-  // fraction of a logical pixel that its position relative to the widget may have lost.
-  QPoint PixelAt(const QMouseEvent *event) const {
-    const QPointF at = event->scenePosition();
+  // The bitmap pixel under the pointer of an event that `receiver` (this widget, or the window)
+  // received.
+  QPoint PixelAt(const QMouseEvent *event, const QWidget *receiver) const {
+    const QPointF at = WindowPosition(event, receiver);
     const QPoint offset = mapTo(window(), QPoint(0, 0));
     const qreal ratio = devicePixelRatio();
     return {PixelUnder(at.x(), offset.x(), ratio), PixelUnder(at.y(), offset.y(), ratio)};
   }
 
-  void Press(QMouseEvent *event, TShiftState extra) {
+  // Qt rounds an event's position relative to its receiver to whole logical pixels; its position
+  // relative to the window keeps the fraction. An event sent straight to a widget, not through
+  // the window, carries the widget's own position there instead: the rounded one then stands.
+  QPointF WindowPosition(const QMouseEvent *event, const QWidget *receiver) const {
+    const QPointF rough = event->position() + QPointF(receiver->mapTo(window(), QPoint(0, 0)));
+    const QPointF exact = event->scenePosition();
+    const bool agree =
+        std::abs(exact.x() - rough.x()) <= 0.5 && std::abs(exact.y() - rough.y()) <= 0.5;
+    return agree ? exact : rough;
+  }
+
+  void Press(QMouseEvent *event, const QPoint &at, TShiftState extra) {
     TMouseButton button;
     switch (event->button()) {
     case Qt::LeftButton:
@@ -221,13 +235,11 @@ private:
     default:
       return;
     }
-    const QPoint at = PixelAt(event);
     image_->MouseDown(button, ShiftOf(event->modifiers(), event->buttons()) | extra, at.x(),
                       at.y());
   }
 
-  void Move(QMouseEvent *event) {
-    const QPoint at = PixelAt(event);
+  void Move(QMouseEvent *event, const QPoint &at) {
     image_->MouseMove(ShiftOf(event->modifiers(), event->buttons()), at.x(), at.y());
   }
 
