@@ -38,6 +38,7 @@ TShiftState ShiftOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
 int PixelUnder(qreal windowPos, int offset, qreal ratio) {
   // The window system reports whole physical pixels, which reach us divided by the ratio.
   const qreal physical = std::floor(windowPos * ratio + 1e-6);
+  // The last bitmap pixel that starts before the physical pixel's centre.
   return static_cast<int>(std::ceil((physical + 0.5) / ratio - 1e-9)) - 1 - offset;
 }
 
