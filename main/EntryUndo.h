@@ -11,14 +11,19 @@
 class EntryUndo {
 public:
   // Call before a vertex click draws: it will append its records to `store` and draw within
-  // `left`..`right`, `top`..`bottom` (inclusive) on `bitmap`.
+  // `left`..`right`, `top`..`bottom` (inclusive; the part outside `bitmap` is left out) on
+  // `bitmap`.
   void BeginClick(const Fillora &store, const TBitmap &bitmap, bool opensPolygon, int left, int top,
                   int right, int bottom);
-  // Call once the click has drawn: keeps the pixels it changed.
+  // Call once the click has drawn: keeps the click, with the pixels it changed. A click begun
+  // and never ended (refused, or stopped by an exception) leaves nothing to take back.
   void EndClick(const TBitmap &bitmap);
 
   // Something else drew, or the polygon was closed: nothing before now can be taken back.
-  void Forget() { clicks_.clear(); }
+  void Forget() {
+    clicks_.clear();
+    begun_ = false;
+  }
   bool Empty() const { return clicks_.empty(); }
 
   // Takes back the last click. Returns whether it had opened its polygon (its separator is
@@ -37,7 +42,9 @@ private:
   };
 
   std::vector<Click> clicks_;
-  // The area the click in progress may draw, as it was before.
+  // The click in progress, and the area it may draw as it was before.
+  bool begun_ = false;
+  Click pending_;
   int left_ = 0, top_ = 0, right_ = -1, bottom_ = -1;
   std::vector<std::uint32_t> area_;
 };

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
+#include <cstdint>
 
 TForm1 *Form1 = nullptr;
 
@@ -29,6 +30,104 @@ const char *const VerticesFull =
     "This polygon has 50 vertices, the most it can have. Right click to close it.";
 const char *const EntryHint =
     "Right click closes the polygon. Backspace removes the last point, Esc the whole polygon.";
+
+// Why a polygon that Fill was given painted nothing.
+enum class Unfilled {
+  No,          // it painted
+  FewVertices, // one or two vertices enclose nothing
+  OneLine,     // its points lie on one straight line
+  TooFlat,     // its top and bottom rows are the same or next to each other
+  TooNarrow,   // no row inside it has a pixel between its crossings
+};
+
+// Why `e`, with its bounds current, cannot paint anything, as far as its vertices tell.
+Unfilled WhyUnfillable(const Fillora &store, const PolygonEntry &e) {
+  if (e.count < 3) {
+    return Unfilled::FewVertices;
+  }
+  const Vertex *v = store.Vertices + e.start;
+  // A direction along the polygon from its first vertex, and every vertex on that line.
+  int k = 1;
+  while (k < e.count && v[k].x == v[0].x && v[k].y == v[0].y) {
+    ++k;
+  }
+  bool line = true;
+  if (k < e.count) {
+    const std::int64_t dx = v[k].x - v[0].x;
+    const std::int64_t dy = v[k].y - v[0].y;
+    for (int i = k + 1; i < e.count && line; ++i) {
+      line = dx * (v[i].y - v[0].y) == dy * (v[i].x - v[0].x);
+    }
+  }
+  if (line) {
+    return Unfilled::OneLine;
+  }
+  // The fill scans the rows strictly between the top and the bottom.
+  return e.ymax - e.ymin < 2 ? Unfilled::TooFlat : Unfilled::No;
+}
+
+// Whether a pixel of the rows the fill scans for `e`, within its columns, shows `color`. Every
+// run the fill paints lies there, so none does when no pixel there shows its colour.
+bool ShowsInside(const TBitmap &bitmap, const PolygonEntry &e, TColor color) {
+  const std::uint32_t word = TBitmap::ToWord(ColorToRGB(color));
+  const int left = std::max(e.xmin, 0);
+  const int right = std::min(e.xmax, bitmap.Width() - 1);
+  for (int y = std::max(e.ymin + 1, 0); y <= std::min(e.ymax - 1, bitmap.Height() - 1); ++y) {
+    const std::uint32_t *row = bitmap.Bits() + static_cast<std::size_t>(y) * bitmap.Width();
+    if (left <= right && std::find(row + left, row + right + 1, word) != row + right + 1) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The strip's word on a fill: nothing when every polygon given painted, else why not. One
+// polygon gets a sentence; with Apply for all, the count and the reasons.
+std::string FillNotice(const std::vector<Unfilled> &unfilled, int vertices) {
+  if (unfilled.empty()) {
+    return "Nothing to fill: there is no polygon yet.";
+  }
+  if (unfilled.size() == 1) {
+    switch (unfilled[0]) {
+    case Unfilled::No:
+      return "";
+    case Unfilled::FewVertices:
+      return "Nothing to fill: this polygon has only " + std::to_string(vertices) +
+             (vertices == 1 ? " vertex" : " vertices") + "; it takes 3 to enclose an area.";
+    case Unfilled::OneLine:
+      return "Nothing to fill: the points of this polygon lie on one line.";
+    case Unfilled::TooFlat:
+      return "Nothing to fill: this polygon is too flat, no row lies between its top and bottom.";
+    case Unfilled::TooNarrow:
+      return "Nothing filled: this polygon is too narrow, no row inside it has a pixel between its "
+             "crossings.";
+    }
+  }
+  const char *const reasons[] = {"", "fewer than 3 vertices", "points on one line", "too flat",
+                                 "too narrow"};
+  bool seen[5] = {};
+  int count = 0;
+  for (Unfilled why : unfilled) {
+    if (why != Unfilled::No) {
+      seen[static_cast<int>(why)] = true;
+      ++count;
+    }
+  }
+  if (count == 0) {
+    return "";
+  }
+  std::string text =
+      std::to_string(count) + " of " + std::to_string(unfilled.size()) + " polygons not filled:";
+  const char *separator = " ";
+  for (int r = 1; r < 5; ++r) {
+    if (seen[r]) {
+      text += separator;
+      text += reasons[r];
+      separator = ", ";
+    }
+  }
+  return text + ".";
+}
 
 } // namespace
 
@@ -96,16 +195,25 @@ void TForm1::FormDestroy(TObject *) {
 }
 
 void TForm1::Image1MouseDown(TObject *, TMouseButton Button, TShiftState, int X, int Y) {
+  // While one button is held the area receives every press, also those outside it: they are
+  // not on the drawing, and do nothing.
+  if (X < 0 || X >= AreaWidth || Y < 0 || Y >= AreaHeight) {
+    return;
+  }
   switch (Button) {
   case mbLeft:
+    notice_.clear();
     if (SelectMode) {
       SelectAt(X, Y);
     } else {
       AddVertex(X, Y);
     }
+    ShowStrip();
     break;
   case mbRight:
+    notice_.clear();
     ClosePolygon();
+    ShowStrip();
     break;
   case mbMiddle:
     break;
@@ -141,11 +249,9 @@ const char *TForm1::VertexRefusal() const {
 void TForm1::AddVertex(int X, int Y) {
   if (const char *refusal = VertexRefusal()) {
     Beep();
-    refusal_ = refusal;
-    ShowStrip();
+    notice_ = refusal;
     return;
   }
-  refusal_.clear();
   TCanvas *canvas = Image1->Canvas;
   // What this click may draw: its disc, and the line from the polygon's previous vertex.
   const Vertex &previous =
@@ -168,14 +274,12 @@ void TForm1::AddVertex(int X, int Y) {
   canvas->Ellipse(X - 2, Y - 2, X + 2, Y + 2);
   canvas->LineTo(X, Y);
   undo_.EndClick(canvas->Bitmap());
-  ShowStrip();
 }
 
 void TForm1::ClosePolygon() {
   const bool entering = !StartNewPolygon;
   StartNewPolygon = true;
   undo_.Forget();
-  ShowStrip();
   Drawing->IndexPolygons();
   if (!entering || Drawing->PolygonCount == 0) {
     return;
@@ -189,10 +293,12 @@ void TForm1::ClosePolygon() {
   canvas->LineTo(first.x, first.y);
 }
 
-// The strip under the drawing area: a refusal while it stands, else the hint while a polygon is
-// being entered.
+// The strip under the drawing area: the last action's notice while it stands, else the hint
+// while Backspace and Esc can take points back.
 void TForm1::ShowStrip() {
-  Panel3->Caption = !refusal_.empty() ? refusal_ : !StartNewPolygon ? EntryHint : "";
+  Panel3->Caption = !notice_.empty()                     ? notice_
+                    : !StartNewPolygon && !undo_.Empty() ? EntryHint
+                                                         : "";
 }
 
 // Backspace takes back the last vertex click of the polygon being entered, Esc all of them, as
@@ -207,9 +313,19 @@ void TForm1::FormKeyDown(TObject *, int &Key, TShiftState) {
     }
   } while (Key == VK_ESCAPE && !undo_.Empty());
   Image1->Repaint();
-  refusal_.clear();
+  notice_.clear();
   ShowStrip();
   Key = 0;
+}
+
+// A polygon of the table as an outline in `color`; the one being entered without the closing
+// edge it does not have yet.
+void TForm1::DrawPolygon(const PolygonEntry &entry, TColor color) {
+  if (!StartNewPolygon && entry.start == Drawing->LastPolygonStart()) {
+    Drawing->DrawOpenOutline(entry.start, Drawing->LastPolygonVertices(), color);
+  } else {
+    Drawing->DrawOutline(entry.start, entry.count, color);
+  }
 }
 
 void TForm1::SelectAt(int X, int Y) {
@@ -218,14 +334,13 @@ void TForm1::SelectAt(int X, int Y) {
     Drawing->ComputeBounds(i);
   }
   if (Selected < Drawing->PolygonCount) {
-    const PolygonEntry &old = Drawing->PolygonTable[Selected];
-    Drawing->DrawOutline(old.start, old.count, clBlack);
+    DrawPolygon(Drawing->PolygonTable[Selected], clBlack);
   }
   // The first polygon whose box holds the click strictly inside.
   for (int i = 0; i < Drawing->PolygonCount; ++i) {
     const PolygonEntry &e = Drawing->PolygonTable[i];
     if (e.xmin < X && X < e.xmax && e.ymin < Y && Y < e.ymax) {
-      Drawing->DrawOutline(e.start, e.count, clRed);
+      DrawPolygon(e, clRed);
       Selected = i;
       return;
     }
@@ -233,6 +348,7 @@ void TForm1::SelectAt(int X, int Y) {
 }
 
 void TForm1::Button1Click(TObject *) {
+  notice_.clear();
   // A polygon still being entered is closed first, so that the fill's reordering of its vertices
   // cannot change where the next click joins.
   if (!StartNewPolygon) {
@@ -248,11 +364,20 @@ void TForm1::Button1Click(TObject *) {
   Drawing->Trace = trace;
   lastFillPolygons_.clear();
   lastFillColor_ = FillColor;
-  auto fill = [this](int i) {
+  std::vector<Unfilled> unfilled;
+  int vertices = 0; // of the last polygon filled
+  auto fill = [this, &unfilled, &vertices](int i) {
     Drawing->ComputeBounds(i);
+    const PolygonEntry &e = Drawing->PolygonTable[i];
+    Unfilled why = WhyUnfillable(*Drawing, e);
     Drawing->FillPolygon(i, FillColor);
-    Drawing->DrawOutline(Drawing->PolygonTable[i].start, Drawing->PolygonTable[i].count, clBlack);
+    if (why == Unfilled::No && !ShowsInside(Image1->Canvas->Bitmap(), e, FillColor)) {
+      why = Unfilled::TooNarrow;
+    }
+    Drawing->DrawOutline(e.start, e.count, clBlack);
     lastFillPolygons_.push_back(i);
+    unfilled.push_back(why);
+    vertices = e.count;
   };
   if (ApplyToAll) {
     for (int i = 0; i < Drawing->PolygonCount; ++i) {
@@ -265,6 +390,8 @@ void TForm1::Button1Click(TObject *) {
   if (trace) {
     scanView_->TraceChanged();
   }
+  notice_ = FillNotice(unfilled, vertices);
+  ShowStrip();
 }
 
 // Works the last fill again on a copy of the drawing that nobody sees, recording it. The filled
@@ -281,6 +408,8 @@ void TForm1::ReplayLastFill(FillTrace *trace) const {
 }
 
 void TForm1::Button6Click(TObject *) {
+  notice_.clear();
+  ShowStrip();
   if (!scanView_) {
     scanView_ = new ScanView(Image1);
     // Beside the main window where the screen has room, so that both can be seen.
@@ -301,16 +430,25 @@ void TForm1::Button6Click(TObject *) {
 
 void TForm1::Button2Click(TObject *) {
   undo_.Forget();
-  Drawing->RedrawOutlines();
+  // A polygon being entered stays as it is drawn, open, so that the next click joins it.
+  Drawing->RedrawOutlines(!StartNewPolygon);
+  notice_.clear();
+  ShowStrip();
 }
 
 void TForm1::Button3Click(TObject *) {
   undo_.Forget();
   Drawing->IndexPolygons();
   SelectMode = true;
+  notice_.clear();
+  ShowStrip();
 }
 
-void TForm1::Button4Click(TObject *) { SelectMode = false; }
+void TForm1::Button4Click(TObject *) {
+  SelectMode = false;
+  notice_.clear();
+  ShowStrip();
+}
 
 void TForm1::Button5Click(TObject *) {
   Image1->Canvas->Brush->Color = clInfoBk;
@@ -322,7 +460,7 @@ void TForm1::Button5Click(TObject *) {
   Selected = 0;
   StartNewPolygon = true;
   undo_.Forget();
-  refusal_.clear();
+  notice_.clear();
   ShowStrip();
   lastFillPolygons_.clear();
   if (scanView_) {
@@ -332,10 +470,16 @@ void TForm1::Button5Click(TObject *) {
 }
 
 void TForm1::Panel5Click(TObject *) {
+  notice_.clear();
+  ShowStrip();
   if (ColorDialog1->Execute()) {
     Panel5->Color = ColorDialog1->Color;
     FillColor = ColorDialog1->Color;
   }
 }
 
-void TForm1::ObjektClick(TObject *) { ApplyToAll = Objekt->Checked; }
+void TForm1::ObjektClick(TObject *) {
+  ApplyToAll = Objekt->Checked;
+  notice_.clear();
+  ShowStrip();
+}

@@ -1,9 +1,8 @@
 // The main window: the drawing area, the commands, and the editor state the handlers share.
 #pragma once
 
-#include <vector>
-
 #include <string>
+#include <vector>
 
 #include "main/EntryUndo.h"
 #include "store/Fillora.h"
@@ -57,13 +56,15 @@ private:
   void AddVertex(int X, int Y);
   void ClosePolygon();
   void SelectAt(int X, int Y);
+  void DrawPolygon(const PolygonEntry &entry, TColor color);
   const char *VertexRefusal() const;
   void ShowStrip();
   void ReplayLastFill(FillTrace *trace) const;
 
-  // The vertex clicks that Backspace and Esc can take back, and the refusal shown in the strip.
+  // The vertex clicks that Backspace and Esc can take back.
   EntryUndo undo_;
-  std::string refusal_;
+  // What the last action refused or left undone, shown in the strip until the next action.
+  std::string notice_;
 
   ScanView *scanView_ = nullptr;
   // What the last Fill filled, so that a scan view opened afterwards can show it.

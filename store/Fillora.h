@@ -68,14 +68,21 @@ public:
   // polygons stored, and the number of vertices of the last one.
   int StoredPolygons() const;
   int LastPolygonVertices() const;
+  // The record where the vertex table's last polygon starts (VertexCount when the table ends in
+  // a separator or is empty).
+  int LastPolygonStart() const { return VertexCount - LastPolygonVertices(); }
 
   // Polygon index and bounds.
   void IndexPolygons();
   void ComputeBounds(int index);
 
-  // Outlines.
+  // Outlines. DrawOpenOutline draws a polygon still being entered: its discs and the lines
+  // between them, without the closing edge; the pen ends black on its last vertex.
   void DrawOutline(int start, int count, TColor color);
-  void RedrawOutlines();
+  void DrawOpenOutline(int start, int count, TColor color);
+  // Clears the drawing area inside a white frame and draws every polygon of the table in black.
+  // With `lastOpen`, the vertex table's last polygon is still being entered and is drawn open.
+  void RedrawOutlines(bool lastOpen = false);
 
   // The edge list.
   static int CrossingX(const Vertex &p, const Vertex &q, int y);
@@ -92,5 +99,7 @@ public:
   FillTrace *Trace = nullptr;
 
 private:
+  void DrawEdgesAndDiscs(int start, int count, TColor color);
+
   TracePolygon *tracing_ = nullptr; // the polygon being recorded, during FillPolygon
 };

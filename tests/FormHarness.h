@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <string>
 #include <vector>
@@ -144,6 +145,34 @@ inline QString TableDifference(const TableSnapshot &expected, const TableSnapsho
     }
   }
   return {};
+}
+
+// A mouse event as the window system hands it to the main window, at `at` in logical pixels of the
+// window (fractions allowed, as on a scaled display): Qt then picks the widget that receives it,
+// holding the mouse for the widget pressed first while any button is down.
+inline void WindowMouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held,
+                        const QPointF &at) {
+  QWindow *window = Form1->Handle()->windowHandle();
+  // Far enough apart that no two presses make a double click.
+  QTest::lastMouseTimestamp += 1000;
+  qt_handleMouseEvent(window, at, window->mapToGlobal(at), held, button, type, Qt::NoModifier,
+                      QTest::lastMouseTimestamp);
+}
+
+// Runs `act`; the text of an exception box it showed (which is closed at once), or empty.
+inline QString ExceptionBoxDuring(const std::function<void()> &act) {
+  QString shown;
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+      shown = box->text();
+      box->reject();
+    }
+  });
+  poll.start();
+  act();
+  return shown;
 }
 
 } // namespace harness

@@ -17,6 +17,25 @@ bool AllWithin(const std::vector<std::pair<int, int>> &pixels, int cx, int cy, i
   return true;
 }
 
+// Empty when two pictures are alike, else how many pixels differ and the first.
+QString PictureDifference(const std::vector<std::uint32_t> &expected,
+                          const std::vector<std::uint32_t> &actual) {
+  const auto changed = Changed(expected, actual);
+  if (changed.empty()) {
+    return {};
+  }
+  return QString("%1 pixels differ, the first at %2,%3")
+      .arg(changed.size())
+      .arg(changed[0].first)
+      .arg(changed[0].second);
+}
+
+void ClickAll(const std::vector<std::pair<int, int>> &points) {
+  for (const auto &[x, y] : points) {
+    Click(x, y);
+  }
+}
+
 // Clicks `n` vertices on a small circle around (cx, cy), each a distinct point.
 void ClickRing(int cx, int cy, int n) {
   for (int i = 0; i < n; ++i) {
@@ -268,6 +287,147 @@ private slots:
     Click(500, 300);
     QVERIFY(AllWithin(Changed(before, Snapshot()), 500, 350, 52));
     QCOMPARE(Pixel(500, 350), clBlack);
+  }
+
+  // ---- presses outside the area, delivered to it while another button holds the mouse ----
+
+  void pressOutsideWhileAButtonIsHeldDoesNothing_data() {
+    QTest::addColumn<bool>("entering"); // two vertices clicked before
+    QTest::addColumn<int>("held");      // pressed first, on the area, and held
+    QTest::addColumn<int>("pressed");   // then pressed at `outside`
+    QTest::addColumn<QPointF>("outside");
+    const int left = Qt::LeftButton;
+    const int right = Qt::RightButton;
+    const int middle = Qt::MiddleButton;
+    QTest::newRow("right held, left press on the buttons (an error box)")
+        << false << right << left << QPointF(700, 250);
+    QTest::newRow("middle held while entering, left press on the buttons (a vertex at 700)")
+        << true << middle << left << QPointF(700, 250);
+    QTest::newRow("left held while entering, right press under the area")
+        << true << left << right << QPointF(300, 510);
+    QTest::newRow("middle held, left press in the column right of the area")
+        << true << middle << left << QPointF(610, 100);
+    QTest::newRow("middle held, left press in the row below the area")
+        << true << middle << left << QPointF(100, 500);
+    QTest::newRow("right held, left press left of the window")
+        << false << right << left << QPointF(-3, 100);
+    QTest::newRow("middle held, left press above the window")
+        << true << middle << left << QPointF(200, -0.5);
+  }
+
+  void pressOutsideWhileAButtonIsHeldDoesNothing() {
+    QFETCH(bool, entering);
+    QFETCH(int, held);
+    QFETCH(int, pressed);
+    QFETCH(QPointF, outside);
+    const auto heldButton = Qt::MouseButton(held);
+    const auto pressedButton = Qt::MouseButton(pressed);
+    DrawPolygon({{50, 50}, {150, 50}, {100, 150}});
+    if (entering) {
+      Click(400, 250);
+      Click(500, 260);
+    }
+    WindowMouse(QEvent::MouseButtonPress, heldButton, heldButton, QPointF(300, 250));
+    WindowMouse(QEvent::MouseMove, Qt::NoButton, heldButton, outside);
+    const TableSnapshot table = TableNow();
+    const auto pixels = Snapshot();
+    const bool startNew = StartNewPolygon;
+    const std::string strip = Caption(Form1->Panel3);
+    const QString box = ExceptionBoxDuring([&] {
+      WindowMouse(QEvent::MouseButtonPress, pressedButton, heldButton | pressedButton, outside);
+      WindowMouse(QEvent::MouseButtonRelease, pressedButton, heldButton, outside);
+    });
+    WindowMouse(QEvent::MouseButtonRelease, heldButton, Qt::NoButton, outside);
+    QCOMPARE(box, QString());
+    QCOMPARE(TableDifference(table, TableNow()), QString());
+    QCOMPARE(PictureDifference(pixels, Snapshot()), QString());
+    QCOMPARE(StartNewPolygon, startNew);
+    QCOMPARE(Caption(Form1->Panel3), strip);
+    // The next click on the area is a vertex as usual.
+    Click(450, 400);
+    QCOMPARE(Drawing->Vertices[Drawing->VertexCount - 1].x, 450);
+    QCOMPARE(Pixel(450, 400), clBlack);
+  }
+
+  // ---- Erase and selection while a polygon is being entered ----
+
+  void eraseWhileEnteringLeavesThePolygonOpen_data() {
+    QTest::addColumn<int>("variant");
+    QTest::newRow("Erase") << 0;
+    // The polygon table then holds the polygon with one vertex fewer than it has.
+    QTest::newRow("Erase after Select, Polygon and one more point") << 1;
+    QTest::newRow("Erase twice") << 2;
+  }
+
+  // After Erase the area shows what it would had the polygon's points been clicked after Erase:
+  // the closed outlines in the white frame, and the open polygon's discs and lines without a
+  // closing edge; the next point and the right click join it.
+  void eraseWhileEnteringLeavesThePolygonOpen() {
+    QFETCH(int, variant);
+    const std::vector<std::pair<int, int>> closed = {{50, 350}, {150, 350}, {100, 450}};
+    const std::vector<std::pair<int, int>> open = {{300, 100}, {500, 100}, {500, 300}, {350, 250}};
+    DrawPolygon(closed);
+    Press(Form1->Button1); // a fill and start markers, which Erase takes away
+    ClickAll({open.begin(), open.begin() + 3});
+    if (variant == 1) {
+      Press(Form1->Button3);
+      Press(Form1->Button4);
+    }
+    Click(open[3].first, open[3].second);
+    Press(Form1->Button2);
+    if (variant == 2) {
+      Press(Form1->Button2);
+    }
+    QVERIFY(!StartNewPolygon);
+    const auto erased = Snapshot();
+    Click(400, 400);
+    RightClick();
+    const auto closedAfter = Snapshot();
+
+    DestroyMainWindow();
+    CreateMainWindow();
+    DrawPolygon(closed);
+    Press(Form1->Button1);
+    Press(Form1->Button2);
+    ClickAll(open);
+    QCOMPARE(PictureDifference(Snapshot(), erased), QString());
+    Click(400, 400);
+    RightClick();
+    QCOMPARE(PictureDifference(Snapshot(), closedAfter), QString());
+  }
+
+  // Marking the polygon being entered red, and black again, draws its edges and discs but no
+  // edge from its last point back to its first, which it does not have yet.
+  void selectingThePolygonBeingEnteredDrawsNoClosingEdge() {
+    DrawPolygon({{50, 350}, {150, 350}, {100, 450}});
+    ClickAll({{300, 100}, {500, 100}, {500, 300}}); // a closing edge would pass (400, 200)
+    Press(Form1->Button3);
+    auto before = Snapshot();
+    Click(450, 150);
+    QCOMPARE(Selected, 1);
+    // (The first polygon, left of column 200, is drawn black again as the old selection.)
+    const auto changed = Changed(before, Snapshot());
+    std::vector<std::pair<int, int>> marked;
+    std::copy_if(changed.begin(), changed.end(), std::back_inserter(marked),
+                 [](const std::pair<int, int> &p) { return p.first > 200; });
+    QVERIFY(!marked.empty());
+    for (const auto &[x, y] : marked) {
+      // On the edge along row 100 or the one along column 500, or their discs.
+      QVERIFY2(y <= 102 || x >= 498, qPrintable(QString("pixel %1,%2 changed").arg(x).arg(y)));
+      QCOMPARE(Pixel(x, y), clRed);
+    }
+    QCOMPARE(Pixel(400, 100), clRed);
+    QCOMPARE(Pixel(400, 200), InfoBk());
+    Click(100, 400); // the other polygon: the open one is drawn black again
+    QCOMPARE(Selected, 0);
+    QCOMPARE(Pixel(400, 100), clBlack);
+    QCOMPARE(Pixel(500, 200), clBlack);
+    QCOMPARE(Pixel(400, 200), InfoBk());
+    Press(Form1->Button4);
+    Click(300, 300);
+    RightClick(); // the closing edge runs up column 300
+    QCOMPARE(Pixel(300, 200), clBlack);
+    QCOMPARE(Pixel(400, 200), InfoBk());
   }
 
   // ---- refusals at capacity ----

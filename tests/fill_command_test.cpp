@@ -118,6 +118,97 @@ private slots:
     }
   }
 
+  // ---- a Fill that paints nothing says why ----
+
+  void fillThatPaintsNothingSaysWhy_data() {
+    QTest::addColumn<QVector<QPoint>>("points");
+    QTest::addColumn<QString>("strip");
+    QTest::newRow("no polygon") << QVector<QPoint>{} << "Nothing to fill: there is no polygon yet.";
+    QTest::newRow("one vertex")
+        << QVector<QPoint>{{100, 100}}
+        << "Nothing to fill: this polygon has only 1 vertex; it takes 3 to enclose an area.";
+    QTest::newRow("two vertices")
+        << QVector<QPoint>{{100, 100}, {200, 150}}
+        << "Nothing to fill: this polygon has only 2 vertices; it takes 3 to enclose an area.";
+    QTest::newRow("collinear") << QVector<QPoint>{{100, 100}, {200, 150}, {300, 200}}
+                               << "Nothing to fill: the points of this polygon lie on one line.";
+    QTest::newRow("collinear, first point twice")
+        << QVector<QPoint>{{100, 100}, {100, 100}, {300, 200}, {200, 150}}
+        << "Nothing to fill: the points of this polygon lie on one line.";
+    QTest::newRow("level line") << QVector<QPoint>{{100, 100}, {300, 100}, {200, 100}}
+                                << "Nothing to fill: the points of this polygon lie on one line.";
+    // Not collinear: its top and bottom rows are next to each other, and no row lies between.
+    QTest::newRow("flat")
+        << QVector<QPoint>{{100, 100}, {200, 101}, {300, 100}}
+        << "Nothing to fill: this polygon is too flat, no row lies between its top and bottom.";
+    // Not collinear either: every row inside meets its two slanted edges in column 100.
+    QTest::newRow("narrow") << QVector<QPoint>{{100, 100}, {101, 300}, {100, 300}}
+                            << "Nothing filled: this polygon is too narrow, no row inside it has "
+                               "a pixel between its crossings.";
+    QTest::newRow("a triangle that fills")
+        << QVector<QPoint>{{100, 50}, {160, 150}, {40, 140}} << "";
+  }
+
+  void fillThatPaintsNothingSaysWhy() {
+    QFETCH(QVector<QPoint>, points);
+    QFETCH(QString, strip);
+    for (const QPoint &p : points) {
+      Click(p.x(), p.y());
+    }
+    if (!points.isEmpty()) {
+      RightClick();
+    }
+    const auto before = Snapshot();
+    Press(Form1->Button1);
+    QCOMPARE(QString::fromStdString(Caption(Form1->Panel3)), strip);
+    // Where the strip says nothing was filled, the fill painted nothing: the outline drawn again
+    // and the start marker are all that changed.
+    if (!strip.isEmpty()) {
+      for (const auto &[x, y] : Changed(before, Snapshot())) {
+        QCOMPARE(Pixel(x, y) == clGray, false);
+      }
+    }
+    // The next action takes the word away.
+    Click(500, 450);
+    QCOMPARE(Caption(Form1->Panel3).find("fill"), std::string::npos);
+  }
+
+  void fillForAllSaysBrieflyWhatWasNotFilled_data() {
+    QTest::addColumn<int>("polygons"); // how many of the drawing's polygons to draw
+    QTest::addColumn<QString>("strip");
+    QTest::newRow("none") << 0 << "Nothing to fill: there is no polygon yet.";
+    QTest::newRow("one that fills") << 1 << "";
+    QTest::newRow("one that fills, one of two vertices")
+        << 2 << "1 of 2 polygons not filled: fewer than 3 vertices.";
+    QTest::newRow("and a collinear one")
+        << 3 << "2 of 3 polygons not filled: fewer than 3 vertices, points on one line.";
+    QTest::newRow("and a flat one") << 4
+                                    << "3 of 4 polygons not filled: fewer than 3 vertices, points "
+                                       "on one line, too flat.";
+    QTest::newRow("and a narrow one") << 5
+                                      << "4 of 5 polygons not filled: fewer than 3 vertices, "
+                                         "points on one line, too flat, too narrow.";
+  }
+
+  void fillForAllSaysBrieflyWhatWasNotFilled() {
+    QFETCH(int, polygons);
+    QFETCH(QString, strip);
+    const std::vector<std::pair<int, int>> drawing[] = {kSquare,
+                                                        {{100, 100}, {200, 150}},
+                                                        {{50, 400}, {100, 420}, {150, 440}},
+                                                        {{400, 50}, {500, 51}, {600, 50}},
+                                                        {{500, 100}, {501, 300}, {500, 300}}};
+    for (int i = 0; i < polygons; ++i) {
+      DrawPolygon(drawing[i]);
+    }
+    Press(Form1->Objekt);
+    Press(Form1->Button1);
+    QCOMPARE(QString::fromStdString(Caption(Form1->Panel3)), strip);
+    if (polygons > 0) {
+      QCOMPARE(Runs(350, clGray), (Runs_t{{301, 399}}));
+    }
+  }
+
   void eraseRemovesTheFill() {
     DrawPolygon(kSquare);
     Press(Form1->Button1);

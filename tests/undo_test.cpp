@@ -1,6 +1,8 @@
 // Backspace and Esc while a polygon is being entered, with real key and mouse events: the table
 // and every pixel return to what they were before the clicks taken back; and the hint in the
 // strip under the drawing area.
+#include <cmath>
+
 #include "FormHarness.h"
 
 using namespace harness;
@@ -184,11 +186,167 @@ private slots:
     Key(Qt::Key_Backspace);
     QCOMPARE(Caption(Form1->Panel3), std::string());
     Click(300, 300);
-    Press(Form1->Button1); // Fill closes it
-    QCOMPARE(Caption(Form1->Panel3), std::string());
+    Press(Form1->Button1); // Fill closes it, and says why the first polygon was not filled
+    QCOMPARE(Caption(Form1->Panel3),
+             std::string("Nothing to fill: this polygon has only 2 vertices; it takes 3 to "
+                         "enclose an area."));
     Click(400, 400);
     Press(Form1->Button5);
     QCOMPARE(Caption(Form1->Panel3), std::string());
+  }
+
+  // The hint promises what Backspace does: it shows exactly while Backspace would take a point
+  // back.
+  void hintShowsWhileTheKeysWork_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("keysWork");
+    QTest::newRow("Select") << 0 << false;
+    QTest::newRow("a selection click") << 1 << false;
+    QTest::newRow("Erase") << 2 << false;
+    QTest::newRow("Polygon") << 3 << true;
+    QTest::newRow("the check box") << 4 << true;
+    QTest::newRow("a middle click") << 5 << true;
+  }
+
+  void hintShowsWhileTheKeysWork() {
+    QFETCH(int, command);
+    QFETCH(bool, keysWork);
+    DrawPolygon({{300, 300}, {400, 300}, {400, 400}});
+    Click(100, 100);
+    Click(200, 100);
+    switch (command) {
+    case 0:
+      Press(Form1->Button3);
+      break;
+    case 1:
+      Press(Form1->Button3);
+      Click(390, 310);
+      break;
+    case 2:
+      Press(Form1->Button2);
+      break;
+    case 3:
+      Press(Form1->Button4);
+      break;
+    case 4:
+      Press(Form1->Objekt);
+      break;
+    case 5:
+      Click(150, 150, mbMiddle);
+      break;
+    }
+    QCOMPARE(Caption(Form1->Panel3) == kHint, keysWork);
+    const int records = Drawing->VertexCount;
+    Key(Qt::Key_Backspace);
+    QCOMPARE(Drawing->VertexCount < records, keysWork);
+    if (!keysWork && command != 1) {
+      // A point clicked afterwards can be taken back, and the hint is back with it.
+      Press(Form1->Button4);
+      Click(150, 200);
+      QCOMPARE(Caption(Form1->Panel3), kHint);
+    }
+  }
+
+  // A refusal answers the click refused; the next action, whatever it is, replaces it. Moving
+  // the pointer and presses that do nothing are no action.
+  void refusalStandsUntilTheNextAction_data() {
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("strip"); // "refusal", "hint" or empty
+    QTest::newRow("pointer moved") << 0 << "refusal";
+    QTest::newRow("middle click") << 1 << "refusal";
+    QTest::newRow("right click") << 2 << "";
+    QTest::newRow("right click and Fill") << 3 << "";
+    QTest::newRow("Backspace") << 4 << "hint";
+    QTest::newRow("Erase") << 5 << "";
+    QTest::newRow("Select") << 6 << "";
+    QTest::newRow("Polygon") << 7 << "hint";
+    QTest::newRow("the check box") << 8 << "hint";
+  }
+
+  void refusalStandsUntilTheNextAction() {
+    QFETCH(int, action);
+    QFETCH(QString, strip);
+    // Fifty points round a circle, and a fifty-first that is refused.
+    for (int i = 0; i < 50; ++i) {
+      const double a = 6.283185307179586 * i / 50;
+      Click(300 + static_cast<int>(100 * std::cos(a)), 250 + static_cast<int>(100 * std::sin(a)));
+    }
+    Click(500, 450);
+    const std::string refusal = Caption(Form1->Panel3);
+    QVERIFY(refusal.find("50 vertices") != std::string::npos);
+    switch (action) {
+    case 0:
+      QTest::mouseMove(Form1->Image1->Handle(), QPoint(20, 30));
+      break;
+    case 1:
+      Click(20, 30, mbMiddle);
+      break;
+    case 2:
+      RightClick();
+      break;
+    case 3:
+      RightClick();
+      Press(Form1->Button1);
+      break;
+    case 4:
+      Key(Qt::Key_Backspace);
+      break;
+    case 5:
+      Press(Form1->Button2);
+      break;
+    case 6:
+      Press(Form1->Button3);
+      break;
+    case 7:
+      Press(Form1->Button4);
+      break;
+    case 8:
+      Press(Form1->Objekt);
+      break;
+    }
+    const std::string expected = strip == "refusal" ? refusal : strip == "hint" ? kHint : "";
+    QCOMPARE(Caption(Form1->Panel3), expected);
+  }
+
+  // ---- the undo record of a single click ----
+
+  void clickBegunButNeverEndedLeavesNothingToTakeBack() {
+    TCanvas canvas(AreaWidth, AreaHeight);
+    Fillora store(&canvas);
+    EntryUndo undo;
+    undo.BeginClick(store, canvas.Bitmap(), true, 98, 98, 101, 101);
+    QVERIFY(undo.Empty());
+    // The next click begins afresh and is kept once it has drawn.
+    undo.BeginClick(store, canvas.Bitmap(), true, 8, 8, 11, 11);
+    store.AppendSeparator();
+    store.AppendVertex(10, 10);
+    canvas.Ellipse(8, 8, 12, 12);
+    undo.EndClick(canvas.Bitmap());
+    QVERIFY(!undo.Empty());
+    QVERIFY(undo.TakeBack(store, canvas.Bitmap()));
+    QVERIFY(undo.Empty());
+    QCOMPARE(store.VertexCount, 0);
+    QCOMPARE(canvas.Pixel(10, 10), clWhite);
+  }
+
+  void clickAreaOffTheBitmapIsEmpty_data() {
+    QTest::addColumn<QRect>("area"); // left, top, right, bottom as a rectangle's corners
+    QTest::newRow("right of the bitmap") << QRect(QPoint(698, 248), QPoint(701, 251));
+    QTest::newRow("left of the bitmap") << QRect(QPoint(-9, 100), QPoint(-2, 103));
+    QTest::newRow("below the bitmap") << QRect(QPoint(100, 505), QPoint(103, 509));
+    QTest::newRow("above the bitmap") << QRect(QPoint(100, -8), QPoint(103, -3));
+  }
+
+  void clickAreaOffTheBitmapIsEmpty() {
+    QFETCH(QRect, area);
+    TCanvas canvas(AreaWidth, AreaHeight);
+    Fillora store(&canvas);
+    EntryUndo undo;
+    undo.BeginClick(store, canvas.Bitmap(), true, area.left(), area.top(), area.right(),
+                    area.bottom());
+    undo.EndClick(canvas.Bitmap());
+    QVERIFY(!undo.Empty());
+    QVERIFY(undo.TakeBack(store, canvas.Bitmap()));
   }
 };
 

@@ -27,6 +27,21 @@ TShiftState ShiftOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
   return shift;
 }
 
+// The bitmap pixel under a pointer position, along one axis. The picture is scaled onto the
+// screen's physical pixels without smoothing, and Qt's raster engine shows in each physical pixel
+// the bitmap pixel under that pixel's centre, the left (upper) one where the centre falls on the
+// boundary between two: at scale 2 each bitmap pixel covers two physical pixels, at 1.5 they
+// cover two and one in turn (physical 0 and 1 show pixel 0, physical 2 shows pixel 1). The
+// pointer is read by the same rule, so that every physical pixel reads as the bitmap pixel drawn
+// there. `windowPos` is in logical pixels of the window, `offset` is where the picture starts in
+// it, `ratio` the device pixel ratio.
+int PixelUnder(qreal windowPos, int offset, qreal ratio) {
+  // The window system reports whole physical pixels, which reach us divided by the ratio.
+  const qreal physical = std::floor(windowPos * ratio + 1e-6);
+  // The last bitmap pixel that starts before the physical pixel's centre.
+  return static_cast<int>(std::ceil((physical + 0.5) / ratio - 1e-9)) - 1 - offset;
+}
+
 } // namespace
 
 // ---- TFont ----
@@ -145,18 +160,68 @@ protected:
     }
   }
 
-  void mousePressEvent(QMouseEvent *event) override { Press(event, 0); }
-  // The second press of a double click is a press like the first, so that no click is lost.
-  void mouseDoubleClickEvent(QMouseEvent *event) override { Press(event, ssDouble); }
+  bool event(QEvent *event) override {
+    if (event->type() == QEvent::ParentChange) {
+      WatchWindow();
+    }
+    return QWidget::event(event);
+  }
 
-  void mouseMoveEvent(QMouseEvent *event) override {
-    const QPointF at = event->position();
-    image_->MouseMove(ShiftOf(event->modifiers(), event->buttons()),
-                      static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+  void mousePressEvent(QMouseEvent *event) override { Press(event, PixelAt(event, this), 0); }
+  // The second press of a double click is a press like the first, so that no click is lost.
+  void mouseDoubleClickEvent(QMouseEvent *event) override {
+    Press(event, PixelAt(event, this), ssDouble);
+  }
+  void mouseMoveEvent(QMouseEvent *event) override { Move(event, PixelAt(event, this)); }
+
+  // Qt picks the widget under a pointer position rounded to whole logical pixels. On a scaled
+  // display that hands the window itself the physical pixels of the area's last column and row
+  // whose position rounds past the area (at scale 2, the last physical column and row): the
+  // window passes on those that show the picture.
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched != window_) {
+      return false;
+    }
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+        type != QEvent::MouseMove) {
+      return false;
+    }
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    const QPoint at = PixelAt(mouse, window_);
+    if (!rect().contains(at)) {
+      return false;
+    }
+    if (type == QEvent::MouseMove) {
+      Move(mouse, at);
+    } else {
+      Press(mouse, at, type == QEvent::MouseButtonDblClick ? ssDouble : 0);
+    }
+    return true;
   }
 
 private:
-  void Press(QMouseEvent *event, TShiftState extra) {
+  // The bitmap pixel under the pointer of an event that `receiver` (this widget, or the window)
+  // received.
+  QPoint PixelAt(const QMouseEvent *event, const QWidget *receiver) const {
+    const QPointF at = WindowPosition(event, receiver);
+    const QPoint offset = mapTo(window(), QPoint(0, 0));
+    const qreal ratio = devicePixelRatio();
+    return {PixelUnder(at.x(), offset.x(), ratio), PixelUnder(at.y(), offset.y(), ratio)};
+  }
+
+  // Qt rounds an event's position relative to its receiver to whole logical pixels; its position
+  // relative to the window keeps the fraction. An event sent straight to a widget, not through
+  // the window, carries the widget's own position there instead: the rounded one then stands.
+  QPointF WindowPosition(const QMouseEvent *event, const QWidget *receiver) const {
+    const QPointF rough = event->position() + QPointF(receiver->mapTo(window(), QPoint(0, 0)));
+    const QPointF exact = event->scenePosition();
+    const bool agree =
+        std::abs(exact.x() - rough.x()) <= 0.5 && std::abs(exact.y() - rough.y()) <= 0.5;
+    return agree ? exact : rough;
+  }
+
+  void Press(QMouseEvent *event, const QPoint &at, TShiftState extra) {
     TMouseButton button;
     switch (event->button()) {
     case Qt::LeftButton:
@@ -171,12 +236,33 @@ private:
     default:
       return;
     }
-    const QPointF at = event->position();
-    image_->MouseDown(button, ShiftOf(event->modifiers(), event->buttons()) | extra,
-                      static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+    image_->MouseDown(button, ShiftOf(event->modifiers(), event->buttons()) | extra, at.x(),
+                      at.y());
+  }
+
+  void Move(QMouseEvent *event, const QPoint &at) {
+    image_->MouseMove(ShiftOf(event->modifiers(), event->buttons()), at.x(), at.y());
+  }
+
+  // The window watched for presses and moves that belong to the picture; it follows moves of
+  // the pointer with no button held, as the picture does.
+  void WatchWindow() {
+    QWidget *top = window() != this ? window() : nullptr;
+    if (top == window_) {
+      return;
+    }
+    if (window_) {
+      window_->removeEventFilter(this);
+    }
+    window_ = top;
+    if (window_) {
+      window_->installEventFilter(this);
+      window_->setMouseTracking(true);
+    }
   }
 
   TImage *image_;
+  QPointer<QWidget> window_;
 };
 
 TImage::TImage(TComponent *owner) : TControl(owner, new TImageWidget(this)), Canvas(&canvas_) {

@@ -357,6 +357,91 @@ scenario_placement() {
   # shellcheck disable=SC2046
   e2e_check filled expect $(at "${t1_inside[@]}" $grey) 200 80 $black 200 180 $black \
     100 180 $black 250 200 "$infobk" 90 180 "$infobk" 712 440 $grey
+
+# Presses off the drawing area while another button is held, which Qt hands to the area: they
+# store nothing and draw nothing, and show no error box.
+scenario_press_outside() {
+  e2e_polygon "${t1[@]}"
+  e2e_check closed expect 100 180 $black
+  # The right button held on the area closes nothing; the left one pressed beside the buttons
+  # would open a polygon there.
+  e2e_move 300 250
+  xdotool mousedown 3
+  e2e_move 680 300
+  # The right press drew the start marker again, its rim now red.
+  e2e_check held expect 100 81 $red
+  xdotool mousedown 1
+  xdotool mouseup 1
+  xdotool mouseup 3
+  e2e_check right-held same "$out/held.png" 0 0 610 500
+  # The exception box is titled with the program's name; the search ignores case.
+  local window
+  for window in $(xdotool search --onlyvisible --name '^fillora$' 2>/dev/null || true); do
+    [ "$window" = "$main_window" ] || e2e_fail "an error box appeared"
+  done
+  # While a polygon is entered, the middle button held and the left pressed beside the area:
+  # no vertex there, and no line toward it.
+  e2e_click 400 300
+  e2e_check vertex expect 400 300 $black
+  e2e_move 450 320
+  xdotool mousedown 2
+  e2e_move 700 300
+  xdotool mousedown 1
+  xdotool mouseup 1
+  e2e_move 450 520
+  xdotool mousedown 1
+  xdotool mouseup 1
+  xdotool mouseup 2
+  e2e_check middle-held same "$out/vertex.png" 0 0 610 500
+  # The polygon goes on from its last vertex.
+  e2e_click 500 400
+  e2e_check next expect 500 400 $black 450 350 $black 600 300 "$infobk" 450 499 "$infobk"
+}
+
+# The scaled scenarios run the program at a scale factor on a screen large enough for its window,
+# and click and read screenshots in physical pixels.
+case $scenario in
+scale_1_5) export QT_SCALE_FACTOR=1.5 E2E_SCREEN=1920x1440 ;;
+scale_2) export QT_SCALE_FACTOR=2 E2E_SCREEN=2560x1600 ;;
+esac
+
+# The panels that show the pointer's position, X Y W H in physical pixels at scale $1.
+position_panels() {
+  awk -v s="$1" 'BEGIN { printf "%d %d %d %d\n", 646 * s, 501 * s, 100 * s, 22 * s }'
+}
+
+# At scale 1.5 physical pixels 0 and 1 show the area's pixel 0 and physical 2 its pixel 1: the
+# pointer reads so, in the panels and for a vertex.
+scenario_scale_1_5() {
+  local panels
+  read -r -a panels < <(position_panels 1.5)
+  e2e_move 2 2
+  e2e_check at-2 different "$out/start.png" "${panels[@]}"
+  e2e_move 1 1
+  e2e_check at-1 different "$out/at-2.png" "${panels[@]}"
+  e2e_move 0 0
+  e2e_check at-0 same "$out/at-1.png" "${panels[@]}"
+  # A vertex at pixel (0, 0): its disc covers pixel (0, 0), not pixel (1, 1).
+  e2e_click 1 1
+  e2e_check vertex expect 0 0 $black 1 1 $black 2 2 "$infobk" 3 3 "$infobk"
+}
+
+# At scale 2 the area's last physical column and row (1219 and 999) read as its pixels 609 and
+# 499, and physical 1 as pixel 0.
+scenario_scale_2() {
+  local panels
+  read -r -a panels < <(position_panels 2)
+  e2e_move 1216 996
+  e2e_check at-608 different "$out/start.png" "${panels[@]}"
+  e2e_move 1219 999
+  e2e_check at-last different "$out/at-608.png" "${panels[@]}"
+  e2e_move 1218 998
+  e2e_check at-609 same "$out/at-last.png" "${panels[@]}"
+  # A vertex at pixel (0, 0), and one at (609, 499).
+  e2e_click 1 1
+  e2e_check first-vertex expect 0 0 $black 1 1 $black 2 2 "$infobk" 3 3 "$infobk"
+  e2e_click 1219 999
+  e2e_check last-vertex expect 1219 999 $black 1218 998 $black
 }
 
 declare -F "scenario_$scenario" >/dev/null || e2e_fail "no scenario $scenario"

@@ -32,7 +32,22 @@ const Name kNames[] = {
     {Kind::Scan, "scan", false},
     {Kind::CloseScan, "close-scan", false},
     {Kind::Colour, "colour", false},
+    {Kind::Held, "held", false},
 };
+
+const char *const kButtons[] = {"left", "right", "middle"};
+
+bool ParseButton(const std::string &word, Button &button) {
+  for (int b = 0; b < 3; ++b) {
+    if (word == kButtons[b]) {
+      button = static_cast<Button>(b);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool OnArea(int x, int y) { return x >= 0 && x < AreaWidth && y >= 0 && y < AreaHeight; }
 
 const Name &NameOf(Kind kind) {
   for (const Name &n : kNames) {
@@ -51,7 +66,8 @@ const int kEdgeRows[] = {0, 1, 2, 249, 250, 497, 498, 499};
 
 bool Action::operator==(const Action &other) const {
   return kind == other.kind && x == other.x && y == other.y && rgb == other.rgb &&
-         confirm == other.confirm;
+         confirm == other.confirm && held == other.held && pressed == other.pressed &&
+         x2 == other.x2 && y2 == other.y2;
 }
 
 std::string ToText(const Action &action) {
@@ -63,6 +79,10 @@ std::string ToText(const Action &action) {
   } else if (action.kind == Kind::Colour) {
     out << ' ' << (action.rgb & 0xFF) << ' ' << ((action.rgb >> 8) & 0xFF) << ' '
         << ((action.rgb >> 16) & 0xFF) << (action.confirm ? " ok" : " cancel");
+  } else if (action.kind == Kind::Held) {
+    out << ' ' << kButtons[static_cast<int>(action.held)] << ' ' << action.x << ' ' << action.y
+        << ' ' << kButtons[static_cast<int>(action.pressed)] << ' ' << action.x2 << ' '
+        << action.y2;
   }
   return out.str();
 }
@@ -105,6 +125,17 @@ std::optional<Action> Parse(const std::string &line, std::string &error) {
     action.rgb = static_cast<std::uint32_t>(r) | (static_cast<std::uint32_t>(g) << 8) |
                  (static_cast<std::uint32_t>(b) << 16);
     action.confirm = answer == "ok";
+  } else if (action.kind == Kind::Held) {
+    std::string first;
+    std::string second;
+    if (!(in >> first >> action.x >> action.y >> second >> action.x2 >> action.y2) ||
+        !ParseButton(first, action.held) || !ParseButton(second, action.pressed) ||
+        action.held == action.pressed || !OnArea(action.x, action.y) ||
+        OnArea(action.x2, action.y2)) {
+      error = "held needs a button and a point on the drawing area, then another button and a "
+              "point off it";
+      return std::nullopt;
+    }
   }
   if (in >> word) {
     error = "unexpected \"" + word + "\" after the action";
@@ -184,6 +215,29 @@ void Generator::Point(int &x, int &y) {
   lastY_ = y;
 }
 
+// A point off the drawing area where a held button still delivers presses to it: beside it,
+// over the buttons, below it, over the strip, or outside the window.
+void Generator::OffArea(int &x, int &y) {
+  switch (Between(0, 3)) {
+  case 0: // right: the divider, the buttons, beyond the window
+    x = Between(AreaWidth, AreaWidth + 200);
+    y = Between(-20, AreaHeight + 40);
+    break;
+  case 1: // below: the gap row, the strip, beyond the window
+    x = Between(-20, AreaWidth + 40);
+    y = Between(AreaHeight, AreaHeight + 60);
+    break;
+  case 2: // left of the window
+    x = Between(-40, -1);
+    y = Between(0, AreaHeight - 1);
+    break;
+  default: // above the window
+    x = Between(0, AreaWidth - 1);
+    y = Between(-40, -1);
+    break;
+  }
+}
+
 void Generator::Push(Kind kind, int x, int y) {
   Action a;
   a.kind = kind;
@@ -197,6 +251,16 @@ void Generator::Click() {
   int y = 0;
   Point(x, y);
   Push(Chance(4) ? Kind::Again : Kind::Left, x, y);
+}
+
+void Generator::Held() {
+  Action a;
+  a.kind = Kind::Held;
+  a.held = static_cast<Button>(Below(3));
+  a.pressed = static_cast<Button>((static_cast<int>(a.held) + 1 + static_cast<int>(Below(2))) % 3);
+  Point(a.x, a.y);
+  OffArea(a.x2, a.y2);
+  pending_.push_back(a);
 }
 
 void Generator::Command() {
@@ -236,8 +300,57 @@ void Generator::Command() {
     Push(Kind::Scan);
   } else if (pick < 971) {
     Push(Kind::CloseScan);
+  } else if (pick < 986) {
+    Held();
   } else {
     Push(Kind::New);
+  }
+}
+
+void Generator::Interrupted() {
+  const int polygons = Between(1, 4);
+  for (int p = 0; p < polygons; ++p) {
+    // The box of the points clicked so far, to aim selection clicks inside it.
+    int xmin = AreaWidth;
+    int ymin = AreaHeight;
+    int xmax = -1;
+    int ymax = -1;
+    const int n = Between(2, 10);
+    for (int i = 0; i < n; ++i) {
+      Click();
+      xmin = std::min(xmin, lastX_);
+      ymin = std::min(ymin, lastY_);
+      xmax = std::max(xmax, lastX_);
+      ymax = std::max(ymax, lastY_);
+      if (!Chance(30)) {
+        continue;
+      }
+      const int pick = Between(0, 9);
+      if (pick < 3) {
+        Push(Kind::Erase);
+      } else if (pick < 7) {
+        Push(Kind::Select);
+        for (int k = Between(1, 3); k > 0; --k) {
+          if (Chance(70)) {
+            Push(Kind::Left, (xmin + xmax) / 2 + Between(-1, 1),
+                 (ymin + ymax) / 2 + Between(-1, 1));
+          } else {
+            int x = 0;
+            int y = 0;
+            Point(x, y);
+            Push(Kind::Left, x, y);
+          }
+        }
+        Push(Kind::Polygon);
+      } else if (pick < 9) {
+        Held();
+      } else {
+        Push(Kind::Backspace);
+      }
+    }
+    if (Chance(85)) {
+      Push(Kind::Right, lastX_, lastY_);
+    }
   }
 }
 
@@ -281,7 +394,7 @@ void Generator::Episode() {
       }
       Push(Kind::Right, lastX_, lastY_);
     }
-  } else if (kind < 85) {
+  } else if (kind < 80) {
     // Closed polygons that use exactly 497 to 500 records, then clicks that open another
     // polygon, extend it, and are refused.
     const int target = Between(497, 500);
@@ -301,7 +414,7 @@ void Generator::Episode() {
         Push(Kind::Right, lastX_, lastY_);
       }
     }
-  } else {
+  } else if (kind < 90) {
     // Degenerate polygons: repeated points, level runs, points on the edges and corners.
     const int polygons = Between(1, 6);
     for (int p = 0; p < polygons; ++p) {
@@ -320,6 +433,8 @@ void Generator::Episode() {
       }
       Push(Kind::Right, lastX_, lastY_);
     }
+  } else {
+    Interrupted();
   }
   // Use what was drawn: select, fill one or all, erase.
   const int uses = Between(0, 6);

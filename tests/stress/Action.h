@@ -10,6 +10,9 @@
 //   backspace | escape                      that key, in the main window
 //   scan | close-scan                       the "Scan" button; closing the scan view
 //   colour R G B ok|cancel                  the swatch, the dialog answered with that colour
+//   held B X Y C X2 Y2   button B pressed at (X, Y) on the drawing area and held, the pointer
+//                        moved to (X2, Y2) off the area, button C pressed and released there,
+//                        then B released; B and C are left, right or middle, not the same
 //
 // A session is a list of actions, one a line; '#' starts a comment.
 #pragma once
@@ -42,7 +45,10 @@ enum class Kind {
   Scan,
   CloseScan,
   Colour,
+  Held,
 };
+
+enum class Button { Left, Right, Middle };
 
 struct Action {
   Kind kind = Kind::Left;
@@ -50,6 +56,11 @@ struct Action {
   int y = 0;
   std::uint32_t rgb = 0; // the colour as 0x00BBGGRR, for Colour
   bool confirm = false;  // Colour: confirmed (true) or cancelled
+  // Held: the button held from (x, y), and the one pressed at (x2, y2), off the area.
+  Button held = Button::Right;
+  Button pressed = Button::Left;
+  int x2 = 0;
+  int y2 = 0;
 
   bool operator==(const Action &other) const;
 };
@@ -64,7 +75,8 @@ bool Read(std::istream &in, std::vector<Action> &actions, std::string &error);
 
 // Random sessions, the same for the same seed on every machine. A session is a run of episodes,
 // each ended by New: mixed use, polygons of up to and past 50 vertices, runs of small polygons up
-// to and past 100 polygons, and polygons that fill the 500 records and go on clicking.
+// to and past 100 polygons, polygons that fill the 500 records and go on clicking, degenerate
+// polygons, and polygons whose entry is interrupted by Erase, selection and held buttons.
 class Generator {
 public:
   explicit Generator(std::uint64_t seed) : random_(seed) {}
@@ -77,10 +89,13 @@ private:
   int Between(int low, int high); // inclusive
   bool Chance(int percent);
   void Point(int &x, int &y);
+  void OffArea(int &x, int &y);
   void Episode();
   void Push(Kind kind, int x = 0, int y = 0);
   void Click(); // a vertex click, now and then the second press of a double click
   void Command();
+  void Held();
+  void Interrupted(); // an episode: entry interrupted
 
   std::mt19937_64 random_;
   std::vector<Action> pending_; // the episode being handed out

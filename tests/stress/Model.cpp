@@ -38,7 +38,9 @@ Model::Refusal Model::Refuses() const {
 }
 
 void Model::LeftClick(int x, int y) {
+  notice = Notice::None;
   if (selectMode) {
+    hit = -1;
     // The first indexed polygon whose bounding box holds the point strictly inside.
     const std::vector<Record> table = Table();
     for (std::size_t i = 0; i < indexed.size(); ++i) {
@@ -55,6 +57,7 @@ void Model::LeftClick(int x, int y) {
       }
       if (xmin < x && x < xmax && ymin < y && y < ymax) {
         selected = static_cast<int>(i);
+        hit = selected;
         break;
       }
     }
@@ -62,10 +65,10 @@ void Model::LeftClick(int x, int y) {
     return;
   }
   if (Refuses() != Refusal::None) {
-    refusal = true;
+    notice = Notice::Refusal;
+    refused = Refuses();
     return;
   }
-  refusal = false;
   if (!entering) {
     polygons.emplace_back();
     entering = true;
@@ -85,6 +88,7 @@ void Model::Index() {
 }
 
 void Model::RightClick() {
+  notice = Notice::None;
   entering = false;
   undoable = 0;
   Index();
@@ -104,7 +108,30 @@ std::vector<Record> Model::Rotated(const std::vector<Record> &vertices) {
   return rotated;
 }
 
+Model::Unfillable Model::WhyUnfillable(const std::vector<Record> &v) {
+  if (v.size() < 3) {
+    return Unfillable::FewVertices;
+  }
+  // Every point on the line through the first point and the first other one.
+  std::size_t k = 1;
+  while (k < v.size() && v[k].x == v[0].x && v[k].y == v[0].y) {
+    ++k;
+  }
+  bool line = true;
+  for (std::size_t i = k + 1; i < v.size() && line; ++i) {
+    line = static_cast<long long>(v[k].x - v[0].x) * (v[i].y - v[0].y) ==
+           static_cast<long long>(v[k].y - v[0].y) * (v[i].x - v[0].x);
+  }
+  if (line) {
+    return Unfillable::OneLine;
+  }
+  const auto [top, bottom] = std::minmax_element(
+      v.begin(), v.end(), [](const Record &a, const Record &b) { return a.y < b.y; });
+  return bottom->y - top->y < 2 ? Unfillable::TooFlat : Unfillable::No;
+}
+
 std::vector<int> Model::Fill() {
+  notice = Notice::Fill;
   // A polygon being entered is closed first.
   entering = false;
   undoable = 0;
@@ -127,12 +154,16 @@ std::vector<int> Model::Fill() {
 }
 
 void Model::Select() {
+  notice = Notice::None;
   undoable = 0;
   Index();
   selectMode = true;
 }
 
-void Model::PolygonMode() { selectMode = false; }
+void Model::PolygonMode() {
+  notice = Notice::None;
+  selectMode = false;
+}
 
 void Model::New() {
   polygons.clear();
@@ -141,11 +172,16 @@ void Model::New() {
   selectMode = false;
   applyToAll = false;
   selected = 0;
-  refusal = false;
+  notice = Notice::None;
   undoable = 0;
 }
 
-void Model::Erase() { undoable = 0; }
+void Model::Erase() {
+  notice = Notice::None;
+  undoable = 0;
+}
+
+void Model::Scan() { notice = Notice::None; }
 
 void Model::TakeBack(bool all) {
   if (!entering || undoable == 0) {
@@ -159,12 +195,16 @@ void Model::TakeBack(bool all) {
       entering = false;
     }
   } while (all && undoable > 0);
-  refusal = false;
+  notice = Notice::None;
 }
 
-void Model::Check() { applyToAll = !applyToAll; }
+void Model::Check() {
+  notice = Notice::None;
+  applyToAll = !applyToAll;
+}
 
 void Model::Colour(std::uint32_t rgb, bool confirm) {
+  notice = Notice::None;
   if (confirm) {
     fillColor = rgb;
     dialogColor = rgb;

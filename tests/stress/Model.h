@@ -11,6 +11,10 @@
 // Backspace takes back the last vertex click of the polygon being entered and Esc all of them,
 // back to the last time anything else drew (a selection click, Erase, Select, Fill, New) or the
 // polygon was closed; taking back its first click removes the polygon.
+//
+// The strip under the drawing area shows what the last action refused or left unfilled until the
+// next action (anything but moving the pointer, a middle click, a press off the area and a key
+// that does nothing); else the entry hint while Backspace can take a point back.
 #pragma once
 
 #include <cstdint>
@@ -40,16 +44,28 @@ public:
   int selected = 0;
   std::uint32_t fillColor = 0x808080;
   std::uint32_t dialogColor = 0x808080; // what the colour dialog opens on
-  bool refusal = false;                 // a refusal message stands under the drawing area
   int undoable = 0;                     // vertex clicks that Backspace can take back
   // (start, count) of each polygon as last indexed.
   std::vector<std::pair<int, int>> indexed;
+  int hit = -1; // the polygon the last selection click marked, or -1
+
+  enum class Refusal { None, RecordsForPolygon, Polygons, RecordsForVertex, Vertices };
+  // What stands in the strip: a refusal, or the word on the last Fill.
+  enum class Notice { None, Refusal, Fill };
+  Notice notice = Notice::None;
+  Refusal refused = Refusal::None; // the refusal standing
+  bool Hint() const { return notice == Notice::None && entering && undoable > 0; }
+
+  // Why a polygon Fill was given cannot paint, as far as its vertices tell: fewer than three, all
+  // on one line, or its top and bottom rows next to each other or the same. (A polygon whose
+  // rows all cross it twice in one column paints nothing either; only the fill can tell.)
+  enum class Unfillable { No, FewVertices, OneLine, TooFlat };
+  static Unfillable WhyUnfillable(const std::vector<Record> &vertices);
 
   int Records() const;
   // All 500 records as the vertex table must hold them.
   std::vector<Record> Table() const;
 
-  enum class Refusal { None, RecordsForPolygon, Polygons, RecordsForVertex, Vertices };
   // Whether, and why, a left click in polygon mode now would be refused.
   Refusal Refuses() const;
 
@@ -64,6 +80,7 @@ public:
   void Colour(std::uint32_t rgb, bool confirm);
   void Erase();
   void TakeBack(bool all);
+  void Scan();
 
   // The polygon's records as Fill leaves them.
   static std::vector<Record> Rotated(const std::vector<Record> &vertices);

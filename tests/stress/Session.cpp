@@ -87,6 +87,126 @@ std::string FirstChange(const std::vector<std::uint32_t> &before) {
   return "(" + std::to_string(i % b.Width()) + ", " + std::to_string(i / b.Width()) + ")";
 }
 
+Qt::MouseButton QtButton(Button b) {
+  return b == Button::Left    ? Qt::LeftButton
+         : b == Button::Right ? Qt::RightButton
+                              : Qt::MiddleButton;
+}
+
+// A polygon's outline as the main window draws it: its discs and the lines between them, from
+// its first vertex, and back to it when the polygon is closed.
+void DrawOutline(TCanvas &canvas, const std::vector<Record> &vertices, bool closed, TColor color) {
+  canvas.MoveTo(vertices[0].x, vertices[0].y);
+  canvas.Pen->Color = color;
+  canvas.Brush->Color = color;
+  for (const Record &v : vertices) {
+    canvas.LineTo(v.x, v.y);
+    canvas.Ellipse(v.x - 2, v.y - 2, v.x + 2, v.y + 2);
+  }
+  if (closed) {
+    canvas.LineTo(vertices[0].x, vertices[0].y);
+  }
+}
+
+void Blank(TCanvas &canvas, TColor color) {
+  canvas.Brush->Color = color;
+  canvas.Pen->Color = color;
+  canvas.Rectangle(0, 0, AreaWidth, AreaHeight);
+}
+
+std::string At(std::size_t i) {
+  return "(" + std::to_string(i % AreaWidth) + ", " + std::to_string(i / AreaWidth) + ")";
+}
+
+std::string HexWord(std::uint32_t word) {
+  std::ostringstream out;
+  out << std::hex << (word & 0xFFFFFF);
+  return out.str();
+}
+
+// Why a polygon Fill was given painted nothing, and the strip's word on a fill as the main window
+// words it: for one polygon a sentence, for several the count and the reasons.
+enum class Why { No, FewVertices, OneLine, TooFlat, TooNarrow };
+
+Why WhyOf(Model::Unfillable u) {
+  switch (u) {
+  case Model::Unfillable::FewVertices:
+    return Why::FewVertices;
+  case Model::Unfillable::OneLine:
+    return Why::OneLine;
+  case Model::Unfillable::TooFlat:
+    return Why::TooFlat;
+  case Model::Unfillable::No:
+    break;
+  }
+  return Why::No;
+}
+
+std::string FillWord(const std::vector<Why> &why, int vertices) {
+  if (why.empty()) {
+    return "Nothing to fill: there is no polygon yet.";
+  }
+  if (why.size() == 1) {
+    switch (why[0]) {
+    case Why::No:
+      return "";
+    case Why::FewVertices:
+      return "Nothing to fill: this polygon has only " + std::to_string(vertices) +
+             (vertices == 1 ? " vertex" : " vertices") + "; it takes 3 to enclose an area.";
+    case Why::OneLine:
+      return "Nothing to fill: the points of this polygon lie on one line.";
+    case Why::TooFlat:
+      return "Nothing to fill: this polygon is too flat, no row lies between its top and bottom.";
+    case Why::TooNarrow:
+      return "Nothing filled: this polygon is too narrow, no row inside it has a pixel between its "
+             "crossings.";
+    }
+  }
+  const char *const words[] = {"", "fewer than 3 vertices", "points on one line", "too flat",
+                               "too narrow"};
+  bool seen[5] = {};
+  int count = 0;
+  for (Why w : why) {
+    if (w != Why::No) {
+      seen[static_cast<int>(w)] = true;
+      ++count;
+    }
+  }
+  if (count == 0) {
+    return "";
+  }
+  std::string text =
+      std::to_string(count) + " of " + std::to_string(why.size()) + " polygons not filled:";
+  const char *separator = " ";
+  for (int w = 1; w < 5; ++w) {
+    if (seen[w]) {
+      text += separator;
+      text += words[w];
+      separator = ", ";
+    }
+  }
+  return text + ".";
+}
+
+const char *const kHint = "Right click closes the polygon.";
+
+// A word of each refusal's message.
+const char *RefusalWord(Model::Refusal r) {
+  switch (r) {
+  case Model::Refusal::RecordsForPolygon:
+    return "it needs 2 of the 500 records";
+  case Model::Refusal::Polygons:
+    return "100 polygons is the most";
+  case Model::Refusal::RecordsForVertex:
+    return "all 500 records are in use";
+  case Model::Refusal::Vertices:
+    return "50 vertices";
+  case Model::Refusal::None:
+    break;
+  }
+  return "?";
+}
+
 } // namespace
 
 struct Session::Store {
@@ -96,6 +216,9 @@ struct Session::Store {
 
 Session::Session(std::size_t checkEvery)
     : checkEvery_(checkEvery == 0 ? 1 : checkEvery),
+      expected_(std::make_unique<TCanvas>(AreaWidth, AreaHeight)),
+      unmarked_(std::make_unique<TCanvas>(AreaWidth, AreaHeight)),
+      marked_(std::make_unique<TCanvas>(AreaWidth, AreaHeight)),
       scratch_(std::make_unique<TCanvas>(AreaWidth, AreaHeight)) {
   before_ = std::make_unique<Store>(scratch_.get());
   Application->Initialize();
@@ -156,8 +279,13 @@ void Session::Keep(int undoable) {
 }
 
 bool Session::Play(const Action &action, std::size_t index, Failure &failure) {
-  const bool vertexClick =
-      (action.kind == Kind::Left || action.kind == Kind::Again) && !model_.selectMode;
+  // The press at (x, y): of the action's button, or of the button a held action holds.
+  const bool leftPress = action.kind == Kind::Left || action.kind == Kind::Again ||
+                         (action.kind == Kind::Held && action.held == Button::Left);
+  const bool middlePress =
+      action.kind == Kind::Middle || (action.kind == Kind::Held && action.held == Button::Middle);
+  const bool vertexClick = leftPress && !model_.selectMode;
+  const bool selectionClick = leftPress && model_.selectMode;
   const Model::Refusal refusal = vertexClick ? model_.Refuses() : Model::Refusal::None;
   const bool refused = refusal != Model::Refusal::None;
   ++coverage_.actions[static_cast<int>(action.kind)];
@@ -179,9 +307,10 @@ bool Session::Play(const Action &action, std::size_t index, Failure &failure) {
       shot.undoable = model_.undoable;
     }
   }
-  if (refused || action.kind == Kind::Middle) {
+  if (refused || middlePress || selectionClick) {
     Copy(pixels_);
   }
+  const bool erasedEntering = action.kind == Kind::Erase && model_.entering;
   if (action.kind == Kind::Fill) {
     Fillora &copy = before_->fillora;
     copy.VertexCount = Drawing->VertexCount;
@@ -233,8 +362,32 @@ bool Session::Play(const Action &action, std::size_t index, Failure &failure) {
     Key(action.kind == Kind::Backspace ? Qt::Key_Backspace : Qt::Key_Escape);
     model_.TakeBack(action.kind == Kind::Escape);
     break;
+  case Kind::Held: {
+    const Qt::MouseButton held = QtButton(action.held);
+    const Qt::MouseButton pressed = QtButton(action.pressed);
+    Mouse(QEvent::MouseButtonPress, held, held, action.x, action.y);
+    if (action.held == Button::Left) {
+      model_.LeftClick(action.x, action.y);
+    } else if (action.held == Button::Right) {
+      model_.RightClick();
+    }
+    Mouse(QEvent::MouseMove, Qt::NoButton, held, action.x2, action.y2);
+    Copy(offArea_);
+    // The window system hands the area every press while a button is held, wherever it is.
+    Mouse(QEvent::MouseButtonPress, pressed, held | pressed, action.x2, action.y2);
+    Mouse(QEvent::MouseButtonRelease, pressed, held, action.x2, action.y2);
+    Mouse(QEvent::MouseButtonRelease, held, Qt::NoButton, action.x2, action.y2);
+    const std::string changed = FirstChange(offArea_);
+    if (!changed.empty()) {
+      return Fail(failure, "off the area",
+                  "a press at (" + std::to_string(action.x2) + ", " + std::to_string(action.y2) +
+                      "), off the area, changed the pixel at " + changed);
+    }
+    break;
+  }
   case Kind::Scan:
     Press(Form1->Button6);
+    model_.Scan();
     break;
   case Kind::CloseScan:
     if (Form1->ScanWindow()) {
@@ -264,11 +417,31 @@ bool Session::Play(const Action &action, std::size_t index, Failure &failure) {
   if (vertexClick && !refused && model_.polygons.back().size() == Model::kPolygonVertices) {
     ++coverage_.fullPolygons;
   }
-  if (model_.selectMode && (action.kind == Kind::Left || action.kind == Kind::Again) &&
-      model_.selected != selectedBefore) {
+  if (selectionClick && model_.selected != selectedBefore) {
     ++coverage_.selections;
   }
+  if (selectionClick && model_.entering &&
+      model_.hit + 1 == static_cast<int>(model_.polygons.size())) {
+    ++coverage_.selectedEntering;
+  }
   if (!Check(action, failure)) {
+    return false;
+  }
+  if (refused || middlePress) {
+    const std::string changed = FirstChange(pixels_);
+    if (!changed.empty()) {
+      return Fail(failure, "pixels",
+                  std::string(refused ? "a refused click" : "a middle click") +
+                      " changed the pixel at " + changed);
+    }
+  }
+  if (erasedEntering) {
+    ++coverage_.erasedEntering;
+  }
+  if (action.kind == Kind::Erase && !CheckErased(failure)) {
+    return false;
+  }
+  if (selectionClick && !CheckSelection(selectedBefore, failure)) {
     return false;
   }
   if (takeBack && undoableBefore > model_.undoable) {
@@ -374,17 +547,32 @@ bool Session::Check(const Action &action, Failure &failure) {
                 "FillColor is " + Hex(FillColor) + " and the swatch " + Hex(Form1->Panel5->Color) +
                     ", expected " + Hex(model_.fillColor));
   }
-  // The strip under the drawing area: a refusal while it stands, else a hint while a polygon
-  // is being entered, else nothing.
+  // The strip under the drawing area. (On a Fill, CheckFill reads it.)
   const std::string message = Form1->Panel3->Caption;
-  if (model_.refusal && message.empty()) {
-    return Fail(failure, "message", "a refused click shows no message");
-  }
-  if (!model_.refusal && message.empty() == model_.entering) {
-    return Fail(failure, "message",
-                model_.entering
-                    ? "no hint while a polygon is being entered"
-                    : "the strip reads \"" + message + "\" with no polygon being entered");
+  if (action.kind != Kind::Fill) {
+    switch (model_.notice) {
+    case Model::Notice::Refusal:
+      if (message.find(RefusalWord(model_.refused)) == std::string::npos) {
+        return Fail(failure, "message",
+                    "the strip reads \"" + message + "\", not the refusal (\"" +
+                        RefusalWord(model_.refused) + "\")");
+      }
+      break;
+    case Model::Notice::Fill:
+      if (message != fillWord_) {
+        return Fail(failure, "message",
+                    "the strip reads \"" + message + "\", the word on the last Fill was \"" +
+                        fillWord_ + "\"");
+      }
+      break;
+    case Model::Notice::None:
+      if ((message.rfind(kHint, 0) == 0) != model_.Hint() || (!model_.Hint() && !message.empty())) {
+        return Fail(failure, "message",
+                    model_.Hint() ? "no hint while Backspace can take a point back"
+                                  : "the strip reads \"" + message + "\", expected nothing");
+      }
+      break;
+    }
   }
   if (action.kind == Kind::Move) {
     const std::string x = Form1->Panel1->Caption;
@@ -425,7 +613,102 @@ bool Session::CheckFill(const std::vector<int> &filled, Failure &failure) {
     p.filled ? ++coverage_.filled : ++coverage_.skipped;
     coverage_.rows += p.rows.size();
   }
-  return CheckRecord(trace, filled, failure);
+  return CheckRecord(trace, filled, failure) && CheckFillWord(trace, filled, failure);
+}
+
+// The strip after Fill: why each polygon was not filled. Where the vertices allow a fill but the
+// fill painted no pixel, the window says so if it can tell: when the polygon's rows show no pixel
+// of the fill colour (an earlier fill may have left some there).
+bool Session::CheckFillWord(const FillTrace &trace, const std::vector<int> &filled,
+                            Failure &failure) {
+  std::vector<Why> why;
+  std::size_t unpainted = 0;
+  for (std::size_t k = 0; k < filled.size(); ++k) {
+    why.push_back(WhyOf(Model::WhyUnfillable(model_.polygons[filled[k]])));
+    bool painted = false;
+    for (const TraceRow &row : trace.polygons[k].rows) {
+      for (const TraceRun &run : row.runs) {
+        painted = painted || run.from != run.to;
+      }
+    }
+    if (why.back() == Why::No && !painted) {
+      why.back() = Why::TooNarrow; // or Why::No, when the window cannot tell
+      ++unpainted;
+    }
+  }
+  const std::string message = Form1->Panel3->Caption;
+  const int vertices = filled.empty() ? 0 : static_cast<int>(model_.polygons[filled[0]].size());
+  // The words with the first `told` of the unpainted polygons told as such.
+  for (std::size_t told = 0; told <= unpainted; ++told) {
+    std::vector<Why> words = why;
+    std::size_t left = unpainted - told;
+    for (auto w = words.rbegin(); w != words.rend() && left > 0; ++w) {
+      if (*w == Why::TooNarrow) {
+        *w = Why::No;
+        --left;
+      }
+    }
+    if (message == FillWord(words, vertices)) {
+      fillWord_ = message;
+      return true;
+    }
+  }
+  return Fail(failure, "message",
+              "after Fill the strip reads \"" + message + "\", expected \"" +
+                  FillWord(why, vertices) + "\"");
+}
+
+// After Erase: the model's polygons as bare black outlines in the white frame, the one being
+// entered without its closing edge.
+bool Session::CheckErased(Failure &failure) {
+  TCanvas &expected = *expected_;
+  Blank(expected, clInfoBk);
+  expected.Pen->Color = clWhite;
+  expected.Rectangle(0, 0, AreaWidth, AreaHeight);
+  for (std::size_t i = 0; i < model_.polygons.size(); ++i) {
+    const bool open = model_.entering && i + 1 == model_.polygons.size();
+    DrawOutline(expected, model_.polygons[i], !open, clBlack);
+  }
+  const TBitmap &want = expected.Bitmap();
+  const TBitmap &got = Form1->Image1->Canvas->Bitmap();
+  const std::size_t n = static_cast<std::size_t>(AreaWidth) * AreaHeight;
+  const auto at = std::mismatch(want.Bits(), want.Bits() + n, got.Bits());
+  if (at.first != want.Bits() + n) {
+    const std::size_t i = static_cast<std::size_t>(at.first - want.Bits());
+    return Fail(failure, "erase",
+                "after Erase the pixel at " + At(i) + " is " + HexWord(*at.second) + ", expected " +
+                    HexWord(*at.first) + (model_.entering ? " (a polygon is being entered)" : ""));
+  }
+  return true;
+}
+
+// A selection click draws the polygon selected before in black and the one it hits in red, each
+// as an outline, closed unless it is being entered; nothing else changes.
+bool Session::CheckSelection(int before, Failure &failure) {
+  const auto last = static_cast<int>(model_.polygons.size()) - 1;
+  auto outline = [&](TCanvas &canvas, int i) {
+    Blank(canvas, clWhite);
+    if (i >= 0 && i < static_cast<int>(model_.indexed.size())) {
+      DrawOutline(canvas, model_.polygons[i], !(model_.entering && i == last), clBlack);
+    }
+  };
+  outline(*unmarked_, before);
+  outline(*marked_, model_.hit);
+  const std::uint32_t black = TBitmap::ToWord(clBlack);
+  const std::uint32_t red = TBitmap::ToWord(clRed);
+  const std::uint32_t *unmarked = unmarked_->Bitmap().Bits();
+  const std::uint32_t *marked = marked_->Bitmap().Bits();
+  const std::uint32_t *got = Form1->Image1->Canvas->Bitmap().Bits();
+  for (std::size_t i = 0; i < pixels_.size(); ++i) {
+    const std::uint32_t want = marked[i] == black ? red : unmarked[i] == black ? black : pixels_[i];
+    if (got[i] != want) {
+      return Fail(failure, "selection",
+                  "after the selection click the pixel at " + At(i) + " is " + HexWord(got[i]) +
+                      ", expected " + HexWord(want) +
+                      (model_.entering ? " (a polygon is being entered)" : ""));
+    }
+  }
+  return true;
 }
 
 bool Session::CheckRecord(const FillTrace &trace, const std::vector<int> &filled,
@@ -482,12 +765,14 @@ bool Session::Finish(Failure &failure) { return CheckBitmap(failure); }
 std::string Coverage::Text() const {
   std::ostringstream out;
   out << "actions:";
-  for (int k = 0; k <= static_cast<int>(Kind::Colour); ++k) {
+  for (int k = 0; k <= static_cast<int>(Kind::Held); ++k) {
     Action a;
     a.kind = static_cast<Kind>(k);
     const std::string name = ToText(a);
     out << ' ' << name.substr(0, name.find(' ')) << ' ' << actions[k];
   }
+  out << "\nwhile a polygon was entered: " << erasedEntering << " Erase, " << selectedEntering
+      << " selection clicks that marked it";
   out << "\nvertex clicks: " << accepted << " stored; refused " << refused[1]
       << " (no 2 records for a polygon), " << refused[2] << " (101st polygon), " << refused[3]
       << " (no record for a vertex), " << refused[4] << " (51st vertex); " << takenBack

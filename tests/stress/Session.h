@@ -5,9 +5,16 @@
 //   most 500, PolygonCount at most 100, no polygon above 50 vertices;
 // - the editor state: modes, selection, the check box, the fill colour and the swatch, and the
 //   refusal message under the drawing area;
-// - a refused click and a middle click leave every pixel as it was; Backspace and Esc return
-//   every pixel to what it was before the clicks they take back (for one polygon in four, and
-//   the last few clicks and the first, to keep the cost of the snapshots down);
+// - a refused click, a middle click and a press off the area while another button is held leave
+//   every pixel as it was; Backspace and Esc return every pixel to what it was before the clicks
+//   they take back (for one polygon in four, and the last few clicks and the first, to keep the
+//   cost of the snapshots down);
+// - after Erase, the drawing area is the model's polygons drawn as bare outlines in the white
+//   frame, the one being entered without a closing edge; a selection click changes only the
+//   outlines of the polygons it marks and unmarks, red and black, with no closing edge for the
+//   one being entered;
+// - the strip: a refusal, the word on the last Fill (why a polygon was not filled), the entry
+//   hint exactly while Backspace works, or nothing;
 // - every row that Fill scanned met the outline an even number of times (the same fill worked
 //   again, recorded, on a copy of the store taken just before Fill; and, while the scan view is
 //   open, the record the window itself made);
@@ -49,6 +56,10 @@ struct Coverage {
   int polygons = 0;             // the most polygons
   std::size_t fullPolygons = 0; // polygons that reached 50 vertices
 
+  // While a polygon was being entered: Erase, and selection clicks that marked it.
+  std::size_t erasedEntering = 0;
+  std::size_t selectedEntering = 0;
+
   std::string Text() const;
 };
 
@@ -72,12 +83,23 @@ private:
   bool CheckBitmap(Failure &failure);
   bool CheckFill(const std::vector<int> &filled, Failure &failure);
   bool CheckRecord(const FillTrace &trace, const std::vector<int> &filled, Failure &failure);
+  bool CheckFillWord(const FillTrace &trace, const std::vector<int> &filled, Failure &failure);
+  bool CheckErased(Failure &failure);
+  bool CheckSelection(int before, Failure &failure);
   void ChooseColour(const Action &action);
 
   std::size_t checkEvery_;
   Model model_;
-  // Taken before a refused click, a middle click and Fill, to compare with afterwards.
+  // Taken before a refused click, a middle click and a selection click, and before a press off
+  // the area, to compare with afterwards.
   std::vector<std::uint32_t> pixels_;
+  std::vector<std::uint32_t> offArea_;
+  // Pictures drawn from the model: the drawing area after Erase, and the outlines a selection
+  // click unmarks and marks.
+  std::unique_ptr<TCanvas> expected_;
+  std::unique_ptr<TCanvas> unmarked_;
+  std::unique_ptr<TCanvas> marked_;
+  std::string fillWord_; // what the strip said on the last Fill
   struct Store;
   std::unique_ptr<Store> before_;    // the store's tables just before Fill
   std::unique_ptr<TCanvas> scratch_; // where the recorded fill draws
