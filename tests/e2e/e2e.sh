@@ -357,6 +357,7 @@ scenario_placement() {
   # shellcheck disable=SC2046
   e2e_check filled expect $(at "${t1_inside[@]}" $grey) 200 80 $black 200 180 $black \
     100 180 $black 250 200 "$infobk" 90 180 "$infobk" 712 440 $grey
+}
 
 # Presses off the drawing area while another button is held, which Qt hands to the area: they
 # store nothing and draw nothing, and show no error box.
