@@ -8,6 +8,8 @@
 
 #include "fill/FillTrace.h"
 
+class ScanMagnifier;
+
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -16,32 +18,6 @@ class QSpinBox;
 class QTableWidget;
 class QTimer;
 class TImage;
-
-// The drawing area around the current row, magnified, rebuilt from the recorded runs.
-class ScanMagnifier : public QWidget {
-public:
-  explicit ScanMagnifier(QWidget *parent);
-
-  void Show(const TracePolygon *polygon, int row, int zoom, TColor background);
-  int Zoom() const { return zoom_; }
-
-  // The drawing area as the fill left it after `row`: every recorded run of the rows up to it.
-  static QImage Reconstruction(const TracePolygon &polygon, int row, TColor background);
-  // Where the centre of drawing-area pixel (x, y) lies in this widget.
-  QPointF CellCentre(int x, int y) const;
-
-protected:
-  void paintEvent(QPaintEvent *event) override;
-
-private:
-  QPointF Origin() const;
-
-  const TracePolygon *polygon_ = nullptr;
-  int row_ = 0;
-  int zoom_ = 8;
-  TColor background_ = 0;
-  QImage picture_;
-};
 
 class ScanView : public QWidget {
 public:
@@ -87,10 +63,12 @@ protected:
 private:
   const TracePolygon *Current() const;
   void FillEdgeTable();
+  void RemoveOverlay();
   void UpdateRow();
   void Tick();
 
   TImage *image_;
+  bool overlay_ = false; // this view draws over image_
   FillTrace trace_;
   int row_ = 0;
 

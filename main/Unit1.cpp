@@ -88,6 +88,8 @@ TForm1::TForm1(TComponent *Owner) : TForm(Owner) {
 // FormDestroy runs here, while the window is still whole: it uses the window's own members.
 TForm1::~TForm1() { DoDestroy(); }
 
+ScanView *TForm1::ScanWindow() const { return scanView_; }
+
 void TForm1::FormDestroy(TObject *) {
   delete scanView_;
   scanView_ = nullptr;

@@ -1,9 +1,9 @@
 // The main window: the drawing area, the commands, and the editor state the handlers share.
 #pragma once
 
-#include <vector>
-
+#include <QPointer>
 #include <string>
+#include <vector>
 
 #include "main/EntryUndo.h"
 #include "store/Fillora.h"
@@ -48,7 +48,7 @@ public:
   void Button6Click(TObject *Sender);
 
   // The scan view, once opened.
-  ScanView *ScanWindow() const { return scanView_; }
+  ScanView *ScanWindow() const;
 
   explicit TForm1(TComponent *Owner);
   ~TForm1() override;
@@ -65,7 +65,8 @@ private:
   EntryUndo undo_;
   std::string refusal_;
 
-  ScanView *scanView_ = nullptr;
+  // Null again once the view is deleted, by whoever deletes it.
+  QPointer<ScanView> scanView_;
   // What the last Fill filled, so that a scan view opened afterwards can show it.
   std::vector<int> lastFillPolygons_;
   TColor lastFillColor_ = clGray;

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "FormHarness.h"
+#include "main/ScanMagnifier.h"
 #include "main/ScanView.h"
 
 using namespace harness;
@@ -159,6 +160,24 @@ private slots:
     shown = Form1->Image1->Handle()->grab().toImage();
     QCOMPARE(FromQColor(shown.pixelColor(300, 99)), Pixel(300, 99));
     QVERIFY(Changed(before, Snapshot()).empty());
+  }
+
+  // The overlay draws with the view's state; a view deleted while open must take it along, or the
+  // next repaint of the drawing area reads freed memory.
+  void deletingAnOpenViewTakesItsOverlayAlong() {
+    DrawPolygon(kQuadrilateral);
+    Press(Form1->Button1);
+    ScanView *view = OpenView();
+    view->SetRow(100);
+    QVERIFY(Form1->Image1->OnPaintOverlay);
+    delete view;
+    QVERIFY(!Form1->ScanWindow());
+    QVERIFY(!Form1->Image1->OnPaintOverlay);
+    Form1->Image1->Handle()->repaint();
+    const QImage shown = Form1->Image1->Handle()->grab().toImage();
+    QCOMPARE(FromQColor(shown.pixelColor(300, 99)), Pixel(300, 99));
+    // The Scan button opens a new view.
+    QVERIFY(OpenView());
   }
 
   void triangleTraceHasOneLineARowWithTwoCrossings() {
