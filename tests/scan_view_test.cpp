@@ -52,7 +52,8 @@ private slots:
     QTableWidget *table = view->EdgeTable();
     QCOMPARE(table->rowCount(), 4);
     const char *from[] = {"(120, 180)", "(30, 119)", "(50, 20)", "(149, 61)"};
-    const char *rule[] = {"first edge", "goes up", "higher than both", "goes down"};
+    const char *rule[] = {"the lowest vertex", "goes up",
+                          "higher than both neighbours, on the top row", "goes down"};
     for (int r = 0; r < 4; ++r) {
       QCOMPARE(table->item(r, 0)->text(), QString::number(r + 1));
       QCOMPARE(table->item(r, 1)->text(), QString(from[r]));
@@ -195,14 +196,14 @@ private slots:
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1 + 99);
-    QCOMPARE(lines[0], QString("polygon,row,crossings_found,crossings_sorted,runs"));
+    QCOMPARE(lines[0], QString("polygon,row,crossings_found,pairs,crossings_sorted,runs"));
     for (int i = 1; i < lines.size(); ++i) {
       const QStringList fields = lines[i].split(',');
-      QCOMPARE(fields.size(), 5);
+      QCOMPARE(fields.size(), 6);
       QCOMPARE(fields[1].toInt(), 50 + i);
       QCOMPARE(fields[2].split(' ').size(), 2);
     }
-    QCOMPARE(lines[50], QString("1,100,130 70,130 70,71..130"));
+    QCOMPARE(lines[50], QString("1,100,130 70,2 3,130 70,71..130"));
   }
 
   void copyPutsTheTraceOnTheClipboardAsTabSeparatedText() {
@@ -212,7 +213,7 @@ private slots:
     view->CopyTrace();
     const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 100);
-    QCOMPARE(lines[50], QString("1\t100\t130 70\t130 70\t71..130"));
+    QCOMPARE(lines[50], QString("1\t100\t130 70\t2 3\t130 70\t71..130"));
   }
 
   void savePictureWritesTheDrawingArea() {

@@ -78,36 +78,36 @@ INSTANTIATE_TEST_SUITE_P(
                               {{50, 20}, {150, 60}, {120, 180}, {30, 120}},
                               {{0, EdgeRule::First, true, {120, 180}},
                                {1, EdgeRule::GoesUp, true, {30, 119}},
-                               {2, EdgeRule::Highest, true, {50, 20}},
+                               {2, EdgeRule::HighestTop, true, {50, 20}},
                                {3, EdgeRule::GoesDown, true, {149, 61}}},
                               {{40, {45, 100}}, {120, {30, 135}}}},
                     TraceCase{"pentagon",
                               {{10, 60}, {10, 10}, {40, 10}, {60, 40}, {40, 55}},
                               {{0, EdgeRule::First, true, {10, 60}},
-                               {1, EdgeRule::Level, false, {10, 10}},
-                               {2, EdgeRule::Highest, true, {40, 10}},
+                               {1, EdgeRule::LevelTop, false, {10, 10}},
+                               {2, EdgeRule::LevelTopEnd, true, {40, 10}},
                                {3, EdgeRule::GoesDown, true, {59, 41}},
                                {4, EdgeRule::GoesDown, true, {34, 56}}},
                               {{11, {10, 40}}, {40, {10, 60}}}},
                     TraceCase{"flat_bottomed_triangle",
                               {{100, 50}, {40, 150}, {160, 150}},
-                              {{0, EdgeRule::First, true, {40, 150}},
+                              {{0, EdgeRule::FirstLevel, true, {40, 150}},
                                {1, EdgeRule::LevelBefore, true, {160, 150}},
-                               {2, EdgeRule::Highest, true, {100, 50}}},
+                               {2, EdgeRule::HighestTop, true, {100, 50}}},
                               {{100, {130, 70}}}},
                     TraceCase{"rectangle_clockwise",
                               {{10, 10}, {100, 10}, {100, 80}, {10, 80}},
                               {{0, EdgeRule::First, true, {10, 80}},
-                               {1, EdgeRule::Level, false, {10, 10}},
-                               {2, EdgeRule::Highest, true, {100, 10}},
+                               {1, EdgeRule::LevelTop, false, {10, 10}},
+                               {2, EdgeRule::LevelTopEnd, true, {100, 10}},
                                {3, EdgeRule::ClosingLevel, true, {100, 80}}},
                               {{11, {10, 100}}}},
                     TraceCase{"rectangle_anticlockwise",
                               {{10, 10}, {10, 80}, {100, 80}, {100, 10}},
-                              {{0, EdgeRule::First, true, {10, 80}},
+                              {{0, EdgeRule::FirstLevel, true, {10, 80}},
                                {1, EdgeRule::LevelBefore, true, {100, 80}},
-                               {2, EdgeRule::Level, false, {100, 10}},
-                               {3, EdgeRule::Highest, true, {10, 10}}},
+                               {2, EdgeRule::LevelTop, false, {100, 10}},
+                               {3, EdgeRule::LevelTopEnd, true, {10, 10}}},
                               {{11, {100, 10}}}}),
     [](const testing::TestParamInfo<TraceCase> &row) { return std::string(row.param.name); });
 
@@ -140,6 +140,37 @@ TEST(Trace, SortedOnlyWhenMoreThanTwo) {
   Traced two({{100, 50}, {40, 150}, {160, 150}});
   const TraceRow &r = two.trace.polygons[0].rows[100 - 50 - 1];
   EXPECT_EQ(r.sorted, (std::vector<int>{130, 70}));
+}
+
+// Each crossing names the pair behind it, numbered from 1 among the entered edges: the crossing
+// is that pair's column on the row, by the crossing formula.
+TEST(Trace, EachCrossingNamesItsPair) {
+  for (const Points &polygon : {Points{{50, 20}, {150, 60}, {120, 180}, {30, 120}},
+                                Points{{10, 60}, {10, 10}, {40, 10}, {60, 40}, {40, 55}},
+                                Points{{300, 20}, {600, 480}, {20, 300}, {590, 60}, {100, 490}}}) {
+    Traced t(polygon);
+    const TracePolygon &p = t.trace.polygons[0];
+    std::vector<const TraceEdge *> pairs;
+    for (const TraceEdge &e : p.edges) {
+      if (e.entered) {
+        pairs.push_back(&e);
+      }
+    }
+    for (const TraceRow &row : p.rows) {
+      ASSERT_EQ(row.pairs.size(), row.found.size()) << "row " << row.y;
+      for (std::size_t i = 0; i < row.found.size(); ++i) {
+        ASSERT_GE(row.pairs[i], 1);
+        ASSERT_LE(row.pairs[i], static_cast<int>(pairs.size()));
+        const TraceEdge &e = *pairs[static_cast<std::size_t>(row.pairs[i] - 1)];
+        EXPECT_LE(std::min(e.from.y, e.to.y), row.y);
+        EXPECT_GE(std::max(e.from.y, e.to.y), row.y);
+        EXPECT_EQ(Fillora::CrossingX(e.from, e.to, row.y), row.found[i]) << "row " << row.y;
+      }
+    }
+  }
+  // The quadrilateral's row 120 meets the first edge and the closing edge, pairs 1 and 4.
+  Traced quadrilateral({{50, 20}, {150, 60}, {120, 180}, {30, 120}});
+  EXPECT_EQ(quadrilateral.trace.polygons[0].rows[120 - 21].pairs, (std::vector<int>{1, 4}));
 }
 
 TEST(Trace, WithoutATraceTheFillPaintsTheSame) {
