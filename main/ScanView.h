@@ -5,25 +5,32 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
 #include "fill/FillTrace.h"
-
-class ScanMagnifier;
 
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QSlider;
 class QSpinBox;
+class QSplitter;
+class QStatusBar;
 class QTableWidget;
 class QTimer;
+class ScanMagnifier;
 class TImage;
+class ElidedLabel;
 
 class ScanView : public QWidget {
 public:
   // Draws its current row over `image`, the main drawing area.
   explicit ScanView(TImage *image);
   ~ScanView() override;
+
+  // Puts the view on the screen `main` is on, wholly: where the user last left it, else beside
+  // `main` where the screen has room for it.
+  void PlaceBeside(QWidget *main);
 
   // The record the next Fill writes while the view is open.
   FillTrace *Trace() { return &trace_; }
@@ -36,13 +43,17 @@ public:
   int PolygonShown() const;
   void ShowPolygon(int position);
   QTableWidget *EdgeTable() const { return edges_; }
+  QSplitter *Splitter() const { return splitter_; }
   QSlider *RowSlider() const { return slider_; }
   QComboBox *PolygonBox() const { return polygons_; }
   ScanMagnifier *Magnifier() const { return magnifier_; }
+  QSpinBox *ZoomBox() const { return zoom_; }
   QLabel *FoundLabel() const { return found_; }
   QLabel *SortedLabel() const { return sorted_; }
   QLabel *RunsLabel() const { return runs_; }
   QPushButton *PlayButton() const { return play_; }
+  QPushButton *SavePictureButton() const { return savePicture_; }
+  QStatusBar *StatusBar() const { return status_; }
   std::string TraceText(char separator) const { return TraceTable(trace_, separator); }
 
   void NextRow() { SetRow(row_ + 1); }
@@ -56,6 +67,7 @@ public:
   void SavePicture();
 
 protected:
+  bool event(QEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
   void hideEvent(QHideEvent *event) override;
   void showEvent(QShowEvent *event) override;
@@ -63,18 +75,25 @@ protected:
 private:
   const TracePolygon *Current() const;
   void FillEdgeTable();
-  void RemoveOverlay();
   void UpdateRow();
   void Tick();
+  void RemoveOverlay();
+  // Keeps the view's size, place and split for the next start.
+  void SaveLayout() const;
 
   TImage *image_;
   bool overlay_ = false; // this view draws over image_
+  // The screen the view was placed on, until its frame is known.
+  QRect placeScreen_;
   FillTrace trace_;
   int row_ = 0;
 
+  QLabel *empty_;
   QComboBox *polygons_;
-  QLabel *vertices_;
+  ElidedLabel *vertices_;
+  QSplitter *splitter_;
   QTableWidget *edges_;
+  ScanMagnifier *magnifier_;
   QLabel *rowLabel_;
   QLabel *found_;
   QLabel *sorted_;
@@ -83,8 +102,9 @@ private:
   QSpinBox *zoom_;
   QSpinBox *speed_;
   QPushButton *play_;
+  QPushButton *savePicture_;
+  QStatusBar *status_;
   QTimer *timer_;
-  ScanMagnifier *magnifier_;
-  QWidget *controls_;
-  QLabel *empty_;
+  // What works only with a fill to show.
+  std::vector<QWidget *> traceControls_;
 };

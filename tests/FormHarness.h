@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "TemporarySettings.h"
 #include "main/Unit1.h"
 #include "vcl/QtColors.h"
 
@@ -18,6 +19,7 @@ namespace harness {
 
 // A fresh main window, built the way the program builds it.
 inline TForm1 *CreateMainWindow() {
+  UseTemporarySettings();
   Application->Initialize();
   Application->CreateForm(&Form1);
   Form1->Show();

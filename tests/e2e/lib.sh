@@ -25,6 +25,10 @@ e2e_start() {
   local program=$1
   mkdir -p "$out"
   rm -f "$out"/*.png "$out"/*.log
+  # What the program and Qt's dialogs remember stays in this test's directory, and each run
+  # starts without it.
+  export XDG_CONFIG_HOME="$out/config"
+  rm -rf "$XDG_CONFIG_HOME"
   x11_start_display
   # The pointer starts away from where the window will be, so that the window opens untouched.
   xdotool mousemove 5 5
