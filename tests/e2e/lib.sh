@@ -30,6 +30,8 @@ e2e_start() {
   export XDG_CONFIG_HOME="$out/config"
   rm -rf "$XDG_CONFIG_HOME"
   x11_start_display
+  # What a scenario needs on the display before the program starts (a window manager).
+  "${e2e_before_program:-true}"
   # The pointer starts away from where the window will be, so that the window opens untouched.
   xdotool mousemove 5 5
   local name value

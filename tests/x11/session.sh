@@ -16,7 +16,8 @@ x11_cleanup() {
 }
 trap x11_cleanup EXIT
 
-# Starts Xvfb on a free display and exports DISPLAY. Xvfb picks the display itself (-displayfd)
+# Starts Xvfb on a free display and exports DISPLAY; its screen is $x11_screen (WIDTHxHEIGHTxDEPTH),
+# 1280x1024x24 unless set. Xvfb picks the display itself (-displayfd)
 # and writes its number once it accepts clients, so that tests started side by side never share
 # one server. Keys do not repeat (-r): a key held down by a slow xdotool must not type twice. The
 # server does not reset when its last client leaves (-noreset): a client connecting during the
@@ -24,7 +25,7 @@ trap x11_cleanup EXIT
 x11_start_display() {
   local numberfile
   numberfile=$(mktemp "${TMPDIR:-/tmp}/x11-display.XXXXXX")
-  Xvfb -displayfd 3 -r -noreset -screen 0 1280x1024x24 -nolisten tcp \
+  Xvfb -displayfd 3 -r -noreset -screen 0 "${x11_screen:-1280x1024x24}" -nolisten tcp \
     3>"$numberfile" >/dev/null 2>&1 &
   x11_pids+=($!)
   local xvfb=$! i n=""
