@@ -564,6 +564,10 @@ void ScanView::keyPressEvent(QKeyEvent *event) {
     timer_->isActive() ? Pause() : Play();
     break;
   case Qt::Key_C:
+    if (event->modifiers() != Qt::NoModifier) {
+      QWidget::keyPressEvent(event);
+      return;
+    }
     magnifier_->NextPlace();
     break;
   default:

@@ -615,14 +615,18 @@ private slots:
     QTest::addColumn<int>("row");
     QTest::addColumn<QList<int>>("crossings");
     QTest::addColumn<int>("vertex");
-    QTest::newRow("row 40, vertex (60, 40)") << 40 << QList<int>{10, 60} << 60;
-    QTest::newRow("row 55, vertex (40, 55)") << 55 << QList<int>{10, 40} << 40;
+    QTest::addColumn<QString>("found");
+    QTest::newRow("row 40, vertex (60, 40)")
+        << 40 << QList<int>{10, 60} << 60 << "Crossings as found: 10 (pair 1), 60 (pair 2)";
+    QTest::newRow("row 55, vertex (40, 55)")
+        << 55 << QList<int>{10, 40} << 40 << "Crossings as found: 10 (pair 1), 40 (pair 3)";
   }
 
   void magnifierCentresTheCrossingsOfTheLessonRows() {
     QFETCH(int, row);
     QFETCH(QList<int>, crossings);
     QFETCH(int, vertex);
+    QFETCH(QString, found);
     ScanView *view = ViewOf(kPentagon);
     view->ZoomBox()->setValue(4);
     view->NextVertexRow();
@@ -630,6 +634,7 @@ private slots:
       view->NextVertexRow();
     }
     QCOMPARE(view->Row(), row);
+    QCOMPARE(view->FoundLabel()->text(), found);
     ScanMagnifier *m = view->Magnifier();
     QCOMPARE(m->Places(), (std::vector<int>(crossings.begin(), crossings.end())));
     QVERIFY(m->AllInView());
