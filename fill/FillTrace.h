@@ -75,6 +75,14 @@ public:
   using iterator = const T *;
   using const_iterator = const T *;
 
+  // The storage past the values in use is never read, nor cleared, nor copied.
+  TraceList() {}
+  TraceList(const TraceList &other) { assign(other.begin(), other.end()); }
+  TraceList &operator=(const TraceList &other) {
+    assign(other.begin(), other.end());
+    return *this;
+  }
+
   void push_back(const T &value) { values_[size_++] = value; }
   void assign(const T *first, const T *last) {
     size_ = 0;
@@ -104,10 +112,14 @@ bool operator!=(const TraceList<T, N> &list, const std::vector<T> &values) {
 }
 
 struct TraceRow {
+  // Leaves the lists' storage as it is, as they do: clearing all of it for every row recorded
+  // would cost more than the recording.
+  TraceRow() {}
+
   int y = 0;
-  TraceList<int, Fillora::MaxCrossings> found;  // in edge-list order
-  TraceList<int, Fillora::MaxCrossings> pairs;  // the pair behind each of `found`, from 1
-  TraceList<int, Fillora::MaxCrossings> sorted; // as painted: as found when two or fewer
+  TraceList<int, Fillora::MaxCrossings> found;           // in edge-list order
+  TraceList<unsigned char, Fillora::MaxCrossings> pairs; // the pair behind each of `found`, from 1
+  TraceList<int, Fillora::MaxCrossings> sorted;          // as painted: as found when two or fewer
   TraceList<TraceRun, Fillora::MaxCrossings / 2> runs;
 };
 

@@ -87,7 +87,7 @@ void Fillora::FillPolygon(int index, TColor color) {
       row->y = y;
       row->found.assign(Crossings, Crossings + n);
       for (std::uint64_t rest = meeting; rest != 0; rest &= rest - 1) {
-        row->pairs.push_back(__builtin_ctzll(rest) + 1);
+        row->pairs.push_back(static_cast<unsigned char>(__builtin_ctzll(rest) + 1));
       }
     }
 

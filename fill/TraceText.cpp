@@ -78,10 +78,10 @@ std::string PointText(const Vertex &point) {
 
 namespace {
 
-std::string Joined(const std::vector<int> &values) {
+template <class List> std::string Joined(const List &values) {
   std::string text;
   for (std::size_t i = 0; i < values.size(); ++i) {
-    text += (i ? " " : "") + std::to_string(values[i]);
+    text += (i ? " " : "") + std::to_string(static_cast<int>(values[i]));
   }
   return text;
 }

@@ -77,7 +77,7 @@ QString Joined(const std::vector<int> &values) {
 QString CrossingsText(const TraceRow &row) {
   QStringList parts;
   for (std::size_t i = 0; i < row.found.size(); ++i) {
-    parts << QString("%1 (pair %2)").arg(row.found[i]).arg(row.pairs[i]);
+    parts << QString("%1 (pair %2)").arg(row.found[i]).arg(static_cast<int>(row.pairs[i]));
   }
   return parts.isEmpty() ? QString("none") : parts.join(", ");
 }

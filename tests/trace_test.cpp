@@ -170,7 +170,8 @@ TEST(Trace, EachCrossingNamesItsPair) {
   }
   // The quadrilateral's row 120 meets the first edge and the closing edge, pairs 1 and 4.
   Traced quadrilateral({{50, 20}, {150, 60}, {120, 180}, {30, 120}});
-  EXPECT_EQ(quadrilateral.trace.polygons[0].rows[120 - 21].pairs, (std::vector<int>{1, 4}));
+  const TraceRow &row120 = quadrilateral.trace.polygons[0].rows[120 - 21];
+  EXPECT_EQ(std::vector<int>(row120.pairs.begin(), row120.pairs.end()), (std::vector<int>{1, 4}));
 }
 
 TEST(Trace, WithoutATraceTheFillPaintsTheSame) {
