@@ -337,6 +337,9 @@ const TracePolygon *ScanView::Current() const {
 int ScanView::PolygonShown() const { return polygons_->currentIndex(); }
 
 void ScanView::TraceChanged() {
+  // The picture let go of the polygons it showed first: they may be gone, and the changes below
+  // can resize it.
+  magnifier_->Show(nullptr, 0, clInfoBk);
   Pause();
   polygons_->clear();
   for (const TracePolygon &p : trace_.polygons) {

@@ -34,7 +34,8 @@ public:
 
   // The record the next Fill writes while the view is open.
   FillTrace *Trace() { return &trace_; }
-  // Shows what the trace now holds, from the first row of the first polygon.
+  // Shows what the trace now holds, from the first row of the first polygon. Whoever changes
+  // the trace calls it before anything else can happen in the view.
   void TraceChanged();
 
   // The state shown, for the window's own tests.
