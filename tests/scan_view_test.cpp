@@ -560,6 +560,23 @@ private slots:
     QCOMPARE(view->frameGeometry().size(), (saved.size() + frame).boundedTo(screen.size()));
   }
 
+  // With two screens, the view opens on the one the main window is on, the second here.
+  void opensOnTheMainWindowsScreen() {
+    if (QGuiApplication::screens().size() < 2) {
+      QSKIP("needs two screens (see the two-screen test)");
+    }
+    QScreen *second = QGuiApplication::screens().at(1);
+    Form1->Handle()->move(second->geometry().topLeft() + QPoint(20, 20));
+    QApplication::processEvents();
+    QCOMPARE(Form1->Handle()->screen(), second);
+    ScanView *view = ViewOf(kQuadrilateral);
+    QVERIFY2(second->availableGeometry().contains(view->frameGeometry()),
+             qPrintable(QString("the view at %1,%2")
+                            .arg(view->frameGeometry().x())
+                            .arg(view->frameGeometry().y())));
+    QVERIFY2(EverythingInSight(view).isEmpty(), qPrintable(EverythingInSight(view)));
+  }
+
   // ---- the table ----
 
   void ruleColumnWrapsAndEveryCellHasItsTooltipAfterEveryRefresh() {
