@@ -157,10 +157,8 @@ ScanView::ScanView(TImage *image) : image_(image) {
   edges_ = new QTableWidget(0, 4, this);
   edges_->setHorizontalHeaderLabels({"Pair", "From", "To", "Rule case"});
   edges_->verticalHeader()->setVisible(false);
-  // The rule's words wrap within the width the table has, at every refresh; the rows grow to
-  // hold them.
-  // The pair and its points keep widths that hold any of them, in bold; the rule's words take
-  // the rest.
+  // The pair and its points keep widths that hold any of them, in bold. The rule's words take
+  // the rest of the width and wrap in it, at every refresh; the rows grow to hold them.
   QHeaderView *header = edges_->horizontalHeader();
   QFont bold = edges_->font();
   bold.setBold(true);
