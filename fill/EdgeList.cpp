@@ -18,22 +18,47 @@ bool RowBefore(const Vertex *v, int s, int i, int b, int &a) {
   return false;
 }
 
-EdgeRule RuleOf(VertexCase c) {
-  switch (c) {
+// The case the trace records for the edge from v[i] to v[next], decided as `decision`: what
+// the vertex is (a repeat of the next one, the end of a level stretch) and where its row lies,
+// between the polygon's top row `ymin` and bottom row `ymax`, neither of which is scanned.
+EdgeRule TracedRule(const Vertex *v, int s, int i, int next, VertexCase decision, int ymin,
+                    int ymax, bool closing) {
+  const int b = v[i].y;
+  const bool repeated = v[next].x == v[i].x && v[next].y == b;
+  // The stretch of vertices on row b that ends at v[i]. The edge into its first vertex meets
+  // row b there; where that is v[i]'s own column, the stretch is only repeats of the vertex.
+  int first = i;
+  while (first > s && v[first - 1].y == b) {
+    --first;
+  }
+  const bool afterLevel = v[first].x != v[i].x;
+  switch (decision) {
   case VertexCase::Level:
-    return EdgeRule::Level;
+    if (closing) {
+      return repeated ? EdgeRule::ClosingRepeated : EdgeRule::ClosingLevel;
+    }
+    return repeated    ? EdgeRule::Repeated
+           : b == ymax ? EdgeRule::LevelBottom
+           : b == ymin ? EdgeRule::LevelTop
+                       : EdgeRule::Level;
   case VertexCase::LevelBefore:
     return EdgeRule::LevelBefore;
   case VertexCase::GoesDown:
-    return EdgeRule::GoesDown;
+    return afterLevel ? EdgeRule::GoesDownAfterLevel : EdgeRule::GoesDown;
   case VertexCase::GoesUp:
-    return EdgeRule::GoesUp;
+    return afterLevel ? EdgeRule::GoesUpAfterLevel : EdgeRule::GoesUp;
   case VertexCase::Lowest:
-    return EdgeRule::Lowest;
+    if (b == ymax) {
+      return afterLevel ? EdgeRule::LevelBottomEnd : EdgeRule::LowestBottom;
+    }
+    return afterLevel ? EdgeRule::LowestAfterLevel : EdgeRule::Lowest;
   case VertexCase::Highest:
     break;
   }
-  return EdgeRule::Highest;
+  if (b == ymin) {
+    return afterLevel ? EdgeRule::LevelTopEnd : EdgeRule::HighestTop;
+  }
+  return afterLevel ? EdgeRule::HighestAfterLevel : EdgeRule::Highest;
 }
 
 } // namespace
@@ -84,8 +109,13 @@ void Fillora::BuildEdgeList(int index) {
   Edges[0] = v[s];
   Edges[1] = v[s + 1];
   int k = 2;
+  const int ymin = PolygonTable[index].ymin;
+  const int ymax = PolygonTable[index].ymax;
   if (tracing_) {
-    tracing_->edges.push_back({0, 1, EdgeRule::First, true, false, Edges[0], Edges[1]});
+    const EdgeRule rule = v[s + 1].y != v[s].y   ? EdgeRule::First
+                          : v[s + 1].x != v[s].x ? EdgeRule::FirstLevel
+                                                 : EdgeRule::FirstRepeated;
+    tracing_->edges.push_back({0, 1, rule, true, false, Edges[0], Edges[1]});
   }
 
   for (int i = s + 1; i <= s + c - 2; ++i) {
@@ -95,8 +125,9 @@ void Fillora::BuildEdgeList(int index) {
     const bool hasBefore = RowBefore(v, s, i, b, a);
     const VertexCase decision = DecideVertex(hasBefore, a, b, d);
     if (tracing_) {
-      tracing_->edges.push_back({i - s, i + 1 - s, RuleOf(decision), decision != VertexCase::Level,
-                                 false, v[i], v[i + 1]});
+      tracing_->edges.push_back({i - s, i + 1 - s,
+                                 TracedRule(v, s, i, i + 1, decision, ymin, ymax, false),
+                                 decision != VertexCase::Level, false, v[i], v[i + 1]});
     }
     switch (decision) {
     case VertexCase::Level:
@@ -134,7 +165,7 @@ void Fillora::BuildEdgeList(int index) {
   Edges[k + 1] = v[s];
   EdgeLast = k + 1;
   if (tracing_) {
-    const EdgeRule rule = decision == VertexCase::Level ? EdgeRule::ClosingLevel : RuleOf(decision);
+    const EdgeRule rule = TracedRule(v, s, s + c - 1, s, decision, ymin, ymax, true);
     tracing_->edges.push_back({c - 1, 0, rule, true, true, Edges[k], Edges[k + 1]});
   }
   ValidateEdgeList(index);

@@ -15,17 +15,40 @@
 #include "fill/VertexRule.h"
 #include "store/Fillora.h"
 
-// Why an edge entered the list as it did.
+// Why an edge entered the list as it did: the vertex rule's decision for the vertex the edge
+// starts at, told apart by what the vertex is and by where its row lies. The top and bottom rows
+// of a polygon are not scanned. A level stretch is a run of vertices on one row; the row of a
+// vertex that ends one meets the outline where the stretch begins.
 enum class EdgeRule {
-  First,        // the first edge, from the lowest vertex: whole
-  Level,        // a level edge after an inner vertex: left out
-  LevelBefore,  // after a level stretch back to the start: whole
-  GoesDown,     // the outline goes down through the vertex: starts one row below it
-  GoesUp,       // the outline goes up through the vertex: starts one row above it
-  Lowest,       // lower than both neighbours: whole
-  Highest,      // higher than both neighbours: whole
-  ClosingLevel, // the closing edge lies on the bottom row: whole, and never scanned
+  // The first edge, from the lowest vertex: always whole.
+  First,         // rises from the lowest vertex
+  FirstLevel,    // runs level along the bottom row
+  FirstRepeated, // to a repeat of the lowest vertex: no length
+  // The edge from an inner vertex to the next; the closing edge from the last vertex shares the
+  // cases it can meet.
+  Repeated,           // the next vertex repeats this one: no length, left out
+  Level,              // a level edge on a scanned row: left out
+  LevelTop,           // a level edge along the top row: left out
+  LevelBottom,        // a level edge along the bottom row: left out
+  LevelBefore,        // level with every vertex back to the lowest one: whole, rises
+  GoesDown,           // the outline goes down through the vertex: starts one row below it
+  GoesDownAfterLevel, // likewise, after a level stretch
+  GoesUp,             // the outline goes up through the vertex: starts one row above it
+  GoesUpAfterLevel,   // likewise, after a level stretch
+  Lowest,             // lower than both neighbours, on a scanned row: whole
+  LowestAfterLevel,   // ends a level stretch lower than both sides, on a scanned row: whole
+  LowestBottom,       // lower than both neighbours, on the bottom row: whole
+  LevelBottomEnd,     // ends a level stretch along the bottom row and rises: whole
+  Highest,            // higher than both neighbours, on a scanned row: whole
+  HighestAfterLevel,  // ends a level stretch higher than both sides, on a scanned row: whole
+  HighestTop,         // higher than both neighbours, on the top row: whole
+  LevelTopEnd,        // ends a level stretch along the top row and goes down: whole
+  // Cases of the closing edge alone, which is entered whole even where it is level.
+  ClosingLevel,    // the last vertex is level with the lowest one
+  ClosingRepeated, // the last vertex repeats the lowest one: no length
 };
+// Every case, in the order above.
+constexpr int EdgeRuleCount = static_cast<int>(EdgeRule::ClosingRepeated) + 1;
 
 struct TraceEdge {
   int vertex = 0; // position in the rotated vertex list of the vertex the edge starts at
@@ -51,6 +74,14 @@ public:
   using value_type = T;
   using iterator = const T *;
   using const_iterator = const T *;
+
+  // The storage past the values in use is never read, nor cleared, nor copied.
+  TraceList() {}
+  TraceList(const TraceList &other) { assign(other.begin(), other.end()); }
+  TraceList &operator=(const TraceList &other) {
+    assign(other.begin(), other.end());
+    return *this;
+  }
 
   void push_back(const T &value) { values_[size_++] = value; }
   void assign(const T *first, const T *last) {
@@ -81,9 +112,14 @@ bool operator!=(const TraceList<T, N> &list, const std::vector<T> &values) {
 }
 
 struct TraceRow {
+  // Leaves the lists' storage as it is, as they do: clearing all of it for every row recorded
+  // would cost more than the recording.
+  TraceRow() {}
+
   int y = 0;
-  TraceList<int, Fillora::MaxCrossings> found;  // in edge-list order
-  TraceList<int, Fillora::MaxCrossings> sorted; // as painted: as found when two or fewer
+  TraceList<int, Fillora::MaxCrossings> found;           // in edge-list order
+  TraceList<unsigned char, Fillora::MaxCrossings> pairs; // the pair behind each of `found`, from 1
+  TraceList<int, Fillora::MaxCrossings> sorted;          // as painted: as found when two or fewer
   TraceList<TraceRun, Fillora::MaxCrossings / 2> runs;
 };
 
@@ -105,7 +141,8 @@ public:
   void Clear() { polygons.clear(); }
 };
 
-// The rule's case for an edge, as a student would read it.
+// The rule's case for an edge, as a student would read it: what the vertex is, how its edge is
+// entered, and what the vertex's row meets there.
 std::string EdgeRuleText(EdgeRule rule);
 
 // "(x, y)"
@@ -116,6 +153,7 @@ std::string PointText(const Vertex &point);
 //   polygon           the polygon's number in drawing order, from 1
 //   row               the row scanned
 //   crossings_found   the columns where the row meets the edge list, in the list's order
+//   pairs             the pair of the edge list behind each of those crossings, from 1
 //   crossings_sorted  the same, as painted (sorted when there are more than two)
 //   runs              the columns painted, first..last for each run
 // Values within a column are separated by spaces.

@@ -86,6 +86,9 @@ void Fillora::FillPolygon(int index, TColor color) {
       row = &tracing_->rows.emplace_back();
       row->y = y;
       row->found.assign(Crossings, Crossings + n);
+      for (std::uint64_t rest = meeting; rest != 0; rest &= rest - 1) {
+        row->pairs.push_back(static_cast<unsigned char>(__builtin_ctzll(rest) + 1));
+      }
     }
 
     // Two crossings are painted in the order found; more are sorted first.

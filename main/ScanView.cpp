@@ -5,32 +5,79 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImageWriter>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
+#include <QSplitter>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 
+#include "main/PictureExport.h"
+#include "main/ScanMagnifier.h"
 #include "vcl/Controls.h"
 #include "vcl/QtColors.h"
 
+// One line of text, cut short with "…" where the window is too narrow for it; the whole text is
+// its tooltip.
+class ElidedLabel : public QLabel {
+public:
+  explicit ElidedLabel(QWidget *parent) : QLabel(parent) {
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  }
+
+  void SetFullText(const QString &text) {
+    full_ = text;
+    setToolTip(text);
+    Elide();
+  }
+  QString FullText() const { return full_; }
+
+protected:
+  void resizeEvent(QResizeEvent *event) override {
+    QLabel::resizeEvent(event);
+    Elide();
+  }
+
+private:
+  void Elide() { setText(fontMetrics().elidedText(full_, Qt::ElideRight, width())); }
+
+  QString full_;
+};
+
 namespace {
+
+const char *const GeometryKey = "ScanView/geometry";
+const char *const SplitterKey = "ScanView/splitter";
+
+// The view's size when it first opens, where the screen has room.
+constexpr QSize PreferredSize(960, 640);
+// Between the view and the main window beside it.
+constexpr int Gap = 10;
 
 QString Joined(const std::vector<int> &values) {
   QStringList parts;
   for (int v : values) {
     parts << QString::number(v);
+  }
+  return parts.isEmpty() ? QString("none") : parts.join(", ");
+}
+
+// Each crossing with the pair of the edge list behind it.
+QString CrossingsText(const TraceRow &row) {
+  QStringList parts;
+  for (std::size_t i = 0; i < row.found.size(); ++i) {
+    parts << QString("%1 (pair %2)").arg(row.found[i]).arg(static_cast<int>(row.pairs[i]));
   }
   return parts.isEmpty() ? QString("none") : parts.join(", ");
 }
@@ -52,214 +99,155 @@ QPushButton *Button(const QString &text, QWidget *parent) {
   return button;
 }
 
+QLabel *RowLabel(QWidget *parent) {
+  auto *label = new QLabel(parent);
+  label->setWordWrap(true);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  return label;
+}
+
+// `frame` moved, and made smaller where it must be, so that it lies wholly on `screen`.
+QRect FitOnScreen(QRect frame, const QRect &screen) {
+  frame.setSize(frame.size().boundedTo(screen.size()));
+  frame.moveLeft(std::clamp(frame.left(), screen.left(), screen.right() + 1 - frame.width()));
+  frame.moveTop(std::clamp(frame.top(), screen.top(), screen.bottom() + 1 - frame.height()));
+  return frame;
+}
+
+// A frame of `size` beside `other`: to its right or its left where the screen has room, else
+// against the screen's edge on the side with more room; level with its top.
+QRect BesideWindow(QSize size, const QRect &other, const QRect &screen) {
+  size = size.boundedTo(screen.size());
+  const int right = screen.right() - other.right();
+  const int left = other.left() - screen.left();
+  int x;
+  if (right >= size.width() + Gap) {
+    x = other.right() + 1 + Gap;
+  } else if (left >= size.width() + Gap) {
+    x = other.left() - Gap - size.width();
+  } else {
+    x = right >= left ? screen.right() + 1 - size.width() : screen.left();
+  }
+  return FitOnScreen(QRect(QPoint(x, other.top()), size), screen);
+}
+
 } // namespace
-
-// ---- ScanMagnifier ----
-
-ScanMagnifier::ScanMagnifier(QWidget *parent) : QWidget(parent) {
-  setMinimumSize(320, 240);
-  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-}
-
-void ScanMagnifier::Show(const TracePolygon *polygon, int row, int zoom, TColor background) {
-  polygon_ = polygon;
-  row_ = row;
-  zoom_ = std::clamp(zoom, 2, 16);
-  background_ = background;
-  picture_ = polygon ? Reconstruction(*polygon, row, background) : QImage();
-  update();
-}
-
-QImage ScanMagnifier::Reconstruction(const TracePolygon &polygon, int row, TColor background) {
-  QImage picture(AreaWidth, AreaHeight, QImage::Format_RGB32);
-  picture.fill(ToQColor(background));
-  const QRgb fill = ToQColor(polygon.color).rgb();
-  for (const TraceRow &r : polygon.rows) {
-    if (r.y > row || r.y < 0 || r.y >= AreaHeight) {
-      continue;
-    }
-    for (const TraceRun &run : r.runs) {
-      for (int x = std::max(run.First(), 0); x <= std::min(run.Last(), AreaWidth - 1); ++x) {
-        picture.setPixel(x, r.y, fill);
-      }
-    }
-  }
-  return picture;
-}
-
-// The drawing-area point at the widget's top-left corner. The current row lies in the middle;
-// across, the current row's crossings are centred when they fit, and otherwise the first of them
-// stands a quarter of the way in, so that the outline where the row enters is seen. Rows without
-// crossings centre the polygon.
-QPointF ScanMagnifier::Origin() const {
-  const double cols = static_cast<double>(width()) / zoom_;
-  const double rows = static_cast<double>(height()) / zoom_;
-  double left = (AreaWidth - cols) / 2;
-  if (polygon_ && !polygon_->rotated.empty()) {
-    int lo = polygon_->rotated.front().x;
-    int hi = lo;
-    for (const Vertex &v : polygon_->rotated) {
-      lo = std::min(lo, v.x);
-      hi = std::max(hi, v.x);
-    }
-    for (const TraceRow &r : polygon_->rows) {
-      if (r.y == row_ && !r.sorted.empty()) {
-        lo = *std::min_element(r.sorted.begin(), r.sorted.end());
-        hi = *std::max_element(r.sorted.begin(), r.sorted.end());
-      }
-    }
-    left = hi - lo + 1 <= cols - 4 ? (lo + hi + 1 - cols) / 2 : lo - cols / 4;
-  }
-  return QPointF(std::floor(left), std::floor(row_ + 0.5 - rows / 2));
-}
-
-QPointF ScanMagnifier::CellCentre(int x, int y) const {
-  const QPointF o = Origin();
-  return QPointF((x - o.x() + 0.5) * zoom_, (y - o.y() + 0.5) * zoom_);
-}
-
-void ScanMagnifier::paintEvent(QPaintEvent *) {
-  QPainter painter(this);
-  painter.fillRect(rect(), QColor(90, 90, 90));
-  if (!polygon_) {
-    return;
-  }
-  const QPointF o = Origin();
-  const int ox = static_cast<int>(o.x());
-  const int oy = static_cast<int>(o.y());
-  const int cols = width() / zoom_ + 1;
-  const int rows = height() / zoom_ + 1;
-
-  // The pixels, one square a pixel, without smoothing.
-  const QRect shown = QRect(ox, oy, cols, rows).intersected(picture_.rect());
-  if (!shown.isEmpty()) {
-    painter.drawImage(QRect((shown.x() - ox) * zoom_, (shown.y() - oy) * zoom_,
-                            shown.width() * zoom_, shown.height() * zoom_),
-                      picture_, shown);
-  }
-
-  // The pixel grid.
-  painter.setPen(QColor(0, 0, 0, zoom_ >= 4 ? 40 : 25));
-  for (int c = 0; c <= cols; ++c) {
-    painter.drawLine(c * zoom_, 0, c * zoom_, height());
-  }
-  for (int r = 0; r <= rows; ++r) {
-    painter.drawLine(0, r * zoom_, width(), r * zoom_);
-  }
-
-  // The current row.
-  painter.setPen(QPen(QColor(255, 140, 0), 2));
-  painter.drawRect(QRectF(0, (row_ - oy) * zoom_, width(), zoom_));
-
-  // The polygon's edges, thin, through the pixel centres.
-  painter.setRenderHint(QPainter::Antialiasing, true);
-  painter.setPen(QPen(QColor(0, 60, 200), 1));
-  const std::vector<Vertex> &v = polygon_->rotated;
-  for (std::size_t i = 0; i < v.size(); ++i) {
-    const Vertex &a = v[i];
-    const Vertex &b = v[(i + 1) % v.size()];
-    painter.drawLine(CellCentre(a.x, a.y), CellCentre(b.x, b.y));
-  }
-
-  // The crossings of the current row.
-  painter.setPen(QPen(QColor(220, 0, 0), 2));
-  for (const TraceRow &r : polygon_->rows) {
-    if (r.y == row_) {
-      for (int x : r.found) {
-        painter.drawEllipse(CellCentre(x, r.y), zoom_ * 0.4, zoom_ * 0.4);
-      }
-    }
-  }
-}
-
-// ---- ScanView ----
 
 ScanView::ScanView(TImage *image) : image_(image) {
   setWindowTitle("Fillora scan view");
   setFocusPolicy(Qt::StrongFocus);
-  resize(960, 640);
+  resize(PreferredSize);
 
   auto *layout = new QVBoxLayout(this);
   empty_ = new QLabel("No fill to show yet: draw a polygon and press Fill.", this);
   layout->addWidget(empty_);
 
-  controls_ = new QWidget(this);
-  layout->addWidget(controls_, 1);
-  auto *grid = new QGridLayout(controls_);
-  grid->setContentsMargins(0, 0, 0, 0);
-
   auto *top = new QHBoxLayout;
-  top->addWidget(new QLabel("Polygon:", controls_));
-  polygons_ = new QComboBox(controls_);
+  auto *polygonCaption = new QLabel("Polygon:", this);
+  top->addWidget(polygonCaption);
+  polygons_ = new QComboBox(this);
   polygons_->setFocusPolicy(Qt::NoFocus);
+  // Wide enough for the longest name in the list, "Polygon 100".
+  polygons_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   top->addWidget(polygons_);
-  vertices_ = new QLabel(controls_);
-  vertices_->setWordWrap(true);
+  vertices_ = new ElidedLabel(this);
   top->addWidget(vertices_, 1);
-  grid->addLayout(top, 0, 0, 1, 2);
+  layout->addLayout(top);
 
-  edges_ = new QTableWidget(0, 4, controls_);
+  edges_ = new QTableWidget(0, 4, this);
   edges_->setHorizontalHeaderLabels({"Pair", "From", "To", "Rule case"});
   edges_->verticalHeader()->setVisible(false);
-  edges_->horizontalHeader()->setStretchLastSection(true);
+  // The pair and its points keep widths that hold any of them, in bold. The rule's words take
+  // the rest of the width and wrap in it, at every refresh; the rows grow to hold them.
+  QHeaderView *header = edges_->horizontalHeader();
+  QFont bold = edges_->font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  const int point = metrics.horizontalAdvance("(999, 999)") + 12;
+  const int widths[] = {
+      std::max(metrics.horizontalAdvance("Pair"), metrics.horizontalAdvance("50")) + 16, point,
+      point};
+  for (int c = 0; c < 3; ++c) {
+    header->setSectionResizeMode(c, QHeaderView::Fixed);
+    header->resizeSection(c, widths[c]);
+  }
+  header->setSectionResizeMode(3, QHeaderView::Stretch);
+  edges_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  edges_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  edges_->setWordWrap(true);
   edges_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   edges_->setSelectionMode(QAbstractItemView::NoSelection);
   edges_->setFocusPolicy(Qt::NoFocus);
-  edges_->setWordWrap(true);
-  grid->addWidget(edges_, 1, 0);
+  edges_->setMinimumWidth(widths[0] + widths[1] + widths[2] + 120 + 2 * edges_->frameWidth() +
+                          style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 
-  magnifier_ = new ScanMagnifier(controls_);
-  grid->addWidget(magnifier_, 1, 1);
-  grid->setColumnStretch(0, 1);
-  grid->setColumnStretch(1, 1);
-  grid->setRowStretch(1, 1);
+  magnifier_ = new ScanMagnifier(this);
+  splitter_ = new QSplitter(Qt::Horizontal, this);
+  splitter_->addWidget(edges_);
+  splitter_->addWidget(magnifier_);
+  splitter_->setChildrenCollapsible(false);
+  splitter_->setStretchFactor(0, 1);
+  splitter_->setStretchFactor(1, 1);
+  layout->addWidget(splitter_, 1);
 
-  rowLabel_ = new QLabel(controls_);
-  found_ = new QLabel(controls_);
-  sorted_ = new QLabel(controls_);
-  runs_ = new QLabel(controls_);
-  auto *rowLine = new QHBoxLayout;
+  rowLabel_ = RowLabel(this);
+  found_ = RowLabel(this);
+  sorted_ = RowLabel(this);
+  runs_ = RowLabel(this);
   for (QLabel *label : {rowLabel_, found_, sorted_, runs_}) {
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    rowLine->addWidget(label);
+    layout->addWidget(label);
   }
-  rowLine->addStretch(1);
-  grid->addLayout(rowLine, 2, 0, 1, 2);
 
-  slider_ = new QSlider(Qt::Horizontal, controls_);
+  slider_ = new QSlider(Qt::Horizontal, this);
   slider_->setFocusPolicy(Qt::NoFocus);
   slider_->setPageStep(10);
-  grid->addWidget(slider_, 3, 0, 1, 2);
+  layout->addWidget(slider_);
 
   auto *steps = new QHBoxLayout;
-  QPushButton *previous = Button("Previous row", controls_);
-  QPushButton *next = Button("Next row", controls_);
-  QPushButton *previousVertex = Button("Previous vertex row", controls_);
-  QPushButton *nextVertex = Button("Next vertex row", controls_);
-  play_ = Button("Play", controls_);
-  speed_ = new QSpinBox(controls_);
+  QPushButton *previous = Button("Previous row", this);
+  QPushButton *next = Button("Next row", this);
+  QPushButton *previousVertex = Button("Previous vertex row", this);
+  QPushButton *nextVertex = Button("Next vertex row", this);
+  for (QPushButton *b : {previous, next, previousVertex, nextVertex}) {
+    steps->addWidget(b);
+  }
+  steps->addStretch(1);
+  layout->addLayout(steps);
+
+  auto *more = new QHBoxLayout;
+  play_ = Button("Play", this);
+  speed_ = new QSpinBox(this);
   speed_->setRange(1, 100);
   speed_->setValue(10);
   speed_->setSuffix(" rows/s");
   speed_->setFocusPolicy(Qt::ClickFocus);
-  zoom_ = new QSpinBox(controls_);
-  zoom_->setRange(2, 16);
-  zoom_->setValue(8);
+  zoom_ = new QSpinBox(this);
+  zoom_->setRange(ScanMagnifier::MinZoom, ScanMagnifier::MaxZoom);
+  zoom_->setValue(magnifier_->Zoom());
   zoom_->setPrefix("zoom ");
   zoom_->setSuffix("x");
   zoom_->setFocusPolicy(Qt::ClickFocus);
-  for (QWidget *w : std::initializer_list<QWidget *>{previous, next, previousVertex, nextVertex,
-                                                     play_, speed_, zoom_}) {
-    steps->addWidget(w);
+  QPushButton *copy = Button("Copy", this);
+  QPushButton *saveTrace = Button("Save trace…", this);
+  savePicture_ = Button("Save picture…", this);
+  for (QWidget *w : std::initializer_list<QWidget *>{play_, speed_, zoom_}) {
+    more->addWidget(w);
   }
-  steps->addStretch(1);
-  QPushButton *copy = Button("Copy", controls_);
-  QPushButton *saveTrace = Button("Save trace...", controls_);
-  QPushButton *savePicture = Button("Save picture...", controls_);
-  for (QPushButton *b : {copy, saveTrace, savePicture}) {
-    steps->addWidget(b);
+  more->addStretch(1);
+  for (QPushButton *b : {copy, saveTrace, savePicture_}) {
+    more->addWidget(b);
   }
-  grid->addLayout(steps, 4, 0, 1, 2);
+  layout->addLayout(more);
+
+  status_ = new QStatusBar(this);
+  status_->setSizeGripEnabled(true);
+  layout->addWidget(status_);
+  layout->setContentsMargins(9, 9, 9, 0);
+
+  traceControls_ = {polygonCaption, polygons_, vertices_,      edges_,     magnifier_,
+                    rowLabel_,      found_,    sorted_,        runs_,      slider_,
+                    previous,       next,      previousVertex, nextVertex, play_,
+                    speed_,         zoom_,     copy,           saveTrace};
 
   timer_ = new QTimer(this);
   connect(timer_, &QTimer::timeout, this, [this] { Tick(); });
@@ -273,15 +261,68 @@ ScanView::ScanView(TImage *image) : image_(image) {
   connect(play_, &QPushButton::clicked, this, [this] { timer_->isActive() ? Pause() : Play(); });
   connect(speed_, QOverload<int>::of(&QSpinBox::valueChanged), this,
           [this](int rate) { timer_->setInterval(1000 / rate); });
-  connect(zoom_, QOverload<int>::of(&QSpinBox::valueChanged), this, [this] { UpdateRow(); });
+  connect(zoom_, QOverload<int>::of(&QSpinBox::valueChanged), this,
+          [this](int zoom) { magnifier_->SetZoom(zoom); });
+  magnifier_->OnZoom = [this](int zoom) {
+    const QSignalBlocker block(zoom_);
+    zoom_->setValue(zoom);
+  };
   connect(copy, &QPushButton::clicked, this, [this] { CopyTrace(); });
   connect(saveTrace, &QPushButton::clicked, this, [this] { SaveTrace(); });
-  connect(savePicture, &QPushButton::clicked, this, [this] { SavePicture(); });
+  connect(savePicture_, &QPushButton::clicked, this, [this] { SavePicture(); });
 
   TraceChanged();
 }
 
-ScanView::~ScanView() = default;
+// The overlay on the drawing area draws with this view's state: it goes with the view.
+ScanView::~ScanView() {
+  if (isVisible()) {
+    SaveLayout();
+  }
+  RemoveOverlay();
+}
+
+void ScanView::PlaceBeside(QWidget *main) {
+  const QRect screen = main->screen()->availableGeometry();
+  // The window manager frames this view as it framed the main window; without one, no frame.
+  const QRect mainFrame = main->frameGeometry();
+  const QRect mainClient = main->geometry();
+  const QMargins frame(mainClient.left() - mainFrame.left(), mainClient.top() - mainFrame.top(),
+                       mainFrame.right() - mainClient.right(),
+                       mainFrame.bottom() - mainClient.bottom());
+  const QSettings settings;
+  const QRect saved = settings.value(GeometryKey).toRect();
+  const QRect placed = saved.isValid()
+                           ? FitOnScreen(saved.marginsAdded(frame), screen)
+                           : BesideWindow(PreferredSize.grownBy(frame), mainFrame, screen);
+  setGeometry(placed.marginsRemoved(frame));
+  // The table and the picture share the width equally until the user moves the split.
+  if (!splitter_->restoreState(settings.value(SplitterKey).toByteArray())) {
+    splitter_->setSizes({placed.width() / 2, placed.width() / 2});
+  }
+  // The frame this view gets may differ from the main window's (a resizable window can have a
+  // wider border): once it is known, the view is kept wholly on the screen.
+  placeScreen_ = screen;
+}
+
+bool ScanView::event(QEvent *event) {
+  if (event->type() == QEvent::WindowActivate && !placeScreen_.isNull()) {
+    const QRect frame = frameGeometry();
+    const QRect fit = FitOnScreen(frame, placeScreen_);
+    if (frame != geometry() && fit != frame) {
+      resize(size() - (frame.size() - fit.size()));
+      move(fit.topLeft());
+    }
+    placeScreen_ = QRect();
+  }
+  return QWidget::event(event);
+}
+
+void ScanView::SaveLayout() const {
+  QSettings settings;
+  settings.setValue(GeometryKey, normalGeometry());
+  settings.setValue(SplitterKey, splitter_->saveState());
+}
 
 const TracePolygon *ScanView::Current() const {
   const int position = polygons_->currentIndex();
@@ -294,6 +335,9 @@ const TracePolygon *ScanView::Current() const {
 int ScanView::PolygonShown() const { return polygons_->currentIndex(); }
 
 void ScanView::TraceChanged() {
+  // The picture let go of the polygons it showed first: they may be gone, and the changes below
+  // can resize it.
+  magnifier_->Show(nullptr, 0, clInfoBk);
   Pause();
   polygons_->clear();
   for (const TracePolygon &p : trace_.polygons) {
@@ -301,7 +345,9 @@ void ScanView::TraceChanged() {
   }
   const bool any = !trace_.polygons.empty();
   empty_->setVisible(!any);
-  controls_->setEnabled(any);
+  for (QWidget *w : traceControls_) {
+    w->setEnabled(any);
+  }
   ShowPolygon(0);
 }
 
@@ -317,11 +363,11 @@ void ScanView::ShowPolygon(int position) {
     }
   }
   if (!p) {
-    vertices_->clear();
+    vertices_->SetFullText("");
   } else if (!p->filled) {
-    vertices_->setText("Not filled: a polygon needs 3 to 50 vertices.");
+    vertices_->SetFullText("Not filled: a polygon needs 3 to 50 vertices.");
   } else {
-    vertices_->setText("Vertices, from the leftmost of the lowest: " + names.join(", "));
+    vertices_->SetFullText("Vertices, from the leftmost of the lowest: " + names.join(", "));
   }
   FillEdgeTable();
   const int first = p ? p->ymin + 1 : 0;
@@ -342,18 +388,19 @@ void ScanView::FillEdgeTable() {
   int pair = 0;
   for (std::size_t i = 0; i < p->edges.size(); ++i) {
     const TraceEdge &e = p->edges[i];
-    const int r = static_cast<int>(i);
     const QString vertex = QString("V%1 %2").arg(e.vertex).arg(
-        QString::fromStdString(PointText(p->rotated[e.vertex])));
-    const QString rule = (e.closing ? "closing edge from " : "") + vertex + ": " +
+        QString::fromStdString(PointText(p->rotated[static_cast<std::size_t>(e.vertex)])));
+    const QString rule = vertex + (e.closing ? ", closing edge: " : ": ") +
                          QString::fromStdString(EdgeRuleText(e.rule));
-    edges_->setItem(r, 0, new QTableWidgetItem(e.entered ? QString::number(++pair) : "-"));
-    edges_->setItem(r, 1, new QTableWidgetItem(QString::fromStdString(PointText(e.from))));
-    edges_->setItem(r, 2, new QTableWidgetItem(QString::fromStdString(PointText(e.to))));
-    edges_->setItem(r, 3, new QTableWidgetItem(rule));
+    const QString cells[] = {e.entered ? QString::number(++pair) : "-",
+                             QString::fromStdString(PointText(e.from)),
+                             QString::fromStdString(PointText(e.to)), rule};
+    for (int c = 0; c < 4; ++c) {
+      auto *item = new QTableWidgetItem(cells[c]);
+      item->setToolTip(cells[c]);
+      edges_->setItem(static_cast<int>(i), c, item);
+    }
   }
-  edges_->resizeColumnsToContents();
-  edges_->horizontalHeader()->setStretchLastSection(true);
 }
 
 void ScanView::SetRow(int row) {
@@ -384,9 +431,9 @@ void ScanView::UpdateRow() {
   if (row) {
     rowLabel_->setText(
         QString("Row %1 (rows %2 to %3)").arg(row_).arg(p->ymin + 1).arg(p->ymax - 1));
-    found_->setText("Crossings as found: " + Joined(row->found));
-    sorted_->setText(row->found.size() > 2 ? "sorted: " + Joined(row->sorted)
-                                           : "two or fewer, not sorted");
+    found_->setText("Crossings as found: " + CrossingsText(*row));
+    sorted_->setText(row->found.size() > 2 ? "Sorted: " + Joined(row->sorted)
+                                           : "Two or fewer crossings: not sorted");
     runs_->setText("Runs painted: " + RunsText(row->runs));
   } else {
     rowLabel_->setText(p ? "No rows to scan" : "");
@@ -395,7 +442,8 @@ void ScanView::UpdateRow() {
     runs_->clear();
   }
 
-  // The pairs that meet the current row.
+  // The pairs that meet the current row; on a vertex row, the vertex's own edge is brought into
+  // sight.
   if (p) {
     for (std::size_t i = 0; i < p->edges.size(); ++i) {
       const TraceEdge &e = p->edges[i];
@@ -410,8 +458,14 @@ void ScanView::UpdateRow() {
         }
       }
     }
+    for (std::size_t i = 0; i < p->edges.size(); ++i) {
+      if (p->rotated[static_cast<std::size_t>(p->edges[i].vertex)].y == row_) {
+        edges_->scrollToItem(edges_->item(static_cast<int>(i), 0));
+        break;
+      }
+    }
   }
-  magnifier_->Show(p, row_, zoom_->value(), clInfoBk);
+  magnifier_->Show(p, row_, clInfoBk);
   if (image_ && isVisible()) {
     image_->Repaint();
   }
@@ -476,6 +530,11 @@ void ScanView::Tick() {
 }
 
 void ScanView::keyPressEvent(QKeyEvent *event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    event->accept();
+    return;
+  }
   const TracePolygon *p = Current();
   if (!p || p->rows.empty()) {
     QWidget::keyPressEvent(event);
@@ -505,6 +564,13 @@ void ScanView::keyPressEvent(QKeyEvent *event) {
   case Qt::Key_Space:
     timer_->isActive() ? Pause() : Play();
     break;
+  case Qt::Key_C:
+    if (event->modifiers() != Qt::NoModifier) {
+      QWidget::keyPressEvent(event);
+      return;
+    }
+    magnifier_->NextPlace();
+    break;
   default:
     QWidget::keyPressEvent(event);
     return;
@@ -518,6 +584,7 @@ void ScanView::showEvent(QShowEvent *event) {
   setFocus(Qt::OtherFocusReason);
   if (image_) {
     // The current row over the main drawing area, between two lines that leave its pixels seen.
+    overlay_ = true;
     image_->OnPaintOverlay = [this](QPainter &painter) {
       if (!Current() || Current()->rows.empty()) {
         return;
@@ -533,15 +600,28 @@ void ScanView::showEvent(QShowEvent *event) {
 
 void ScanView::hideEvent(QHideEvent *event) {
   Pause();
-  if (image_) {
-    image_->OnPaintOverlay = nullptr;
-    image_->Repaint();
+  if (!event->spontaneous()) {
+    SaveLayout();
   }
+  RemoveOverlay();
   QWidget::hideEvent(event);
 }
 
+void ScanView::RemoveOverlay() {
+  if (image_ && overlay_) {
+    image_->OnPaintOverlay = nullptr;
+    image_->Repaint();
+  }
+  overlay_ = false;
+}
+
 void ScanView::CopyTrace() {
-  QApplication::clipboard()->setText(QString::fromStdString(TraceText('\t')));
+  const std::string text = TraceText('\t');
+  QApplication::clipboard()->setText(QString::fromStdString(text));
+  const auto rows = std::count(text.begin(), text.end(), '\n') - 1;
+  status_->showMessage(
+      QString("The trace was copied to the clipboard: %1 rows, a header line first.").arg(rows),
+      8000);
 }
 
 void ScanView::SaveTrace() {
@@ -560,19 +640,7 @@ void ScanView::SaveTrace() {
 }
 
 void ScanView::SavePicture() {
-  QFileDialog dialog(this, "Save picture", "fillora.png", "PNG images (*.png)");
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setDefaultSuffix("png");
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty() || !image_) {
-    return;
-  }
-  TBitmap &bitmap = image_->Canvas->Bitmap();
-  const QImage picture(reinterpret_cast<const uchar *>(bitmap.Bits()), bitmap.Width(),
-                       bitmap.Height(), bitmap.Width() * 4, QImage::Format_RGB32);
-  QImageWriter writer(dialog.selectedFiles().front(), "png");
-  if (!writer.write(picture)) {
-    QMessageBox::warning(this, "Save picture",
-                         "The picture could not be saved: " + writer.errorString());
+  if (image_) {
+    ExportPicture(this, image_->Canvas->Bitmap(), "Save picture");
   }
 }

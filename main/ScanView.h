@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
 #include "fill/FillTrace.h"
 
@@ -13,35 +14,13 @@ class QLabel;
 class QPushButton;
 class QSlider;
 class QSpinBox;
+class QSplitter;
+class QStatusBar;
 class QTableWidget;
 class QTimer;
+class ScanMagnifier;
 class TImage;
-
-// The drawing area around the current row, magnified, rebuilt from the recorded runs.
-class ScanMagnifier : public QWidget {
-public:
-  explicit ScanMagnifier(QWidget *parent);
-
-  void Show(const TracePolygon *polygon, int row, int zoom, TColor background);
-  int Zoom() const { return zoom_; }
-
-  // The drawing area as the fill left it after `row`: every recorded run of the rows up to it.
-  static QImage Reconstruction(const TracePolygon &polygon, int row, TColor background);
-  // Where the centre of drawing-area pixel (x, y) lies in this widget.
-  QPointF CellCentre(int x, int y) const;
-
-protected:
-  void paintEvent(QPaintEvent *event) override;
-
-private:
-  QPointF Origin() const;
-
-  const TracePolygon *polygon_ = nullptr;
-  int row_ = 0;
-  int zoom_ = 8;
-  TColor background_ = 0;
-  QImage picture_;
-};
+class ElidedLabel;
 
 class ScanView : public QWidget {
 public:
@@ -49,9 +28,14 @@ public:
   explicit ScanView(TImage *image);
   ~ScanView() override;
 
+  // Puts the view on the screen `main` is on, wholly: where the user last left it, else beside
+  // `main` where the screen has room for it.
+  void PlaceBeside(QWidget *main);
+
   // The record the next Fill writes while the view is open.
   FillTrace *Trace() { return &trace_; }
-  // Shows what the trace now holds, from the first row of the first polygon.
+  // Shows what the trace now holds, from the first row of the first polygon. Whoever changes
+  // the trace calls it before anything else can happen in the view.
   void TraceChanged();
 
   // The state shown, for the window's own tests.
@@ -60,13 +44,17 @@ public:
   int PolygonShown() const;
   void ShowPolygon(int position);
   QTableWidget *EdgeTable() const { return edges_; }
+  QSplitter *Splitter() const { return splitter_; }
   QSlider *RowSlider() const { return slider_; }
   QComboBox *PolygonBox() const { return polygons_; }
   ScanMagnifier *Magnifier() const { return magnifier_; }
+  QSpinBox *ZoomBox() const { return zoom_; }
   QLabel *FoundLabel() const { return found_; }
   QLabel *SortedLabel() const { return sorted_; }
   QLabel *RunsLabel() const { return runs_; }
   QPushButton *PlayButton() const { return play_; }
+  QPushButton *SavePictureButton() const { return savePicture_; }
+  QStatusBar *StatusBar() const { return status_; }
   std::string TraceText(char separator) const { return TraceTable(trace_, separator); }
 
   void NextRow() { SetRow(row_ + 1); }
@@ -80,6 +68,7 @@ public:
   void SavePicture();
 
 protected:
+  bool event(QEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
   void hideEvent(QHideEvent *event) override;
   void showEvent(QShowEvent *event) override;
@@ -89,14 +78,23 @@ private:
   void FillEdgeTable();
   void UpdateRow();
   void Tick();
+  void RemoveOverlay();
+  // Keeps the view's size, place and split for the next start.
+  void SaveLayout() const;
 
   TImage *image_;
+  bool overlay_ = false; // this view draws over image_
+  // The screen the view was placed on, until its frame is known.
+  QRect placeScreen_;
   FillTrace trace_;
   int row_ = 0;
 
+  QLabel *empty_;
   QComboBox *polygons_;
-  QLabel *vertices_;
+  ElidedLabel *vertices_;
+  QSplitter *splitter_;
   QTableWidget *edges_;
+  ScanMagnifier *magnifier_;
   QLabel *rowLabel_;
   QLabel *found_;
   QLabel *sorted_;
@@ -105,8 +103,9 @@ private:
   QSpinBox *zoom_;
   QSpinBox *speed_;
   QPushButton *play_;
+  QPushButton *savePicture_;
+  QStatusBar *status_;
   QTimer *timer_;
-  ScanMagnifier *magnifier_;
-  QWidget *controls_;
-  QLabel *empty_;
+  // What works only with a fill to show.
+  std::vector<QWidget *> traceControls_;
 };

@@ -1,10 +1,9 @@
 #include "main/Unit1.h"
 
 #include "fill/FillTrace.h"
+#include "main/PictureExport.h"
 #include "main/ScanView.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <algorithm>
 #include <cstdint>
 
@@ -187,6 +186,8 @@ TForm1::TForm1(TComponent *Owner) : TForm(Owner) {
 // FormDestroy runs here, while the window is still whole: it uses the window's own members.
 TForm1::~TForm1() { DoDestroy(); }
 
+ScanView *TForm1::ScanWindow() const { return scanView_; }
+
 void TForm1::FormDestroy(TObject *) {
   delete scanView_;
   scanView_ = nullptr;
@@ -302,8 +303,13 @@ void TForm1::ShowStrip() {
 }
 
 // Backspace takes back the last vertex click of the polygon being entered, Esc all of them, as
-// far as nothing else has drawn since.
-void TForm1::FormKeyDown(TObject *, int &Key, TShiftState) {
+// far as nothing else has drawn since. Ctrl+Shift+E saves the drawing area's picture.
+void TForm1::FormKeyDown(TObject *, int &Key, TShiftState Shift) {
+  if (Key == 'E' && Shift == (ssCtrl | ssShift)) {
+    ExportPicture(Handle(), Image1->Canvas->Bitmap(), "Export picture…");
+    Key = 0;
+    return;
+  }
   if ((Key != VK_BACK && Key != VK_ESCAPE) || StartNewPolygon || undo_.Empty()) {
     return;
   }
@@ -412,11 +418,7 @@ void TForm1::Button6Click(TObject *) {
   ShowStrip();
   if (!scanView_) {
     scanView_ = new ScanView(Image1);
-    // Beside the main window where the screen has room, so that both can be seen.
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    const QRect main = Handle()->frameGeometry();
-    const int x = std::min(main.right() + 10, screen.right() - scanView_->width());
-    scanView_->move(std::max(x, screen.left()), std::max(main.top(), screen.top()));
+    scanView_->PlaceBeside(Handle());
   }
   if (!scanView_->isVisible()) {
     scanView_->Trace()->Clear();

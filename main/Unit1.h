@@ -1,6 +1,7 @@
 // The main window: the drawing area, the commands, and the editor state the handlers share.
 #pragma once
 
+#include <QPointer>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,7 @@ public:
   void Button6Click(TObject *Sender);
 
   // The scan view, once opened.
-  ScanView *ScanWindow() const { return scanView_; }
+  ScanView *ScanWindow() const;
 
   explicit TForm1(TComponent *Owner);
   ~TForm1() override;
@@ -66,7 +67,8 @@ private:
   // What the last action refused or left undone, shown in the strip until the next action.
   std::string notice_;
 
-  ScanView *scanView_ = nullptr;
+  // Null again once the view is deleted, by whoever deletes it.
+  QPointer<ScanView> scanView_;
   // What the last Fill filled, so that a scan view opened afterwards can show it.
   std::vector<int> lastFillPolygons_;
   TColor lastFillColor_ = clGray;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "TemporarySettings.h"
 #include "main/Unit1.h"
 #include "vcl/QtColors.h"
 
@@ -19,6 +20,7 @@ namespace harness {
 
 // A fresh main window, built the way the program builds it.
 inline TForm1 *CreateMainWindow() {
+  UseTemporarySettings();
   Application->Initialize();
   Application->CreateForm(&Form1);
   Form1->Show();

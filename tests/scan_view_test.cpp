@@ -3,13 +3,24 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSettings>
 #include <QSlider>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <cmath>
 
 #include "FormHarness.h"
+#include "main/ScanMagnifier.h"
 #include "main/ScanView.h"
 
 using namespace harness;
@@ -19,10 +30,119 @@ namespace {
 const std::vector<std::pair<int, int>> kQuadrilateral = {
     {50, 20}, {150, 60}, {120, 180}, {30, 120}};
 const std::vector<std::pair<int, int>> kTriangle = {{100, 50}, {40, 150}, {160, 150}};
+// The README's lesson polygon: a level top edge, and vertices at rows 40 and 55 that the outline
+// goes down through.
+const std::vector<std::pair<int, int>> kPentagon = {
+    {10, 60}, {10, 10}, {40, 10}, {60, 40}, {40, 55}};
+
+// A star of 50 vertices, the most a polygon can have: many crossings a row, long texts.
+std::vector<std::pair<int, int>> Star() {
+  std::vector<std::pair<int, int>> points;
+  for (int i = 0; i < 50; ++i) {
+    const double angle = i * 2 * M_PI / 50;
+    const double r = i % 2 ? 90 : 240;
+    points.push_back(
+        {305 + static_cast<int>(r * std::cos(angle)), 250 + static_cast<int>(r * std::sin(angle))});
+  }
+  return points;
+}
 
 ScanView *OpenView() {
   Press(Form1->Button6);
-  return Form1->ScanWindow();
+  ScanView *view = Form1->ScanWindow();
+  if (view) {
+    static_cast<void>(QTest::qWaitForWindowExposed(view));
+  }
+  return view;
+}
+
+// Fills `polygon` with the view open, and returns the view.
+ScanView *ViewOf(const std::vector<std::pair<int, int>> &polygon) {
+  ScanView *view = OpenView();
+  DrawPolygon(polygon);
+  Press(Form1->Button1);
+  return view;
+}
+
+// Empty when `widget` is shown whole inside the view `view`, else what is wrong.
+QString InSight(ScanView *view, QWidget *widget) {
+  const QRect at(widget->mapTo(view, QPoint(0, 0)), widget->size());
+  if (!widget->isVisible() || widget->visibleRegion().isEmpty()) {
+    return widget->metaObject()->className() + QString(" is not visible");
+  }
+  if (!view->rect().contains(at)) {
+    return QString("%1 at %2,%3 %4x%5 lies outside the view's %6x%7")
+        .arg(widget->metaObject()->className())
+        .arg(at.x())
+        .arg(at.y())
+        .arg(at.width())
+        .arg(at.height())
+        .arg(view->width())
+        .arg(view->height());
+  }
+  return {};
+}
+
+// Empty when the view, the table, the picture and every button are in sight, else what is not.
+QString EverythingInSight(ScanView *view) {
+  const QRect screen = view->screen()->availableGeometry();
+  if (!screen.contains(view->frameGeometry())) {
+    return QString("the view at %1,%2 %3x%4 is not wholly on the %5x%6 screen")
+        .arg(view->frameGeometry().x())
+        .arg(view->frameGeometry().y())
+        .arg(view->frameGeometry().width())
+        .arg(view->frameGeometry().height())
+        .arg(screen.width())
+        .arg(screen.height());
+  }
+  QList<QWidget *> widgets = {view->EdgeTable(), view->Magnifier(), view->RowSlider(),
+                              view->ZoomBox()};
+  for (QPushButton *button : view->findChildren<QPushButton *>()) {
+    widgets << button;
+  }
+  for (QWidget *w : widgets) {
+    const QString wrong = InSight(view, w);
+    if (!wrong.isEmpty()) {
+      return wrong;
+    }
+  }
+  return {};
+}
+
+// Empty when the rule column wraps within the table's width, every row is tall enough for its
+// wrapped words, and every cell's tooltip is its whole text; else what is wrong.
+QString WrappedWithTooltips(QTableWidget *table) {
+  QApplication::processEvents();
+  int columns = 0;
+  for (int c = 0; c < table->columnCount(); ++c) {
+    columns += table->columnWidth(c);
+  }
+  if (columns > table->viewport()->width()) {
+    return QString("the columns take %1 pixels, the table shows %2")
+        .arg(columns)
+        .arg(table->viewport()->width());
+  }
+  for (int r = 0; r < table->rowCount(); ++r) {
+    for (int c = 0; c < table->columnCount(); ++c) {
+      const QTableWidgetItem *item = table->item(r, c);
+      if (item->toolTip() != item->text()) {
+        return QString("row %1, column %2: the tooltip is not the text").arg(r).arg(c);
+      }
+    }
+    const QTableWidgetItem *rule = table->item(r, 3);
+    // The delegate leaves a few pixels of margin either side of the text.
+    const int width = table->columnWidth(3) - 6;
+    const int needed = QFontMetrics(rule->font())
+                           .boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, rule->text())
+                           .height();
+    if (table->rowHeight(r) < needed) {
+      return QString("row %1 is %2 pixels high, its words need %3")
+          .arg(r)
+          .arg(table->rowHeight(r))
+          .arg(needed);
+    }
+  }
+  return {};
 }
 
 } // namespace
@@ -31,7 +151,11 @@ class ScanViewTest : public QObject {
   Q_OBJECT
 
 private slots:
-  void init() { CreateMainWindow(); }
+  void init() {
+    CreateMainWindow();
+    // What an earlier test left is not remembered.
+    QSettings().clear();
+  }
   void cleanup() { DestroyMainWindow(); }
 
   void opensAsASeparateWindow() {
@@ -51,17 +175,21 @@ private slots:
     QTableWidget *table = view->EdgeTable();
     QCOMPARE(table->rowCount(), 4);
     const char *from[] = {"(120, 180)", "(30, 119)", "(50, 20)", "(149, 61)"};
-    const char *rule[] = {"first edge", "goes up", "higher than both", "goes down"};
+    const char *vertex[] = {
+        "V0 (120, 180): ", "V1 (30, 120): ", "V2 (50, 20): ", "V3 (150, 60), closing edge: "};
+    const EdgeRule rule[] = {EdgeRule::First, EdgeRule::GoesUp, EdgeRule::HighestTop,
+                             EdgeRule::GoesDown};
     for (int r = 0; r < 4; ++r) {
       QCOMPARE(table->item(r, 0)->text(), QString::number(r + 1));
       QCOMPARE(table->item(r, 1)->text(), QString(from[r]));
-      QVERIFY2(table->item(r, 3)->text().contains(rule[r]), qPrintable(table->item(r, 3)->text()));
+      QCOMPARE(table->item(r, 3)->text(),
+               vertex[r] + QString::fromStdString(EdgeRuleText(rule[r])));
     }
     QCOMPARE(view->RowSlider()->minimum(), 21);
     QCOMPARE(view->RowSlider()->maximum(), 179);
     QCOMPARE(view->Row(), 21);
     view->SetRow(120);
-    QCOMPARE(view->FoundLabel()->text(), QString("Crossings as found: 30, 135"));
+    QCOMPARE(view->FoundLabel()->text(), QString("Crossings as found: 30 (pair 1), 135 (pair 4)"));
     QCOMPARE(view->RunsLabel()->text(), QString("Runs painted: 30..134"));
     // The pairs meeting row 120: the first edge and the closing edge.
     QVERIFY(table->item(0, 0)->font().bold());
@@ -161,6 +289,24 @@ private slots:
     QVERIFY(Changed(before, Snapshot()).empty());
   }
 
+  // The overlay draws with the view's state; a view deleted while open must take it along, or the
+  // next repaint of the drawing area reads freed memory.
+  void deletingAnOpenViewTakesItsOverlayAlong() {
+    DrawPolygon(kQuadrilateral);
+    Press(Form1->Button1);
+    ScanView *view = OpenView();
+    view->SetRow(100);
+    QVERIFY(Form1->Image1->OnPaintOverlay);
+    delete view;
+    QVERIFY(!Form1->ScanWindow());
+    QVERIFY(!Form1->Image1->OnPaintOverlay);
+    Form1->Image1->Handle()->repaint();
+    const QImage shown = Form1->Image1->Handle()->grab().toImage();
+    QCOMPARE(FromQColor(shown.pixelColor(300, 99)), Pixel(300, 99));
+    // The Scan button opens a new view.
+    QVERIFY(OpenView());
+  }
+
   void triangleTraceHasOneLineARowWithTwoCrossings() {
     ScanView *view = OpenView();
     DrawPolygon(kTriangle);
@@ -176,14 +322,14 @@ private slots:
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1 + 99);
-    QCOMPARE(lines[0], QString("polygon,row,crossings_found,crossings_sorted,runs"));
+    QCOMPARE(lines[0], QString("polygon,row,crossings_found,pairs,crossings_sorted,runs"));
     for (int i = 1; i < lines.size(); ++i) {
       const QStringList fields = lines[i].split(',');
-      QCOMPARE(fields.size(), 5);
+      QCOMPARE(fields.size(), 6);
       QCOMPARE(fields[1].toInt(), 50 + i);
       QCOMPARE(fields[2].split(' ').size(), 2);
     }
-    QCOMPARE(lines[50], QString("1,100,130 70,130 70,71..130"));
+    QCOMPARE(lines[50], QString("1,100,130 70,2 3,130 70,71..130"));
   }
 
   void copyPutsTheTraceOnTheClipboardAsTabSeparatedText() {
@@ -193,20 +339,99 @@ private slots:
     view->CopyTrace();
     const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 100);
-    QCOMPARE(lines[50], QString("1\t100\t130 70\t130 70\t71..130"));
+    QCOMPARE(lines[50], QString("1\t100\t130 70\t2 3\t130 70\t71..130"));
+    // The view says so.
+    QCOMPARE(view->StatusBar()->currentMessage(),
+             QString("The trace was copied to the clipboard: 99 rows, a header line first."));
   }
 
-  void savePictureWritesTheDrawingArea() {
+  // Before any fill too, in the format the name asks for, whatever type the dialog shows.
+  void savePictureWritesTheFormatItsNameAsksFor_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<bool>("exact");
+    QTest::newRow("png") << "drawing.png" << QByteArray("png") << true;
+    QTest::newRow("bmp") << "drawing.bmp" << QByteArray("bmp") << true;
+    QTest::newRow("jpg") << "drawing.jpg" << QByteArray("jpeg") << false;
+    QTest::newRow("jpeg") << "drawing.jpeg" << QByteArray("jpeg") << false;
+    QTest::newRow("suffix in capitals") << "DRAWING.BMP" << QByteArray("bmp") << true;
+    QTest::newRow("no suffix: the type shown") << "drawing" << QByteArray("png") << true;
+  }
+
+  void savePictureWritesTheFormatItsNameAsksFor() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, format);
+    QFETCH(bool, exact);
     DrawPolygon(kQuadrilateral);
-    Press(Form1->Button1);
     ScanView *view = OpenView();
+    QVERIFY(view->SavePictureButton()->isEnabled());
     QTemporaryDir dir;
-    const QString path = dir.filePath("drawing.png");
-    WithModal<QFileDialog>([view] { view->SavePicture(); },
+    WithModal<QFileDialog>([view] { QTest::mouseClick(view->SavePictureButton(), Qt::LeftButton); },
                            [&](QFileDialog *dialog) {
-                             dialog->selectFile(path);
+                             dialog->selectFile(dir.filePath(name));
                              QMetaObject::invokeMethod(dialog, "accept");
                            });
+    const QString path = dir.filePath(name.contains('.') ? name : name + ".png");
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    QCOMPARE(reader.format(), format);
+    const QImage saved = reader.read();
+    QCOMPARE(saved.size(), QSize(610, 500));
+    for (auto [x, y] : {std::pair{80, 100}, {0, 0}, {50, 20}, {300, 300}}) {
+      const QColor got = saved.pixelColor(x, y);
+      const QColor want = ToQColor(Pixel(x, y));
+      if (exact) {
+        QCOMPARE(got, want);
+      } else {
+        QVERIFY2(std::abs(got.red() - want.red()) + std::abs(got.green() - want.green()) +
+                         std::abs(got.blue() - want.blue()) <
+                     60,
+                 qPrintable(QString("%1,%2").arg(x).arg(y)));
+      }
+    }
+  }
+
+  void savePictureSaysWhyItCouldNotSave() {
+    DrawPolygon(kQuadrilateral);
+    ScanView *view = OpenView();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("drawing.txt");
+    QString message;
+    WithModal<QMessageBox>(
+        [&] {
+          WithModal<QFileDialog>([view] { view->SavePicture(); },
+                                 [&](QFileDialog *dialog) {
+                                   dialog->selectFile(path);
+                                   QMetaObject::invokeMethod(dialog, "accept");
+                                 });
+        },
+        [&](QMessageBox *box) {
+          message = box->text();
+          box->accept();
+        });
+    QVERIFY2(message.startsWith("The picture could not be saved to " + path), qPrintable(message));
+    QVERIFY(!QFile::exists(path));
+  }
+
+  // The main window saves its picture too, with Ctrl+Shift+E, from wherever its focus is.
+  void mainWindowExportsItsPicture() {
+    DrawPolygon(kQuadrilateral);
+    Press(Form1->Button1);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("export.bmp");
+    QString title;
+    WithModal<QFileDialog>(
+        [] {
+          Form1->Button1->Handle()->setFocus();
+          QTest::keyClick(Form1->Button1->Handle(), Qt::Key_E,
+                          Qt::ControlModifier | Qt::ShiftModifier);
+        },
+        [&](QFileDialog *dialog) {
+          title = dialog->windowTitle();
+          dialog->selectFile(path);
+          QMetaObject::invokeMethod(dialog, "accept");
+        });
+    QCOMPARE(title, QString("Export picture…"));
     const QImage saved(path);
     QCOMPARE(saved.size(), QSize(610, 500));
     for (auto [x, y] : {std::pair{80, 100}, {0, 0}, {34, 100}, {120, 180}}) {
@@ -270,6 +495,257 @@ private slots:
     view->close();
     view = OpenView();
     QCOMPARE(view->EdgeTable()->rowCount(), 0);
+  }
+
+  // ---- size and place ----
+
+  void fitsTheScreenWithEverythingInSight_data() {
+    QTest::addColumn<bool>("star");
+    QTest::newRow("quadrilateral") << false;
+    QTest::newRow("star of 50 vertices") << true;
+  }
+
+  // On whatever screen the test runs (1024 x 768 and 640 x 480 in the suite): at the size it
+  // opens with, and at its smallest.
+  void fitsTheScreenWithEverythingInSight() {
+    QFETCH(bool, star);
+    ScanView *view = ViewOf(star ? Star() : kQuadrilateral);
+    view->SetRow(star ? 250 : 120);
+    QApplication::processEvents();
+    QVERIFY2(EverythingInSight(view).isEmpty(), qPrintable(EverythingInSight(view)));
+
+    const QSize least = view->minimumSize();
+    QVERIFY2(least.width() <= 640 && least.height() <= 480,
+             qPrintable(QString("the view needs %1x%2").arg(least.width()).arg(least.height())));
+    view->resize(least);
+    QApplication::processEvents();
+    QCOMPARE(view->size(), least);
+    QVERIFY2(EverythingInSight(view).isEmpty(), qPrintable(EverythingInSight(view)));
+    QVERIFY(view->EdgeTable()->width() >= 150 && view->EdgeTable()->height() >= 100);
+    QVERIFY(view->Magnifier()->width() >= 150 && view->Magnifier()->height() >= 100);
+  }
+
+  void remembersWhereTheUserLeftIt() {
+    ScanView *view = ViewOf(kQuadrilateral);
+    const QRect screen = view->screen()->availableGeometry();
+    const QRect chosen(screen.left() + 7, screen.top() + 5, 630, 450);
+    view->setGeometry(chosen);
+    view->Splitter()->setSizes({400, 200});
+    QApplication::processEvents();
+    const QList<int> split = view->Splitter()->sizes();
+    view->close();
+    // The next start.
+    DestroyMainWindow();
+    CreateMainWindow();
+    view = OpenView();
+    QCOMPARE(view->geometry(), chosen);
+    QCOMPARE(view->Splitter()->sizes(), split);
+  }
+
+  // Left on a larger screen, or partly off this one: brought wholly onto this one.
+  void aPlaceOffThisScreenIsBroughtOntoIt_data() {
+    QTest::addColumn<QRect>("saved");
+    QTest::newRow("larger than the screen") << QRect(0, 0, 3000, 2000);
+    QTest::newRow("past the right and bottom") << QRect(2000, 1500, 700, 500);
+    QTest::newRow("past the left and top") << QRect(-900, -600, 700, 500);
+  }
+
+  void aPlaceOffThisScreenIsBroughtOntoIt() {
+    QFETCH(QRect, saved);
+    QSettings().setValue("ScanView/geometry", saved);
+    ScanView *view = ViewOf(kQuadrilateral);
+    QVERIFY2(EverythingInSight(view).isEmpty(), qPrintable(EverythingInSight(view)));
+    const QRect screen = view->screen()->availableGeometry();
+    const QSize frame = view->frameGeometry().size() - view->size();
+    QCOMPARE(view->frameGeometry().size(), (saved.size() + frame).boundedTo(screen.size()));
+  }
+
+  // With two screens, the view opens on the one the main window is on, the second here.
+  void opensOnTheMainWindowsScreen() {
+    if (QGuiApplication::screens().size() < 2) {
+      QSKIP("needs two screens (see the two-screen test)");
+    }
+    QScreen *second = QGuiApplication::screens().at(1);
+    Form1->Handle()->move(second->geometry().topLeft() + QPoint(20, 20));
+    QApplication::processEvents();
+    QCOMPARE(Form1->Handle()->screen(), second);
+    ScanView *view = ViewOf(kQuadrilateral);
+    QVERIFY2(second->availableGeometry().contains(view->frameGeometry()),
+             qPrintable(QString("the view at %1,%2")
+                            .arg(view->frameGeometry().x())
+                            .arg(view->frameGeometry().y())));
+    QVERIFY2(EverythingInSight(view).isEmpty(), qPrintable(EverythingInSight(view)));
+  }
+
+  // ---- the table ----
+
+  void ruleColumnWrapsAndEveryCellHasItsTooltipAfterEveryRefresh() {
+    ScanView *view = OpenView();
+    DrawPolygon(kQuadrilateral);
+    DrawPolygon({{300, 300}, {400, 300}, {400, 400}, {300, 400}});
+    Press(Form1->Objekt);
+    Press(Form1->Button1);
+    QVERIFY2(WrappedWithTooltips(view->EdgeTable()).isEmpty(),
+             qPrintable(WrappedWithTooltips(view->EdgeTable())));
+    view->ShowPolygon(1); // another polygon picked
+    QVERIFY2(WrappedWithTooltips(view->EdgeTable()).isEmpty(),
+             qPrintable(WrappedWithTooltips(view->EdgeTable())));
+    Press(Form1->Button1); // the view follows a new Fill
+    QVERIFY2(WrappedWithTooltips(view->EdgeTable()).isEmpty(),
+             qPrintable(WrappedWithTooltips(view->EdgeTable())));
+    // A narrower table wraps into more lines.
+    const int width = view->EdgeTable()->width();
+    const int height = view->EdgeTable()->rowHeight(0);
+    view->Splitter()->setSizes({220, 800});
+    QVERIFY2(WrappedWithTooltips(view->EdgeTable()).isEmpty(),
+             qPrintable(WrappedWithTooltips(view->EdgeTable())));
+    if (view->EdgeTable()->width() < width - 40) {
+      QVERIFY(view->EdgeTable()->rowHeight(0) > height);
+    }
+  }
+
+  void polygonListShowsTheLongestNameWhole() {
+    ScanView *view = OpenView();
+    for (int i = 0; i < 100; ++i) {
+      TracePolygon p;
+      p.index = i;
+      view->Trace()->polygons.push_back(p);
+    }
+    view->TraceChanged();
+    QApplication::processEvents();
+    QComboBox *box = view->PolygonBox();
+    QCOMPARE(box->itemText(99), QString("Polygon 100"));
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.rect = box->rect();
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                     QStyle::SC_ComboBoxEditField, box);
+    QVERIFY2(field.width() >= box->fontMetrics().horizontalAdvance("Polygon 100"),
+             qPrintable(QString("%1 pixels for the name").arg(field.width())));
+  }
+
+  // ---- the magnifier ----
+
+  // The README's lesson rows: the pentagon's vertex rows, where the outline goes down through a
+  // vertex; at a zoom where all fits, the crossings and the vertex are centred.
+  void magnifierCentresTheCrossingsOfTheLessonRows_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QList<int>>("crossings");
+    QTest::addColumn<int>("vertex");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("row 40, vertex (60, 40)")
+        << 40 << QList<int>{10, 60} << 60 << "Crossings as found: 10 (pair 1), 60 (pair 2)";
+    QTest::newRow("row 55, vertex (40, 55)")
+        << 55 << QList<int>{10, 40} << 40 << "Crossings as found: 10 (pair 1), 40 (pair 3)";
+  }
+
+  void magnifierCentresTheCrossingsOfTheLessonRows() {
+    QFETCH(int, row);
+    QFETCH(QList<int>, crossings);
+    QFETCH(int, vertex);
+    QFETCH(QString, found);
+    ScanView *view = ViewOf(kPentagon);
+    view->ZoomBox()->setValue(4);
+    view->NextVertexRow();
+    if (row == 55) {
+      view->NextVertexRow();
+    }
+    QCOMPARE(view->Row(), row);
+    QCOMPARE(view->FoundLabel()->text(), found);
+    ScanMagnifier *m = view->Magnifier();
+    QCOMPARE(m->Places(), (std::vector<int>(crossings.begin(), crossings.end())));
+    QVERIFY(m->AllInView());
+    const QRect inside = m->rect().adjusted(4, 4, -4, -4);
+    for (int x : crossings) {
+      QVERIFY(inside.contains(m->CellCentre(x, row).toPoint()));
+    }
+    QVERIFY(inside.contains(m->CellCentre(vertex, row).toPoint()));
+    const QPointF middle =
+        (m->CellCentre(crossings.front(), row) + m->CellCentre(crossings.back(), row)) / 2;
+    QVERIFY(std::abs(middle.x() - m->width() / 2.0) <= m->Zoom());
+    QVERIFY(std::abs(middle.y() - m->height() / 2.0) <= m->Zoom());
+
+    // On screen: the crossings circled, the vertex framed.
+    const QImage shown = m->grab().toImage();
+    for (int x : crossings) {
+      const QPoint ring = (m->CellCentre(x, row) + QPointF(m->Zoom() * 0.4, 0)).toPoint();
+      bool red = false;
+      for (int dx = -2; dx <= 2 && !red; ++dx) {
+        red = shown.pixelColor(ring + QPoint(dx, 0)) == ScanMagnifier::CrossingColor();
+      }
+      QVERIFY2(red, qPrintable(QString("no ring round column %1").arg(x)));
+    }
+  }
+
+  // Where the row's places do not fit: the vertex first, then each place in turn with C.
+  void magnifierTakesThePlacesInTurnWhenTheyDoNotFit() {
+    ScanView *view = ViewOf(kPentagon);
+    view->ZoomBox()->setValue(16);
+    view->Splitter()->setSizes({1000, 400}); // a picture narrower than the row's 51 columns
+    QApplication::processEvents();
+    ScanMagnifier *m = view->Magnifier();
+    QVERIFY(m->width() < 51 * 16);
+    view->NextVertexRow();
+    QCOMPARE(view->Row(), 40);
+    QVERIFY(!m->AllInView());
+    auto centred = [m](int x) {
+      return std::abs(m->CellCentre(x, 40).x() - m->width() / 2.0) <= m->Zoom() &&
+             std::abs(m->CellCentre(x, 40).y() - m->height() / 2.0) <= m->Zoom();
+    };
+    QVERIFY(centred(60)); // the vertex
+    QTest::keyClick(view, Qt::Key_C);
+    QVERIFY(centred(10));
+    QTest::keyClick(view, Qt::Key_C);
+    QVERIFY(centred(60));
+    // A vertex row of the quadrilateral, far wider than the picture: its vertex is brought in.
+    view = nullptr;
+    Press(Form1->Button5);
+    view = ViewOf(kQuadrilateral);
+    view->NextVertexRow();
+    view->NextVertexRow();
+    QCOMPARE(view->Row(), 120);
+    QVERIFY(m->rect().contains(m->CellCentre(30, 120).toPoint()));
+  }
+
+  void dragPansAndTheWheelZoomsAboutThePointer() {
+    ScanView *view = ViewOf(kQuadrilateral);
+    view->SetRow(100);
+    ScanMagnifier *m = view->Magnifier();
+    const QPointF before = m->CellCentre(80, 100);
+    const QPoint from = m->rect().center();
+    QTest::mousePress(m, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(m, from + QPoint(40, 24));
+    QTest::mouseRelease(m, Qt::LeftButton, Qt::NoModifier, from + QPoint(40, 24));
+    // Within a pixel: the picture keeps to whole pixels.
+    const QPointF moved = m->CellCentre(80, 100) - before;
+    QVERIFY2(std::abs(moved.x() - 40) <= 1 && std::abs(moved.y() - 24) <= 1,
+             qPrintable(QString("moved by %1, %2").arg(moved.x()).arg(moved.y())));
+
+    // One notch of the wheel: one step of zoom, the pixel under the pointer stays under it.
+    const QPoint at = m->CellCentre(70, 95).toPoint();
+    const int zoom = m->Zoom();
+    QWheelEvent wheel(at, m->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(m, &wheel);
+    QCOMPARE(m->Zoom(), zoom + 1);
+    QCOMPARE(view->ZoomBox()->value(), zoom + 1);
+    const QPointF under = m->CellCentre(70, 95);
+    QVERIFY(std::abs(under.x() - at.x()) <= m->Zoom() / 2.0 + 1);
+    QVERIFY(std::abs(under.y() - at.y()) <= m->Zoom() / 2.0 + 1);
+
+    // The next row is followed again: its crossings centred.
+    view->NextRow();
+    const QPointF middle = (m->CellCentre(34, 101) + m->CellCentre(141, 101)) / 2;
+    QVERIFY(std::abs(middle.y() - m->height() / 2.0) <= m->Zoom());
+  }
+
+  // ---- keys ----
+
+  void escapeClosesTheView() {
+    ScanView *view = ViewOf(kQuadrilateral);
+    QTest::keyClick(view, Qt::Key_Escape);
+    QVERIFY(!view->isVisible());
+    QVERIFY(!Form1->Image1->OnPaintOverlay);
   }
 };
 

@@ -63,6 +63,38 @@ TEST(Trace, SortedOnlyWhenMoreThanTwo) {
   EXPECT_EQ(r.sorted, (std::vector<int>{130, 70}));
 }
 
+// Each crossing names the pair behind it, numbered from 1 among the entered edges: the crossing
+// is that pair's column on the row, by the crossing formula.
+TEST(Trace, EachCrossingNamesItsPair) {
+  for (const Points &polygon : {Points{{50, 20}, {150, 60}, {120, 180}, {30, 120}},
+                                Points{{10, 60}, {10, 10}, {40, 10}, {60, 40}, {40, 55}},
+                                Points{{300, 20}, {600, 480}, {20, 300}, {590, 60}, {100, 490}}}) {
+    Traced t(polygon);
+    const TracePolygon &p = t.trace.polygons[0];
+    std::vector<const TraceEdge *> pairs;
+    for (const TraceEdge &e : p.edges) {
+      if (e.entered) {
+        pairs.push_back(&e);
+      }
+    }
+    for (const TraceRow &row : p.rows) {
+      ASSERT_EQ(row.pairs.size(), row.found.size()) << "row " << row.y;
+      for (std::size_t i = 0; i < row.found.size(); ++i) {
+        ASSERT_GE(row.pairs[i], 1);
+        ASSERT_LE(row.pairs[i], static_cast<int>(pairs.size()));
+        const TraceEdge &e = *pairs[static_cast<std::size_t>(row.pairs[i] - 1)];
+        EXPECT_LE(std::min(e.from.y, e.to.y), row.y);
+        EXPECT_GE(std::max(e.from.y, e.to.y), row.y);
+        EXPECT_EQ(Fillora::CrossingX(e.from, e.to, row.y), row.found[i]) << "row " << row.y;
+      }
+    }
+  }
+  // The quadrilateral's row 120 meets the first edge and the closing edge, pairs 1 and 4.
+  Traced quadrilateral({{50, 20}, {150, 60}, {120, 180}, {30, 120}});
+  const TraceRow &row120 = quadrilateral.trace.polygons[0].rows[120 - 21];
+  EXPECT_EQ(std::vector<int>(row120.pairs.begin(), row120.pairs.end()), (std::vector<int>{1, 4}));
+}
+
 TEST(Trace, WithoutATraceTheFillPaintsTheSame) {
   const Points star = {{300, 20}, {600, 480}, {20, 300}, {590, 60}, {100, 490}};
   Traced with(star);

@@ -445,6 +445,63 @@ scenario_scale_2() {
   e2e_check last-vertex expect 1219 999 $black 1218 998 $black
 }
 
+
+# The frame of window $1 as the window manager draws it: sets frame_left, frame_top, frame_right
+# and frame_bottom (screen pixels, the right and bottom ones just outside).
+frame_of() {
+  local x y w h left right top bottom
+  x=$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left X: *//p')
+  y=$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left Y: *//p')
+  w=$(xwininfo -id "$1" | sed -n 's/.*Width: *//p')
+  h=$(xwininfo -id "$1" | sed -n 's/.*Height: *//p')
+  read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  frame_left=$((x - left)) frame_top=$((y - top))
+  frame_right=$((x + w + right)) frame_bottom=$((y + h + bottom))
+}
+
+# A classroom's 1024 x 768 projector with a window manager: the scan view opens wholly on the
+# screen, and stepped to a vertex row with the real keys, its picture shows the vertex and both
+# of the row's crossings. Esc closes it.
+scenario_scan_classroom() {
+  # A small pentagon with a level top edge; the outline goes down through (140, 148), where row
+  # 148 meets it at columns 110 and 140.
+  e2e_polygon "110 160" "110 130" "128 130" "140 148" "128 157"
+  e2e_press Fill
+  e2e_check filled expect 120 150 $grey
+  e2e_press Scan
+  e2e_wait_window "Fillora scan view"
+  local view=$found_window
+  sleep 0.5
+  frame_of "$view"
+  if [ "$frame_left" -lt 0 ] || [ "$frame_top" -lt 0 ] || [ "$frame_right" -gt 1024 ] ||
+    [ "$frame_bottom" -gt 768 ]; then
+    e2e_fail "the scan view's frame ($frame_left, $frame_top)-($frame_right, $frame_bottom)" \
+      "is not wholly on the 1024 x 768 screen"
+  fi
+  xdotool windowfocus --sync "$view"
+  # Rows 131 to 159 are scanned; the first vertex row after row 131 is row 148.
+  xdotool key --clearmodifiers Home
+  local i
+  for i in $(seq 17); do
+    xdotool key --clearmodifiers Down
+  done
+  local shot="$out/vertex-row.png" rings="" vertex="" deadline=$((SECONDS + e2e_patience))
+  while true; do
+    import -window "$view" -depth 8 "$shot"
+    rings=$("$probe" regions "$shot" DC0000)
+    vertex=$("$probe" regions "$shot" 00C800)
+    if [ "$rings" = 2 ] && [ "$vertex" = 1 ]; then
+      break
+    fi
+    [ "$SECONDS" -lt "$deadline" ] ||
+      e2e_fail "at row 148 the picture shows $rings circled crossings and $vertex framed" \
+        "vertices of the row, expected 2 and 1; its screenshot is $shot"
+    sleep 0.1
+  done
+  xdotool key --clearmodifiers Escape
+  e2e_wait_window "Fillora scan view" gone
+}
+
 declare -F "scenario_$scenario" >/dev/null || e2e_fail "no scenario $scenario"
 e2e_start "$program"
 "scenario_$scenario"

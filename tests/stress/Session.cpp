@@ -9,6 +9,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "../TemporarySettings.h"
 #include "GuardedHeap.h"
 #include "fill/FillTrace.h"
 #include "main/ScanView.h"
@@ -221,6 +222,7 @@ Session::Session(std::size_t checkEvery)
       marked_(std::make_unique<TCanvas>(AreaWidth, AreaHeight)),
       scratch_(std::make_unique<TCanvas>(AreaWidth, AreaHeight)) {
   before_ = std::make_unique<Store>(scratch_.get());
+  UseTemporarySettings();
   Application->Initialize();
   Application->CreateForm(&Form1);
   Form1->Show();

@@ -7,11 +7,14 @@
 //   probe same FILE OTHER X Y W H     exit 1 unless the rectangle is alike in both files
 //   probe different FILE OTHER X Y W H exit 1 unless some pixel of the rectangle differs
 //   probe size FILE                   prints WIDTHxHEIGHT
+//   probe regions FILE RRGGBB         prints how many separate regions (pixels touching at a side
+//                                     or a corner) are exactly that colour
 #include <QApplication>
 #include <QImage>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "vcl/Forms.h"
 
@@ -40,7 +43,7 @@ QString Describe(const QImage &image, int x, int y) {
 int Usage() {
   std::fprintf(stderr, "usage: probe colors | expect FILE X Y RRGGBB [X Y RRGGBB]... | "
                        "differs FILE X Y W H RRGGBB | same FILE OTHER X Y W H | "
-                       "different FILE OTHER X Y W H | size FILE\n");
+                       "different FILE OTHER X Y W H | size FILE | regions FILE RRGGBB\n");
   return 2;
 }
 
@@ -123,6 +126,43 @@ int main(int argc, char **argv) {
                    argv[2], w, h, x, y, argv[3]);
       return 1;
     }
+    return 0;
+  }
+  if (command == "regions" && argc == 4) {
+    const QImage image = Load(argv[2]);
+    const QRgb colour = QString(argv[3]).toUInt(nullptr, 16) & 0xFFFFFF;
+    auto is = [&](int x, int y) { return (image.pixel(x, y) & 0xFFFFFF) == colour; };
+    const int w = image.width();
+    const int h = image.height();
+    std::vector<bool> seen(static_cast<std::size_t>(w) * h, false);
+    auto index = [w](int x, int y) { return static_cast<std::size_t>(y) * w + x; };
+    int regions = 0;
+    std::vector<std::pair<int, int>> stack;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        if (seen[index(x, y)] || !is(x, y)) {
+          continue;
+        }
+        ++regions;
+        seen[index(x, y)] = true;
+        stack.push_back({x, y});
+        while (!stack.empty()) {
+          const auto [px, py] = stack.back();
+          stack.pop_back();
+          for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+              const int nx = px + dx;
+              const int ny = py + dy;
+              if (image.valid(nx, ny) && !seen[index(nx, ny)] && is(nx, ny)) {
+                seen[index(nx, ny)] = true;
+                stack.push_back({nx, ny});
+              }
+            }
+          }
+        }
+      }
+    }
+    std::printf("%d\n", regions);
     return 0;
   }
   if (command == "differs" && argc == 8) {

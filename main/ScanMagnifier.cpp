@@ -1,0 +1,268 @@
+#include "main/ScanMagnifier.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "vcl/QtColors.h"
+
+ScanMagnifier::ScanMagnifier(QWidget *parent) : QWidget(parent) {
+  setMinimumSize(160, 120);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  setCursor(Qt::OpenHandCursor);
+  setToolTip("Drag to move the picture, turn the wheel to zoom; C centres the next crossing "
+             "when they do not all fit.");
+}
+
+void ScanMagnifier::Show(const TracePolygon *polygon, int row, TColor background) {
+  const bool newRow = polygon != polygon_ || row != row_;
+  polygon_ = polygon;
+  row_ = row;
+  background_ = background;
+  picture_ = polygon ? Reconstruction(*polygon, row, background) : QImage();
+  if (newRow && polygon) {
+    // On a vertex row the vertex comes first; elsewhere the place followed so far stays, so
+    // that stepping on keeps the same crossing in the middle.
+    const std::vector<int> places = Places();
+    for (const Vertex &v : polygon->rotated) {
+      if (v.y == row) {
+        place_ = static_cast<int>(std::find(places.begin(), places.end(), v.x) - places.begin());
+        break;
+      }
+    }
+    place_ = std::clamp(place_, 0, std::max(static_cast<int>(places.size()) - 1, 0));
+  }
+  Follow();
+  update();
+}
+
+void ScanMagnifier::SetZoom(int zoom) {
+  zoom = std::clamp(zoom, MinZoom, MaxZoom);
+  if (zoom == zoom_) {
+    return;
+  }
+  zoom_ = zoom;
+  if (!moved_) {
+    Follow();
+  }
+  update();
+}
+
+void ScanMagnifier::NextPlace() {
+  const std::size_t count = Places().size();
+  if (count == 0) {
+    return;
+  }
+  place_ = static_cast<int>((static_cast<std::size_t>(place_) + 1) % count);
+  Follow();
+  update();
+}
+
+const TraceRow *ScanMagnifier::CurrentRow() const {
+  if (!polygon_) {
+    return nullptr;
+  }
+  for (const TraceRow &r : polygon_->rows) {
+    if (r.y == row_) {
+      return &r;
+    }
+  }
+  return nullptr;
+}
+
+std::vector<int> ScanMagnifier::Places() const {
+  std::vector<int> places;
+  if (const TraceRow *row = CurrentRow()) {
+    places.assign(row->found.begin(), row->found.end());
+  }
+  if (polygon_) {
+    for (const Vertex &v : polygon_->rotated) {
+      if (v.y == row_) {
+        places.push_back(v.x);
+      }
+    }
+  }
+  std::sort(places.begin(), places.end());
+  places.erase(std::unique(places.begin(), places.end()), places.end());
+  return places;
+}
+
+bool ScanMagnifier::AllInView() const {
+  const std::vector<int> places = Places();
+  return places.empty() || (places.back() - places.front() + 3) * zoom_ <= width();
+}
+
+void ScanMagnifier::Follow() {
+  moved_ = false;
+  centre_.setY(row_ + 0.5);
+  const std::vector<int> places = Places();
+  if (!places.empty()) {
+    const int i = std::clamp(place_, 0, static_cast<int>(places.size()) - 1);
+    centre_.setX(AllInView() ? (places.front() + places.back() + 1) / 2.0 : places[i] + 0.5);
+  } else if (polygon_ && !polygon_->rotated.empty()) {
+    const auto [lo, hi] =
+        std::minmax_element(polygon_->rotated.begin(), polygon_->rotated.end(),
+                            [](const Vertex &a, const Vertex &b) { return a.x < b.x; });
+    centre_.setX((lo->x + hi->x + 1) / 2.0);
+  } else {
+    centre_.setX(AreaWidth / 2.0);
+  }
+}
+
+QPoint ScanMagnifier::Offset() const {
+  return QPoint(static_cast<int>(std::lround(centre_.x() * zoom_ - width() / 2.0)),
+                static_cast<int>(std::lround(centre_.y() * zoom_ - height() / 2.0)));
+}
+
+QPointF ScanMagnifier::CellCentre(int x, int y) const {
+  const QPoint o = Offset();
+  return QPointF((x + 0.5) * zoom_ - o.x(), (y + 0.5) * zoom_ - o.y());
+}
+
+QImage ScanMagnifier::Reconstruction(const TracePolygon &polygon, int row, TColor background) {
+  QImage picture(AreaWidth, AreaHeight, QImage::Format_RGB32);
+  picture.fill(ToQColor(background));
+  const QRgb fill = ToQColor(polygon.color).rgb();
+  for (const TraceRow &r : polygon.rows) {
+    if (r.y > row || r.y < 0 || r.y >= AreaHeight) {
+      continue;
+    }
+    for (const TraceRun &run : r.runs) {
+      for (int x = std::max(run.First(), 0); x <= std::min(run.Last(), AreaWidth - 1); ++x) {
+        picture.setPixel(x, r.y, fill);
+      }
+    }
+  }
+  return picture;
+}
+
+void ScanMagnifier::resizeEvent(QResizeEvent *event) {
+  QWidget::resizeEvent(event);
+  if (!moved_) {
+    Follow();
+  }
+}
+
+void ScanMagnifier::paintEvent(QPaintEvent *) {
+  QPainter painter(this);
+  painter.fillRect(rect(), QColor(90, 90, 90));
+  if (!polygon_) {
+    return;
+  }
+  const QPoint o = Offset();
+  // The drawing-area pixels in sight.
+  const int x0 = static_cast<int>(std::floor(static_cast<double>(o.x()) / zoom_));
+  const int y0 = static_cast<int>(std::floor(static_cast<double>(o.y()) / zoom_));
+  const int x1 = static_cast<int>(std::ceil(static_cast<double>(o.x() + width()) / zoom_));
+  const int y1 = static_cast<int>(std::ceil(static_cast<double>(o.y() + height()) / zoom_));
+
+  // The pixels, one square a pixel, without smoothing.
+  const QRect shown = QRect(QPoint(x0, y0), QPoint(x1, y1)).intersected(picture_.rect());
+  if (!shown.isEmpty()) {
+    painter.drawImage(QRect(shown.x() * zoom_ - o.x(), shown.y() * zoom_ - o.y(),
+                            shown.width() * zoom_, shown.height() * zoom_),
+                      picture_, shown);
+  }
+
+  // The pixel grid.
+  painter.setPen(QColor(0, 0, 0, zoom_ >= 4 ? 40 : 25));
+  for (int c = x0; c <= x1; ++c) {
+    painter.drawLine(c * zoom_ - o.x(), 0, c * zoom_ - o.x(), height());
+  }
+  for (int r = y0; r <= y1; ++r) {
+    painter.drawLine(0, r * zoom_ - o.y(), width(), r * zoom_ - o.y());
+  }
+
+  // The current row.
+  painter.setPen(QPen(QColor(255, 140, 0), 2));
+  painter.drawRect(QRectF(0, row_ * zoom_ - o.y(), width(), zoom_));
+
+  // The polygon's edges, thin, through the pixel centres.
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setPen(QPen(QColor(0, 60, 200), 1));
+  const std::vector<Vertex> &v = polygon_->rotated;
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const Vertex &a = v[i];
+    const Vertex &b = v[(i + 1) % v.size()];
+    painter.drawLine(CellCentre(a.x, a.y), CellCentre(b.x, b.y));
+  }
+
+  // The marks in plain colours, without smoothing: each vertex framed, those on the current row
+  // brighter, and the row's crossings circled inside the frames.
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setBrush(Qt::NoBrush);
+  const double frame = zoom_ * 0.5 + 2;
+  for (const Vertex &p : v) {
+    painter.setPen(QPen(p.y == row_ ? RowVertexColor() : QColor(0, 100, 0), 2));
+    painter.drawRect(QRectF(CellCentre(p.x, p.y) - QPointF(frame, frame), QSizeF(2, 2) * frame));
+  }
+  if (const TraceRow *row = CurrentRow()) {
+    painter.setPen(QPen(CrossingColor(), 2));
+    for (int x : row->found) {
+      painter.drawEllipse(CellCentre(x, row->y), zoom_ * 0.4, zoom_ * 0.4);
+    }
+  }
+
+  if (!AllInView()) {
+    const std::vector<int> places = Places();
+    const QString hint = QString("Press C for the next crossing (%1 of %2)")
+                             .arg(std::clamp(place_, 0, static_cast<int>(places.size()) - 1) + 1)
+                             .arg(places.size());
+    const QRect box = painter.fontMetrics().boundingRect(hint).adjusted(-4, -2, 4, 2);
+    const QRect at = box.translated(6 - box.left(), height() - 6 - box.bottom());
+    painter.fillRect(at, QColor(0, 0, 0, 170));
+    painter.setPen(Qt::white);
+    painter.drawText(at, Qt::AlignCenter, hint);
+  }
+}
+
+void ScanMagnifier::mousePressEvent(QMouseEvent *event) {
+  if (event->button() != Qt::LeftButton) {
+    QWidget::mousePressEvent(event);
+    return;
+  }
+  dragging_ = true;
+  dragFrom_ = event->position();
+  dragCentre_ = centre_;
+  setCursor(Qt::ClosedHandCursor);
+}
+
+void ScanMagnifier::mouseMoveEvent(QMouseEvent *event) {
+  if (!dragging_) {
+    return;
+  }
+  centre_ = dragCentre_ - (event->position() - dragFrom_) / zoom_;
+  moved_ = true;
+  update();
+}
+
+void ScanMagnifier::mouseReleaseEvent(QMouseEvent *event) {
+  if (event->button() == Qt::LeftButton && dragging_) {
+    dragging_ = false;
+    setCursor(Qt::OpenHandCursor);
+  }
+}
+
+void ScanMagnifier::wheelEvent(QWheelEvent *event) {
+  // One step a notch; finer wheels add up to a notch.
+  wheelAngle_ += event->angleDelta().y();
+  const int steps = wheelAngle_ / 120;
+  wheelAngle_ -= steps * 120;
+  const int zoom = std::clamp(zoom_ + steps, MinZoom, MaxZoom);
+  event->accept();
+  if (zoom == zoom_) {
+    return;
+  }
+  // The drawing-area point under the pointer stays under it.
+  const QPointF half(width() / 2.0, height() / 2.0);
+  const QPointF under = centre_ + (event->position() - half) / zoom_;
+  centre_ = under - (event->position() - half) / zoom;
+  zoom_ = zoom;
+  moved_ = true;
+  update();
+  if (OnZoom) {
+    OnZoom(zoom_);
+  }
+}
