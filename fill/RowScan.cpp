@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <cstdlib>
+#include <utility>
 
 #include "fill/FillTrace.h"
 #include "store/Fillora.h"
@@ -18,6 +20,58 @@ void OrderPairs(const int *row, int n, std::int64_t *order) {
 
 int RowOf(std::int64_t event) { return static_cast<int>(event >> 6); }
 int PairOf(std::int64_t event) { return static_cast<int>(event & 63); }
+
+// The crossings of the pairs meeting the row, stepped from row to row. On the rows between p
+// and q, y - p.y has the sign of q.y - p.y, so the crossing formula's quotient has the sign s of
+// q.x - p.x and truncating it toward zero floors its size:
+//   x(y) = p.x + s * floor(u * A / B),  u = |y - p.y|, A = |q.x - p.x|, B = |q.y - p.y|.
+// Row y + 1 changes u by one, toward q when q lies below p and away from it otherwise, so the
+// quotient changes by A / B, and by one more when the remainder, grown by A % B, reaches B.
+// Kept as an error term e that only grows (the remainder itself where u grows, B - 1 minus it
+// where u shrinks), every step is exact: x is the formula's value on every row.
+struct TCrossingSteps {
+  std::int64_t x[Fillora::MaxEdgePoints / 2];     // the crossing on the current row
+  std::int64_t e[Fillora::MaxEdgePoints / 2];     // the error term, 0 <= e < b
+  std::int64_t grow[Fillora::MaxEdgePoints / 2];  // A % B
+  std::int64_t b[Fillora::MaxEdgePoints / 2];     // B
+  std::int64_t step[Fillora::MaxEdgePoints / 2];  // what x changes by each row: s * (A / B)
+  std::int64_t carry[Fillora::MaxEdgePoints / 2]; // and once more when e reaches b: s
+
+  // Pair k meets its first row y here: its crossing is the formula's.
+  void Start(int k, const Vertex &p, const Vertex &q, int y) {
+    x[k] = Fillora::CrossingX(p, q, y);
+    if (p.y == q.y) {
+      // A level pair meets one row only.
+      e[k] = grow[k] = step[k] = carry[k] = 0;
+      b[k] = 1;
+      return;
+    }
+    const std::int64_t a = std::abs(std::int64_t{q.x} - p.x);
+    const std::int64_t bk = std::abs(std::int64_t{q.y} - p.y);
+    const std::int64_t u = std::abs(std::int64_t{y} - p.y);
+    const std::int64_t quotient = std::abs(x[k] - p.x);
+    const std::int64_t remainder = u * a - quotient * bk;
+    const bool down = q.y > p.y; // u grows row by row
+    const std::int64_t s = q.x < p.x ? -1 : 1;
+    e[k] = down ? remainder : bk - 1 - remainder;
+    grow[k] = a % bk;
+    b[k] = bk;
+    step[k] = (down ? s : -s) * (a / bk);
+    carry[k] = down ? s : -s;
+  }
+
+  // The crossing of pair k on this row, then on to the next row.
+  int Next(int k) {
+    const std::int64_t now = x[k];
+    x[k] += step[k];
+    e[k] += grow[k];
+    if (e[k] >= b[k]) {
+      e[k] -= b[k];
+      x[k] += carry[k];
+    }
+    return static_cast<int>(now);
+  }
+};
 
 } // namespace
 
@@ -63,12 +117,15 @@ void Fillora::FillPolygon(int index, TColor color) {
   std::uint64_t meeting = 0;
   int joined = 0;
   int left = 0;
+  TCrossingSteps steps;
 
   // The top and bottom rows are left to the outline drawn afterwards.
   for (int y = entry.ymin + 1; y <= entry.ymax - 1; ++y) {
     // The pairs that meet this row.
     for (; joined < pairs && RowOf(joins[joined]) <= y; ++joined) {
-      meeting |= std::uint64_t{1} << PairOf(joins[joined]);
+      const int k = PairOf(joins[joined]);
+      meeting |= std::uint64_t{1} << k;
+      steps.Start(k, Edges[2 * k], Edges[2 * k + 1], y);
     }
     for (; left < pairs && RowOf(leaves[left]) < y; ++left) {
       meeting &= ~(std::uint64_t{1} << PairOf(leaves[left]));
@@ -77,8 +134,7 @@ void Fillora::FillPolygon(int index, TColor color) {
     // Collect the crossings of this row, in the order of the edge list.
     int n = 0;
     for (std::uint64_t rest = meeting; rest != 0; rest &= rest - 1) {
-      const int k = 2 * __builtin_ctzll(rest);
-      Crossings[n++] = CrossingX(Edges[k], Edges[k + 1], y);
+      Crossings[n++] = steps.Next(__builtin_ctzll(rest));
     }
     assert(n % 2 == 0 && "a filled row meets the outline an even number of times");
     TraceRow *row = nullptr;
@@ -110,24 +166,15 @@ void Fillora::FillPolygon(int index, TColor color) {
 }
 
 void Fillora::SortCrossings(int n) {
-  // Selection sort through a buffer: take the smallest remaining value (the first on a tie),
-  // close the gap it leaves, and copy the buffer back.
-  int sorted[MaxCrossings];
-  int remaining = n;
-  for (int out = 0; out < n; ++out) {
-    int smallest = 0;
-    for (int i = 1; i < remaining; ++i) {
+  // Selection sort in place: the smallest of the values not yet placed (the first on a tie)
+  // changes places with the first of them. The values come out ascending, as from a buffer.
+  for (int out = 0; out < n - 1; ++out) {
+    int smallest = out;
+    for (int i = out + 1; i < n; ++i) {
       if (Crossings[i] < Crossings[smallest]) {
         smallest = i;
       }
     }
-    sorted[out] = Crossings[smallest];
-    for (int i = smallest; i < remaining - 1; ++i) {
-      Crossings[i] = Crossings[i + 1];
-    }
-    --remaining;
-  }
-  for (int i = 0; i < n; ++i) {
-    Crossings[i] = sorted[i];
+    std::swap(Crossings[out], Crossings[smallest]);
   }
 }
