@@ -2,7 +2,6 @@
 #include <cassert>
 #include <cstdint>
 #include <cstdlib>
-#include <utility>
 
 #include "fill/FillTrace.h"
 #include "store/Fillora.h"
@@ -29,49 +28,91 @@ int PairOf(std::int64_t event) { return static_cast<int>(event & 63); }
 // quotient changes by A / B, and by one more when the remainder, grown by A % B, reaches B.
 // Kept as an error term e that only grows (the remainder itself where u grows, B - 1 minus it
 // where u shrinks), every step is exact: x is the formula's value on every row.
-struct TCrossingSteps {
-  std::int64_t x[Fillora::MaxEdgePoints / 2];     // the crossing on the current row
-  std::int64_t e[Fillora::MaxEdgePoints / 2];     // the error term, 0 <= e < b
-  std::int64_t grow[Fillora::MaxEdgePoints / 2];  // A % B
-  std::int64_t b[Fillora::MaxEdgePoints / 2];     // B
-  std::int64_t step[Fillora::MaxEdgePoints / 2];  // what x changes by each row: s * (A / B)
-  std::int64_t carry[Fillora::MaxEdgePoints / 2]; // and once more when e reaches b: s
-
+class TCrossingSteps {
+public:
   // Pair k meets its first row y here: its crossing is the formula's.
   void Start(int k, const Vertex &p, const Vertex &q, int y) {
-    x[k] = Fillora::CrossingX(p, q, y);
+    TStep &t = pairs_[k];
+    t.x = Fillora::CrossingX(p, q, y);
     if (p.y == q.y) {
       // A level pair meets one row only.
-      e[k] = grow[k] = step[k] = carry[k] = 0;
-      b[k] = 1;
+      t = {t.x, 0, 0, 1, 0, 0};
       return;
     }
     const std::int64_t a = std::abs(std::int64_t{q.x} - p.x);
-    const std::int64_t bk = std::abs(std::int64_t{q.y} - p.y);
+    const std::int64_t b = std::abs(std::int64_t{q.y} - p.y);
     const std::int64_t u = std::abs(std::int64_t{y} - p.y);
-    const std::int64_t quotient = std::abs(x[k] - p.x);
-    const std::int64_t remainder = u * a - quotient * bk;
+    const std::int64_t remainder = u * a - std::abs(t.x - p.x) * b;
     const bool down = q.y > p.y; // u grows row by row
-    const std::int64_t s = q.x < p.x ? -1 : 1;
-    e[k] = down ? remainder : bk - 1 - remainder;
-    grow[k] = a % bk;
-    b[k] = bk;
-    step[k] = (down ? s : -s) * (a / bk);
-    carry[k] = down ? s : -s;
+    const std::int64_t s = (q.x < p.x) == down ? -1 : 1;
+    t.e = down ? remainder : b - 1 - remainder;
+    t.grow = a % b;
+    t.b = b;
+    t.step = s * (a / b);
+    t.carry = s;
   }
 
-  // The crossing of pair k on this row, then on to the next row.
+  // The crossing of pair k on this row, then on to the next row. Whether e reaches b changes
+  // from row to row as the slope has it: a mask, not a branch.
   int Next(int k) {
-    const std::int64_t now = x[k];
-    x[k] += step[k];
-    e[k] += grow[k];
-    if (e[k] >= b[k]) {
-      e[k] -= b[k];
-      x[k] += carry[k];
-    }
+    TStep &t = pairs_[k];
+    const std::int64_t now = t.x;
+    t.e += t.grow;
+    const std::int64_t over = -static_cast<std::int64_t>(t.e >= t.b);
+    t.e -= t.b & over;
+    t.x += t.step + (t.carry & over);
     return static_cast<int>(now);
   }
+
+private:
+  struct TStep {
+    std::int64_t x;     // the crossing on the current row
+    std::int64_t e;     // the error term, 0 <= e < b
+    std::int64_t grow;  // A % B
+    std::int64_t b;     // B
+    std::int64_t step;  // what x changes by each row, s * (A / B) turned toward the next row
+    std::int64_t carry; // and by once more when e reaches b
+  };
+  TStep pairs_[Fillora::MaxEdgePoints / 2];
 };
+
+// Selection sort in place: the smallest of the values not yet placed (the first on a tie)
+// changes places with the first of them, pass by pass. The values come out ascending, as
+// through a buffer. The comparisons go either way at random: the smallest is kept without a
+// branch.
+inline void SelectionSort(int *values, int n) {
+  for (int out = 0; out < n - 1; ++out) {
+    int smallest = out;
+    int value = values[out];
+    for (int i = out + 1; i < n; ++i) {
+      const bool less = values[i] < value;
+      smallest = less ? i : smallest;
+      value = less ? values[i] : value;
+    }
+    values[smallest] = values[out];
+    values[out] = value;
+  }
+}
+
+// The same for a count fixed in advance, held in registers: each pass compares the first
+// value not yet placed with each after it and keeps the smaller in front, so that the pass
+// ends with the smallest there. Every pass is laid out in full, with no loop end to guess.
+template <int N> void SelectionSort(int *values) {
+  int v[N];
+  for (int i = 0; i < N; ++i) {
+    v[i] = values[i];
+  }
+  for (int out = 0; out < N - 1; ++out) {
+    for (int i = out + 1; i < N; ++i) {
+      const int smaller = std::min(v[out], v[i]);
+      v[i] = std::max(v[out], v[i]);
+      v[out] = smaller;
+    }
+  }
+  for (int i = 0; i < N; ++i) {
+    values[i] = v[i];
+  }
+}
 
 } // namespace
 
@@ -166,15 +207,25 @@ void Fillora::FillPolygon(int index, TColor color) {
 }
 
 void Fillora::SortCrossings(int n) {
-  // Selection sort in place: the smallest of the values not yet placed (the first on a tie)
-  // changes places with the first of them. The values come out ascending, as from a buffer.
-  for (int out = 0; out < n - 1; ++out) {
-    int smallest = out;
-    for (int i = out + 1; i < n; ++i) {
-      if (Crossings[i] < Crossings[smallest]) {
-        smallest = i;
-      }
-    }
-    std::swap(Crossings[out], Crossings[smallest]);
+  // The counts a row meets are small and change little from row to row.
+  switch (n) {
+  case 3:
+    return SelectionSort<3>(Crossings);
+  case 4:
+    return SelectionSort<4>(Crossings);
+  case 5:
+    return SelectionSort<5>(Crossings);
+  case 6:
+    return SelectionSort<6>(Crossings);
+  case 7:
+    return SelectionSort<7>(Crossings);
+  case 8:
+    return SelectionSort<8>(Crossings);
+  case 9:
+    return SelectionSort<9>(Crossings);
+  case 10:
+    return SelectionSort<10>(Crossings);
+  default:
+    return SelectionSort(Crossings, n);
   }
 }

@@ -1,7 +1,8 @@
 // The row scan steps each pair's crossing from row to row instead of working the crossing formula
-// on every row. On every row of generated polygons, the crossings it finds must be the formula's,
-// and the picture must be the one the plain algorithm paints: every pair tested on every row,
-// the formula for each crossing, a selection sort, one run a pair drawn pixel by pixel.
+// on every row, and sorts them with passes laid out for the count. On every row of generated
+// polygons, the crossings it finds must be the formula's, and the picture must be the one the
+// plain algorithm paints: every pair tested on every row, the formula for each crossing, a
+// selection sort through a buffer, one run a pair drawn pixel by pixel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -151,6 +152,27 @@ TEST(Crossings, SteppedCrossingsAreTheFormulasOnEveryRow) {
     const std::uint32_t *theirs = plain.canvas.Bitmap().Bits();
     ASSERT_TRUE(std::equal(ours, ours + AreaWidth * AreaHeight, theirs))
         << kKindNames[kind] << " " << Text(polygon);
+  }
+}
+
+// Every count a row can have, each sorted as a sort of its values would: small counts have a
+// pass laid out for them, larger ones loop.
+TEST(Crossings, SortedAscendingForEveryCount) {
+  std::mt19937 random(50);
+  TCanvas canvas(AreaWidth, AreaHeight);
+  Fillora store(&canvas);
+  for (int n = 3; n <= Fillora::MaxCrossings; ++n) {
+    for (int trial = 0; trial < 20; ++trial) {
+      std::vector<int> values;
+      for (int i = 0; i < n; ++i) {
+        // Few distinct values, so that ties are common; some off the area.
+        values.push_back(std::uniform_int_distribution<int>(-3, 12)(random) * 50);
+      }
+      std::copy(values.begin(), values.end(), store.Crossings);
+      store.SortCrossings(n);
+      std::sort(values.begin(), values.end());
+      ASSERT_EQ(std::vector<int>(store.Crossings, store.Crossings + n), values) << n << " values";
+    }
   }
 }
 
