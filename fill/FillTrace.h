@@ -37,9 +37,10 @@ struct TraceEdge {
   Vertex to;
 };
 
+// Without default values, so that a row's list of runs costs nothing until a run is recorded.
 struct TraceRun {
-  int from = 0; // the line runs from this column toward `to`, leaving out `to` itself
-  int to = 0;
+  int from; // the line runs from this column toward `to`, leaving out `to` itself
+  int to;
   // The columns painted, first <= last; none when from == to.
   int First() const { return from < to ? from : to + 1; }
   int Last() const { return from < to ? to - 1 : from; }
@@ -81,6 +82,9 @@ bool operator!=(const TraceList<T, N> &list, const std::vector<T> &values) {
 }
 
 struct TraceRow {
+  // Leaves the lists' storage as it is: recording a row writes only what the row holds.
+  TraceRow() {}
+
   int y = 0;
   TraceList<int, Fillora::MaxCrossings> found;  // in edge-list order
   TraceList<int, Fillora::MaxCrossings> sorted; // as painted: as found when two or fewer
