@@ -93,6 +93,7 @@ private:
   TImage *image_;
   FillTrace trace_;
   int row_ = 0;
+  int overlayRow_ = 0; // the row the overlay over the drawing area was last shown at
 
   QComboBox *polygons_;
   QLabel *vertices_;
