@@ -52,19 +52,6 @@ public:
     t.carry = s;
   }
 
-  // The crossing of pair k on this row, then on to the next row. Whether e reaches b changes
-  // from row to row as the slope has it: a mask, not a branch.
-  int Next(int k) {
-    TStep &t = pairs_[k];
-    const std::int64_t now = t.x;
-    t.e += t.grow;
-    const std::int64_t over = -static_cast<std::int64_t>(t.e >= t.b);
-    t.e -= t.b & over;
-    t.x += t.step + (t.carry & over);
-    return static_cast<int>(now);
-  }
-
-private:
   struct TStep {
     std::int64_t x;     // the crossing on the current row
     std::int64_t e;     // the error term, 0 <= e < b
@@ -72,7 +59,24 @@ private:
     std::int64_t b;     // B
     std::int64_t step;  // what x changes by each row, s * (A / B) turned toward the next row
     std::int64_t carry; // and by once more when e reaches b
+
+    // The crossing on this row, then on to the next row. Whether e reaches b changes from row
+    // to row as the slope has it: a mask, not a branch.
+    int Next() {
+      const std::int64_t now = x;
+      e += grow;
+      const std::int64_t over = -static_cast<std::int64_t>(e >= b);
+      e -= b & over;
+      x += step + (carry & over);
+      return static_cast<int>(now);
+    }
   };
+
+  // The crossing of pair k on this row, then on to the next row.
+  int Next(int k) { return pairs_[k].Next(); }
+  TStep &Of(int k) { return pairs_[k]; }
+
+private:
   TStep pairs_[Fillora::MaxEdgePoints / 2];
 };
 
@@ -160,23 +164,9 @@ void Fillora::FillPolygon(int index, TColor color) {
   int left = 0;
   TCrossingSteps steps;
 
-  // The top and bottom rows are left to the outline drawn afterwards.
-  for (int y = entry.ymin + 1; y <= entry.ymax - 1; ++y) {
-    // The pairs that meet this row.
-    for (; joined < pairs && RowOf(joins[joined]) <= y; ++joined) {
-      const int k = PairOf(joins[joined]);
-      meeting |= std::uint64_t{1} << k;
-      steps.Start(k, Edges[2 * k], Edges[2 * k + 1], y);
-    }
-    for (; left < pairs && RowOf(leaves[left]) < y; ++left) {
-      meeting &= ~(std::uint64_t{1} << PairOf(leaves[left]));
-    }
-
-    // Collect the crossings of this row, in the order of the edge list.
-    int n = 0;
-    for (std::uint64_t rest = meeting; rest != 0; rest &= rest - 1) {
-      Crossings[n++] = steps.Next(__builtin_ctzll(rest));
-    }
+  // Sorts the n crossings of row y when there are more than two, paints them and records the
+  // row.
+  auto paintRow = [&](int y, int n) {
     assert(n % 2 == 0 && "a filled row meets the outline an even number of times");
     TraceRow *row = nullptr;
     if (tracing_) {
@@ -202,6 +192,54 @@ void Fillora::FillPolygon(int index, TColor color) {
         row->runs.push_back({Crossings[m], Crossings[m + 1]});
       }
     }
+  };
+
+  // The top and bottom rows are left to the outline drawn afterwards.
+  const int last = entry.ymax - 1;
+  for (int y = entry.ymin + 1; y <= last; ++y) {
+    // The pairs that meet this row.
+    for (; joined < pairs && RowOf(joins[joined]) <= y; ++joined) {
+      const int k = PairOf(joins[joined]);
+      meeting |= std::uint64_t{1} << k;
+      steps.Start(k, Edges[2 * k], Edges[2 * k + 1], y);
+    }
+    for (; left < pairs && RowOf(leaves[left]) < y; ++left) {
+      meeting &= ~(std::uint64_t{1} << PairOf(leaves[left]));
+    }
+
+    if (__builtin_popcountll(meeting) == 2) {
+      // Most rows meet two pairs. Until another pair joins or one of them leaves, the rows go by
+      // with the two held aside, their crossings collected in edge-list order as on any row.
+      int until = last;
+      if (joined < pairs) {
+        until = std::min(until, RowOf(joins[joined]) - 1);
+      }
+      if (left < pairs) {
+        until = std::min(until, RowOf(leaves[left]));
+      }
+      const int k1 = __builtin_ctzll(meeting);
+      const int k2 = __builtin_ctzll(meeting & (meeting - 1));
+      TCrossingSteps::TStep first = steps.Of(k1);
+      TCrossingSteps::TStep second = steps.Of(k2);
+      for (;; ++y) {
+        Crossings[0] = first.Next();
+        Crossings[1] = second.Next();
+        paintRow(y, 2);
+        if (y == until) {
+          break;
+        }
+      }
+      steps.Of(k1) = first;
+      steps.Of(k2) = second;
+      continue;
+    }
+
+    // Collect the crossings of this row, in the order of the edge list.
+    int n = 0;
+    for (std::uint64_t rest = meeting; rest != 0; rest &= rest - 1) {
+      Crossings[n++] = steps.Next(__builtin_ctzll(rest));
+    }
+    paintRow(y, n);
   }
   tracing_ = nullptr;
 }
