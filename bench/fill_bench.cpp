@@ -330,8 +330,7 @@ int main(int argc, char **argv) {
        [&](benchmark::State &s) { FillFloor<WriteUnrolled>(s, quad); }},
       {"trace-star/on", "FillPolygon of the star, recording a trace",
        [&](benchmark::State &s) { FillTraced(s, star); }},
-      {"fill-all/ours", "Fill command, Apply for all, 100 polygons: mostly start markers",
-       FillAllOurs},
+      {"fill-all/ours", "Fill, Apply for all, 100 polygons: mostly start markers", FillAllOurs},
       {"fill-all/qt", "QPainter, the same calls: mostly the 10,100 start markers", FillAllQt},
   };
   for (const TCase &c : cases) {
