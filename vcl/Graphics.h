@@ -83,6 +83,7 @@ public:
   void SetPixel(int x, int y, TColor rgb);
   // Sets columns x1 .. x2 - 1 of row y; the caller has clipped them.
   void FillRun(int x1, int x2, int y, TColor rgb) { FillWords(x1, x2, y, ToWord(rgb)); }
+  // The same with the colour already made a pixel word (ToWord).
   void FillWords(int x1, int x2, int y, std::uint32_t word) {
     FillSpan(bits_.data() + static_cast<std::ptrdiff_t>(y) * width_ + x1, x2 - x1, word);
   }
