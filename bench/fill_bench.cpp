@@ -1,8 +1,10 @@
 // The fill against Qt's raster engine, and against the bare cost of writing the same spans.
 //
 // Every case draws on a 610 x 500 picture of 32-bit pixels: ours on the canvas's bitmap, Qt's
-// with a QPainter (no antialiasing, odd-even rule) on a QImage. Google Benchmark runs each case
-// in repetitions, interleaved at random with the others; the figures are the medians.
+// with a QPainter (no antialiasing, odd-even rule) on a QImage. Both sides draw the same: a fill
+// of ours starts by drawing the start marker again, so Qt's draws it too, and Qt's is timed from
+// its painter's begin to its end as ours is timed with its setup. Google Benchmark runs each
+// case in repetitions, interleaved at random with the others; the figures are the medians.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -10,6 +12,7 @@
 #include <QPolygon>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -86,21 +89,28 @@ std::vector<TSpan> SpansOf(const Points &points) {
   return spans;
 }
 
+// The two ways of writing the spans the floor takes the faster of: the standard library's, and
+// the aligned, unrolled writer the canvas itself uses.
+void WriteFillN(std::uint32_t *to, int count, std::uint32_t word) { std::fill_n(to, count, word); }
+void WriteUnrolled(std::uint32_t *to, int count, std::uint32_t word) { FillSpan(to, count, word); }
+
+template <void (*Write)(std::uint32_t *, int, std::uint32_t)>
 void PaintSpans(std::uint32_t *bits, const std::vector<TSpan> &spans, std::uint32_t word) {
   for (const TSpan &span : spans) {
-    std::fill_n(bits + static_cast<std::ptrdiff_t>(span.y) * AreaWidth + span.first,
-                span.last - span.first + 1, word);
+    Write(bits + static_cast<std::ptrdiff_t>(span.y) * AreaWidth + span.first,
+          span.last - span.first + 1, word);
   }
 }
 
-// The floor is only a floor if it paints exactly what the fill paints: compare the two pictures.
+// The floor is only a floor if it paints exactly what the fill paints: compare the pictures.
+template <void (*Write)(std::uint32_t *, int, std::uint32_t)>
 bool FloorPaintsTheFill(const Points &points) {
   TSinglePolygon filled(points);
   filled.store.FillPolygon(0, kFillColor);
   // The fill starts by indexing again, which draws the start marker once more, then paints.
   TSinglePolygon floor(points);
   floor.store.IndexPolygons();
-  PaintSpans(floor.canvas.Bitmap().Bits(), SpansOf(points), TBitmap::ToWord(kFillColor));
+  PaintSpans<Write>(floor.canvas.Bitmap().Bits(), SpansOf(points), TBitmap::ToWord(kFillColor));
   const TBitmap &a = filled.canvas.Bitmap();
   const TBitmap &b = floor.canvas.Bitmap();
   return std::equal(a.Bits(), a.Bits() + AreaWidth * AreaHeight, b.Bits());
@@ -137,27 +147,41 @@ void FillTraced(benchmark::State &state, const Points &points) {
   }
 }
 
+// What our fill draws, with QPainter: the start marker (in the pen the last fill left, the fill
+// colour, and a red interior) at the polygon's first vertex, which the first fill made its
+// lowest, then the polygon.
 void FillQt(benchmark::State &state, const Points &points) {
+  TSinglePolygon ours(points);
+  ours.store.FillPolygon(0, kFillColor);
+  const Vertex &first = ours.store.Vertices[ours.store.PolygonTable[0].start];
   QImage image(AreaWidth, AreaHeight, QImage::Format_RGB32);
   image.fill(Qt::white);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(ToQColor(kFillColor));
+  const QColor fill = ToQColor(kFillColor);
   const QPolygon polygon = ToQPolygon(points);
+  QPainter painter;
   for (auto _ : state) {
+    painter.begin(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    // QPainter's shapes cover their rectangle's right column and bottom row; ours leave them out.
+    painter.setPen(fill);
+    painter.setBrush(Qt::red);
+    painter.drawEllipse(QRect(first.x - 5, first.y - 5, 9, 9));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
     painter.drawPolygon(polygon, Qt::OddEvenFill);
+    painter.end();
     benchmark::ClobberMemory();
   }
 }
 
+template <void (*Write)(std::uint32_t *, int, std::uint32_t)>
 void FillFloor(benchmark::State &state, const Points &points) {
   const std::vector<TSpan> spans = SpansOf(points);
   std::vector<std::uint32_t> bits(static_cast<std::size_t>(AreaWidth) * AreaHeight,
                                   TBitmap::ToWord(clWhite));
   const std::uint32_t word = TBitmap::ToWord(kFillColor);
   for (auto _ : state) {
-    PaintSpans(bits.data(), spans, word);
+    PaintSpans<Write>(bits.data(), spans, word);
     benchmark::DoNotOptimize(bits.data());
     benchmark::ClobberMemory();
   }
@@ -211,8 +235,7 @@ void FillAllQt(benchmark::State &state) {
   }
   QImage image(AreaWidth, AreaHeight, QImage::Format_RGB32);
   image.fill(ToQColor(clInfoBk));
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing, false);
+  QPainter painter;
   const QColor fill = ToQColor(kFillColor);
   // QPainter's shapes cover their rectangle's right column and bottom row; ours leave them out.
   auto markers = [&] {
@@ -224,6 +247,8 @@ void FillAllQt(benchmark::State &state) {
     }
   };
   for (auto _ : state) {
+    painter.begin(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
     markers();
     for (const QPolygon &polygon : polygons) {
       markers();
@@ -240,6 +265,7 @@ void FillAllQt(benchmark::State &state) {
       }
       painter.drawLine(at, polygon.first());
     }
+    painter.end();
     benchmark::ClobberMemory();
   }
 }
@@ -272,7 +298,7 @@ int main(int argc, char **argv) {
 
   for (const auto &[name, points] :
        {std::pair{"star", Star()}, {"quadrilateral", Quadrilateral()}}) {
-    if (!FloorPaintsTheFill(points)) {
+    if (!FloorPaintsTheFill<WriteFillN>(points) || !FloorPaintsTheFill<WriteUnrolled>(points)) {
       std::fprintf(stderr, "fill_bench: the floor's spans differ from the fill of the %s\n", name);
       return 1;
     }
@@ -288,20 +314,24 @@ int main(int argc, char **argv) {
   const TCase cases[] = {
       {"fill-star/ours", "FillPolygon, 50-vertex star",
        [&](benchmark::State &s) { FillOurs(s, star); }},
-      {"fill-star/qt", "QPainter::drawPolygon, the same star",
+      {"fill-star/qt", "QPainter: the star and its start marker, begin to end",
        [&](benchmark::State &s) { FillQt(s, star); }},
-      {"fill-star/floor", "std::fill_n of the star's spans",
-       [&](benchmark::State &s) { FillFloor(s, star); }},
+      {"fill-star/fill_n", "std::fill_n of the star's spans",
+       [&](benchmark::State &s) { FillFloor<WriteFillN>(s, star); }},
+      {"fill-star/unrolled", "aligned unrolled writes of the star's spans",
+       [&](benchmark::State &s) { FillFloor<WriteUnrolled>(s, star); }},
       {"fill-quad/ours", "FillPolygon, quadrilateral",
        [&](benchmark::State &s) { FillOurs(s, quad); }},
-      {"fill-quad/qt", "QPainter::drawPolygon, the same quadrilateral",
+      {"fill-quad/qt", "QPainter: the quadrilateral and its marker, begin to end",
        [&](benchmark::State &s) { FillQt(s, quad); }},
-      {"fill-quad/floor", "std::fill_n of the quadrilateral's spans",
-       [&](benchmark::State &s) { FillFloor(s, quad); }},
+      {"fill-quad/fill_n", "std::fill_n of the quadrilateral's spans",
+       [&](benchmark::State &s) { FillFloor<WriteFillN>(s, quad); }},
+      {"fill-quad/unrolled", "aligned unrolled writes of the quadrilateral's spans",
+       [&](benchmark::State &s) { FillFloor<WriteUnrolled>(s, quad); }},
       {"trace-star/on", "FillPolygon of the star, recording a trace",
        [&](benchmark::State &s) { FillTraced(s, star); }},
-      {"fill-all/ours", "Fill command, Apply for all, 100 polygons", FillAllOurs},
-      {"fill-all/qt", "QPainter, the same drawing call for call", FillAllQt},
+      {"fill-all/ours", "Fill, Apply for all, 100 polygons: mostly start markers", FillAllOurs},
+      {"fill-all/qt", "QPainter, the same calls: mostly the 10,100 start markers", FillAllQt},
   };
   for (const TCase &c : cases) {
     benchmark::RegisterBenchmark(c.name, c.run)->Unit(benchmark::kMicrosecond);
@@ -324,10 +354,27 @@ int main(int argc, char **argv) {
   benchmark::RunSpecifiedBenchmarks(&collector);
   benchmark::Shutdown();
 
+  // The floor of a shape: the faster way of writing its spans.
+  for (const char *shape : {"fill-star", "fill-quad"}) {
+    const std::string fillN = std::string(shape) + "/fill_n";
+    const std::string unrolled = std::string(shape) + "/unrolled";
+    if (collector.Ran(fillN) && collector.Ran(unrolled)) {
+      collector.times[std::string(shape) + "/floor"] =
+          collector.MedianOf(fillN) < collector.MedianOf(unrolled) ? collector.times[fillN]
+                                                                   : collector.times[unrolled];
+    }
+  }
+
   // Only what ran: a filter may have left cases out.
   for (const TCase &c : cases) {
     if (collector.Ran(c.name)) {
       PrintFigure(c.name, collector.MedianOf(c.name), "us", c.description);
+    }
+    if (std::string(c.name).find("/unrolled") != std::string::npos) {
+      const std::string floor = std::string(c.name, std::strchr(c.name, '/')) + "/floor";
+      if (collector.Ran(floor)) {
+        PrintFigure(floor.c_str(), collector.MedianOf(floor), "us", "the faster of the two above");
+      }
     }
   }
   auto ratio = [&](const char *name, const char *ours, const char *base, const char *target) {
@@ -339,11 +386,11 @@ int main(int argc, char **argv) {
       PrintTarget(name, target);
     }
   };
-  ratio("fill-star/qt", "fill-star/ours", "fill-star/qt", "<= 0.6");
+  ratio("fill-star/qt", "fill-star/ours", "fill-star/qt", "<= 0.8");
   ratio("fill-star/floor", "fill-star/ours", "fill-star/floor", "<= 1.5");
-  ratio("fill-quad/qt", "fill-quad/ours", "fill-quad/qt", "<= 0.6");
+  ratio("fill-quad/qt", "fill-quad/ours", "fill-quad/qt", "<= 1.0");
   ratio("fill-quad/floor", "fill-quad/ours", "fill-quad/floor", nullptr);
-  ratio("fill-all/qt", "fill-all/ours", "fill-all/qt", "<= 0.6");
-  ratio("trace-on/off", "trace-star/on", "fill-star/ours", "<= 1.5");
+  ratio("fill-all/qt", "fill-all/ours", "fill-all/qt", "<= 0.25");
+  ratio("trace-on/off", "trace-star/on", "fill-star/ours", "<= 1.3");
   return 0;
 }

@@ -196,6 +196,7 @@ int main(int argc, char **argv) {
   PrintTarget("press-vertex", "< 16 ms");
   PrintTarget("press-fill-all", "< 16 ms");
   PrintRatio("press-vertex/repaint", Median(vertex) / Median(vertexBase));
+  PrintTarget("press-vertex/repaint", "<= 1.2");
   PrintRatio("press-fill-all/repaint", Median(fillAll) / Median(fillAllBase));
 
   Application->MainForm = nullptr;

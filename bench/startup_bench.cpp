@@ -5,7 +5,9 @@
 //   startup_bench ours=PROGRAM NAME=YARDSTICK... [--runs N]
 //
 // The first yardstick is the one the targets are set against; any further one is reported beside
-// it (bench/run adds the minimal window with one captioned button, to show what text costs).
+// it. bench/run sets them against the window with one captioned button, as a window without text
+// loads no font before its first frame and no program with captions can match it; the window
+// without text is reported beside it, to show what text costs.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -167,7 +169,7 @@ int main(int argc, char **argv) {
     PrintRatio(memory.c_str(), Median(ours.peakMiB) / Median(p.peakMiB));
     if (i == 1) {
       PrintTarget(time.c_str(), "<= 1.1");
-      PrintTarget(memory.c_str(), "<= 1.1");
+      PrintTarget(memory.c_str(), "<= 1.04");
     }
   }
   return 0;

@@ -60,9 +60,10 @@ struct TraceEdge {
   Vertex to;
 };
 
+// Without default values, so that a row's list of runs costs nothing until a run is recorded.
 struct TraceRun {
-  int from = 0; // the line runs from this column toward `to`, leaving out `to` itself
-  int to = 0;
+  int from; // the line runs from this column toward `to`, leaving out `to` itself
+  int to;
   // The columns painted, first <= last; none when from == to.
   int First() const { return from < to ? from : to + 1; }
   int Last() const { return from < to ? to - 1 : from; }

@@ -131,6 +131,10 @@ QRect BesideWindow(QSize size, const QRect &other, const QRect &screen) {
   return FitOnScreen(QRect(QPoint(x, other.top()), size), screen);
 }
 
+// The rows the overlay over the drawing area covers when it marks `row`, and one more on each
+// side.
+TRect OverlayRows(int row) { return {0, row - 4, AreaWidth, row + 5}; }
+
 } // namespace
 
 ScanView::ScanView(TImage *image) : image_(image) {
@@ -467,7 +471,10 @@ void ScanView::UpdateRow() {
   }
   magnifier_->Show(p, row_, clInfoBk);
   if (image_ && isVisible()) {
-    image_->Repaint();
+    // The overlay leaves the row it marked for this one.
+    image_->Repaint(OverlayRows(overlayRow_));
+    image_->Repaint(OverlayRows(row_));
+    overlayRow_ = row_;
   }
 }
 
@@ -594,6 +601,7 @@ void ScanView::showEvent(QShowEvent *event) {
       painter.drawLine(0, row_ + 1, AreaWidth - 1, row_ + 1);
       painter.fillRect(QRect(0, row_ - 3, 4, 7), QColor(0, 110, 255));
     };
+    overlayRow_ = row_;
     image_->Repaint();
   }
 }

@@ -88,6 +88,7 @@ private:
   QRect placeScreen_;
   FillTrace trace_;
   int row_ = 0;
+  int overlayRow_ = 0; // the row the overlay over the drawing area was last shown at
 
   QLabel *empty_;
   QComboBox *polygons_;

@@ -3,6 +3,8 @@
 
 #include <ostream>
 
+#include <algorithm>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <utility>
@@ -254,5 +256,108 @@ TEST(Canvas, EveryDrawingCallReportsAChange) {
   canvas.Ellipse(0, 0, 3, 3);
   EXPECT_EQ(changes, 3);
 }
+
+// The writer of every run: exactly the words of the run, at every alignment and length, the
+// short ones and those of several aligned blocks.
+TEST(Canvas, SpanWriterWritesExactlyItsRun) {
+  constexpr std::uint32_t kOld = 0x11111111;
+  constexpr std::uint32_t kNew = 0xFF00C000;
+  std::vector<std::uint32_t> words(256);
+  for (int offset = 0; offset < 8; ++offset) {
+    for (int count = 0; count <= 100; ++count) {
+      std::fill(words.begin(), words.end(), kOld);
+      std::uint32_t *const run = words.data() + 64 + offset;
+      FillSpan(run, count, kNew);
+      for (int i = 0; i < static_cast<int>(words.size()); ++i) {
+        const bool inside = words.data() + i >= run && words.data() + i < run + count;
+        ASSERT_EQ(words[i], inside ? kNew : kOld)
+            << "offset " << offset << ", count " << count << ", word " << i - 64 - offset;
+      }
+    }
+  }
+}
+
+// Ellipses of many sizes, in turn on one canvas, each as on a canvas of its own: the rows kept
+// for the sizes drawn lately belong to their size.
+TEST(Canvas, EllipsesOfEverySizeInTurnAsWhenDrawnAlone) {
+  TCanvas shared(80, 80);
+  for (int round = 0; round < 2; ++round) {
+    for (int w = 1; w <= 70; w += 3) {
+      for (int h = 1; h <= 70; h += 5) {
+        TCanvas alone(80, 80);
+        alone.Pen->Color = kGreen;
+        alone.Brush->Color = kBlue;
+        alone.Ellipse(3, 2, 3 + w, 2 + h);
+        shared.Pen->Color = clWhite;
+        shared.Brush->Color = clWhite;
+        shared.Rectangle(0, 0, 80, 80);
+        shared.Pen->Color = kGreen;
+        shared.Brush->Color = kBlue;
+        shared.Ellipse(3, 2, 3 + w, 2 + h);
+        ASSERT_EQ(Picture(shared, 0, 0, 80, 80), Picture(alone, 0, 0, 80, 80))
+            << w << " x " << h << ", round " << round;
+      }
+    }
+  }
+}
+
+struct ChangeCase {
+  const char *name;
+  int call; // 0 line from (a, b) to (c, d), 1 Rectangle(a, b, c, d), 2 Ellipse(a, b, c, d)
+  int a, b, c, d;
+  TRect change;
+};
+
+void PrintTo(const ChangeCase &c, std::ostream *out) { *out << c.name; }
+
+class ChangeTest : public testing::TestWithParam<ChangeCase> {};
+
+// What a drawing call reports as changed: its shape's box on the bitmap, holding every pixel
+// the call changed.
+TEST_P(ChangeTest, ReportsTheBoxItDrewIn) {
+  const ChangeCase &c = GetParam();
+  TCanvas canvas(40, 30);
+  canvas.Pen->Color = kGreen;
+  canvas.Brush->Color = kBlue;
+  const TBitmap &bitmap = canvas.Bitmap();
+  const std::vector<std::uint32_t> before(bitmap.Bits(), bitmap.Bits() + 40 * 30);
+  if (c.call == 0) {
+    canvas.MoveTo(c.a, c.b);
+    canvas.LineTo(c.c, c.d);
+  } else if (c.call == 1) {
+    canvas.Rectangle(c.a, c.b, c.c, c.d);
+  } else {
+    canvas.Ellipse(c.a, c.b, c.c, c.d);
+  }
+  const TRect r = canvas.LastChange();
+  EXPECT_EQ(std::vector<int>({r.left, r.top, r.right, r.bottom}),
+            std::vector<int>({c.change.left, c.change.top, c.change.right, c.change.bottom}));
+  EXPECT_EQ(r.Empty(), c.change.Empty());
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      if (bitmap.Bits()[y * 40 + x] != before[y * 40 + x]) {
+        EXPECT_TRUE(!r.Empty() && r.left <= x && x < r.right && r.top <= y && y < r.bottom)
+            << "pixel " << x << ", " << y << " changed outside";
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Canvas, ChangeTest,
+    testing::Values(ChangeCase{"level_line_rightward", 0, 3, 4, 7, 4, {3, 4, 7, 5}},
+                    ChangeCase{"level_line_leftward", 0, 7, 4, 3, 4, {4, 4, 8, 5}},
+                    ChangeCase{"sloped_line_both_ends", 0, 5, 1, 1, 5, {1, 1, 6, 6}},
+                    ChangeCase{"line_clipped", 0, -3, -3, 2, 2, {0, 0, 3, 3}},
+                    ChangeCase{"level_line_clipped", 0, 35, 10, 45, 10, {35, 10, 40, 11}},
+                    ChangeCase{"zero_length_line", 0, 6, 6, 6, 6, {}},
+                    ChangeCase{"line_wholly_outside", 0, -10, 50, 60, 50, {}},
+                    ChangeCase{"rectangle", 1, 7, 6, 2, 2, {2, 2, 7, 6}},
+                    ChangeCase{"rectangle_of_no_width", 1, 3, 3, 3, 8, {}},
+                    ChangeCase{"background_rectangle", 1, -10, -10, 60, 40, {0, 0, 40, 30}},
+                    ChangeCase{"ellipse_clipped", 2, -5, -5, 5, 5, {0, 0, 5, 5}},
+                    ChangeCase{"start_marker", 2, 5, 5, 15, 15, {5, 5, 15, 15}},
+                    ChangeCase{"ellipse_wholly_outside", 2, 40, 0, 50, 10, {}}),
+    [](const testing::TestParamInfo<ChangeCase> &row) { return std::string(row.param.name); });
 
 } // namespace

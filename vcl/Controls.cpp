@@ -95,6 +95,10 @@ int TControl::GetHeight() const { return widget_->height(); }
 void TControl::SetHeight(const int &value) { widget_->resize(widget_->width(), value); }
 
 void TControl::SetCaption(const std::string &value) {
+  // The same text again changes nothing and repaints nothing.
+  if (value == caption_) {
+    return;
+  }
   caption_ = value;
   CaptionChanged();
 }
@@ -140,20 +144,42 @@ class TImageWidget : public QWidget {
 public:
   explicit TImageWidget(TImage *image) : image_(image) {
     setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    // Every repaint covers its whole rectangle, so Qt need not paint what lies beneath first.
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
+  }
+
+  // Asks for `r` to be repainted. What has been asked since the last repaint is kept as one
+  // rectangle, so that a change inside it asks for nothing more: a fill changes row after row,
+  // and only the first of them and those beyond what is already asked for cost a request.
+  void Request(const QRect &r) {
+    if (r.isEmpty() || requested_.contains(r)) {
+      return;
+    }
+    requested_ |= r;
+    update(requested_);
   }
 
 protected:
-  void paintEvent(QPaintEvent *) override {
+  void paintEvent(QPaintEvent *event) override {
+    requested_ = QRect();
     QPainter painter(this);
+    QRect picture;
     TCanvas &canvas = image_->canvas_;
     if (canvas.HasBitmap()) {
       TBitmap &bitmap = canvas.Bitmap();
-      const QImage picture(reinterpret_cast<const uchar *>(bitmap.Bits()), bitmap.Width(),
-                           bitmap.Height(), bitmap.Width() * 4, QImage::Format_RGB32);
+      picture = QRect(0, 0, bitmap.Width(), bitmap.Height());
+      const QImage image(reinterpret_cast<const uchar *>(bitmap.Bits()), bitmap.Width(),
+                         bitmap.Height(), bitmap.Width() * 4, QImage::Format_RGB32);
       // One bitmap pixel to one logical pixel; a scaled display scales it without smoothing.
+      // The painter is clipped to what is to be repainted, so only that much is copied. The
+      // picture is drawn whole, where a full repaint puts it: a part drawn on its own maps the
+      // screen's pixels to the bitmap's a little differently at a fractional scale.
       painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-      painter.drawImage(QRect(0, 0, bitmap.Width(), bitmap.Height()), picture);
+      painter.drawImage(picture, image);
+    }
+    // Beside the picture, the window's background, as behind a control that paints nothing.
+    for (const QRect &r : QRegion(event->rect()).subtracted(picture)) {
+      painter.fillRect(r, palette().window());
     }
     if (image_->OnPaintOverlay) {
       image_->OnPaintOverlay(painter);
@@ -263,11 +289,23 @@ private:
 
   TImage *image_;
   QPointer<QWidget> window_;
+  QRect requested_; // asked to be repainted since the last repaint
 };
 
-TImage::TImage(TComponent *owner) : TControl(owner, new TImageWidget(this)), Canvas(&canvas_) {
-  canvas_.OnChange = [this] { Handle()->update(); };
+namespace {
+
+QRect ToQRect(const TRect &r) {
+  return r.Empty() ? QRect() : QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
 }
+
+} // namespace
+
+TImage::TImage(TComponent *owner) : TControl(owner, new TImageWidget(this)), Canvas(&canvas_) {
+  // Each drawing call repaints the pixels it changed.
+  canvas_.OnChange = [this] { Widget()->Request(ToQRect(canvas_.LastChange())); };
+}
+
+TImageWidget *TImage::Widget() const { return static_cast<TImageWidget *>(Handle()); }
 
 void TImage::SetWidth(const int &value) {
   TControl::SetWidth(value);
@@ -279,7 +317,9 @@ void TImage::SetHeight(const int &value) {
   canvas_.SetOwnerSize(GetWidth(), GetHeight());
 }
 
-void TImage::Repaint() { Handle()->update(); }
+void TImage::Repaint() { Widget()->Request(Handle()->rect()); }
+
+void TImage::Repaint(const TRect &r) { Widget()->Request(ToQRect(r)); }
 
 void TImage::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   DispatchEvent([&] {

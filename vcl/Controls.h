@@ -111,14 +111,18 @@ public:
   TMouseEvent OnMouseDown;
   TMouseMoveEvent OnMouseMove;
 
-  // Draws over the picture on screen, never into the bitmap; called on every repaint.
+  // Draws over the picture on screen, never into the bitmap; called on every repaint, with the
+  // painter clipped to what is repainted.
   std::function<void(QPainter &painter)> OnPaintOverlay;
   // Shows the picture again, after a change of the overlay or of the bitmap's pixels made
-  // without the canvas.
+  // without the canvas: all of it, or only the rectangle `r` (in the picture's pixels).
+  // Drawing calls on the canvas repaint what they changed by themselves.
   void Repaint();
+  void Repaint(const TRect &r);
 
 private:
   friend class TImageWidget;
+  TImageWidget *Widget() const;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
   void MouseMove(TShiftState shift, int x, int y);
 

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cerrno>
-#include <iostream>
+#include <cstdio>
 #include <utility>
 
 #include "vcl/Dispatch.h"
@@ -215,7 +215,7 @@ void TApplication::ShowException(const std::exception *e) {
   const auto *exception = dynamic_cast<const Exception *>(e);
   const std::string message = exception ? exception->Message : std::string(e->what());
   if (!QApplication::instance()) {
-    std::cerr << message << '\n';
+    std::fprintf(stderr, "%s\n", message.c_str());
     return;
   }
   QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),

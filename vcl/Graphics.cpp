@@ -1,7 +1,12 @@
 #include "vcl/Graphics.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -74,10 +79,43 @@ Span EllipseSpan(std::int64_t w, std::int64_t h, std::int64_t j) {
   return {first, last};
 }
 
+// One row of an ellipse, relative to its box's left column: its pixels [first, last] and its
+// interior [inFirst, inLast], each empty when first > last. A pixel of the row is interior when
+// it is not at the row's ends and the pixels above and below it are inside too; every other
+// pixel of the row is rim. All spans share one centre, so the interior is one interval in the
+// middle.
+struct EllipseRow {
+  std::int64_t first;
+  std::int64_t last;
+  std::int64_t inFirst;
+  std::int64_t inLast;
+};
+
+EllipseRow RowOf(const Span &above, const Span &span, const Span &below) {
+  if (span.Empty() || above.Empty() || below.Empty()) {
+    return {span.first, span.last, 0, -1};
+  }
+  return {span.first, span.last, std::max({span.first + 1, above.first, below.first}),
+          std::min({span.last - 1, above.last, below.last})};
+}
+
+// The inclusive box [left, right] x [top, bottom] clipped to the bitmap, as a rectangle.
+TRect ClippedBox(const TBitmap &bmp, std::int64_t left, std::int64_t top, std::int64_t right,
+                 std::int64_t bottom) {
+  const std::int64_t l = std::max<std::int64_t>(left, 0);
+  const std::int64_t t = std::max<std::int64_t>(top, 0);
+  const std::int64_t r = std::min<std::int64_t>(right + 1, bmp.Width());
+  const std::int64_t b = std::min<std::int64_t>(bottom + 1, bmp.Height());
+  if (l >= r || t >= b) {
+    return {};
+  }
+  return {static_cast<int>(l), static_cast<int>(t), static_cast<int>(r), static_cast<int>(b)};
+}
+
 // A line that is not horizontal, from (x0, y0) toward (x, y) without (x, y), clipped to the
-// bitmap. Out of line, so that the horizontal runs the fill draws pay for none of it.
-[[gnu::noinline]] void DrawSlantedLine(TBitmap &bmp, TColor rgb, std::int64_t x0, std::int64_t y0,
-                                       std::int64_t x, std::int64_t y) {
+// bitmap.
+void DrawSlantedLine(TBitmap &bmp, TColor rgb, std::int64_t x0, std::int64_t y0, std::int64_t x,
+                     std::int64_t y) {
   const std::int64_t w = bmp.Width();
   const std::int64_t h = bmp.Height();
   const std::int64_t dx = x - x0;
@@ -133,18 +171,93 @@ Span EllipseSpan(std::int64_t w, std::int64_t h, std::int64_t j) {
   }
 }
 
-// Out of line, so that the test in Bitmap(), made by every drawing call, stays small.
-[[gnu::noinline]] void MakeBitmap(std::unique_ptr<TBitmap> &bitmap, int width, int height) {
-  bitmap = std::make_unique<TBitmap>(width, height);
+// ---- the span writer ----
+
+using SpanWriter = void (*)(std::uint32_t *, int, std::uint32_t);
+
+#if defined(__x86_64__) || defined(__i386__)
+
+void FillWordsSse2(std::uint32_t *to, int count, std::uint32_t word) {
+  if (count < 4) {
+    for (int i = 0; i < count; ++i) {
+      to[i] = word;
+    }
+    return;
+  }
+  const __m128i v = _mm_set1_epi32(static_cast<int>(word));
+  std::uint32_t *const end = to + count;
+  // The head store covers the words before the first 16-byte boundary past `to`, the tail store
+  // those after the last whole aligned block.
+  _mm_storeu_si128(reinterpret_cast<__m128i *>(to), v);
+  auto *at = reinterpret_cast<std::uint32_t *>((reinterpret_cast<std::uintptr_t>(to) + 16) &
+                                               ~std::uintptr_t{15});
+  for (; end - at >= 16; at += 16) {
+    _mm_store_si128(reinterpret_cast<__m128i *>(at), v);
+    _mm_store_si128(reinterpret_cast<__m128i *>(at + 4), v);
+    _mm_store_si128(reinterpret_cast<__m128i *>(at + 8), v);
+    _mm_store_si128(reinterpret_cast<__m128i *>(at + 12), v);
+  }
+  for (; end - at >= 4; at += 4) {
+    _mm_store_si128(reinterpret_cast<__m128i *>(at), v);
+  }
+  _mm_storeu_si128(reinterpret_cast<__m128i *>(end - 4), v);
+}
+
+[[gnu::target("avx2")]] void FillWordsAvx2(std::uint32_t *to, int count, std::uint32_t word) {
+  if (count < 8) {
+    FillWordsSse2(to, count, word);
+    return;
+  }
+  const __m256i v = _mm256_set1_epi32(static_cast<int>(word));
+  std::uint32_t *const end = to + count;
+  _mm256_storeu_si256(reinterpret_cast<__m256i *>(to), v);
+  auto *at = reinterpret_cast<std::uint32_t *>((reinterpret_cast<std::uintptr_t>(to) + 32) &
+                                               ~std::uintptr_t{31});
+  for (; end - at >= 32; at += 32) {
+    _mm256_store_si256(reinterpret_cast<__m256i *>(at), v);
+    _mm256_store_si256(reinterpret_cast<__m256i *>(at + 8), v);
+    _mm256_store_si256(reinterpret_cast<__m256i *>(at + 16), v);
+    _mm256_store_si256(reinterpret_cast<__m256i *>(at + 24), v);
+  }
+  for (; end - at >= 8; at += 8) {
+    _mm256_store_si256(reinterpret_cast<__m256i *>(at), v);
+  }
+  _mm256_storeu_si256(reinterpret_cast<__m256i *>(end - 8), v);
+}
+
+SpanWriter BestSpanWriter() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") ? FillWordsAvx2 : FillWordsSse2;
+}
+
+#else
+
+void FillWordsPlain(std::uint32_t *to, int count, std::uint32_t word) {
+  std::fill_n(to, count, word);
+}
+
+SpanWriter BestSpanWriter() { return FillWordsPlain; }
+
+#endif
+
+// The writer is chosen at the first run written, for the processor the program runs on.
+void ChooseSpanWriter(std::uint32_t *to, int count, std::uint32_t word);
+std::atomic<SpanWriter> spanWriter{ChooseSpanWriter};
+
+void ChooseSpanWriter(std::uint32_t *to, int count, std::uint32_t word) {
+  const SpanWriter best = BestSpanWriter();
+  spanWriter.store(best, std::memory_order_relaxed);
+  best(to, count, word);
 }
 
 } // namespace
 
-TColor ColorToRGB(TColor color) {
-  if (IsSystemColor(color)) {
-    return SystemColors()[color & 0x1F];
-  }
-  return color & 0xFFFFFF;
+void FillSpan(std::uint32_t *to, int count, std::uint32_t word) {
+  spanWriter.load(std::memory_order_relaxed)(to, count, word);
+}
+
+TColor SystemColorToRGB(TColor color) {
+  return IsSystemColor(color) ? SystemColors()[color & 0x1F] : color & 0xFFFFFF;
 }
 
 void SetSystemColor(TColor systemColor, TColor rgb) {
@@ -156,20 +269,6 @@ void SetSystemColor(TColor systemColor, TColor rgb) {
 TBitmap::TBitmap(int width, int height)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
       bits_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), ToWord(clWhite)) {
-}
-
-std::uint32_t TBitmap::ToWord(TColor rgb) {
-  const std::uint32_t r = rgb & 0xFF;
-  const std::uint32_t g = (rgb >> 8) & 0xFF;
-  const std::uint32_t b = (rgb >> 16) & 0xFF;
-  return 0xFF000000u | (r << 16) | (g << 8) | b;
-}
-
-TColor TBitmap::FromWord(std::uint32_t word) {
-  const std::uint32_t r = (word >> 16) & 0xFF;
-  const std::uint32_t g = (word >> 8) & 0xFF;
-  const std::uint32_t b = word & 0xFF;
-  return r | (g << 8) | (b << 16);
 }
 
 TColor TBitmap::Pixel(int x, int y) const {
@@ -186,9 +285,40 @@ void TBitmap::SetPixel(int x, int y, TColor rgb) {
   bits_[static_cast<std::size_t>(y) * width_ + x] = ToWord(rgb);
 }
 
-void TBitmap::FillRun(int x1, int x2, int y, TColor rgb) {
-  std::fill_n(bits_.data() + static_cast<std::ptrdiff_t>(y) * width_ + x1, x2 - x1, ToWord(rgb));
-}
+// The rows of the ellipses of the sizes drawn lately. Nearly every ellipse the program draws is
+// a start marker (10 x 10) or a vertex disc (4 x 4): their rows are worked out once.
+struct TEllipseCache {
+  static constexpr int MaxSize = 64; // boxes up to this wide and tall are kept
+  static constexpr int Sizes = 4;
+  struct Entry {
+    std::int64_t w = 0;
+    std::int64_t h = 0;
+    EllipseRow rows[MaxSize];
+  };
+  Entry entries[Sizes];
+  int next = 0;
+
+  const EllipseRow *RowsOf(std::int64_t w, std::int64_t h) {
+    for (const Entry &e : entries) {
+      if (e.w == w && e.h == h) {
+        return e.rows;
+      }
+    }
+    Entry &e = entries[next];
+    next = (next + 1) % Sizes;
+    e.w = w;
+    e.h = h;
+    Span above = EllipseSpan(w, h, -1);
+    Span span = EllipseSpan(w, h, 0);
+    for (std::int64_t j = 0; j < h; ++j) {
+      const Span below = EllipseSpan(w, h, j + 1);
+      e.rows[j] = RowOf(above, span, below);
+      above = span;
+      span = below;
+    }
+    return e.rows;
+  }
+};
 
 TCanvas::TCanvas() : Pen(&pen_), Brush(&brush_) {}
 
@@ -196,55 +326,20 @@ TCanvas::TCanvas(int ownerWidth, int ownerHeight) : TCanvas() {
   SetOwnerSize(ownerWidth, ownerHeight);
 }
 
+TCanvas::~TCanvas() = default;
+
 void TCanvas::SetOwnerSize(int width, int height) {
   ownerWidth_ = width;
   ownerHeight_ = height;
 }
 
-TBitmap &TCanvas::Bitmap() {
-  if (!bitmap_) {
-    MakeBitmap(bitmap_, ownerWidth_, ownerHeight_);
-  }
-  return *bitmap_;
-}
+void TCanvas::MakeBitmap() { bitmap_ = std::make_unique<TBitmap>(ownerWidth_, ownerHeight_); }
 
 TColor TCanvas::Pixel(int x, int y) { return Bitmap().Pixel(x, y); }
 
-void TCanvas::Changed() {
-  if (OnChange) {
-    OnChange();
-  }
-}
-
-void TCanvas::MoveTo(int x, int y) {
-  Bitmap();
-  penX_ = x;
-  penY_ = y;
-}
-
-void TCanvas::LineTo(int x, int y) {
-  TBitmap &bmp = Bitmap();
-  const int penX = penX_;
-  const int penY = penY_;
-  penX_ = x;
-  penY_ = y;
-
-  if (y == penY) {
-    // Horizontal, the fill's every run: columns from penX toward x, without x itself.
-    if (x != penX && y >= 0 && y < bmp.Height()) {
-      const std::int64_t first = std::max<std::int64_t>(x > penX ? penX : x + std::int64_t{1}, 0);
-      const std::int64_t end =
-          std::min<std::int64_t>(x > penX ? x : penX + std::int64_t{1}, bmp.Width());
-      if (first < end) {
-        bmp.FillRun(static_cast<int>(first), static_cast<int>(end), y, ColorToRGB(Pen->Color));
-      }
-    }
-    Changed();
-    return;
-  }
-
-  DrawSlantedLine(bmp, ColorToRGB(Pen->Color), penX, penY, x, y);
-  Changed();
+void TCanvas::SlantedLine(TBitmap &bmp, int x0, int y0, int x, int y) {
+  DrawSlantedLine(bmp, ColorToRGB(Pen->Color), x0, y0, x, y);
+  change_ = ClippedBox(bmp, std::min(x0, x), std::min(y0, y), std::max(x0, x), std::max(y0, y));
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
@@ -255,6 +350,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   const std::int64_t right = std::max(x1, x2) - std::int64_t{1};
   const std::int64_t top = std::min(y1, y2);
   const std::int64_t bottom = std::max(y1, y2) - std::int64_t{1};
+  change_ = ClippedBox(bmp, left, top, right, bottom);
   if (left > right || top > bottom) {
     Changed();
     return;
@@ -288,12 +384,13 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   TBitmap &bmp = Bitmap();
-  const TColor rim = ColorToRGB(Pen->Color);
-  const TColor fill = ColorToRGB(Brush->Color);
+  const std::uint32_t rim = TBitmap::ToWord(ColorToRGB(Pen->Color));
+  const std::uint32_t fill = TBitmap::ToWord(ColorToRGB(Brush->Color));
   const std::int64_t left = std::min(x1, x2);
   const std::int64_t top = std::min(y1, y2);
   const std::int64_t w = std::int64_t{std::max(x1, x2)} - left;
   const std::int64_t h = std::int64_t{std::max(y1, y2)} - top;
+  change_ = ClippedBox(bmp, left, top, left + w - 1, top + h - 1);
   if (w <= 0 || h <= 0) {
     Changed();
     return;
@@ -303,45 +400,45 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   const std::int64_t lastRow = std::min<std::int64_t>(top + h - 1, bmp.Height() - 1) - top;
 
   // Paints box columns [first, last] of the row, clipped to the bitmap.
-  auto paint = [&](std::int64_t first, std::int64_t last, int row, TColor rgb) {
+  auto paint = [&](std::int64_t first, std::int64_t last, int row, std::uint32_t word) {
     first = std::max<std::int64_t>(left + first, 0);
     last = std::min<std::int64_t>(left + last, bw - 1);
     if (first <= last) {
-      bmp.FillRun(static_cast<int>(first), static_cast<int>(last + 1), row, rgb);
+      bmp.FillWords(static_cast<int>(first), static_cast<int>(last + 1), row, word);
     }
   };
-
-  // A pixel of a row is interior when it is not at the row's ends and the pixels above and
-  // below it are inside too; every other pixel of the row is rim. All spans share one centre,
-  // so the interior is one interval in the middle.
-  auto paintRow = [&](std::int64_t j, const Span &above, const Span &span, const Span &below) {
-    Span inner{span.first + 1, span.last - 1};
-    if (above.Empty() || below.Empty()) {
-      inner = {0, -1};
-    } else {
-      inner.first = std::max({inner.first, above.first, below.first});
-      inner.last = std::min({inner.last, above.last, below.last});
-    }
+  auto paintRow = [&](std::int64_t j, const EllipseRow &r) {
     const int row = static_cast<int>(top + j);
-    if (inner.Empty()) {
-      paint(span.first, span.last, row, rim);
+    if (r.first > r.last) {
       return;
     }
-    paint(span.first, inner.first - 1, row, rim);
-    paint(inner.first, inner.last, row, fill);
-    paint(inner.last + 1, span.last, row, rim);
+    if (r.inFirst > r.inLast) {
+      paint(r.first, r.last, row, rim);
+      return;
+    }
+    paint(r.first, r.inFirst - 1, row, rim);
+    paint(r.inFirst, r.inLast, row, fill);
+    paint(r.inLast + 1, r.last, row, rim);
   };
 
-  // Every span serves its own row and both neighbours: each is computed once.
-  Span above = EllipseSpan(w, h, firstRow - 1);
-  Span span = EllipseSpan(w, h, firstRow);
-  for (std::int64_t j = firstRow; j <= lastRow; ++j) {
-    const Span below = EllipseSpan(w, h, j + 1);
-    if (!span.Empty()) {
-      paintRow(j, above, span, below);
+  if (w <= TEllipseCache::MaxSize && h <= TEllipseCache::MaxSize) {
+    if (!ellipses_) {
+      ellipses_ = std::make_unique<TEllipseCache>();
     }
-    above = span;
-    span = below;
+    const EllipseRow *rows = ellipses_->RowsOf(w, h);
+    for (std::int64_t j = firstRow; j <= lastRow; ++j) {
+      paintRow(j, rows[j]);
+    }
+  } else {
+    // Every span serves its own row and both neighbours: each is computed once.
+    Span above = EllipseSpan(w, h, firstRow - 1);
+    Span span = EllipseSpan(w, h, firstRow);
+    for (std::int64_t j = firstRow; j <= lastRow; ++j) {
+      const Span below = EllipseSpan(w, h, j + 1);
+      paintRow(j, RowOf(above, span, below));
+      above = span;
+      span = below;
+    }
   }
   Changed();
 }

@@ -14,6 +14,8 @@
 //   its owner has at that moment; later changes of the owner's size do not resize it.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,8 +34,14 @@ constexpr TColor clInfoBk = 0x80000018;
 // What a pixel read outside the bitmap gives; no colour that can be drawn.
 constexpr TColor clInvalid = 0xFFFFFFFF;
 
+// The current value of a system colour (the top bit set, clInvalid excepted).
+TColor SystemColorToRGB(TColor color);
+
 // The plain colour of `color`: itself for a plain colour, the current value of a system colour.
-TColor ColorToRGB(TColor color);
+inline TColor ColorToRGB(TColor color) {
+  return (color & 0x80000000u) != 0 && color != clInvalid ? SystemColorToRGB(color)
+                                                          : color & 0xFFFFFF;
+}
 
 // Sets the plain value of a system colour; the GUI layer sets them from the desktop's palette.
 void SetSystemColor(TColor systemColor, TColor rgb);
@@ -48,6 +56,20 @@ public:
   TColor Color = clWhite;
 };
 
+// A rectangle of pixels: columns left .. right - 1, rows top .. bottom - 1.
+struct TRect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  bool Empty() const { return left >= right || top >= bottom; }
+};
+
+// Writes `count` copies of `word` from `to` on: every run of pixels the canvas paints. Aligned
+// stores of the widest kind the processor has, unrolled; the ends of the run are written with
+// unaligned stores that may overlap the aligned middle, never beyond the run.
+void FillSpan(std::uint32_t *to, int count, std::uint32_t word);
+
 // A 32-bit image, one word per pixel, stored as 0xFFRRGGBB so that a display surface can show it
 // without conversion. Pixel() converts back to TColor.
 class TBitmap {
@@ -60,13 +82,21 @@ public:
   TColor Pixel(int x, int y) const;
   void SetPixel(int x, int y, TColor rgb);
   // Sets columns x1 .. x2 - 1 of row y; the caller has clipped them.
-  void FillRun(int x1, int x2, int y, TColor rgb);
+  void FillRun(int x1, int x2, int y, TColor rgb) { FillWords(x1, x2, y, ToWord(rgb)); }
+  // The same with the colour already made a pixel word (ToWord).
+  void FillWords(int x1, int x2, int y, std::uint32_t word) {
+    FillSpan(bits_.data() + static_cast<std::ptrdiff_t>(y) * width_ + x1, x2 - x1, word);
+  }
 
   const std::uint32_t *Bits() const { return bits_.data(); }
   std::uint32_t *Bits() { return bits_.data(); }
 
-  static std::uint32_t ToWord(TColor rgb);
-  static TColor FromWord(std::uint32_t word);
+  static std::uint32_t ToWord(TColor rgb) {
+    return 0xFF000000u | ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
+  }
+  static TColor FromWord(std::uint32_t word) {
+    return ((word >> 16) & 0xFF) | (word & 0xFF00) | ((word & 0xFF) << 16);
+  }
 
 private:
   int width_;
@@ -74,21 +104,44 @@ private:
   std::vector<std::uint32_t> bits_;
 };
 
+struct TEllipseCache;
+
 class TCanvas {
 public:
   TCanvas();
   TCanvas(int ownerWidth, int ownerHeight);
   TCanvas(const TCanvas &) = delete;
   TCanvas &operator=(const TCanvas &) = delete;
+  ~TCanvas();
 
   TPen *const Pen;
   TBrush *const Brush;
 
   // Called after every drawing call, so that the owner can show the change.
   std::function<void()> OnChange;
+  // The pixels the last drawing call may have changed, clipped to the bitmap: the box of its
+  // shape (of both ends, for a line). Empty when it changed none.
+  TRect LastChange() const { return change_; }
 
-  void MoveTo(int x, int y);
-  void LineTo(int x, int y);
+  // Inline: the fill calls both for every run it paints.
+  void MoveTo(int x, int y) {
+    Bitmap();
+    penX_ = x;
+    penY_ = y;
+  }
+  void LineTo(int x, int y) {
+    TBitmap &bmp = Bitmap();
+    const int penX = penX_;
+    const int penY = penY_;
+    penX_ = x;
+    penY_ = y;
+    if (y == penY) {
+      HorizontalLine(bmp, penX, x, y);
+    } else {
+      SlantedLine(bmp, penX, penY, x, y);
+    }
+    Changed();
+  }
   void Rectangle(int x1, int y1, int x2, int y2);
   void Ellipse(int x1, int y1, int x2, int y2);
 
@@ -104,10 +157,35 @@ public:
   // it gives clInvalid.
   TColor Pixel(int x, int y);
   bool HasBitmap() const { return bitmap_ != nullptr; }
-  TBitmap &Bitmap();
+  TBitmap &Bitmap() {
+    if (!bitmap_) {
+      MakeBitmap();
+    }
+    return *bitmap_;
+  }
 
 private:
-  void Changed();
+  void MakeBitmap();
+  void Changed() {
+    if (OnChange) {
+      OnChange();
+    }
+  }
+  // Columns from `from` toward `to`, without `to` itself, of row y.
+  void HorizontalLine(TBitmap &bmp, int from, int to, int y) {
+    const std::int64_t first = std::max<std::int64_t>(to > from ? from : to + std::int64_t{1}, 0);
+    const std::int64_t end =
+        std::min<std::int64_t>(to > from ? to : from + std::int64_t{1}, bmp.Width());
+    if (from == to || y < 0 || y >= bmp.Height() || first >= end) {
+      change_ = {};
+      return;
+    }
+    const int x1 = static_cast<int>(first);
+    const int x2 = static_cast<int>(end);
+    bmp.FillRun(x1, x2, y, ColorToRGB(Pen->Color));
+    change_ = {x1, y, x2, y + 1};
+  }
+  void SlantedLine(TBitmap &bmp, int x0, int y0, int x, int y);
 
   TPen pen_;
   TBrush brush_;
@@ -115,5 +193,7 @@ private:
   int penY_ = 0;
   int ownerWidth_ = 0;
   int ownerHeight_ = 0;
+  TRect change_;
   std::unique_ptr<TBitmap> bitmap_;
+  std::unique_ptr<TEllipseCache> ellipses_;
 };

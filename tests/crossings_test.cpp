@@ -1,0 +1,179 @@
+// The row scan steps each pair's crossing from row to row instead of working the crossing formula
+// on every row, and sorts them with passes laid out for the count. On every row of generated
+// polygons, the crossings it finds must be the formula's, and the picture must be the one the
+// plain algorithm paints: every pair tested on every row, the formula for each crossing, a
+// selection sort through a buffer, one run a pair drawn pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fill/FillTrace.h"
+
+namespace {
+
+using Points = std::vector<std::pair<int, int>>;
+constexpr TColor kFill = 0x00C000;
+
+std::string Text(const Points &points) {
+  std::ostringstream out;
+  for (const auto &[x, y] : points) {
+    out << "(" << x << ", " << y << ") ";
+  }
+  return out.str();
+}
+
+// Each kind stresses a part of the stepping: quotients above one, negative slopes, pairs of one
+// row (a shortened start on its end's row), level pairs, coordinates far outside the area.
+enum Kind { Anywhere, Steep, Shallow, Tiny, Rectilinear, FewRows, Wide, Kinds };
+const char *const kKindNames[Kinds] = {"anywhere",    "steep",    "shallow", "tiny",
+                                       "rectilinear", "few rows", "wide"};
+
+Points Generate(std::mt19937 &random, Kind kind) {
+  auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  const int n = uniform(3, Fillora::MaxPolygonVertices);
+  Points p;
+  int x = uniform(0, 609);
+  int y = uniform(0, 499);
+  for (int i = 0; i < n; ++i) {
+    switch (kind) {
+    case Anywhere:
+      p.push_back({uniform(0, 609), uniform(0, 499)});
+      break;
+    case Steep: // a column or two a row: A / B is 0, A % B is nearly B
+      x = std::clamp(x + uniform(-3, 3), 0, 609);
+      p.push_back({x, uniform(0, 499)});
+      break;
+    case Shallow: // many columns a row: A / B large
+      y = std::clamp(y + uniform(-4, 4), 0, 499);
+      p.push_back({uniform(0, 609), y});
+      break;
+    case Tiny:
+      p.push_back({300 + uniform(-3, 3), 250 + uniform(-3, 3)});
+      break;
+    case Rectilinear:
+      (i % 2 == 0 ? x : y) = i % 2 == 0 ? uniform(0, 609) : uniform(0, 499);
+      p.push_back({x, y});
+      break;
+    case FewRows:
+      p.push_back({uniform(0, 609), 100 + 3 * uniform(0, 3)});
+      break;
+    case Wide: // clipped at every side, some rows and columns far off the area
+      p.push_back({uniform(-1500, 2100), uniform(-1000, 1500)});
+      break;
+    case Kinds:
+      break;
+    }
+  }
+  return p;
+}
+
+// The polygon entered and indexed, which draws its start marker.
+struct Drawn {
+  TCanvas canvas{AreaWidth, AreaHeight};
+  Fillora store{&canvas};
+  FillTrace trace;
+
+  explicit Drawn(const Points &polygon) {
+    store.AppendSeparator();
+    for (const auto &[x, y] : polygon) {
+      store.AppendVertex(x, y);
+    }
+    store.IndexPolygons();
+    store.ComputeBounds(0);
+  }
+};
+
+// The crossings of row y in edge-list order, each worked out by the formula.
+std::vector<int> FormulaCrossings(const Fillora &store, int y) {
+  std::vector<int> found;
+  for (int k = 0; k + 1 <= store.EdgeLast; k += 2) {
+    const Vertex &p = store.Edges[k];
+    const Vertex &q = store.Edges[k + 1];
+    if (std::min(p.y, q.y) <= y && y <= std::max(p.y, q.y)) {
+      found.push_back(Fillora::CrossingX(p, q, y));
+    }
+  }
+  return found;
+}
+
+// Paints the rows of the polygon as the plain algorithm does, onto `bitmap`, one pixel at a
+// time: from each pair's first crossing toward its second, leaving out the second.
+void PaintPlainly(const Fillora &store, const PolygonEntry &e, TBitmap &bitmap) {
+  const std::uint32_t word = TBitmap::ToWord(kFill);
+  for (int y = e.ymin + 1; y <= e.ymax - 1; ++y) {
+    std::vector<int> c = FormulaCrossings(store, y);
+    if (c.size() > 2) {
+      // Selection sort through a buffer, as the algorithm states it.
+      std::vector<int> sorted;
+      while (!c.empty()) {
+        const auto smallest = std::min_element(c.begin(), c.end());
+        sorted.push_back(*smallest);
+        c.erase(smallest);
+      }
+      c = sorted;
+    }
+    for (std::size_t m = 0; m + 1 < c.size(); m += 2) {
+      const int step = c[m + 1] > c[m] ? 1 : -1;
+      for (int x = c[m]; x != c[m + 1]; x += step) {
+        if (x >= 0 && x < bitmap.Width() && y >= 0 && y < bitmap.Height()) {
+          bitmap.Bits()[y * bitmap.Width() + x] = word;
+        }
+      }
+    }
+  }
+}
+
+TEST(Crossings, SteppedCrossingsAreTheFormulasOnEveryRow) {
+  std::mt19937 random(18);
+  for (int trial = 0; trial < 700; ++trial) {
+    const Kind kind = static_cast<Kind>(trial % Kinds);
+    const Points polygon = Generate(random, kind);
+    Drawn f(polygon);
+    f.store.Trace = &f.trace;
+    f.store.FillPolygon(0, kFill);
+    const PolygonEntry &e = f.store.PolygonTable[0];
+    const TracePolygon &traced = f.trace.polygons.at(0);
+    ASSERT_EQ(traced.rows.size(), static_cast<std::size_t>(std::max(e.ymax - e.ymin - 1, 0)));
+    for (const TraceRow &row : traced.rows) {
+      ASSERT_EQ(std::vector<int>(row.found), FormulaCrossings(f.store, row.y))
+          << kKindNames[kind] << " " << Text(polygon) << "row " << row.y;
+    }
+
+    // The same picture as the plain algorithm's, pixel for pixel: the start marker, then the
+    // runs.
+    Drawn plain(polygon);
+    PaintPlainly(f.store, e, plain.canvas.Bitmap());
+    const std::uint32_t *ours = f.canvas.Bitmap().Bits();
+    const std::uint32_t *theirs = plain.canvas.Bitmap().Bits();
+    ASSERT_TRUE(std::equal(ours, ours + AreaWidth * AreaHeight, theirs))
+        << kKindNames[kind] << " " << Text(polygon);
+  }
+}
+
+// Every count a row can have, each sorted as a sort of its values would: small counts have a
+// pass laid out for them, larger ones loop.
+TEST(Crossings, SortedAscendingForEveryCount) {
+  std::mt19937 random(50);
+  TCanvas canvas(AreaWidth, AreaHeight);
+  Fillora store(&canvas);
+  for (int n = 3; n <= Fillora::MaxCrossings; ++n) {
+    for (int trial = 0; trial < 20; ++trial) {
+      std::vector<int> values;
+      for (int i = 0; i < n; ++i) {
+        // Few distinct values, so that ties are common; some off the area.
+        values.push_back(std::uniform_int_distribution<int>(-3, 12)(random) * 50);
+      }
+      std::copy(values.begin(), values.end(), store.Crossings);
+      store.SortCrossings(n);
+      std::sort(values.begin(), values.end());
+      ASSERT_EQ(std::vector<int>(store.Crossings, store.Crossings + n), values) << n << " values";
+    }
+  }
+}
+
+} // namespace
