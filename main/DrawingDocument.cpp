@@ -1,0 +1,59 @@
+#include "main/DrawingDocument.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+
+const char *const RecentFilesKey = "recentFiles";
+const char *const SettingsName = "fillora";
+
+} // namespace
+
+void DrawingDocument::Clear() { *this = DrawingDocument(); }
+
+void DrawingDocument::Opened(const QString &path, const DrawingRecord &drawing, bool canSaveOver) {
+  path_ = path;
+  canSaveOver_ = canSaveOver;
+  saved_ = drawing;
+  title_ = drawing.title;
+  note_ = drawing.note;
+}
+
+void DrawingDocument::Saved(const QString &path, const DrawingRecord &drawing) {
+  path_ = path;
+  canSaveOver_ = true;
+  saved_ = drawing;
+}
+
+QString DrawingDocument::FileName() const { return QFileInfo(path_).fileName(); }
+
+QString DrawingDocument::WindowTitle() const {
+  if (!HasFile()) {
+    return QStringLiteral("Fillora");
+  }
+  return FileName() + QStringLiteral("[*] \u2014 Fillora");
+}
+
+QStringList DrawingDocument::RecentFiles() {
+  QStringList files;
+  const QSettings settings(SettingsName, SettingsName);
+  for (const QString &path : settings.value(RecentFilesKey).toStringList()) {
+    if (QFileInfo(path).isFile()) {
+      files << path;
+    }
+  }
+  return files;
+}
+
+void DrawingDocument::AddRecentFile(const QString &path) {
+  const QString file = QFileInfo(path).absoluteFilePath();
+  QSettings settings(SettingsName, SettingsName);
+  QStringList files = settings.value(RecentFilesKey).toStringList();
+  files.removeAll(file);
+  files.prepend(file);
+  while (files.size() > MaxRecentFiles) {
+    files.removeLast();
+  }
+  settings.setValue(RecentFilesKey, files);
+}
