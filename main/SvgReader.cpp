@@ -941,15 +941,15 @@ private:
   // centred, with a margin.
   void Place(SvgReading &reading) {
     constexpr int margin = 10;
-    auto round = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
     bool fits = true;
-    double left = 0, top = 0, right = 0, bottom = 0;
+    // In long double: the span of two far-off finite coordinates may not be a finite double.
+    long double left = 0, top = 0, right = 0, bottom = 0;
     bool any = false;
     for (const ReadPolygon &polygon : polygons_) {
       for (const QPointF &p : polygon.points) {
-        const double x = p.x();
-        const double y = p.y();
-        fits = fits && x > -0.5 && y > -0.5 && x < AreaWidth - 0.5 && y < AreaHeight - 0.5;
+        const long double x = p.x();
+        const long double y = p.y();
+        fits = fits && x > -0.5L && y > -0.5L && x < AreaWidth - 0.5L && y < AreaHeight - 0.5L;
         left = any ? std::min(left, x) : x;
         right = any ? std::max(right, x) : x;
         top = any ? std::min(top, y) : y;
@@ -957,12 +957,12 @@ private:
         any = true;
       }
     }
-    double scale = 1;
-    double cx = 0, cy = 0;
+    long double scale = 1;
+    long double cx = 0, cy = 0;
     if (!fits) {
-      const double room[2] = {AreaWidth - 1 - 2 * margin, AreaHeight - 1 - 2 * margin};
-      const double w = right - left;
-      const double h = bottom - top;
+      const long double room[2] = {AreaWidth - 1 - 2 * margin, AreaHeight - 1 - 2 * margin};
+      const long double w = right - left;
+      const long double h = bottom - top;
       scale = w > 0 && h > 0 ? std::min(room[0] / w, room[1] / h)
               : w > 0        ? room[0] / w
               : h > 0        ? room[1] / h
@@ -970,20 +970,23 @@ private:
       cx = (left + right) / 2;
       cy = (top + bottom) / 2;
       reading.scaled = true;
-      reading.scale = scale;
+      reading.scale = static_cast<double>(scale);
     }
+    // The nearest pixel; the area's edges hold what rounding might carry past them.
+    auto pixel = [](long double v, int size) {
+      return static_cast<int>(std::clamp(std::floor(v + 0.5L), 0.0L, size - 1.0L));
+    };
     for (const ReadPolygon &polygon : polygons_) {
       PolygonRecord record;
       record.firstClick = polygon.firstClick;
       for (const QPointF &p : polygon.points) {
-        DrawingPoint point{round(p.x()), round(p.y())};
+        long double x = p.x();
+        long double y = p.y();
         if (!fits) {
-          point.x = round((p.x() - cx) * scale + (AreaWidth - 1) / 2.0);
-          point.y = round((p.y() - cy) * scale + (AreaHeight - 1) / 2.0);
+          x = (x - cx) * scale + (AreaWidth - 1) / 2.0L;
+          y = (y - cy) * scale + (AreaHeight - 1) / 2.0L;
         }
-        point.x = std::clamp(point.x, 0, AreaWidth - 1);
-        point.y = std::clamp(point.y, 0, AreaHeight - 1);
-        record.points.push_back(point);
+        record.points.push_back({pixel(x, AreaWidth), pixel(y, AreaHeight)});
       }
       reading.drawing.polygons.push_back(std::move(record));
     }

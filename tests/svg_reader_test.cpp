@@ -221,6 +221,17 @@ TEST(Svg, DrawingPartlyOffTheAreaIsFittedWhole) {
   EXPECT_EQ(Text(reading.drawing.polygons), "41,10 568,10 568,489");
 }
 
+TEST(Svg, FarOffAndHugeDrawingsAreFittedToo) {
+  // Coordinates that no pixel can hold, and spans beyond the largest double.
+  const SvgReading tall = Read(Document("<polygon points=\"250,400 100,100 400,100\"/>",
+                                        "width=\"610\" height=\"1e42\" viewBox=\"0 0 610 500\""));
+  ASSERT_FALSE(tall.refused) << tall.problem;
+  EXPECT_TRUE(tall.scaled);
+  const SvgReading wide = Read(Document("<polygon points=\"-1.7e308,0 1.7e308,0 0,1.7e308\"/>"));
+  ASSERT_FALSE(wide.refused) << wide.problem;
+  EXPECT_EQ(Text(wide.drawing.polygons), "10,102 599,102 305,397");
+}
+
 TEST(Svg, ShapeColoursAreFillsInDocumentOrder) {
   const SvgReading reading = Read(Document(R"svg(
     <polygon points="10,10 20,10 10,20" fill="#ff0000"/>
