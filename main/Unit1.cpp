@@ -430,7 +430,11 @@ void TForm1::UpdateTitle() {
   if (Caption() != title) {
     Caption = title;
   }
-  Handle()->setWindowModified(document_.HasFile() && document_.Modified(CurrentDrawing()));
+  // Only a change goes to the window: setting the title wakes the event loop again.
+  const bool modified = document_.HasFile() && document_.Modified(CurrentDrawing());
+  if (Handle()->isWindowModified() != modified) {
+    Handle()->setWindowModified(modified);
+  }
 }
 
 DrawingRecord TForm1::CurrentDrawing() const {

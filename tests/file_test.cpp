@@ -618,6 +618,28 @@ private slots:
     QCOMPARE(Title(), QString("t.svg* \u2014 Fillora"));
   }
 
+  // The title is brought up to date whenever the event loop waits; a title set again on every
+  // wait would wake the loop again, and an idle window would keep the processor busy.
+  void anIdleWindowLeavesItsTitleAlone() {
+    QVERIFY(Form1->OpenLesson(":/examples/01-quadrilateral.svg"));
+    Click(400, 400);
+    QCOMPARE(Title(), QString("01-quadrilateral.svg* \u2014 Fillora"));
+    struct Counter : QObject {
+      int changes = 0;
+      bool eventFilter(QObject *, QEvent *event) override {
+        changes +=
+            event->type() == QEvent::ModifiedChange || event->type() == QEvent::WindowTitleChange;
+        return false;
+      }
+    } counter;
+    Form1->Handle()->installEventFilter(&counter);
+    for (int i = 0; i < 5; ++i) {
+      Idle();
+    }
+    Form1->Handle()->removeEventFilter(&counter);
+    QCOMPARE(counter.changes, 0);
+  }
+
   // ---- the question before changes are lost ----
 
   void unsavedChangesAreAskedAbout_data() {
