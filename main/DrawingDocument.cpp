@@ -32,7 +32,10 @@ QString DrawingDocument::WindowTitle() const {
   if (!HasFile()) {
     return QStringLiteral("Fillora");
   }
-  return FileName() + QStringLiteral("[*] \u2014 Fillora");
+  // "[*]" marks the place of the mark; one in the name itself is written twice to stay as it is.
+  QString name = FileName();
+  name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  return name + QStringLiteral("[*] \u2014 Fillora");
 }
 
 QStringList DrawingDocument::RecentFiles() {

@@ -380,7 +380,7 @@ const char *const SvgFilter = "SVG drawings (*.svg)";
 // Where a file dialog starts: the drawing's own folder, else that of the file used last, else
 // the user's documents.
 QString DialogFolder(const DrawingDocument &document) {
-  if (document.HasFile() && document.CanSaveOver()) {
+  if (document.HasFile() && !document.Path().startsWith(QStringLiteral(":/"))) {
     return QFileInfo(document.Path()).absolutePath();
   }
   const QStringList recent = DrawingDocument::RecentFiles();

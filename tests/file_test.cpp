@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QWindow>
 #include <random>
 
 #include "DiskLimit.h"
@@ -36,11 +37,10 @@ void Idle() {
   loop.exec();
 }
 
+// The title as the desktop shows it.
 QString Title() {
   Idle();
-  QWidget *window = Form1->Handle();
-  QString title = window->windowTitle();
-  return title.replace("[*]", window->isWindowModified() ? "*" : "");
+  return Form1->Handle()->windowHandle()->title();
 }
 
 // A key press on the main window, as the user makes it: the window is active again once a
@@ -616,6 +616,11 @@ private slots:
     }
     Press(Form1->Button2); // Erase: the fills are gone
     QCOMPARE(Title(), QString("t.svg* \u2014 Fillora"));
+    // A name with the mark's own placeholder in it is shown as it is.
+    SaveAs(Path("a[*]b.svg"));
+    QCOMPARE(Title(), QString("a[*]b.svg \u2014 Fillora"));
+    Click(200, 200);
+    QCOMPARE(Title(), QString("a[*]b.svg* \u2014 Fillora"));
   }
 
   // The title is brought up to date whenever the event loop waits; a title set again on every

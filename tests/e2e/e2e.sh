@@ -9,7 +9,9 @@ scenario=$1 program=$2 probe=$3 out=$4
 . "$(dirname "$0")/lib.sh"
 
 # The program's settings (recent files, the file dialog's own) and its dialogs' home: this test's.
+# Each run starts from none, and with none of the drawings an earlier run saved.
 export HOME="$out/home" XDG_CONFIG_HOME="$out/config"
+rm -rf "$HOME" "$XDG_CONFIG_HOME" "$out"/*.svg
 mkdir -p "$HOME" "$XDG_CONFIG_HOME"
 lessons=$(cd "$(dirname "$0")/../../examples" && pwd)
 
