@@ -5,8 +5,8 @@
 
 namespace {
 
-const char *const RecentFilesKey = "recentFiles";
-const char *const SettingsName = "fillora";
+// In the program's settings (the application's and organisation's names, QSettings).
+const char *const RecentFilesKey = "Document/recentFiles";
 
 } // namespace
 
@@ -40,7 +40,7 @@ QString DrawingDocument::WindowTitle() const {
 
 QStringList DrawingDocument::RecentFiles() {
   QStringList files;
-  const QSettings settings(SettingsName, SettingsName);
+  const QSettings settings;
   for (const QString &path : settings.value(RecentFilesKey).toStringList()) {
     if (QFileInfo(path).isFile()) {
       files << path;
@@ -51,7 +51,7 @@ QStringList DrawingDocument::RecentFiles() {
 
 void DrawingDocument::AddRecentFile(const QString &path) {
   const QString file = QFileInfo(path).absoluteFilePath();
-  QSettings settings(SettingsName, SettingsName);
+  QSettings settings;
   QStringList files = settings.value(RecentFilesKey).toStringList();
   files.removeAll(file);
   files.prepend(file);

@@ -5,7 +5,9 @@
 #include "main/Unit1.h"
 
 int main(int argc, char **argv) {
-  QCoreApplication::setApplicationName("fillora");
+  // Where the program keeps what it remembers between starts (QSettings), and its --version.
+  QCoreApplication::setOrganizationName("Fillora");
+  QCoreApplication::setApplicationName("Fillora");
   QCoreApplication::setApplicationVersion(FILLORA_VERSION);
   QCommandLineParser parser;
   parser.setApplicationDescription("Draw polygons and fill them by the scan-line method.");

@@ -284,7 +284,7 @@ class FileTest : public QObject {
 private slots:
   void init() {
     folder_ = std::make_unique<QTemporaryDir>();
-    QSettings("fillora", "fillora").clear();
+    QSettings().clear();
     CreateMainWindow();
     // Keys reach the window's shortcuts while it is the active window.
     QVERIFY(QTest::qWaitForWindowActive(Form1->Handle()));
