@@ -1,4 +1,5 @@
-// A libFuzzer target for the SVG reader: arbitrary bytes are read as a drawing's file.
+// A libFuzzer target for the SVG reader: arbitrary bytes are read as a drawing's file. Seeds: the
+// lessons (fuzz/seeds/svg_fuzz); words: fuzz/svg_fuzz.dict.
 //
 // Whatever the input, the reader either refuses it with a reason, having kept nothing, or gives a
 // drawing the store can hold: at most 100 polygons of 1 to 50 points on the drawing area, 500
