@@ -3,7 +3,20 @@
 #include "fill/FillTrace.h"
 #include "main/PictureExport.h"
 #include "main/ScanView.h"
+#include "main/SvgFormat.h"
+#include "main/SvgReader.h"
+#include "main/SvgWriter.h"
 
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStandardPaths>
 #include <algorithm>
 #include <cstdint>
 
@@ -149,6 +162,8 @@ TForm1::TForm1(TComponent *Owner) : TForm(Owner) {
   binding.Field("Button4", Button4);
   binding.Field("Button5", Button5);
   binding.Field("Button6", Button6);
+  binding.Field("Button7", Button7);
+  binding.Field("Button8", Button8);
   binding.Handler("FormDestroy", this, &TForm1::FormDestroy);
   binding.Handler("FormKeyDown", this, &TForm1::FormKeyDown);
   binding.Handler("Image1MouseDown", this, &TForm1::Image1MouseDown);
@@ -161,6 +176,10 @@ TForm1::TForm1(TComponent *Owner) : TForm(Owner) {
   binding.Handler("Panel5Click", this, &TForm1::Panel5Click);
   binding.Handler("ObjektClick", this, &TForm1::ObjektClick);
   binding.Handler("Button6Click", this, &TForm1::Button6Click);
+  binding.Handler("Button7Click", this, &TForm1::Button7Click);
+  binding.Handler("Button8Click", this, &TForm1::Button8Click);
+  binding.Handler("FormCloseQuery", this, &TForm1::FormCloseQuery);
+  binding.Handler("FormDropFiles", this, &TForm1::FormDropFiles);
   ReadForm(Unit1Resource, binding);
 
   // Every new window starts from the initial editor state.
@@ -181,6 +200,7 @@ TForm1::TForm1(TComponent *Owner) : TForm(Owner) {
   Image1->Canvas->Brush->Color = clInfoBk;
   Image1->Canvas->Rectangle(-10, -10, 660, 510);
   Panel5->Color = clGray;
+  CreateFileCommands();
 }
 
 // FormDestroy runs here, while the window is still whole: it uses the window's own members.
@@ -384,6 +404,7 @@ void TForm1::Button1Click(TObject *) {
     lastFillPolygons_.push_back(i);
     unfilled.push_back(why);
     vertices = e.count;
+    fills_.push_back({i, FillColor});
   };
   if (ApplyToAll) {
     for (int i = 0; i < Drawing->PolygonCount; ++i) {
@@ -436,6 +457,7 @@ void TForm1::Button2Click(TObject *) {
   Drawing->RedrawOutlines(!StartNewPolygon);
   notice_.clear();
   ShowStrip();
+  fills_.clear();
 }
 
 void TForm1::Button3Click(TObject *) {
@@ -453,6 +475,16 @@ void TForm1::Button4Click(TObject *) {
 }
 
 void TForm1::Button5Click(TObject *) {
+  if (!ConfirmUnsavedChanges()) {
+    return;
+  }
+  ClearDrawing();
+  document_.Clear();
+  UpdateTitle();
+}
+
+// New: an empty drawing area and store, and the editor state as at start-up but for the colour.
+void TForm1::ClearDrawing() {
   Image1->Canvas->Brush->Color = clInfoBk;
   Image1->Canvas->Rectangle(-10, -10, 650, 510);
   Drawing->Reset();
@@ -465,6 +497,7 @@ void TForm1::Button5Click(TObject *) {
   notice_.clear();
   ShowStrip();
   lastFillPolygons_.clear();
+  fills_.clear();
   if (scanView_) {
     scanView_->Trace()->Clear();
     scanView_->TraceChanged();
@@ -484,4 +517,260 @@ void TForm1::ObjektClick(TObject *) {
   ApplyToAll = Objekt->Checked;
   notice_.clear();
   ShowStrip();
+}
+
+// ---- drawings as files ----
+
+namespace {
+
+const char *const SvgFilter = "SVG drawings (*.svg)";
+
+// Where a file dialog starts: the drawing's own folder, else that of the file used last, else
+// the user's documents.
+QString DialogFolder(const DrawingDocument &document) {
+  if (document.HasFile() && !document.Path().startsWith(QStringLiteral(":/"))) {
+    return QFileInfo(document.Path()).absolutePath();
+  }
+  const QStringList recent = DrawingDocument::RecentFiles();
+  if (!recent.isEmpty()) {
+    return QFileInfo(recent.front()).absolutePath();
+  }
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+// A path as the menu shows it: the home folder as ~, and an & that is not a shortcut.
+QString MenuPath(const QString &path) {
+  QString shown = QDir::toNativeSeparators(path);
+  const QString home = QDir::homePath();
+  if (shown.startsWith(home + '/')) {
+    shown = '~' + shown.mid(home.size());
+  }
+  return shown.replace('&', QStringLiteral("&&"));
+}
+
+} // namespace
+
+void TForm1::CreateFileCommands() {
+  QWidget *window = Handle();
+  auto command = [window](const char *text, const char *keys, std::function<void()> run) {
+    auto *action = new QAction(QString::fromUtf8(text), window);
+    action->setShortcut(QKeySequence(QString::fromLatin1(keys)));
+    QObject::connect(action, &QAction::triggered, window, [run] { Application->Dispatch(run); });
+    window->addAction(action);
+    return action;
+  };
+  openAction_ = command("&Open\u2026", "Ctrl+O", [this] { OpenDrawingDialog(); });
+  command("&Save", "Ctrl+S", [this] { SaveDrawing(); });
+  saveAsAction_ = command("Save &as\u2026", "Ctrl+Shift+S", [this] { SaveDrawingAs(); });
+  // The title follows every change: it is brought up to date whenever the events waiting have
+  // been handled.
+  QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                   window, [this] { UpdateTitle(); });
+  UpdateTitle();
+}
+
+void TForm1::UpdateTitle() {
+  if (!Drawing) {
+    return; // the window is being destroyed
+  }
+  const std::string title = document_.WindowTitle().toStdString();
+  if (Caption() != title) {
+    Caption = title;
+  }
+  // Only a change goes to the window: setting the title wakes the event loop again.
+  const bool modified = document_.HasFile() && document_.Modified(CurrentDrawing());
+  if (Handle()->isWindowModified() != modified) {
+    Handle()->setWindowModified(modified);
+  }
+}
+
+DrawingRecord TForm1::CurrentDrawing() const {
+  DrawingRecord drawing;
+  drawing.polygons = PolygonsOf(*Drawing);
+  drawing.entering = !StartNewPolygon && !drawing.polygons.empty();
+  drawing.fills = fills_;
+  drawing.fillColor = FillColor;
+  drawing.applyToAll = ApplyToAll;
+  drawing.selected = Selected;
+  drawing.title = document_.Title();
+  drawing.note = document_.Note();
+  return drawing;
+}
+
+// The drawing area and the editor state as the drawing gives them.
+void TForm1::ShowDrawing(const DrawingRecord &drawing) {
+  ClearDrawing();
+  ReplayDrawing(drawing, *Drawing);
+  fills_ = drawing.fills;
+  // The scan view shows the last fill made.
+  if (!drawing.fills.empty()) {
+    lastFillPolygons_ = {drawing.fills.back().polygon};
+    lastFillColor_ = drawing.fills.back().color;
+  }
+  StartNewPolygon = !drawing.entering;
+  FillColor = drawing.fillColor;
+  Panel5->Color = drawing.fillColor;
+  ColorDialog1->Color = drawing.fillColor;
+  Objekt->Checked = drawing.applyToAll;
+  ApplyToAll = drawing.applyToAll;
+  Selected = drawing.selected;
+}
+
+// Save / Discard / Cancel for unsaved changes to a drawing that has a file. Returns whether to go
+// on.
+bool TForm1::ConfirmUnsavedChanges() {
+  if (!document_.HasFile() || !document_.Modified(CurrentDrawing())) {
+    return true;
+  }
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Fillora"),
+                  QStringLiteral("Save the changes to %1?").arg(document_.FileName()),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, Handle());
+  box.setInformativeText(QStringLiteral("Changes that are not saved are lost."));
+  box.setDefaultButton(QMessageBox::Save);
+  switch (box.exec()) {
+  case QMessageBox::Save:
+    return SaveDrawing();
+  case QMessageBox::Discard:
+    return true;
+  default:
+    return false;
+  }
+}
+
+bool TForm1::OpenDrawing(const std::string &path) {
+  // Only ever a path of this machine's files: made absolute here, since Qt would take a name that
+  // begins with a colon for one of the program's own resources.
+  QString file = QString::fromStdString(path);
+  if (!file.startsWith('/')) {
+    file = QDir::currentPath() + '/' + file;
+  }
+  return OpenFrom(QDir::cleanPath(file), false);
+}
+
+bool TForm1::OpenLesson(const QString &resource) { return OpenFrom(resource, true); }
+
+bool TForm1::OpenFrom(const QString &path, bool lesson) {
+  SvgReading reading = ReadSvgFile(path);
+  const QString message = SvgReadingMessage(reading, QFileInfo(path).fileName());
+  if (reading.refused) {
+    // Nothing changes but the strip.
+    Beep();
+    notice_ = message.toStdString();
+    ShowStrip();
+    return false;
+  }
+  if (!ConfirmUnsavedChanges()) {
+    return false;
+  }
+  // Another program's file has no fill colour: the program's own stays, as with New.
+  if (!reading.restorable) {
+    reading.drawing.fillColor = FillColor;
+  }
+  document_.Opened(path, reading.drawing, !lesson && reading.Lossless());
+  ShowDrawing(reading.drawing);
+  if (!lesson) {
+    DrawingDocument::AddRecentFile(path);
+  }
+  notice_ = message.toStdString();
+  ShowStrip();
+  UpdateTitle();
+  return true;
+}
+
+bool TForm1::OpenDrawingDialog() {
+  QFileDialog dialog(Handle(), QStringLiteral("Open drawing"), DialogFolder(document_),
+                     QString::fromLatin1(SvgFilter));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    return false;
+  }
+  return OpenFrom(dialog.selectedFiles().front(), false);
+}
+
+bool TForm1::SaveDrawing() {
+  if (document_.HasFile() && document_.CanSaveOver()) {
+    return SaveTo(document_.Path());
+  }
+  return SaveDrawingAs();
+}
+
+bool TForm1::SaveDrawingAs() {
+  const QString name = document_.HasFile() ? document_.FileName() : QStringLiteral("drawing.svg");
+  QFileDialog dialog(Handle(), QStringLiteral("Save drawing"),
+                     QDir(DialogFolder(document_)).filePath(name), QString::fromLatin1(SvgFilter));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QStringLiteral("svg"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    return false;
+  }
+  return SaveTo(dialog.selectedFiles().front());
+}
+
+bool TForm1::SaveTo(const QString &path) {
+  const DrawingRecord drawing = CurrentDrawing();
+  const QByteArray bytes = WriteSvg(drawing);
+  // The reader's limit: a file that could not be opened again is not written.
+  const QString error =
+      bytes.size() > MaxSvgBytes
+          ? QStringLiteral("so many fills would make the file larger than 16 MiB, more than "
+                           "can be opened; Erase starts the fills afresh")
+          : SaveSvgFile(path, bytes);
+  if (!error.isEmpty()) {
+    Beep();
+    notice_ =
+        QStringLiteral("Not saved: %1: %2.").arg(QFileInfo(path).fileName(), error).toStdString();
+    ShowStrip();
+    return false;
+  }
+  document_.Saved(path, drawing);
+  DrawingDocument::AddRecentFile(path);
+  UpdateTitle();
+  return true;
+}
+
+// A menu: Open and Save as, the drawings used lately, and the lessons.
+void TForm1::Button7Click(TObject *) {
+  if (openMenu_) {
+    openMenu_->deleteLater();
+  }
+  openMenu_ = new QMenu(Button7->Handle());
+  openMenu_->addAction(openAction_);
+  openMenu_->addAction(saveAsAction_);
+  const QStringList recent = DrawingDocument::RecentFiles();
+  if (!recent.isEmpty()) {
+    openMenu_->addSeparator();
+  }
+  for (int i = 0; i < recent.size(); ++i) {
+    const QString path = recent[i];
+    QAction *item = openMenu_->addAction(QStringLiteral("&%1  %2").arg(i + 1).arg(MenuPath(path)));
+    QObject::connect(item, &QAction::triggered, openMenu_, [this, path] {
+      Application->Dispatch([this, path] { OpenFrom(path, false); });
+    });
+  }
+  openMenu_->addSeparator();
+  QMenu *lessons = openMenu_->addMenu(QStringLiteral("&Lessons"));
+  const QDir folder(QStringLiteral(":/examples"));
+  for (const QString &name : folder.entryList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name)) {
+    const QString resource = folder.filePath(name);
+    const std::string title = ReadSvgFile(resource).drawing.title;
+    QAction *item = lessons->addAction(title.empty() ? name : QString::fromStdString(title));
+    QObject::connect(item, &QAction::triggered, openMenu_, [this, resource] {
+      Application->Dispatch([this, resource] { OpenLesson(resource); });
+    });
+  }
+  QWidget *button = Button7->Handle();
+  openMenu_->popup(button->mapToGlobal(QPoint(0, button->height())));
+}
+
+void TForm1::Button8Click(TObject *) { SaveDrawing(); }
+
+void TForm1::FormCloseQuery(TObject *, bool &CanClose) { CanClose = ConfirmUnsavedChanges(); }
+
+// The first file dropped opens.
+void TForm1::FormDropFiles(TObject *, const std::vector<std::string> &Files) {
+  if (!Files.empty()) {
+    OpenDrawing(Files.front());
+  }
 }

@@ -9,7 +9,9 @@ object Form1: TForm1
   Font.Charset = DEFAULT_CHARSET
   Font.Height = -11
   Font.Name = 'MS Sans Serif'
+  OnCloseQuery = FormCloseQuery
   OnDestroy = FormDestroy
+  OnDropFiles = FormDropFiles
   OnKeyDown = FormKeyDown
   object Image1: TImage
     Left = 0
@@ -170,5 +172,23 @@ object Form1: TForm1
     Caption = 'Scan'
     TabOrder = 11
     OnClick = Button6Click
+  end
+  object Button7: TButton
+    Left = 648
+    Top = 280
+    Width = 65
+    Height = 25
+    Caption = 'Open'
+    TabOrder = 12
+    OnClick = Button7Click
+  end
+  object Button8: TButton
+    Left = 648
+    Top = 320
+    Width = 65
+    Height = 25
+    Caption = 'Save'
+    TabOrder = 13
+    OnClick = Button8Click
   end
 end

@@ -5,12 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "main/DrawingDocument.h"
 #include "main/EntryUndo.h"
+#include "store/DrawingRecord.h"
 #include "store/Fillora.h"
 #include "vcl/Dialogs.h"
 #include "vcl/Forms.h"
 
 class FillTrace;
+class QAction;
+class QMenu;
+class QString;
 class ScanView;
 
 class TForm1 : public TForm {
@@ -33,6 +38,8 @@ public:
   TButton *Button4 = nullptr;
   TButton *Button5 = nullptr;
   TButton *Button6 = nullptr;
+  TButton *Button7 = nullptr;
+  TButton *Button8 = nullptr;
 
   void FormDestroy(TObject *Sender);
   void FormKeyDown(TObject *Sender, int &Key, TShiftState Shift);
@@ -46,6 +53,29 @@ public:
   void Panel5Click(TObject *Sender);
   void ObjektClick(TObject *Sender);
   void Button6Click(TObject *Sender);
+  void Button7Click(TObject *Sender);
+  void Button8Click(TObject *Sender);
+  void FormCloseQuery(TObject *Sender, bool &CanClose);
+  void FormDropFiles(TObject *Sender, const std::vector<std::string> &Files);
+
+  // Drawings as files. Each returns whether it did what it says; a refusal or a failure is told
+  // in the strip under the drawing area. Unsaved changes to a drawing that has a file are asked
+  // about first.
+  // Opens the file at `path`, a path on this machine given by the user (relative to the working
+  // folder).
+  bool OpenDrawing(const std::string &path);
+  // Opens a lesson compiled into the program (":/examples/NAME.svg").
+  bool OpenLesson(const QString &resource);
+  bool OpenDrawingDialog();
+  // Saves to the drawing's file, or asks for one when it has none or saving over it would lose
+  // what the program did not read.
+  bool SaveDrawing();
+  bool SaveDrawingAs();
+  // What a file keeps of the drawing as it now stands.
+  DrawingRecord CurrentDrawing() const;
+  const DrawingDocument &Document() const { return document_; }
+  // The menu of the Open button, rebuilt each time it opens.
+  QMenu *OpenMenu() const { return openMenu_; }
 
   // The scan view, once opened.
   ScanView *ScanWindow() const;
@@ -61,6 +91,13 @@ private:
   const char *VertexRefusal() const;
   void ShowStrip();
   void ReplayLastFill(FillTrace *trace) const;
+  void ClearDrawing();
+  void CreateFileCommands();
+  bool OpenFrom(const QString &path, bool lesson);
+  void ShowDrawing(const DrawingRecord &drawing);
+  bool ConfirmUnsavedChanges();
+  bool SaveTo(const QString &path);
+  void UpdateTitle();
 
   // The vertex clicks that Backspace and Esc can take back.
   EntryUndo undo_;
@@ -72,6 +109,13 @@ private:
   // What the last Fill filled, so that a scan view opened afterwards can show it.
   std::vector<int> lastFillPolygons_;
   TColor lastFillColor_ = clGray;
+
+  // The fills made since the last Erase, in order, as a file keeps them.
+  std::vector<FillRecord> fills_;
+  DrawingDocument document_;
+  QMenu *openMenu_ = nullptr;
+  QAction *openAction_ = nullptr;
+  QAction *saveAsAction_ = nullptr;
 };
 
 extern TForm1 *Form1;

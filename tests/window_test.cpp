@@ -62,6 +62,10 @@ private slots:
                              << "TButton" << QRect(648, 200, 65, 25) << "Erase" << 3;
     QTest::newRow("Button6") << "Button6"
                              << "TButton" << QRect(648, 240, 65, 25) << "Scan" << 11;
+    QTest::newRow("Button7") << "Button7"
+                             << "TButton" << QRect(648, 280, 65, 25) << "Open" << 12;
+    QTest::newRow("Button8") << "Button8"
+                             << "TButton" << QRect(648, 320, 65, 25) << "Save" << 13;
     QTest::newRow("Label2") << "Label2"
                             << "TLabel" << QRect(624, 360, 72, 16) << "Apply for all " << -1;
     QTest::newRow("Label3") << "Label3"
@@ -101,13 +105,14 @@ private slots:
 
   void controlsAreDeclaredInOrder() {
     const TComponent *fields[] = {
-        Form1->Image1,  Form1->Button1, Form1->Panel1, Form1->Panel2,       Form1->Button2,
-        Form1->Panel3,  Form1->Panel4,  Form1->Panel5, Form1->ColorDialog1, Form1->Label1,
-        Form1->Objekt,  Form1->Label2,  Form1->Label3, Form1->Button3,      Form1->Button4,
-        Form1->Button5, Form1->Button6};
-    const char *names[] = {"Image1", "Button1", "Panel1",       "Panel2",  "Button2", "Panel3",
-                           "Panel4", "Panel5",  "ColorDialog1", "Label1",  "Objekt",  "Label2",
-                           "Label3", "Button3", "Button4",      "Button5", "Button6"};
+        Form1->Image1,  Form1->Button1, Form1->Panel1,  Form1->Panel2,       Form1->Button2,
+        Form1->Panel3,  Form1->Panel4,  Form1->Panel5,  Form1->ColorDialog1, Form1->Label1,
+        Form1->Objekt,  Form1->Label2,  Form1->Label3,  Form1->Button3,      Form1->Button4,
+        Form1->Button5, Form1->Button6, Form1->Button7, Form1->Button8};
+    const char *names[] = {"Image1",  "Button1", "Panel1",  "Panel2",       "Button2",
+                           "Panel3",  "Panel4",  "Panel5",  "ColorDialog1", "Label1",
+                           "Objekt",  "Label2",  "Label3",  "Button3",      "Button4",
+                           "Button5", "Button6", "Button7", "Button8"};
     for (std::size_t i = 0; i < std::size(fields); ++i) {
       QVERIFY2(fields[i], names[i]);
       QCOMPARE(QString::fromStdString(fields[i]->Name), QString(names[i]));
@@ -152,8 +157,9 @@ private slots:
   }
 
   void tabOrderRunsThroughTheFocusableControls() {
-    const TControl *expected[] = {Form1->Button1, Form1->Button2, Form1->Objekt, Form1->Button3,
-                                  Form1->Button4, Form1->Button5, Form1->Button6};
+    const TControl *expected[] = {Form1->Button1, Form1->Button2, Form1->Objekt,
+                                  Form1->Button3, Form1->Button4, Form1->Button5,
+                                  Form1->Button6, Form1->Button7, Form1->Button8};
     QWidget *w = Form1->Button1->Handle();
     for (std::size_t i = 1; i < std::size(expected); ++i) {
       do {

@@ -167,6 +167,14 @@ struct TFormReader {
         form->OnKeyDown = HandlerOf(p, binding.key_);
         return;
       }
+      if (n == "OnCloseQuery") {
+        form->OnCloseQuery = HandlerOf(p, binding.closeQuery_);
+        return;
+      }
+      if (n == "OnDropFiles") {
+        form->OnDropFiles = HandlerOf(p, binding.dropFiles_);
+        return;
+      }
     }
     if (auto *image = dynamic_cast<TImage *>(&component)) {
       if (n == "OnMouseDown") {

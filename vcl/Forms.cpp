@@ -2,9 +2,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QScreen>
+#include <QUrl>
 #include <QWidget>
 #include <algorithm>
 #include <cerrno>
@@ -43,10 +47,17 @@ int VirtualKey(int qtKey) {
 
 class TFormWidget : public QWidget {
 public:
-  explicit TFormWidget(TForm *form) : form_(form) { setAttribute(Qt::WA_DeleteOnClose, false); }
+  explicit TFormWidget(TForm *form) : form_(form) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAcceptDrops(true);
+  }
 
 protected:
   void closeEvent(QCloseEvent *event) override {
+    if (!form_->CloseQuery()) {
+      event->ignore();
+      return;
+    }
     event->accept();
     // Closing the main window ends the program, whatever other windows are open.
     if (Application->MainForm == form_) {
@@ -65,7 +76,41 @@ protected:
     }
   }
 
+  void dragEnterEvent(QDragEnterEvent *event) override {
+    if (form_->OnDropFiles && !LocalFiles(event->mimeData()).empty()) {
+      event->acceptProposedAction();
+    }
+  }
+
+  void dragMoveEvent(QDragMoveEvent *event) override {
+    if (form_->OnDropFiles && !LocalFiles(event->mimeData()).empty()) {
+      event->acceptProposedAction();
+    }
+  }
+
+  void dropEvent(QDropEvent *event) override {
+    const std::vector<std::string> files = LocalFiles(event->mimeData());
+    if (!form_->OnDropFiles || files.empty()) {
+      return;
+    }
+    event->acceptProposedAction();
+    form_->DropFiles(files);
+  }
+
 private:
+  // The dropped items that are files on this machine; other addresses are no files to open.
+  static std::vector<std::string> LocalFiles(const QMimeData *data) {
+    std::vector<std::string> files;
+    if (data && data->hasUrls()) {
+      for (const QUrl &url : data->urls()) {
+        if (url.isLocalFile()) {
+          files.push_back(url.toLocalFile().toStdString());
+        }
+      }
+    }
+    return files;
+  }
+
   TForm *form_;
 };
 
@@ -154,6 +199,24 @@ bool TForm::KeyDown(int key, TShiftState shift) {
   return k == 0;
 }
 
+// A handler that fails keeps the window open, so that nothing is lost unasked.
+bool TForm::CloseQuery() {
+  if (!OnCloseQuery) {
+    return true;
+  }
+  bool canClose = true;
+  bool asked = false;
+  Application->Dispatch([&] {
+    OnCloseQuery(this, canClose);
+    asked = true;
+  });
+  return asked && canClose;
+}
+
+void TForm::DropFiles(const std::vector<std::string> &files) {
+  Application->Dispatch([&] { OnDropFiles(this, files); });
+}
+
 void TForm::Show() {
   Handle()->show();
   Handle()->raise();
@@ -187,10 +250,13 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
+  static int argc = 1;
+  static char *argv[] = {program_invocation_name, nullptr};
+  Initialize(argc, argv);
+}
+
+void TApplication::Initialize(int &argc, char **argv) {
   if (!QApplication::instance()) {
-    // The program takes no arguments; Qt gets only its name.
-    static int argc = 1;
-    static char *argv[] = {program_invocation_name, nullptr};
     app_ = new QApplication(argc, argv);
   }
   const QPalette palette = QApplication::palette();

@@ -6,12 +6,18 @@
 #include <map>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "vcl/Controls.h"
 #include "vcl/SysUtils.h"
 
 class QApplication;
 class TFormWidget;
+
+// Asked before a window closes; a handler that sets CanClose to false keeps it open.
+using TCloseQueryEvent = std::function<void(TObject *Sender, bool &CanClose)>;
+// Files dropped on a window, as local paths, in the order the desktop gives them.
+using TDropFilesEvent = std::function<void(TObject *Sender, const std::vector<std::string> &Files)>;
 
 // What a window's code offers its form resource: the fields that receive the controls created
 // from it, and the handlers its events name.
@@ -47,6 +53,19 @@ public:
       (form->*method)(sender, key, shift);
     };
   }
+  template <class Form>
+  void Handler(const std::string &name, Form *form, void (Form::*method)(TObject *, bool &)) {
+    closeQuery_[name] = [form, method](TObject *sender, bool &canClose) {
+      (form->*method)(sender, canClose);
+    };
+  }
+  template <class Form>
+  void Handler(const std::string &name, Form *form,
+               void (Form::*method)(TObject *, const std::vector<std::string> &)) {
+    dropFiles_[name] = [form, method](TObject *sender, const std::vector<std::string> &files) {
+      (form->*method)(sender, files);
+    };
+  }
 
 private:
   friend class TForm;
@@ -56,6 +75,8 @@ private:
   std::map<std::string, TMouseEvent> mouse_;
   std::map<std::string, TMouseMoveEvent> mouseMove_;
   std::map<std::string, TKeyEvent> key_;
+  std::map<std::string, TCloseQueryEvent> closeQuery_;
+  std::map<std::string, TDropFilesEvent> dropFiles_;
 };
 
 class TForm : public TControl {
@@ -85,6 +106,9 @@ public:
   TNotifyEvent OnDestroy;
   // Keys pressed in the window that no control of it takes.
   TKeyEvent OnKeyDown;
+  TCloseQueryEvent OnCloseQuery;
+  // While set, the window takes files dropped on it.
+  TDropFilesEvent OnDropFiles;
 
   void Show();
   void Close();
@@ -103,6 +127,8 @@ private:
   void ResizeClient(int width, int height);
   void UpdateTabOrder();
   bool KeyDown(int key, TShiftState shift);
+  bool CloseQuery();
+  void DropFiles(const std::vector<std::string> &files);
 
   TBorderStyle borderStyle_ = bsSizeable;
 };
@@ -120,8 +146,11 @@ public:
   TApplication();
   ~TApplication() override;
 
-  // Starts the window system; system colours then follow the desktop's palette.
+  // Starts the window system; system colours then follow the desktop's palette. The window
+  // system takes its own options out of `argc` and `argv`, which must live as long as the
+  // application; without them it gets only the program's name.
   void Initialize();
+  void Initialize(int &argc, char **argv);
 
   // Creates a window owned by the application; `*reference` points at it while it is built.
   // The first window created is the main window.

@@ -8,6 +8,13 @@ scenario=$1 program=$2 probe=$3 out=$4
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
+# The program's settings (recent files, the file dialog's own) and its dialogs' home: this test's.
+# Each run starts from none, and with none of the drawings an earlier run saved.
+export HOME="$out/home" XDG_CONFIG_HOME="$out/config"
+rm -rf "$HOME" "$XDG_CONFIG_HOME" "$out"/*.svg
+mkdir -p "$HOME" "$XDG_CONFIG_HOME"
+lessons=$(cd "$(dirname "$0")/../../examples" && pwd)
+
 black=000000
 red=FF0000
 white=FFFFFF
@@ -502,7 +509,140 @@ scenario_scan_classroom() {
   e2e_wait_window "Fillora scan view" gone
 }
 
+# `fillora FILE`: the drawing as saved, fill and outline, in a window titled with its name.
+start_open_file() {
+  cp "$lessons/01-quadrilateral.svg" "$out/quad.svg"
+  e2e_start "$program" "$out/quad.svg" "quad.svg — Fillora"
+}
+
+scenario_open_file() {
+  e2e_check opened expect 80 100 $grey 140 100 $black 34 100 $black 20 100 "$infobk" \
+    300 300 "$infobk" 712 440 $grey
+  # Filled as the fill's tests expect: row 150 from 76 to 126 in grey.
+  e2e_check row-150 expect 76 150 $grey 126 150 $grey 73 150 "$infobk" 130 150 "$infobk"
+}
+
+# Ctrl+S and Ctrl+O through Qt's own file dialogs, typed as a user types: saved, changed and saved
+# again without a dialog, cleared with New, and opened again.
+scenario_dialogs() {
+  e2e_polygon "${t1[@]}"
+  e2e_press Fill
+  # shellcheck disable=SC2046
+  e2e_check filled expect $(at "${t1_inside[@]}" $grey)
+  xdotool windowfocus --sync "$main_window"
+  xdotool key --clearmodifiers ctrl+s
+  e2e_file_dialog "Save drawing" "$out/t1.svg"
+  e2e_wait_title "t1.svg — Fillora"
+  grep -q '<polygon points="100,280 100,80 300,80" fill="#808080"' "$out/t1.svg" ||
+    e2e_fail "t1.svg does not hold the filled triangle: $(cat "$out/t1.svg")"
+  e2e_click 450 400
+  e2e_wait_title "t1.svg* — Fillora"
+  xdotool windowfocus --sync "$main_window"
+  xdotool key --clearmodifiers ctrl+s
+  e2e_wait_title "t1.svg — Fillora"
+  grep -q '<polyline points="450,400"' "$out/t1.svg" || e2e_fail "the point was not saved"
+  e2e_press New
+  e2e_wait_title Fillora
+  # shellcheck disable=SC2046
+  e2e_check cleared expect $(at "${t1_inside[@]}" 450 400 "$infobk")
+  xdotool windowfocus --sync "$main_window"
+  xdotool key --clearmodifiers ctrl+o
+  e2e_file_dialog "Open drawing" "$out/t1.svg"
+  e2e_wait_title "t1.svg — Fillora"
+  # shellcheck disable=SC2046
+  e2e_check reopened expect $(at "${t1_inside[@]}" $grey) 200 180 $black 450 400 $black
+}
+
+# A file that cannot be read as a drawing leaves the drawing on screen as it was and says why in
+# the strip under the drawing area.
+scenario_bad_file() {
+  printf '<svg xmlns="http://www.w3.org/2000/svg">\n<polygon points="1,1 1e999,5 9,9"/>\n</svg>\n' \
+    >"$out/bad.svg"
+  e2e_polygon "${t1[@]}"
+  e2e_press Fill
+  # shellcheck disable=SC2046
+  e2e_check filled expect $(at "${t1_inside[@]}" $grey)
+  xdotool windowfocus --sync "$main_window"
+  xdotool key --clearmodifiers ctrl+o
+  e2e_file_dialog "Open drawing" "$out/bad.svg"
+  e2e_check message different "$out/filled.png" 2 503 642 19
+  e2e_check refused same "$out/filled.png" 0 0 610 500
+  e2e_wait_title Fillora
+}
+
+# The pixels of each lesson to check: inside its polygons (filled as it opens), then outside.
+lesson_inside() {
+  case $1 in
+  01-*) echo 80 100 ;;
+  02-*) echo 30 30 ;;
+  03-*) echo 100 100 ;;
+  04-*) echo 150 130 450 130 ;;
+  05-*) echo 100 300 100 100 ;;
+  06-*) echo 60 100 340 100 200 300 ;;
+  07-*) echo 150 150 350 150 ;;
+  08-*) echo 250 200 ;;
+  09-*) echo 70 200 250 350 ;;
+  10-*) echo 305 250 ;;
+  11-*) echo 30 25 579 481 ;;
+  *) e2e_fail "no pixels to check for the lesson $1" ;;
+  esac
+}
+
+lesson_outside() {
+  case $1 in
+  01-*) echo 20 100 ;;
+  02-*) echo 5 30 ;;
+  03-*) echo 40 100 ;;
+  04-*) echo 300 130 ;;
+  05-*) echo 300 150 ;;
+  06-*) echo 200 100 ;;
+  07-*) echo 250 150 ;;
+  08-*) echo 100 300 ;;
+  09-*) echo 130 200 ;;
+  10-*) echo 5 5 ;;
+  11-*) echo 605 25 ;;
+  esac
+}
+
+# Every lesson, opened from the Open button's menu with the keyboard: filled as it opens, bare
+# after Erase, filled again by Fill (the start markers move to where the fill begins); the drawing
+# of 100 polygons takes no more.
+scenario_lessons() {
+  local i=0 k file name
+  for file in "$lessons"/*.svg; do
+    name=$(basename "$file" .svg)
+    e2e_press Open
+    sleep 0.2
+    xdotool key --clearmodifiers l
+    for ((k = 0; k < i; k++)); do
+      xdotool key --clearmodifiers Down
+    done
+    xdotool key --clearmodifiers Return
+    e2e_wait_title "$name.svg — Fillora"
+    # Word splitting on purpose: the functions give "X Y X Y ...".
+    # shellcheck disable=SC2046
+    e2e_check "$name" expect $(at $(lesson_inside "$name") $grey) \
+      $(at $(lesson_outside "$name") "$infobk")
+    e2e_press Erase
+    # shellcheck disable=SC2046
+    e2e_check "$name-erased" expect $(at $(lesson_inside "$name") $(lesson_outside "$name") \
+      "$infobk")
+    e2e_press Fill
+    # shellcheck disable=SC2046
+    e2e_check "$name-filled" expect $(at $(lesson_inside "$name") $grey) \
+      $(at $(lesson_outside "$name") "$infobk")
+    i=$((i + 1))
+  done
+  [ "$i" -ge 10 ] || e2e_fail "only $i lessons in $lessons"
+  e2e_click 300 25
+  e2e_check refused same "$out/$name-filled.png" 0 0 610 500
+}
+
 declare -F "scenario_$scenario" >/dev/null || e2e_fail "no scenario $scenario"
-e2e_start "$program"
+if declare -F "start_$scenario" >/dev/null; then
+  "start_$scenario"
+else
+  e2e_start "$program"
+fi
 "scenario_$scenario"
 echo "e2e $scenario: passed ($out)"

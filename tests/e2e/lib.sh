@@ -23,8 +23,11 @@ e2e_fail() {
 # sets infobk. Also keeps a screenshot of the fresh window in $out/start.png.
 # The screen is $E2E_SCREEN (WIDTHxHEIGHT, default 1280x1024); with E2E_WM=openbox the window
 # manager openbox runs on it, frames and places the window, as on a desktop.
+# With a file as $2, the program opens it and its window is titled $3.
 e2e_start() {
-  local program=$1
+  local program=$1 title=${3:-Fillora}
+  local arguments=()
+  [ $# -ge 2 ] && arguments=("$2")
   mkdir -p "$out"
   rm -f "$out"/*.png "$out"/*.log
   x11_start_display "${E2E_SCREEN:-1280x1024}" || e2e_fail "no X display"
@@ -44,10 +47,14 @@ e2e_start() {
   if [ -z "${infobk:-}" ]; then
     e2e_fail "the probe did not report the system colour clInfoBk"
   fi
-  x11_log="$out/program.log" x11_start_program "$program" Fillora ||
+  x11_log="$out/program.log" x11_start_program "$program" "$title" ${arguments[@]+"${arguments[@]}"} ||
     e2e_fail "$program did not start"
   main_window=$x11_window
-  e2e_check start expect 0 0 "$infobk" 609 499 "$infobk"
+  if [ ${#arguments[@]} -eq 0 ]; then
+    e2e_check start expect 0 0 "$infobk" 609 499 "$infobk"
+  else
+    x11_screenshot "$out/start.png"
+  fi
 }
 
 # Moves the real pointer to (X, Y) of the main window's client area.
@@ -82,6 +89,8 @@ e2e_press() {
   Objekt) e2e_click 712 376 ;;
   Swatch) e2e_click 712 440 ;;
   Scan) e2e_click 680 252 ;;
+  Open) e2e_click 680 292 ;;
+  Save) e2e_click 680 332 ;;
   *) e2e_fail "no control $1" ;;
   esac
 }
@@ -124,4 +133,27 @@ e2e_wait_window() {
       e2e_fail "the window '$title' is not $want after ${e2e_patience} s"
     sleep 0.05
   done
+}
+
+# Waits until the main window's title is $1.
+e2e_wait_title() {
+  local deadline=$((SECONDS + e2e_patience)) name=""
+  while true; do
+    name=$(xdotool getwindowname "$main_window" 2>/dev/null || true)
+    [ "$name" = "$1" ] && return 0
+    [ "$SECONDS" -lt "$deadline" ] ||
+      e2e_fail "the main window is titled '$name', not '$1', after ${e2e_patience} s"
+    sleep 0.05
+  done
+}
+
+# Chooses a file in Qt's own file dialog titled $1, which has its name field focused: the whole
+# path typed, and Return.
+e2e_file_dialog() {
+  e2e_wait_window "$1"
+  local dialog=$found_window
+  xdotool windowfocus --sync "$dialog"
+  xdotool type --clearmodifiers "$2"
+  xdotool key --clearmodifiers Return
+  e2e_wait_window "$1" gone
 }

@@ -43,6 +43,10 @@ for file in "$root/usr/bin/fillora" "$desktop" "$metainfo" "$svg" "$png" \
   [ -f "$file" ] || e2e_fail "the package has no ${file#"$root"}"
 done
 [ -x "$root/usr/bin/fillora" ] || e2e_fail "/usr/bin/fillora is not executable"
+# The lessons, as files beside the program's own copies.
+examples=("$root"/usr/share/fillora/examples/*.svg)
+[ ${#examples[@]} -ge 10 ] && [ -f "${examples[0]}" ] ||
+  e2e_fail "the package has ${#examples[@]} lessons in /usr/share/fillora/examples"
 icon_size=$("$probe" size "$png")
 [ "$icon_size" = 48x48 ] || e2e_fail "the PNG icon is $icon_size, not 48x48"
 
@@ -54,7 +58,11 @@ if ! desktop-file-validate "$desktop" >"$out/desktop-file-validate.log" 2>&1 ||
   e2e_fail "desktop-file-validate rejects the desktop entry"
 fi
 entry() { sed -n "s/^$1=//p" "$desktop"; }
-[ "$(entry Exec)" = fillora ] || e2e_fail "the desktop entry runs '$(entry Exec)'"
+[ "$(entry Exec)" = "fillora %f" ] || e2e_fail "the desktop entry runs '$(entry Exec)'"
+case ";$(entry MimeType)" in
+*";image/svg+xml;"*) ;;
+*) e2e_fail "the desktop entry does not open SVG: MimeType=$(entry MimeType)" ;;
+esac
 [ "$(entry Icon)" = fillora ] || e2e_fail "the desktop entry shows icon '$(entry Icon)'"
 for category in Education Graphics; do
   case ";$(entry Categories)" in

@@ -115,10 +115,12 @@ x11_start_openbox() {
   return 1
 }
 
-# Starts a program on the display and waits for its window titled $2; sets x11_window.
+# Starts a program on the display, with the arguments after $2, and waits for its window titled
+# $2; sets x11_window.
 x11_start_program() {
   local program=$1 title=$2
-  QT_QPA_PLATFORM=xcb "$program" >"${x11_log:-/dev/null}" 2>&1 &
+  shift 2
+  QT_QPA_PLATFORM=xcb "$program" "$@" >"${x11_log:-/dev/null}" 2>&1 &
   x11_pids+=($!)
   x11_program_pid=$!
   local i

@@ -1,0 +1,43 @@
+// Reads a drawing from an SVG file (main/SvgFormat.h): polygon, polyline and rect elements and
+// paths of straight segments, through any nesting of g with transforms and the root's viewBox.
+// Nothing is changed while reading: the result describes the whole drawing, or says why the file
+// is refused.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <string>
+
+#include "store/DrawingRecord.h"
+
+struct SvgReading {
+  bool refused = false;
+  // Why the file is refused, and the line it was found on (0 when it belongs to no line).
+  int line = 0;
+  std::string problem;
+
+  DrawingRecord drawing;
+  // The file holds the program's own record (fillora:drawing): the fills and the editor state
+  // come from it. Without it the fills come from the shapes' colours, and the fill colour is
+  // left to the caller.
+  bool restorable = false;
+  // What was left out or changed, for the message.
+  int curvesSkipped = 0; // circles, ellipses, rounded rectangles, paths with curves or arcs
+  int othersSkipped = 0; // lines, text, images and other elements that draw but are not shapes
+  bool scaled = false;   // the drawing did not fit and was scaled and centred to fit
+  double scale = 1;
+
+  // Saving over the file would keep all that it showed.
+  bool Lossless() const {
+    return restorable && curvesSkipped == 0 && othersSkipped == 0 && !scaled;
+  }
+};
+
+SvgReading ReadSvg(const QByteArray &bytes);
+
+// Reads the file at `path`: at most MaxSvgBytes, and only a regular file.
+SvgReading ReadSvgFile(const QString &path);
+
+// The line for the strip under the drawing area: why `fileName` was refused, or what opening it
+// changed, or the drawing's own note; empty when there is nothing to say.
+QString SvgReadingMessage(const SvgReading &reading, const QString &fileName);

@@ -1,0 +1,142 @@
+#include "store/DrawingRecord.h"
+
+#include <algorithm>
+#include <cassert>
+
+bool operator==(const DrawingPoint &a, const DrawingPoint &b) { return a.x == b.x && a.y == b.y; }
+
+bool operator==(const PolygonRecord &a, const PolygonRecord &b) {
+  return a.firstClick == b.firstClick && a.points == b.points;
+}
+
+bool operator==(const FillRecord &a, const FillRecord &b) {
+  return a.polygon == b.polygon && a.color == b.color;
+}
+
+bool operator==(const DrawingRecord &a, const DrawingRecord &b) {
+  return a.entering == b.entering && a.fillColor == b.fillColor && a.applyToAll == b.applyToAll &&
+         a.selected == b.selected && a.title == b.title && a.note == b.note &&
+         a.polygons == b.polygons && a.fills == b.fills;
+}
+
+std::vector<PolygonRecord> PolygonsOf(const Fillora &store) {
+  std::vector<PolygonRecord> polygons;
+  const Vertex *v = store.Vertices;
+  for (int a = 0; a < store.VertexCount;) {
+    if (v[a].tag != 0) {
+      ++a;
+      continue;
+    }
+    int end = a + 1;
+    while (end < store.VertexCount && IsVertex(v[end])) {
+      ++end;
+    }
+    if (end > a + 1) {
+      // A vertex's tag is the index its record had when it was clicked: the smallest tag of the
+      // polygon is its first click, wherever the fill's rotation has moved it.
+      PolygonRecord polygon;
+      for (int i = a + 1; i < end; ++i) {
+        if (v[i].tag < v[a + 1 + polygon.firstClick].tag) {
+          polygon.firstClick = i - (a + 1);
+        }
+        polygon.points.push_back({v[i].x, v[i].y});
+      }
+      polygons.push_back(std::move(polygon));
+    }
+    a = end;
+  }
+  return polygons;
+}
+
+namespace {
+
+// The main window's handlers, step for step, as they draw on the canvas.
+
+// A left click in polygon mode: the vertex's disc, and the line from the polygon's previous
+// vertex; the first click of a polygon also stores its separator.
+void ClickVertex(Fillora &store, bool opensPolygon, int x, int y) {
+  TCanvas &canvas = *store.Canvas;
+  canvas.Pen->Color = clBlack;
+  canvas.Brush->Color = clBlack;
+  if (opensPolygon) {
+    store.AppendSeparator();
+    canvas.Ellipse(x - 2, y - 2, x + 2, y + 2);
+    canvas.MoveTo(x, y);
+  } else {
+    const Vertex &previous = store.Vertices[store.VertexCount - 1];
+    canvas.MoveTo(previous.x, previous.y);
+  }
+  store.AppendVertex(x, y);
+  canvas.Ellipse(x - 2, y - 2, x + 2, y + 2);
+  canvas.LineTo(x, y);
+}
+
+// A right click after the polygon's vertices: the index with its start markers, and the closing
+// edge.
+void ClosePolygon(Fillora &store) {
+  store.IndexPolygons();
+  TCanvas &canvas = *store.Canvas;
+  const Vertex &last = store.Vertices[store.VertexCount - 1];
+  const Vertex &first = store.Vertices[store.PolygonTable[store.PolygonCount - 1].start];
+  canvas.Pen->Color = clBlack;
+  canvas.MoveTo(last.x, last.y);
+  canvas.LineTo(first.x, first.y);
+}
+
+// The Fill command for one polygon. With Apply for all the command indexes once before its
+// polygons; indexing again before each draws the same markers that FillPolygon draws next.
+void FillOne(Fillora &store, int index, TColor color) {
+  store.IndexPolygons();
+  store.ComputeBounds(index);
+  store.FillPolygon(index, color);
+  const PolygonEntry &entry = store.PolygonTable[index];
+  store.DrawOutline(entry.start, entry.count, clBlack);
+}
+
+// Enters a polygon click by click, from the vertex that was clicked first.
+void EnterPolygon(Fillora &store, const PolygonRecord &polygon) {
+  const int n = static_cast<int>(polygon.points.size());
+  for (int k = 0; k < n; ++k) {
+    const DrawingPoint &p = polygon.points[(polygon.firstClick + k) % n];
+    ClickVertex(store, k == 0, p.x, p.y);
+  }
+}
+
+} // namespace
+
+void ReplayDrawing(const DrawingRecord &drawing, Fillora &store) {
+  // New.
+  TCanvas &canvas = *store.Canvas;
+  canvas.Brush->Color = clInfoBk;
+  canvas.Rectangle(-10, -10, 650, 510);
+  store.Reset();
+
+  // A fill closes a polygon still being entered, so every fill was made before the last polygon
+  // was begun: it is entered after them.
+  const int closed = static_cast<int>(drawing.polygons.size()) - (drawing.entering ? 1 : 0);
+  for (int i = 0; i < closed; ++i) {
+    EnterPolygon(store, drawing.polygons[i]);
+    ClosePolygon(store);
+  }
+  for (const FillRecord &fill : drawing.fills) {
+    assert(fill.polygon >= 0 && fill.polygon < closed);
+    FillOne(store, fill.polygon, fill.color);
+  }
+  if (drawing.entering) {
+    EnterPolygon(store, drawing.polygons.back());
+  }
+
+  // Each polygon's records in the recorded order: a polygon filled before the last Erase was
+  // turned to start at its lowest vertex then, which no fill of the replay repeats. Tags say
+  // where each record was clicked: the one now first was clicked at `front`.
+  int start = 1;
+  for (const PolygonRecord &polygon : drawing.polygons) {
+    const int n = static_cast<int>(polygon.points.size());
+    const int front = (n - polygon.firstClick) % n;
+    Vertex *first = store.Vertices + start;
+    Vertex *at =
+        std::find_if(first, first + n, [&](const Vertex &v) { return v.tag == start + front; });
+    std::rotate(first, at, first + n);
+    start += n + 1;
+  }
+}

@@ -1,0 +1,56 @@
+// A drawing as a file keeps it: the polygons in drawing order, the fills made since the last
+// Erase, and the editor state that goes with them; and the replay that rebuilds the vertex table
+// and the drawing area from it.
+//
+// The replay defines what an opened drawing looks like: the drawing area the program shows after
+// New, entering the polygons vertex by vertex (each closed by a right click, except one still
+// being entered) and making the fills in order, each as the Fill command makes it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "store/Fillora.h"
+
+struct DrawingPoint {
+  int x = 0;
+  int y = 0;
+};
+
+struct PolygonRecord {
+  std::vector<DrawingPoint> points; // in the order of the vertex table
+  // The position in `points` of the vertex that was clicked first. The fill moves a polygon's
+  // lowest vertex to the front, so this is not always 0.
+  int firstClick = 0;
+};
+
+struct FillRecord {
+  int polygon = 0; // index in drawing order
+  TColor color = clGray;
+};
+
+struct DrawingRecord {
+  std::vector<PolygonRecord> polygons;
+  bool entering = false;         // the last polygon is still being entered: no right click yet
+  std::vector<FillRecord> fills; // since the last Erase, in the order they were made
+  TColor fillColor = clGray;
+  bool applyToAll = false;
+  int selected = 0;  // polygon-table index
+  std::string title; // one line each; empty when the file has none
+  std::string note;
+};
+
+bool operator==(const DrawingPoint &a, const DrawingPoint &b);
+bool operator==(const PolygonRecord &a, const PolygonRecord &b);
+bool operator==(const FillRecord &a, const FillRecord &b);
+bool operator==(const DrawingRecord &a, const DrawingRecord &b);
+inline bool operator!=(const DrawingRecord &a, const DrawingRecord &b) { return !(a == b); }
+
+// The polygons of the store's vertex table: each separator with the vertex records after it.
+std::vector<PolygonRecord> PolygonsOf(const Fillora &store);
+
+// Rebuilds `store` and paints its canvas from `drawing` as described above. The drawing must fit
+// the store (at most MaxPolygons polygons of 1 to MaxPolygonVertices vertices, MaxVertices
+// records with the separators), every fill must name a closed polygon and every point lie on the
+// drawing area. The editor state (fill colour, Apply for all, selection) is the caller's to set.
+void ReplayDrawing(const DrawingRecord &drawing, Fillora &store);

@@ -1,0 +1,855 @@
+// Drawings as files in the real main window: opening (by path, dialog, drop, the Open button's
+// menu), saving (Save, Save as, failures), the title and its mark for unsaved changes, the
+// question before unsaved changes are lost, refused files that change nothing, the round trip as
+// a property, and the lessons.
+#include <QAbstractButton>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMimeData>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QWindow>
+#include <random>
+
+#include "DiskLimit.h"
+#include "FormHarness.h"
+#include "main/ScanView.h"
+#include "main/SvgFormat.h"
+#include "main/SvgReader.h"
+#include "main/SvgWriter.h"
+
+using namespace harness;
+
+namespace {
+
+const std::vector<std::pair<int, int>> kQuadrilateral = {
+    {50, 20}, {150, 60}, {120, 180}, {30, 120}};
+const std::vector<std::pair<int, int>> kTriangle = {{300, 300}, {450, 320}, {350, 450}};
+
+// Lets the window bring its title up to date, as it does whenever the events waiting are handled.
+void Idle() {
+  QEventLoop loop;
+  QTimer::singleShot(5, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+// The title as the desktop shows it.
+QString Title() {
+  Idle();
+  return Form1->Handle()->windowHandle()->title();
+}
+
+// A key press on the main window, as the user makes it: the window is active again once a
+// dialog has closed.
+void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  Form1->Handle()->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(Form1->Handle()));
+  QTest::keyClick(Form1->Button1->Handle(), key, modifiers);
+}
+
+QByteArray Bytes(const QString &path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Write(const QString &path, const QByteArray &bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+// The drawing area as the replay of `drawing` paints it on a canvas of its own.
+std::vector<std::uint32_t> Replayed(const DrawingRecord &drawing) {
+  TCanvas canvas(AreaWidth, AreaHeight);
+  Fillora store(&canvas);
+  ReplayDrawing(drawing, store);
+  const TBitmap &b = canvas.Bitmap();
+  return std::vector<std::uint32_t>(b.Bits(), b.Bits() + b.Width() * b.Height());
+}
+
+QString PixelDifference(const std::vector<std::uint32_t> &expected,
+                        const std::vector<std::uint32_t> &actual) {
+  const auto changed = Changed(expected, actual);
+  if (changed.empty()) {
+    return {};
+  }
+  return QString("%1 pixels differ, the first at %2,%3")
+      .arg(changed.size())
+      .arg(changed[0].first)
+      .arg(changed[0].second);
+}
+
+// The editor state a file restores.
+struct EditorState {
+  TColor fillColor;
+  bool applyToAll;
+  bool checked;
+  int selected;
+  bool startNew;
+  TColor swatch;
+};
+
+EditorState EditorNow() {
+  return {FillColor, ApplyToAll,      Form1->Objekt->Checked,
+          Selected,  StartNewPolygon, Form1->Panel5->Color};
+}
+
+QString EditorDifference(const EditorState &a, const EditorState &b) {
+  if (a.fillColor != b.fillColor || a.swatch != b.swatch) {
+    return QString("fill colour %1, expected %2").arg(b.fillColor, 0, 16).arg(a.fillColor, 0, 16);
+  }
+  if (a.applyToAll != b.applyToAll || a.checked != b.checked) {
+    return "Apply for all differs";
+  }
+  if (a.selected != b.selected) {
+    return QString("Selected %1, expected %2").arg(b.selected).arg(a.selected);
+  }
+  if (a.startNew != b.startNew) {
+    return "StartNewPolygon differs";
+  }
+  return {};
+}
+
+#define EXPECT_NO_DIFFERENCE(difference)                                                           \
+  do {                                                                                             \
+    const QString d = (difference);                                                                \
+    QVERIFY2(d.isEmpty(), qPrintable(d));                                                          \
+  } while (false)
+
+// Saves through the Save as dialog, choosing `path`.
+void SaveAs(const QString &path) {
+  WithModal<QFileDialog>([] { Form1->SaveDrawingAs(); },
+                         [&](QFileDialog *dialog) {
+                           dialog->selectFile(path);
+                           QMetaObject::invokeMethod(dialog, "accept");
+                         });
+}
+
+// Answers the question about unsaved changes with `button`, after `act` asks it; returns the
+// question, empty when none was asked.
+QString Answer(const std::function<void()> &act, QMessageBox::StandardButton button) {
+  QString asked;
+  QObject polling; // the polls end with it
+  std::function<void()> poll;
+  poll = [&] {
+    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+      asked = box->text();
+      box->button(button)->click();
+      return;
+    }
+    QTimer::singleShot(5, &polling, poll);
+  };
+  QTimer::singleShot(0, &polling, poll);
+  act();
+  return asked;
+}
+
+void Drop(const QStringList &paths) {
+  QMimeData data;
+  QList<QUrl> urls;
+  for (const QString &path : paths) {
+    urls << (path.contains("://") ? QUrl(path) : QUrl::fromLocalFile(path));
+  }
+  data.setUrls(urls);
+  QWidget *window = Form1->Handle();
+  const QPoint at(300, 250);
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &enter);
+  QVERIFY(enter.isAccepted());
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &drop);
+}
+
+// Closes the window as its close button does, without ending the test's application.
+bool CloseWindow() {
+  TForm *main = Application->MainForm;
+  Application->MainForm = nullptr;
+  const bool closed = Form1->Handle()->close();
+  Application->MainForm = main;
+  return closed;
+}
+
+QStringList MenuTexts(QMenu *menu) {
+  QStringList texts;
+  for (QAction *action : menu->actions()) {
+    texts << (action->isSeparator() ? "-" : action->text());
+  }
+  return texts;
+}
+
+QAction *MenuItem(QMenu *menu, const QString &text) {
+  for (QAction *action : menu->actions()) {
+    if (action->text() == text || action->text().endsWith("  " + text)) {
+      return action;
+    }
+  }
+  return nullptr;
+}
+
+// ---- random sessions ----
+
+class Session {
+public:
+  explicit Session(unsigned seed) : random_(seed) {}
+
+  int Between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
+
+  void Point() { Click(Between(0, AreaWidth - 1), Between(0, AreaHeight - 1)); }
+
+  // A polygon of a few vertices, closed by a right click.
+  void Polygon() {
+    for (int n = Between(1, 7); n > 0; --n) {
+      Point();
+    }
+    RightClick();
+  }
+
+  void Colour() {
+    FillColor = static_cast<TColor>(Between(0, 0xFFFFFF));
+    Form1->Panel5->Color = FillColor;
+    Form1->ColorDialog1->Color = FillColor;
+  }
+
+  // Fills one polygon or all, as the Fill command does after a selection; the selection is set
+  // without a click, which would draw the outline red.
+  void Fill() {
+    if (Between(0, 2) == 0) {
+      Press(Form1->Objekt);
+    }
+    if (Drawing->PolygonCount > 0 && Between(0, 1) == 0) {
+      Selected = Between(0, Drawing->PolygonCount - 1);
+    }
+    Press(Form1->Button1);
+  }
+
+  // Anything a user does.
+  void Anything() {
+    switch (Between(0, 11)) {
+    case 0:
+    case 1:
+    case 2:
+      Point();
+      break;
+    case 3:
+      RightClick();
+      break;
+    case 4:
+      Polygon();
+      break;
+    case 5:
+      Fill();
+      break;
+    case 6:
+      Press(Form1->Button2); // Erase
+      break;
+    case 7:
+      Press(Form1->Button3); // Select, a click, Polygon
+      Point();
+      Press(Form1->Button4);
+      break;
+    case 8:
+      Press(Form1->Objekt);
+      break;
+    case 9:
+      Colour();
+      break;
+    case 10:
+      Key(Between(0, 1) ? Qt::Key_Backspace : Qt::Key_Escape);
+      break;
+    default:
+      if (Between(0, 9) == 0) {
+        Press(Form1->Button5); // New
+      }
+    }
+  }
+
+private:
+  std::mt19937 random_;
+};
+
+} // namespace
+
+class FileTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> folder_;
+
+  const QTemporaryDir &dir() const { return *folder_; }
+  QString Path(const QString &name) const { return folder_->filePath(name); }
+
+private slots:
+  void init() {
+    folder_ = std::make_unique<QTemporaryDir>();
+    QSettings().clear();
+    CreateMainWindow();
+    // Keys reach the window's shortcuts while it is the active window.
+    QVERIFY(QTest::qWaitForWindowActive(Form1->Handle()));
+  }
+  void cleanup() { DestroyMainWindow(); }
+
+  // ---- opening ----
+
+  void openingShowsTheDrawingAsItsReplay() {
+    const QString path = Path("quad.svg");
+    Write(path, Bytes(":/examples/01-quadrilateral.svg"));
+    QVERIFY(Form1->OpenDrawing(path.toStdString()));
+    const DrawingRecord drawing = ReadSvgFile(path).drawing;
+    EXPECT_NO_DIFFERENCE(PixelDifference(Replayed(drawing), Snapshot()));
+    // The quadrilateral was filled once and so starts at its lowest vertex.
+    const int table[][3] = {{0, 0, 0}, {3, 120, 180}, {4, 30, 120}, {1, 50, 20}, {2, 150, 60}};
+    QCOMPARE(Drawing->VertexCount, 5);
+    for (int i = 0; i < 5; ++i) {
+      QCOMPARE(Drawing->Vertices[i].tag, table[i][0]);
+      QCOMPARE(Drawing->Vertices[i].x, table[i][1]);
+      QCOMPARE(Drawing->Vertices[i].y, table[i][2]);
+    }
+    QCOMPARE(Pixel(80, 100), clGray);
+    QCOMPARE(Title(), QString("quad.svg \u2014 Fillora"));
+    QCOMPARE(Caption(Form1->Panel3), std::string("Row 120 meets the outline once at the vertex "
+                                                 "(30, 120): open Scan and step to it"));
+    QCOMPARE(DrawingDocument::RecentFiles(), QStringList{path});
+  }
+
+  void openingAFileOfAnotherProgramKeepsTheFillColourAndFillsItsShapes() {
+    FillColor = 0x123456;
+    const QString path = Path("other.svg");
+    Write(path, "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
+                "<rect x='10' y='10' width='50' height='40' fill='#ff0000'/>"
+                "<polygon points='70,10 90,10 80,40'/><circle cx='5' cy='5' r='3'/></svg>");
+    Press(Form1->Objekt);
+    QVERIFY(Form1->OpenDrawing(path.toStdString()));
+    QCOMPARE(FillColor, TColor(0x123456));
+    QVERIFY(!ApplyToAll);
+    QVERIFY(!Form1->Objekt->Checked);
+    QCOMPARE(Pixel(30, 30), TColor(0x0000FF));
+    QCOMPARE(Pixel(80, 30), ColorToRGB(clInfoBk)); // a shape with no fill stays unfilled
+    QCOMPARE(Caption(Form1->Panel3),
+             std::string("Opened other.svg: 1 curved shape skipped (curves are not read)."));
+    QCOMPARE(Title(), QString("other.svg \u2014 Fillora"));
+    // Saving over it would lose the circle: Save asks for a name.
+    bool asked = false;
+    WithModal<QFileDialog>([] { Form1->SaveDrawing(); },
+                           [&](QFileDialog *dialog) {
+                             asked = true;
+                             dialog->reject();
+                           });
+    QVERIFY(asked);
+    QVERIFY(Bytes(path).contains("<circle"));
+  }
+
+  void aRelativePathIsAFileOfTheWorkingFolderNeverAResource() {
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(dir().path());
+    Write(dir().path() + "/:quad.svg", Bytes(":/examples/01-quadrilateral.svg"));
+    const bool opened = Form1->OpenDrawing(":quad.svg");
+    const bool resource = Form1->OpenDrawing(":/examples/02-pentagon.svg");
+    QDir::setCurrent(cwd);
+    QVERIFY(opened);
+    QVERIFY(!resource);
+    QCOMPARE(Form1->Document().Path(), dir().path() + "/:quad.svg");
+  }
+
+  void openingThroughTheDialog() {
+    const QString path = Path("tri.svg");
+    DrawPolygon(kTriangle);
+    SaveAs(path);
+    Press(Form1->Button5); // New: nothing asked, the drawing has been saved
+    QCOMPARE(Drawing->VertexCount, 0);
+    QCOMPARE(Title(), QString("Fillora"));
+    QString startedIn;
+    WithModal<QFileDialog>([] { Form1->OpenDrawingDialog(); },
+                           [&](QFileDialog *dialog) {
+                             startedIn = dialog->directory().absolutePath();
+                             QCOMPARE(dialog->nameFilters(), QStringList{"SVG drawings (*.svg)"});
+                             dialog->selectFile(path);
+                             QMetaObject::invokeMethod(dialog, "accept");
+                           });
+    QCOMPARE(startedIn, dir().path()); // the folder of the file used last
+    QCOMPARE(Drawing->VertexCount, 4);
+    QCOMPARE(Title(), QString("tri.svg \u2014 Fillora"));
+  }
+
+  void keysOpenAndSaveThroughTheDialogs_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("Ctrl+O") << int(Qt::Key_O) << int(Qt::ControlModifier)
+                            << int(QFileDialog::AcceptOpen);
+    QTest::newRow("Ctrl+S without a file")
+        << int(Qt::Key_S) << int(Qt::ControlModifier) << int(QFileDialog::AcceptSave);
+    QTest::newRow("Ctrl+Shift+S") << int(Qt::Key_S) << int(Qt::ControlModifier | Qt::ShiftModifier)
+                                  << int(QFileDialog::AcceptSave);
+  }
+
+  void keysOpenAndSaveThroughTheDialogs() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, mode);
+    int opened = -1;
+    WithModal<QFileDialog>([&] { Key(Qt::Key(key), Qt::KeyboardModifiers(modifiers)); },
+                           [&](QFileDialog *dialog) {
+                             opened = dialog->acceptMode();
+                             dialog->reject();
+                           });
+    QCOMPARE(opened, mode);
+  }
+
+  void ctrlSSavesToTheFileWithoutAsking() {
+    const QString path = Path("quad.svg");
+    DrawPolygon(kQuadrilateral);
+    SaveAs(path);
+    Click(400, 400);
+    QCOMPARE(Title(), QString("quad.svg* \u2014 Fillora"));
+    Key(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(Title(), QString("quad.svg \u2014 Fillora"));
+    QVERIFY(Bytes(path).contains("<polyline points=\"400,400\""));
+  }
+
+  void dropOpensTheFirstFileOnThisMachine() {
+    const QString first = Path("first.svg");
+    const QString second = Path("second.svg");
+    Write(first, Bytes(":/examples/03-flat-bottomed-triangle.svg"));
+    Write(second, Bytes(":/examples/02-pentagon.svg"));
+    Drop({first, second});
+    QCOMPARE(Form1->Document().Path(), first);
+    QCOMPARE(Drawing->VertexCount, 4);
+    // Addresses that are not files here are not taken.
+    QMimeData data;
+    data.setUrls({QUrl("https://example.org/drawing.svg")});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(Form1->Handle(), &enter);
+    QVERIFY(!enter.isAccepted());
+  }
+
+  void openButtonListsRecentFilesAndTheLessons() {
+    const QString a = Path("a.svg");
+    const QString b = Path("b&c.svg");
+    Write(a, Bytes(":/examples/02-pentagon.svg"));
+    Write(b, Bytes(":/examples/03-flat-bottomed-triangle.svg"));
+    QVERIFY(Form1->OpenDrawing(a.toStdString()));
+    QVERIFY(Form1->OpenDrawing(b.toStdString()));
+    Press(Form1->Button7);
+    QMenu *menu = Form1->OpenMenu();
+    QVERIFY(menu && menu->isVisible());
+    const QStringList texts = MenuTexts(menu);
+    QCOMPARE(texts.mid(0, 2), (QStringList{"&Open\u2026", "Save &as\u2026"}));
+    const QString shownB = QString(b).replace("&", "&&");
+    QCOMPARE(texts.mid(2, 4), (QStringList{"-", "&1  " + shownB, "&2  " + a, "-"}));
+    QCOMPARE(texts.value(6), QString("&Lessons"));
+
+    QMenu *lessons = menu->actions().at(6)->menu();
+    QVERIFY(lessons);
+    const QStringList files = QDir(":/examples").entryList({"*.svg"}, QDir::Files, QDir::Name);
+    QVERIFY(files.size() >= 10);
+    QCOMPARE(lessons->actions().size(), files.size());
+    for (int i = 0; i < files.size(); ++i) {
+      QCOMPARE(lessons->actions()[i]->text(),
+               QString::fromStdString(ReadSvgFile(":/examples/" + files[i]).drawing.title));
+    }
+    MenuItem(menu, a)->trigger();
+    QCOMPARE(Form1->Document().Path(), a);
+    menu->hide();
+
+    Press(Form1->Button7);
+    lessons = Form1->OpenMenu()->actions().at(6)->menu();
+    lessons->actions()[3]->trigger();
+    QCOMPARE(Form1->Document().Path(), ":/examples/" + files[3]);
+    QCOMPARE(Title(), files[3] + " \u2014 Fillora");
+    QVERIFY(!DrawingDocument::RecentFiles().contains(":/examples/" + files[3]));
+  }
+
+  void recentFilesKeepTheLatestEightThatStillExist() {
+    for (int i = 0; i < 10; ++i) {
+      Write(Path(QString("%1.svg").arg(i)), Bytes(":/examples/02-pentagon.svg"));
+      QVERIFY(Form1->OpenDrawing(Path(QString("%1.svg").arg(i)).toStdString()));
+    }
+    QVERIFY(Form1->OpenDrawing(Path("3.svg").toStdString()));
+    QFile::remove(Path("8.svg"));
+    QCOMPARE(DrawingDocument::RecentFiles(),
+             (QStringList{Path("3.svg"), Path("9.svg"), Path("7.svg"), Path("6.svg"), Path("5.svg"),
+                          Path("4.svg"), Path("2.svg")}));
+  }
+
+  // ---- refused files ----
+
+  void aRefusedFileChangesNothingButTheStrip_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+    auto svg = [](const QByteArray &body) {
+      return "<svg xmlns=\"http://www.w3.org/2000/svg\">\n" + body + "\n</svg>";
+    };
+    QTest::newRow("not well-formed") << svg("<g>")
+                                     << "Not opened: bad.svg, line 3: not "
+                                        "well-formed XML: Opening and ending tag "
+                                        "mismatch..";
+    QTest::newRow("not SVG") << QByteArray("<html/>")
+                             << "Not opened: bad.svg, line 1: not an SVG drawing: the file is "
+                                "\"html\", not svg.";
+    QTest::newRow("not finite") << svg("<polygon points='1,1 1e400,2 3,3'/>")
+                                << "Not opened: bad.svg, line 2: points: 1e400 is not a finite "
+                                   "number.";
+    QByteArray many;
+    for (int i = 0; i < 101; ++i) {
+      many += "<polygon points='1,1 5,5 1,5'/>";
+    }
+    QTest::newRow("101 polygons") << svg(many)
+                                  << "Not opened: bad.svg, line 2: more than 100 polygons: a "
+                                     "drawing holds at most 100.";
+    QTest::newRow("entity expansion")
+        << QByteArray("<!DOCTYPE svg [<!ENTITY a '" + QByteArray(100, 'a') +
+                      "'><!ENTITY b '&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;"
+                      "&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;'>]>\n" +
+                      svg("<title>&b;</title>"))
+        << "Not opened: bad.svg, line 3: not well-formed XML: Entity expands to more characters "
+           "than the entity expansion limit..";
+    QTest::newRow("larger than 16 MiB")
+        << QByteArray()
+        << "Not opened: bad.svg: it is larger than 16 MiB, the most a drawing's "
+           "file can be.";
+    QTest::newRow("missing") << QByteArray()
+                             << "Not opened: bad.svg: it cannot be read: No such file or "
+                                "directory.";
+  }
+
+  void aRefusedFileChangesNothingButTheStrip() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    const QString saved = Path("drawing.svg");
+    DrawPolygon(kQuadrilateral);
+    Press(Form1->Button1);
+    SaveAs(saved);
+    Click(400, 400); // unsaved: the question would be asked if the file were opened
+    const QString bad = Path("bad.svg");
+    QFile::remove(bad);
+    if (QTest::currentDataTag() == QString("larger than 16 MiB")) {
+      QFile file(bad);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      QVERIFY(file.resize(MaxSvgBytes + 1));
+    } else if (!content.isEmpty()) {
+      Write(bad, content);
+    }
+    const TableSnapshot table = TableNow();
+    const auto pixels = Snapshot();
+    const EditorState editor = EditorNow();
+    const QString title = Title();
+    QString asked =
+        Answer([&] { QVERIFY(!Form1->OpenDrawing(bad.toStdString())); }, QMessageBox::Cancel);
+    QVERIFY2(asked.isEmpty(), "a refused file asks nothing");
+    EXPECT_NO_DIFFERENCE(TableDifference(table, TableNow()));
+    EXPECT_NO_DIFFERENCE(PixelDifference(pixels, Snapshot()));
+    EXPECT_NO_DIFFERENCE(EditorDifference(editor, EditorNow()));
+    QCOMPARE(Title(), title);
+    QCOMPARE(Form1->Document().Path(), saved);
+    QCOMPARE(QString::fromStdString(Caption(Form1->Panel3)), message);
+  }
+
+  // ---- saving ----
+
+  void aFailedSaveSaysSoAndStaysUnsaved_data() {
+    QTest::addColumn<bool>("diskFull");
+    QTest::newRow("disk full") << true;
+    QTest::newRow("folder not writable") << false;
+  }
+
+  void aFailedSaveSaysSoAndStaysUnsaved() {
+    QFETCH(bool, diskFull);
+    const QString folder = Path("drawings");
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + "/saved.svg";
+    DrawPolygon(kTriangle);
+    SaveAs(path);
+    const QByteArray before = Bytes(path);
+    DrawPolygon(kQuadrilateral);
+    Press(Form1->Button1);
+    QCOMPARE(Title(), QString("saved.svg* \u2014 Fillora"));
+    bool saved = true;
+    if (diskFull) {
+      const DiskLimit full(before.size() + 10);
+      saved = Form1->SaveDrawing();
+    } else {
+      QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+      QFile probe(folder + "/probe");
+      if (probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QSKIP("permissions do not stop this user (root): the reader's tests cover a folder "
+              "that cannot be written");
+      }
+      saved = Form1->SaveDrawing();
+      QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QVERIFY(!saved);
+    QCOMPARE(Bytes(path), before);
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"saved.svg"});
+    const std::string strip = Caption(Form1->Panel3);
+    QVERIFY2(strip.rfind("Not saved: saved.svg: ", 0) == 0, strip.c_str());
+    QCOMPARE(Title(), QString("saved.svg* \u2014 Fillora"));
+  }
+
+  void titleMarksUnsavedChangesOnlyOfADrawingWithAFile() {
+    DrawPolygon(kTriangle);
+    DrawPolygon(kQuadrilateral);
+    QCOMPARE(Title(), QString("Fillora"));
+    SaveAs(Path("t.svg"));
+    QCOMPARE(Title(), QString("t.svg \u2014 Fillora"));
+    Click(100, 100);
+    QCOMPARE(Title(), QString("t.svg* \u2014 Fillora"));
+    // Esc takes the point back: the drawing is as saved again.
+    Key(Qt::Key_Escape);
+    QCOMPARE(Title(), QString("t.svg \u2014 Fillora"));
+    for (const auto &change : std::vector<std::function<void()>>{
+             [] { Press(Form1->Button1); }, [] { Press(Form1->Objekt); },
+             [] { ChooseColor(QColor(10, 20, 30), true); },
+             [] {
+               Press(Form1->Button3); // the quadrilateral is selected
+               Click(90, 100);
+               Press(Form1->Button4);
+             }}) {
+      change();
+      QVERIFY(Title().startsWith("t.svg*"));
+      QVERIFY(Form1->SaveDrawing());
+      QCOMPARE(Title(), QString("t.svg \u2014 Fillora"));
+    }
+    Press(Form1->Button2); // Erase: the fills are gone
+    QCOMPARE(Title(), QString("t.svg* \u2014 Fillora"));
+    // A name with the mark's own placeholder in it is shown as it is.
+    SaveAs(Path("a[*]b.svg"));
+    QCOMPARE(Title(), QString("a[*]b.svg \u2014 Fillora"));
+    Click(200, 200);
+    QCOMPARE(Title(), QString("a[*]b.svg* \u2014 Fillora"));
+  }
+
+  // The title is brought up to date whenever the event loop waits; a title set again on every
+  // wait would wake the loop again, and an idle window would keep the processor busy.
+  void anIdleWindowLeavesItsTitleAlone() {
+    QVERIFY(Form1->OpenLesson(":/examples/01-quadrilateral.svg"));
+    Click(400, 400);
+    QCOMPARE(Title(), QString("01-quadrilateral.svg* \u2014 Fillora"));
+    struct Counter : QObject {
+      int changes = 0;
+      bool eventFilter(QObject *, QEvent *event) override {
+        changes +=
+            event->type() == QEvent::ModifiedChange || event->type() == QEvent::WindowTitleChange;
+        return false;
+      }
+    } counter;
+    Form1->Handle()->installEventFilter(&counter);
+    for (int i = 0; i < 5; ++i) {
+      Idle();
+    }
+    Form1->Handle()->removeEventFilter(&counter);
+    QCOMPARE(counter.changes, 0);
+  }
+
+  // ---- the question before changes are lost ----
+
+  void unsavedChangesAreAskedAbout_data() {
+    QTest::addColumn<int>("action"); // 0 close, 1 open, 2 New
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("goesOn");
+    QTest::addColumn<bool>("saved");
+    const char *actions[] = {"close", "open", "New"};
+    for (int a = 0; a < 3; ++a) {
+      QTest::addRow("%s, Save", actions[a]) << a << int(QMessageBox::Save) << true << true;
+      QTest::addRow("%s, Discard", actions[a]) << a << int(QMessageBox::Discard) << true << false;
+      QTest::addRow("%s, Cancel", actions[a]) << a << int(QMessageBox::Cancel) << false << false;
+    }
+  }
+
+  void unsavedChangesAreAskedAbout() {
+    QFETCH(int, action);
+    QFETCH(int, answer);
+    QFETCH(bool, goesOn);
+    QFETCH(bool, saved);
+    const QString path = Path("asked.svg");
+    const QString other = Path("other.svg");
+    Write(other, Bytes(":/examples/02-pentagon.svg"));
+    DrawPolygon(kTriangle);
+    SaveAs(path);
+    const QByteArray before = Bytes(path);
+    Click(100, 100);
+    const int vertices = Drawing->VertexCount;
+    bool closed = false;
+    const QString asked = Answer(
+        [&] {
+          if (action == 0) {
+            closed = CloseWindow();
+          } else if (action == 1) {
+            Form1->OpenDrawing(other.toStdString());
+          } else {
+            Press(Form1->Button5);
+          }
+        },
+        QMessageBox::StandardButton(answer));
+    QCOMPARE(asked, QString("Save the changes to asked.svg?"));
+    QCOMPARE(Bytes(path) != before, saved);
+    if (action == 0) {
+      QCOMPARE(closed, goesOn);
+    } else if (goesOn) {
+      QCOMPARE(Drawing->VertexCount, action == 1 ? 6 : 0);
+    } else {
+      QCOMPARE(Drawing->VertexCount, vertices);
+      QCOMPARE(Title(), QString("asked.svg* \u2014 Fillora"));
+    }
+  }
+
+  void aDrawingWithoutAFileIsNotAskedAbout() {
+    DrawPolygon(kTriangle);
+    const QString asked = Answer(
+        [] {
+          Press(Form1->Button5);
+          DrawPolygon(kTriangle);
+          QVERIFY(CloseWindow());
+        },
+        QMessageBox::Cancel);
+    QVERIFY(asked.isEmpty());
+  }
+
+  // ---- the round trip ----
+
+  // Polygons, then fills, then perhaps a polygon still being entered: the drawing area after
+  // saving and opening is the one before, pixel for pixel.
+  void roundTripOfDrawingsAndFillsGivesTheSamePixels() {
+    for (unsigned seed = 1; seed <= 25; ++seed) {
+      Session session(seed);
+      Press(Form1->Button5);
+      for (int n = session.Between(1, 8); n > 0; --n) {
+        session.Polygon();
+      }
+      for (int n = session.Between(0, 5); n > 0; --n) {
+        if (session.Between(0, 2) == 0) {
+          session.Colour();
+        }
+        session.Fill();
+      }
+      if (session.Between(0, 2) == 0) {
+        session.Point();
+        session.Point();
+      }
+      const QString first = Path(QString("clean-%1.svg").arg(seed));
+      SaveAs(first);
+      const TableSnapshot table = TableNow();
+      const auto pixels = Snapshot();
+      const EditorState editor = EditorNow();
+      DestroyMainWindow();
+      CreateMainWindow();
+      QVERIFY(Form1->OpenDrawing(first.toStdString()));
+      EXPECT_NO_DIFFERENCE(TableDifference(table, TableNow()));
+      EXPECT_NO_DIFFERENCE(PixelDifference(pixels, Snapshot()));
+      EXPECT_NO_DIFFERENCE(EditorDifference(editor, EditorNow()));
+      DestroyMainWindow();
+      CreateMainWindow();
+    }
+  }
+
+  // Any session: the table, the editor state and the replay's pixels come back, in a new window
+  // and in the same one; saving again writes the same bytes.
+  void roundTripOfAnySession() {
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+      Session session(1000 + seed);
+      for (int n = session.Between(0, 60); n > 0; --n) {
+        session.Anything();
+      }
+      const QString first = Path(QString("any-%1.svg").arg(seed));
+      if (Form1->Document().HasFile()) {
+        Form1->SaveDrawing();
+      }
+      SaveAs(first);
+      const QByteArray bytes = Bytes(first);
+      QVERIFY(!bytes.isEmpty());
+      const TableSnapshot table = TableNow();
+      const EditorState editor = EditorNow();
+      const DrawingRecord drawing = Form1->CurrentDrawing();
+      for (int window = 0; window < 2; ++window) {
+        if (window == 0) {
+          DestroyMainWindow();
+          CreateMainWindow();
+        } else {
+          session.Polygon();
+        }
+        const QString asked =
+            Answer([&] { QVERIFY(Form1->OpenDrawing(first.toStdString())); }, QMessageBox::Discard);
+        QVERIFY(asked.isEmpty() == (window == 0));
+        EXPECT_NO_DIFFERENCE(TableDifference(table, TableNow()));
+        EXPECT_NO_DIFFERENCE(EditorDifference(editor, EditorNow()));
+        EXPECT_NO_DIFFERENCE(PixelDifference(Replayed(drawing), Snapshot()));
+        QCOMPARE(Title(), QString("any-%1.svg \u2014 Fillora").arg(seed));
+        const QString again = Path(QString("again-%1-%2.svg").arg(seed).arg(window));
+        SaveAs(again);
+        QCOMPARE(Bytes(again), bytes);
+      }
+      DestroyMainWindow();
+      CreateMainWindow();
+    }
+  }
+
+  // The replay is the window's own handlers, step for step: drawing and filling in the window
+  // and replaying what a file keeps of it paint the same pixels.
+  void replayPaintsWhatTheWindowPaints() {
+    for (unsigned seed = 1; seed <= 25; ++seed) {
+      Session session(500 + seed);
+      Press(Form1->Button5);
+      for (int n = session.Between(1, 10); n > 0; --n) {
+        session.Polygon();
+      }
+      for (int n = session.Between(1, 4); n > 0; --n) {
+        session.Fill();
+      }
+      EXPECT_NO_DIFFERENCE(PixelDifference(Replayed(Form1->CurrentDrawing()), Snapshot()));
+    }
+  }
+
+  // ---- the lessons ----
+
+  void everyLessonOpensWithItsNoteAsSaved() {
+    const QStringList files = QDir(":/examples").entryList({"*.svg"}, QDir::Files, QDir::Name);
+    QVERIFY(files.size() >= 10);
+    const QDir source(FILLORA_EXAMPLES);
+    QCOMPARE(source.entryList({"*.svg"}, QDir::Files, QDir::Name), files);
+    for (const QString &file : files) {
+      const QString resource = ":/examples/" + file;
+      QCOMPARE(Bytes(resource), Bytes(source.filePath(file)));
+      QVERIFY(Form1->OpenLesson(resource));
+      const SvgReading reading = ReadSvgFile(resource);
+      QVERIFY(reading.Lossless());
+      QVERIFY(!reading.drawing.note.empty());
+      QCOMPARE(Caption(Form1->Panel3), reading.drawing.note);
+      QCOMPARE(Title(), file + " \u2014 Fillora");
+      QCOMPARE(WriteSvg(Form1->CurrentDrawing()), Bytes(resource));
+      EXPECT_NO_DIFFERENCE(PixelDifference(Replayed(reading.drawing), Snapshot()));
+    }
+  }
+
+  void aLessonIsSavedUnderANameOfItsOwn() {
+    QVERIFY(Form1->OpenLesson(":/examples/01-quadrilateral.svg"));
+    Click(400, 400);
+    QString suggested;
+    WithModal<QFileDialog>([] { Form1->SaveDrawing(); },
+                           [&](QFileDialog *dialog) {
+                             suggested = dialog->selectedFiles().value(0);
+                             dialog->reject();
+                           });
+    QCOMPARE(QFileInfo(suggested).fileName(), QString("01-quadrilateral.svg"));
+    QVERIFY(!suggested.startsWith(":"));
+    // Changed, it is asked about like any drawing with a file.
+    QCOMPARE(Answer([] { Press(Form1->Button5); }, QMessageBox::Cancel),
+             QString("Save the changes to 01-quadrilateral.svg?"));
+  }
+
+  void scanViewShowsTheLastFillOfAnOpenedDrawing() {
+    QVERIFY(Form1->OpenLesson(":/examples/01-quadrilateral.svg"));
+    Press(Form1->Button6);
+    ScanView *view = Form1->ScanWindow();
+    QVERIFY(view);
+    QCOMPARE(view->Trace()->polygons.size(), std::size_t(1));
+    const TracePolygon &p = view->Trace()->polygons[0];
+    QCOMPARE(std::vector<int>(p.rows[120 - 21].found), (std::vector<int>{30, 135}));
+  }
+};
+
+QTEST_MAIN(FileTest)
+#include "file_test.moc"

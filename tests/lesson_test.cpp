@@ -1,0 +1,276 @@
+// The lessons in examples/: each one's note against what the fill really does when the lesson is
+// opened, row by row from the fill's own record, and each file as the program writes it.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fill/FillTrace.h"
+#include "main/SvgReader.h"
+#include "main/SvgWriter.h"
+
+namespace {
+
+using Runs = std::vector<std::pair<int, int>>;
+
+// One row of one polygon as the fill scanned it.
+struct RowFact {
+  int polygon;
+  int row;
+  std::vector<int> found;  // in the order of the edge list
+  std::vector<int> sorted; // as painted
+  Runs runs;               // [first, last] painted
+};
+
+struct Opened {
+  DrawingRecord drawing;
+  TCanvas canvas{AreaWidth, AreaHeight};
+  Fillora store{&canvas};
+  FillTrace trace;
+};
+
+struct LessonCase {
+  const char *file;
+  const char *note;
+  std::vector<RowFact> rows;
+  std::function<void(const Opened &)> more; // what else the note says
+};
+
+void PrintTo(const LessonCase &c, std::ostream *out) { *out << c.file; }
+
+const TracePolygon *Traced(const FillTrace &trace, int polygon) {
+  for (const TracePolygon &p : trace.polygons) {
+    if (p.index == polygon) {
+      return &p;
+    }
+  }
+  return nullptr;
+}
+
+const TraceEdge *EdgeFrom(const TracePolygon &p, int x1, int y1, int x2, int y2) {
+  for (const TraceEdge &e : p.edges) {
+    const Vertex &a = p.rotated[static_cast<std::size_t>(e.vertex)];
+    const Vertex &b = p.rotated[static_cast<std::size_t>(e.next)];
+    if (a.x == x1 && a.y == y1 && b.x == x2 && b.y == y2) {
+      return &e;
+    }
+  }
+  return nullptr;
+}
+
+const TraceRow *RowOf(const TracePolygon &p, int y) {
+  for (const TraceRow &r : p.rows) {
+    if (r.y == y) {
+      return &r;
+    }
+  }
+  return nullptr;
+}
+
+Runs RunsOf(const TraceRow &row) {
+  Runs runs;
+  for (const TraceRun &run : row.runs) {
+    runs.push_back({run.First(), run.Last()});
+  }
+  return runs;
+}
+
+class Lessons : public testing::TestWithParam<LessonCase> {};
+
+TEST_P(Lessons, NoteSaysWhatTheFillDoes) {
+  const LessonCase &c = GetParam();
+  const QString path = QStringLiteral(FILLORA_EXAMPLES "/") + c.file;
+  const SvgReading reading = ReadSvgFile(path);
+  ASSERT_FALSE(reading.refused) << "line " << reading.line << ": " << reading.problem;
+  EXPECT_TRUE(reading.Lossless());
+  EXPECT_FALSE(reading.drawing.title.empty());
+  EXPECT_EQ(reading.drawing.note, c.note);
+  EXPECT_FALSE(reading.drawing.fills.empty()) << "a lesson opens filled, for Scan to show";
+
+  Opened opened;
+  opened.drawing = reading.drawing;
+  opened.store.Trace = &opened.trace;
+  ReplayDrawing(reading.drawing, opened.store);
+  opened.store.Trace = nullptr;
+
+  for (const RowFact &fact : c.rows) {
+    const TracePolygon *p = Traced(opened.trace, fact.polygon);
+    ASSERT_TRUE(p) << "polygon " << fact.polygon << " was not filled";
+    const TraceRow *row = RowOf(*p, fact.row);
+    ASSERT_TRUE(row) << "row " << fact.row << " was not scanned";
+    EXPECT_EQ(std::vector<int>(row->found), fact.found) << "row " << fact.row;
+    EXPECT_EQ(std::vector<int>(row->sorted), fact.sorted) << "row " << fact.row;
+    EXPECT_EQ(RunsOf(*row), fact.runs) << "row " << fact.row;
+  }
+  if (c.more) {
+    c.more(opened);
+  }
+
+  // The file is as the program writes it: opened and saved, it stays the same.
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(WriteSvg(reading.drawing), file.readAll());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Svg, Lessons,
+    testing::Values(
+        LessonCase{"01-quadrilateral.svg",
+                   "Row 120 meets the outline once at the vertex (30, 120): open Scan and step to "
+                   "it",
+                   {{0, 120, {30, 135}, {30, 135}, {{30, 134}}}},
+                   [](const Opened &o) {
+                     // The edge above the vertex starts a row higher, at (30, 119).
+                     const TracePolygon &p = o.trace.polygons.at(0);
+                     const TraceEdge *up = EdgeFrom(p, 30, 120, 50, 20);
+                     ASSERT_TRUE(up);
+                     EXPECT_EQ(up->rule, EdgeRule::GoesUp);
+                     EXPECT_EQ(up->from.y, 119);
+                   }},
+        LessonCase{"02-pentagon.svg",
+                   "The level top edge from (10, 10) to (40, 10) is left out, yet row 11 is "
+                   "painted from 10 to 39",
+                   {{0, 11, {10, 40}, {10, 40}, {{10, 39}}}},
+                   [](const Opened &o) {
+                     const TraceEdge *top = EdgeFrom(o.trace.polygons.at(0), 10, 10, 40, 10);
+                     ASSERT_TRUE(top);
+                     EXPECT_FALSE(top->entered);
+                   }},
+        LessonCase{"03-flat-bottomed-triangle.svg",
+                   "Row 100 finds 130 before 70: two crossings are not sorted, and the run goes "
+                   "from 130 back to 71",
+                   {{0, 100, {130, 70}, {130, 70}, {{71, 130}}}},
+                   [](const Opened &o) {
+                     const TraceRun run = o.trace.polygons.at(0).rows.at(100 - 51).runs[0];
+                     EXPECT_EQ(run.from, 130);
+                     EXPECT_EQ(run.to, 70);
+                   }},
+        LessonCase{"04-rectangles.svg",
+                   "Entered clockwise (left) a row paints columns 60 to 259; anticlockwise "
+                   "(right), 341 to 540",
+                   {{0, 61, {60, 260}, {60, 260}, {{60, 259}}},
+                    {0, 130, {60, 260}, {60, 260}, {{60, 259}}},
+                    {1, 61, {540, 340}, {540, 340}, {{341, 540}}},
+                    {1, 199, {540, 340}, {540, 340}, {{341, 540}}}},
+                   [](const Opened &o) {
+                     EXPECT_TRUE(o.drawing.applyToAll);
+                     // The same rectangle, x 60..260 and 340..540 alike, entered the two ways.
+                     for (const TracePolygon &p : o.trace.polygons) {
+                       for (const TraceRow &row : p.rows) {
+                         const Runs expected = p.index == 0 ? Runs{{60, 259}} : Runs{{341, 540}};
+                         EXPECT_EQ(RunsOf(row), expected)
+                             << "polygon " << p.index << " row " << row.y;
+                       }
+                     }
+                   }},
+        LessonCase{"05-l-shape.svg",
+                   "Row 240 lies on the level step, which is left out: the row is painted only "
+                   "from 40 to 159",
+                   {{0, 240, {40, 160}, {40, 160}, {{40, 159}}},
+                    {0, 241, {40, 360}, {40, 360}, {{40, 359}}}},
+                   [](const Opened &o) {
+                     const TraceEdge *step = EdgeFrom(o.trace.polygons.at(0), 160, 240, 360, 240);
+                     ASSERT_TRUE(step);
+                     EXPECT_FALSE(step->entered);
+                   }},
+        LessonCase{"06-concave-notch.svg",
+                   "Row 100 meets the outline four times, at 40, 88, 312 and 360: the notch "
+                   "between the pairs stays empty",
+                   {{0, 100, {40, 88, 312, 360}, {40, 88, 312, 360}, {{40, 87}, {312, 359}}}},
+                   nullptr},
+        LessonCase{"07-bow-tie.svg",
+                   "Row 200 runs through the crossing: 100, 250, 250, 400 give the runs 100 to "
+                   "249 and 250 to 399",
+                   {{0, 200, {100, 250, 400, 250}, {100, 250, 250, 400}, {{100, 249}, {250, 399}}}},
+                   [](const Opened &o) {
+                     // The edges cross at (250, 200).
+                     const TracePolygon &p = o.trace.polygons.at(0);
+                     ASSERT_TRUE(EdgeFrom(p, 100, 100, 400, 300));
+                     ASSERT_TRUE(EdgeFrom(p, 400, 100, 100, 300));
+                   }},
+        LessonCase{"08-closed-on-first-point.svg",
+                   "The last click repeats the first point (100, 100): the edge between them has "
+                   "no length and is left out",
+                   {{0, 101, {101, 400}, {101, 400}, {{101, 399}}}},
+                   [](const Opened &o) {
+                     const TracePolygon &p = o.trace.polygons.at(0);
+                     const TraceEdge *none = EdgeFrom(p, 100, 100, 100, 100);
+                     ASSERT_TRUE(none);
+                     EXPECT_FALSE(none->entered);
+                     EXPECT_EQ(none->rule, EdgeRule::Repeated);
+                     // The first and the last click are that point.
+                     const PolygonRecord &polygon = o.drawing.polygons.at(0);
+                     const std::size_t n = polygon.points.size();
+                     const std::size_t first = static_cast<std::size_t>(polygon.firstClick);
+                     EXPECT_EQ(polygon.points[first], (DrawingPoint{100, 100}));
+                     EXPECT_EQ(polygon.points[(first + n - 1) % n], (DrawingPoint{100, 100}));
+                   }},
+        LessonCase{"09-comb.svg",
+                   "Row 300, the level bottoms of the gaps, still meets the outline 8 times; row "
+                   "301 meets it twice",
+                   {{0,
+                     300,
+                     {40, 100, 160, 220, 280, 340, 400, 460},
+                     {40, 100, 160, 220, 280, 340, 400, 460},
+                     {{40, 99}, {160, 219}, {280, 339}, {400, 459}}},
+                    {0, 301, {40, 460}, {40, 460}, {{40, 459}}}},
+                   [](const Opened &o) {
+                     int level = 0;
+                     for (const TraceEdge &e : o.trace.polygons.at(0).edges) {
+                       level += !e.entered;
+                     }
+                     EXPECT_EQ(level, 7) << "every level edge but the bottom, which closes it";
+                   }},
+        LessonCase{"10-star.svg",
+                   "50 vertices, the most a polygon can have: all 50 edges are entered, filling "
+                   "the edge list's 100 points",
+                   {},
+                   [](const Opened &o) {
+                     const TracePolygon &p = o.trace.polygons.at(0);
+                     EXPECT_EQ(p.rotated.size(), std::size_t(Fillora::MaxPolygonVertices));
+                     EXPECT_EQ(p.edges.size(), std::size_t(50));
+                     EXPECT_TRUE(std::all_of(p.edges.begin(), p.edges.end(),
+                                             [](const TraceEdge &e) { return e.entered; }));
+                     EXPECT_EQ(o.store.EdgeLast, Fillora::MaxEdgePoints - 1);
+                   }},
+        LessonCase{"11-hundred-polygons.svg",
+                   "100 polygons in all 500 records, the most a drawing holds: a click for "
+                   "another polygon is refused",
+                   {},
+                   [](const Opened &o) {
+                     EXPECT_EQ(o.store.VertexCount, Fillora::MaxVertices);
+                     EXPECT_EQ(o.store.StoredPolygons(), Fillora::MaxPolygons);
+                     EXPECT_TRUE(o.drawing.applyToAll);
+                     EXPECT_EQ(o.trace.polygons.size(), std::size_t(Fillora::MaxPolygons));
+                     // A polygon of each size the store takes: 50 vertices, and the fewest
+                     // that enclose anything.
+                     std::size_t most = 0;
+                     std::size_t fewest = 50;
+                     for (const PolygonRecord &p : o.drawing.polygons) {
+                       most = std::max(most, p.points.size());
+                       fewest = std::min(fewest, p.points.size());
+                     }
+                     EXPECT_EQ(most, std::size_t(50));
+                     EXPECT_EQ(fewest, std::size_t(3));
+                   }}),
+    [](const testing::TestParamInfo<LessonCase> &row) {
+      std::string name = row.param.file;
+      name = name.substr(0, name.find('.'));
+      std::replace(name.begin(), name.end(), '-', '_');
+      return name;
+    });
+
+TEST(Lessons, EveryLessonIsInTheTable) {
+  const QStringList files =
+      QDir(QStringLiteral(FILLORA_EXAMPLES)).entryList({"*.svg"}, QDir::Files, QDir::Name);
+  EXPECT_GE(files.size(), 10);
+  EXPECT_EQ(files.size(), 11) << "a new lesson needs a row above, checking its note";
+}
+
+} // namespace
