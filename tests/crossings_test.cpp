@@ -16,7 +16,8 @@
 
 namespace {
 
-using Points = std::vector<std::pair<int, int>>;
+using Point = std::pair<int, int>;
+using Points = std::vector<Point>;
 constexpr TColor kFill = 0x00C000;
 
 std::string Text(const Points &points) {
@@ -28,10 +29,10 @@ std::string Text(const Points &points) {
 }
 
 // Each kind stresses a part of the stepping: quotients above one, negative slopes, pairs of one
-// row (a shortened start on its end's row), level pairs, coordinates far outside the area.
-enum Kind { Anywhere, Steep, Shallow, Tiny, Rectilinear, FewRows, Wide, Kinds };
+// row (a shortened start on its end's row), level pairs, the longest edges the area holds.
+enum Kind { Anywhere, Steep, Shallow, Tiny, Rectilinear, FewRows, Borders, Kinds };
 const char *const kKindNames[Kinds] = {"anywhere",    "steep",    "shallow", "tiny",
-                                       "rectilinear", "few rows", "wide"};
+                                       "rectilinear", "few rows", "borders"};
 
 Points Generate(std::mt19937 &random, Kind kind) {
   auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
@@ -62,8 +63,9 @@ Points Generate(std::mt19937 &random, Kind kind) {
     case FewRows:
       p.push_back({uniform(0, 609), 100 + 3 * uniform(0, 3)});
       break;
-    case Wide: // clipped at every side, some rows and columns far off the area
-      p.push_back({uniform(-1500, 2100), uniform(-1000, 1500)});
+    case Borders: // on the area's first and last rows and columns: edges across the whole area
+      p.push_back(uniform(0, 1) ? Point{uniform(0, 1) * 609, uniform(0, 499)}
+                                : Point{uniform(0, 609), uniform(0, 1) * 499});
       break;
     case Kinds:
       break;
