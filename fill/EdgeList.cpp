@@ -5,24 +5,14 @@
 #include "fill/VertexRule.h"
 #include "store/Fillora.h"
 
-namespace {
-
-// Row of the nearest vertex before `i`, back to `s`, that is not on row `b`.
-bool RowBefore(const Vertex *v, int s, int i, int b, int &a) {
-  for (int j = i - 1; j >= s; --j) {
-    if (v[j].y != b) {
-      a = v[j].y;
-      return true;
-    }
-  }
-  return false;
+EdgeRule FirstEdgeRule(const Vertex &lowest, const Vertex &next) {
+  return next.y != lowest.y   ? EdgeRule::First
+         : next.x != lowest.x ? EdgeRule::FirstLevel
+                              : EdgeRule::FirstRepeated;
 }
 
-// The case the trace records for the edge from v[i] to v[next], decided as `decision`: what
-// the vertex is (a repeat of the next one, the end of a level stretch) and where its row lies,
-// between the polygon's top row `ymin` and bottom row `ymax`, neither of which is scanned.
-EdgeRule TracedRule(const Vertex *v, int s, int i, int next, VertexCase decision, int ymin,
-                    int ymax, bool closing) {
+EdgeRule ClassifyEdge(const Vertex *v, int s, int i, int next, VertexCase decision, int ymin,
+                      int ymax, bool closing) {
   const int b = v[i].y;
   const bool repeated = v[next].x == v[i].x && v[next].y == b;
   // The stretch of vertices on row b that ends at v[i]. The edge into its first vertex meets
@@ -60,8 +50,6 @@ EdgeRule TracedRule(const Vertex *v, int s, int i, int next, VertexCase decision
   }
   return afterLevel ? EdgeRule::HighestAfterLevel : EdgeRule::Highest;
 }
-
-} // namespace
 
 int Fillora::CrossingX(const Vertex &p, const Vertex &q, int y) {
   // A level pair meets its row at its first point; there is no slope to divide by.
@@ -112,10 +100,8 @@ void Fillora::BuildEdgeList(int index) {
   const int ymin = PolygonTable[index].ymin;
   const int ymax = PolygonTable[index].ymax;
   if (tracing_) {
-    const EdgeRule rule = v[s + 1].y != v[s].y   ? EdgeRule::First
-                          : v[s + 1].x != v[s].x ? EdgeRule::FirstLevel
-                                                 : EdgeRule::FirstRepeated;
-    tracing_->edges.push_back({0, 1, rule, true, false, Edges[0], Edges[1]});
+    tracing_->edges.push_back(
+        {0, 1, FirstEdgeRule(v[s], v[s + 1]), true, false, Edges[0], Edges[1]});
   }
 
   for (int i = s + 1; i <= s + c - 2; ++i) {
@@ -126,7 +112,7 @@ void Fillora::BuildEdgeList(int index) {
     const VertexCase decision = DecideVertex(hasBefore, a, b, d);
     if (tracing_) {
       tracing_->edges.push_back({i - s, i + 1 - s,
-                                 TracedRule(v, s, i, i + 1, decision, ymin, ymax, false),
+                                 ClassifyEdge(v, s, i, i + 1, decision, ymin, ymax, false),
                                  decision != VertexCase::Level, false, v[i], v[i + 1]});
     }
     switch (decision) {
@@ -165,7 +151,7 @@ void Fillora::BuildEdgeList(int index) {
   Edges[k + 1] = v[s];
   EdgeLast = k + 1;
   if (tracing_) {
-    const EdgeRule rule = TracedRule(v, s, s + c - 1, s, decision, ymin, ymax, true);
+    const EdgeRule rule = ClassifyEdge(v, s, s + c - 1, s, decision, ymin, ymax, true);
     tracing_->edges.push_back({c - 1, 0, rule, true, true, Edges[k], Edges[k + 1]});
   }
   ValidateEdgeList(index);

@@ -231,6 +231,46 @@ RuleCheck CheckRule(const TracePolygon &polygon, int position, EdgeRule answer) 
   return check;
 }
 
+std::vector<EdgeRule> RuleChoices(const TracePolygon &polygon, int position) {
+  using R = EdgeRule;
+  const std::vector<Vertex> &v = polygon.rotated;
+  if (position < 0 || position >= static_cast<int>(v.size())) {
+    return {};
+  }
+  const auto i = static_cast<std::size_t>(position);
+  const int b = v[i].y;
+  if (i == 0) {
+    return {R::First, R::FirstLevel, R::FirstRepeated};
+  }
+  if (b == polygon.ymax) {
+    // A level closing edge is entered all the same; the others leave the bottom row or run
+    // along it.
+    if (i + 1 == v.size()) {
+      return {R::ClosingLevel, R::ClosingRepeated, R::LevelBottom, R::LevelBottomEnd};
+    }
+    return {R::LevelBottom,    R::LevelBefore, R::LowestBottom,
+            R::LevelBottomEnd, R::Repeated,    R::Lowest};
+  }
+  if (b == polygon.ymin) {
+    return {R::LevelTop, R::HighestTop, R::LevelTopEnd, R::Highest, R::Repeated};
+  }
+  // The level stretch that ends at the vertex starts at another column: the vertex ends a level
+  // edge. Repeats of the vertex are no level edge.
+  std::size_t first = i;
+  while (first > 0 && v[first - 1].y == b) {
+    --first;
+  }
+  if (v[first].x != v[i].x) {
+    return {R::GoesDownAfterLevel,
+            R::GoesUpAfterLevel,
+            R::LowestAfterLevel,
+            R::HighestAfterLevel,
+            R::Level,
+            R::Repeated};
+  }
+  return {R::GoesDown, R::GoesUp, R::Lowest, R::Highest, R::Level, R::Repeated};
+}
+
 std::string VertexName(const TracePolygon &polygon, int position) {
   return "V" + std::to_string(position) + " " +
          PointText(polygon.rotated[static_cast<std::size_t>(position)]);
@@ -508,12 +548,11 @@ int Exercise::MarksAt(int column) const {
   return static_cast<int>(std::count(marks_.begin(), marks_.end(), column));
 }
 
-const std::vector<EdgeRule> &Exercise::RuleChoices() {
-  // Shortened, whole at a bend, left out; then the cases of the start and of the closing edge.
-  static const std::vector<EdgeRule> choices = {
-      EdgeRule::GoesDown, EdgeRule::GoesUp,      EdgeRule::Lowest, EdgeRule::Highest,
-      EdgeRule::Level,    EdgeRule::LevelBefore, EdgeRule::First,  EdgeRule::ClosingLevel};
-  return choices;
+std::vector<EdgeRule> Exercise::RuleChoices() const {
+  if (!current_ || current_->kind != QuestionKind::Rule) {
+    return {};
+  }
+  return ::RuleChoices(polygon_, current_->vertex);
 }
 
 bool Exercise::Choose(std::size_t choice) {

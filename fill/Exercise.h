@@ -79,6 +79,15 @@ RowCheck CheckRow(const TracePolygon &polygon, int y, std::vector<int> marks);
 // Checks `answer` as the case of the edge leaving vertex `position`.
 RuleCheck CheckRule(const TracePolygon &polygon, int position, EdgeRule answer);
 
+// The cases a rule question about the edge leaving vertex `position` offers, in the order of
+// their digits from 1. They depend only on where the vertex lies, as the picture shows it: the
+// lowest vertex; on the bottom row, the closing edge's vertex or another; on the top row; on a
+// scanned row, at the end of a level edge or not. Each set holds every case the rule can give an
+// edge leaving a vertex there and the cases a student may take for them (a vertex on the top row
+// taken for one on a scanned row), at most six. So the set is the same whichever of its cases is
+// right, and its words alone do not tell which.
+std::vector<EdgeRule> RuleChoices(const TracePolygon &polygon, int position);
+
 // "V1 (30, 120)"
 std::string VertexName(const TracePolygon &polygon, int position);
 // The case of the edge leaving the vertex as the edge table gives it: "V1 (30, 120): " and the
@@ -166,8 +175,9 @@ public:
   int MarksAt(int column) const;
   const std::vector<int> &Marks() const { return marks_; } // by column
 
-  // The cases a rule question offers, in the order of their digits from 1.
-  static const std::vector<EdgeRule> &RuleChoices();
+  // The cases the current rule question offers, in the order of their digits from 1 (none for a
+  // crossing question).
+  std::vector<EdgeRule> RuleChoices() const;
   // False when `choice` is no choice's index, or there is no open rule question.
   bool Choose(std::size_t choice);
   std::optional<EdgeRule> Choice() const { return choice_; }

@@ -50,6 +50,16 @@ enum class EdgeRule {
 // Every case, in the order above.
 constexpr int EdgeRuleCount = static_cast<int>(EdgeRule::ClosingRepeated) + 1;
 
+// The case of the first edge, from the lowest vertex to the next one.
+EdgeRule FirstEdgeRule(const Vertex &lowest, const Vertex &next);
+// The case of the edge from v[i] to v[next] (v[s] for the closing edge) of a polygon whose rotated
+// vertices start at v[s], with top and bottom rows `ymin` and `ymax`, where the vertex rule
+// decided `decision`: what the vertex is (a repeat of the next one, the end of a level stretch)
+// and where its row lies. The fill records it, and so does every rule that decides the edge as
+// Fillora's rule does.
+EdgeRule ClassifyEdge(const Vertex *v, int s, int i, int next, VertexCase decision, int ymin,
+                      int ymax, bool closing);
+
 struct TraceEdge {
   int vertex = 0; // position in the rotated vertex list of the vertex the edge starts at
   int next = 0;   // position of the vertex it runs to
@@ -158,3 +168,6 @@ std::string PointText(const Vertex &point);
 //   runs              the columns painted, first..last for each run
 // Values within a column are separated by spaces.
 std::string TraceTable(const FillTrace &trace, char separator);
+// The header line of the table, and one row's line, without their line ends.
+std::string TraceHeader(char separator);
+std::string TraceRowText(const TracePolygon &polygon, const TraceRow &row, char separator);

@@ -54,48 +54,10 @@ int RoundedCrossingX(const Vertex &p, const Vertex &q, int y, CrossingRounding r
   return p.x + static_cast<int>(quotient);
 }
 
-bool EdgeRuleOf(RuleCase rule, EdgeRule &edgeRule) {
-  switch (rule) {
-  case RuleCase::First:
-    edgeRule = EdgeRule::First;
-    return true;
-  case RuleCase::Level:
-    edgeRule = EdgeRule::Level;
-    return true;
-  case RuleCase::LevelBefore:
-    edgeRule = EdgeRule::LevelBefore;
-    return true;
-  case RuleCase::GoesDown:
-    edgeRule = EdgeRule::GoesDown;
-    return true;
-  case RuleCase::GoesUp:
-    edgeRule = EdgeRule::GoesUp;
-    return true;
-  case RuleCase::Lowest:
-    edgeRule = EdgeRule::Lowest;
-    return true;
-  case RuleCase::Highest:
-    edgeRule = EdgeRule::Highest;
-    return true;
-  case RuleCase::ClosingLevel:
-    edgeRule = EdgeRule::ClosingLevel;
-    return true;
-  case RuleCase::PassesDown:
-  case RuleCase::PassesUp:
-  case RuleCase::LevelThenDown:
-  case RuleCase::RisesFromLevel:
-  case RuleCase::ClosingNoColumn:
-    break;
-  }
-  return false;
-}
-
 std::string RuleCaseText(RuleCase rule) {
-  EdgeRule edgeRule;
-  if (EdgeRuleOf(rule, edgeRule)) {
-    return EdgeRuleText(edgeRule);
-  }
   switch (rule) {
+  case RuleCase::Shared:
+    break;
   case RuleCase::PassesDown:
     return "the outline goes down through this vertex: kept whole, the row meets the outline "
            "twice here";
@@ -109,137 +71,104 @@ std::string RuleCaseText(RuleCase rule) {
   case RuleCase::ClosingNoColumn:
     return "the closing edge lies on the bottom row after an edge that comes down: its "
            "shortened start would divide by zero, so it is left out";
-  default:
-    break;
   }
   return "";
 }
 
+std::string RuleEdge::Text() const {
+  return own == RuleCase::Shared ? EdgeRuleText(rule) : RuleCaseText(own);
+}
+
 namespace {
-
-// Row of the nearest vertex before `i`, back to `s`, that is not on row `b`.
-bool RowBefore(const Vertex *v, int s, int i, int b, int &a) {
-  for (int j = i - 1; j >= s; --j) {
-    if (v[j].y != b) {
-      a = v[j].y;
-      return true;
-    }
-  }
-  return false;
-}
-
-RuleCase CaseOf(VertexCase c) {
-  switch (c) {
-  case VertexCase::Level:
-    return RuleCase::Level;
-  case VertexCase::LevelBefore:
-    return RuleCase::LevelBefore;
-  case VertexCase::GoesDown:
-    return RuleCase::GoesDown;
-  case VertexCase::GoesUp:
-    return RuleCase::GoesUp;
-  case VertexCase::Lowest:
-    return RuleCase::Lowest;
-  case VertexCase::Highest:
-    break;
-  }
-  return RuleCase::Highest;
-}
 
 // How one edge enters the list: left out, whole, or from a shortened start one row past its
 // first vertex.
 enum class Entry { LeftOut, Whole, Shortened };
 
 struct Decision {
-  RuleCase rule;
+  RuleCase own;
   Entry entry;
 };
 
-// The edge from inner vertex i to i + 1, s being the polygon's first record.
-Decision DecideInner(FillRule rule, const Vertex *v, int s, int i) {
+// How Fillora's rule enters an edge it decided as `c`.
+Entry EntryOf(VertexCase c) {
+  switch (c) {
+  case VertexCase::Level:
+    return Entry::LeftOut;
+  case VertexCase::GoesDown:
+  case VertexCase::GoesUp:
+    return Entry::Shortened;
+  case VertexCase::LevelBefore:
+  case VertexCase::Lowest:
+  case VertexCase::Highest:
+    break;
+  }
+  return Entry::Whole;
+}
+
+// The edge from inner vertex i to i + 1 under `rule`, where Fillora's rule decides `fillora`.
+Decision DecideInner(FillRule rule, const Vertex *v, int i, VertexCase fillora) {
   const int b = v[i].y;
   const int d = v[i + 1].y;
   if (rule == FillRule::PreviousVertex) {
     // The first-written rule, its cases tried in this order: a is the row of the vertex just
-    // before, level with this one or not.
+    // before, level with this one or not. Where that vertex is not level with this one, or the
+    // edge is level, it decides as Fillora's rule does.
     const int a = v[i - 1].y;
-    if (a < b && b < d) {
-      return {RuleCase::GoesDown, Entry::Shortened};
+    if (a == b && d != b) {
+      return b < d ? Decision{RuleCase::LevelThenDown, Entry::Whole}
+                   : Decision{RuleCase::RisesFromLevel, Entry::LeftOut};
     }
-    if (a > b && b > d) {
-      return {RuleCase::GoesUp, Entry::Shortened};
-    }
-    if (b > a && b > d) {
-      return {RuleCase::Lowest, Entry::Whole};
-    }
-    if (b <= a && b < d) {
-      return {b < a ? RuleCase::Highest : RuleCase::LevelThenDown, Entry::Whole};
-    }
-    return {b == d ? RuleCase::Level : RuleCase::RisesFromLevel, Entry::LeftOut};
-  }
-  int a = 0;
-  const bool hasBefore = RowBefore(v, s, i, b, a);
-  const VertexCase c = DecideVertex(hasBefore, a, b, d);
-  if (c == VertexCase::Level) {
-    return {RuleCase::Level, Entry::LeftOut};
-  }
-  if (rule == FillRule::NoShortening) {
-    if (c == VertexCase::GoesDown) {
+  } else if (rule == FillRule::NoShortening) {
+    if (fillora == VertexCase::GoesDown) {
       return {RuleCase::PassesDown, Entry::Whole};
     }
-    if (c == VertexCase::GoesUp) {
+    if (fillora == VertexCase::GoesUp) {
       return {RuleCase::PassesUp, Entry::Whole};
     }
-    return {CaseOf(c), Entry::Whole};
   }
-  const bool shortened = c == VertexCase::GoesDown || c == VertexCase::GoesUp;
-  return {CaseOf(c), shortened ? Entry::Shortened : Entry::Whole};
+  return {RuleCase::Shared, EntryOf(fillora)};
 }
 
-// The closing edge, from the last vertex down to the first, lowest, one.
-Decision DecideClosing(FillRule rule, const Vertex *v, int s, int c) {
+// The closing edge, from the last vertex down to the first, lowest, one, under `rule`, where
+// Fillora's rule decides `fillora`. Fillora's rule enters it whole unless it shortens it.
+Decision DecideClosing(FillRule rule, const Vertex *v, int s, int c, VertexCase fillora) {
   const Vertex &first = v[s];
   const Vertex &last = v[s + c - 1];
+  const Entry entry = fillora == VertexCase::GoesDown ? Entry::Shortened : Entry::Whole;
   if (rule == FillRule::PreviousVertex) {
     // Shortened where the outline comes down into the last vertex, whatever follows: on the
-    // bottom row the shortened start has no column.
+    // bottom row the shortened start has no column. Kept whole after a level edge.
     const Vertex &before = v[s + c - 2];
-    if (last.y > before.y) {
-      return last.y == first.y ? Decision{RuleCase::ClosingNoColumn, Entry::LeftOut}
-                               : Decision{RuleCase::GoesDown, Entry::Shortened};
+    if (last.y > before.y && last.y == first.y) {
+      return {RuleCase::ClosingNoColumn, Entry::LeftOut};
     }
-    if (last.y == first.y) {
-      return {RuleCase::ClosingLevel, Entry::Whole};
+    if (last.y == before.y && last.y != first.y) {
+      return {RuleCase::LevelThenDown, Entry::Whole};
     }
-    return {last.y < before.y ? RuleCase::Highest : RuleCase::LevelThenDown, Entry::Whole};
+  } else if (rule == FillRule::NoShortening && fillora == VertexCase::GoesDown) {
+    return {RuleCase::PassesDown, Entry::Whole};
   }
-  int a = 0;
-  const bool hasBefore = RowBefore(v, s, s + c - 1, last.y, a);
-  const VertexCase decision = DecideVertex(hasBefore, a, last.y, first.y);
-  if (decision == VertexCase::Level) {
-    return {RuleCase::ClosingLevel, Entry::Whole};
-  }
-  if (decision == VertexCase::GoesDown) {
-    return rule == FillRule::NoShortening ? Decision{RuleCase::PassesDown, Entry::Whole}
-                                          : Decision{RuleCase::GoesDown, Entry::Shortened};
-  }
-  return {CaseOf(decision), Entry::Whole};
+  return {RuleCase::Shared, entry};
 }
 
 // Writes the copy's edge list under the choice, and every edge with its case into `fill`.
 void BuildEdges(Fillora &copy, int index, FillChoice choice, RuleFill &fill) {
   const int s = copy.PolygonTable[index].start;
   const int c = copy.PolygonTable[index].count;
+  const int ymin = copy.PolygonTable[index].ymin;
+  const int ymax = copy.PolygonTable[index].ymax;
   const Vertex *v = copy.Vertices;
   int k = 0;
 
   // The edge from position `vertex` to `next`; a shortened edge starts one row past its first
   // vertex, toward the second, at the column of its line on that row. The closing edge's line
   // is taken from the first vertex, as the store takes it.
-  auto add = [&](int vertex, int next, Decision decision, bool closing) {
+  auto add = [&](int vertex, int next, EdgeRule rule, Decision decision, bool closing) {
     const Vertex &p = v[s + vertex];
     const Vertex &q = v[s + next];
-    RuleEdge edge{vertex, next, decision.rule, decision.entry != Entry::LeftOut, closing, p, q};
+    RuleEdge edge{vertex,  next, rule, decision.own, decision.entry != Entry::LeftOut,
+                  closing, p,    q};
     if (decision.entry == Entry::Shortened) {
       const int row = q.y > p.y ? p.y + 1 : p.y - 1;
       const int x = closing ? RoundedCrossingX(q, p, row, choice.rounding)
@@ -256,11 +185,20 @@ void BuildEdges(Fillora &copy, int index, FillChoice choice, RuleFill &fill) {
   };
 
   // The first edge leaves the lowest vertex upward or level: whole under every rule.
-  add(0, 1, {RuleCase::First, Entry::Whole}, false);
+  add(0, 1, FirstEdgeRule(v[s], v[s + 1]), {RuleCase::Shared, Entry::Whole}, false);
   for (int i = s + 1; i <= s + c - 2; ++i) {
-    add(i - s, i + 1 - s, DecideInner(choice.rule, v, s, i), false);
+    int a = 0;
+    const bool hasBefore = RowBefore(v, s, i, v[i].y, a);
+    const VertexCase fillora = DecideVertex(hasBefore, a, v[i].y, v[i + 1].y);
+    add(i - s, i + 1 - s, ClassifyEdge(v, s, i, i + 1, fillora, ymin, ymax, false),
+        DecideInner(choice.rule, v, i, fillora), false);
   }
-  add(c - 1, 0, DecideClosing(choice.rule, v, s, c), true);
+  const int last = s + c - 1;
+  int a = 0;
+  const bool hasBefore = RowBefore(v, s, last, v[last].y, a);
+  const VertexCase fillora = DecideVertex(hasBefore, a, v[last].y, v[s].y);
+  add(c - 1, 0, ClassifyEdge(v, s, last, s, fillora, ymin, ymax, true),
+      DecideClosing(choice.rule, v, s, c, fillora), true);
   copy.EdgeLast = k - 1;
 }
 
@@ -294,6 +232,7 @@ void ScanRows(Fillora &copy, FillChoice choice, RuleFill &fill) {
         copy.Crossings[n] = RoundedCrossingX(p, q, y, choice.rounding);
       }
       pairs.pairs.push_back(k / 2);
+      row.pairs.push_back(static_cast<unsigned char>(k / 2 + 1));
       ++n;
     }
     row.found.assign(copy.Crossings, copy.Crossings + n);
@@ -335,6 +274,28 @@ RuleFill WorkFill(const Fillora &store, int index, TColor color, FillChoice choi
   polygon.rotated.assign(copy.Vertices + entry.start, copy.Vertices + entry.start + entry.count);
   BuildEdges(copy, index, choice, fill);
   ScanRows(copy, choice, fill);
+  return fill;
+}
+
+RuleFill WorkFill(const TracePolygon &traced, FillChoice choice) {
+  TCanvas unseen;
+  Fillora store(&unseen);
+  store.AppendSeparator();
+  for (const Vertex &v : traced.rotated) {
+    store.AppendVertex(v.x, v.y);
+  }
+  store.IndexPolygons();
+  RuleFill fill;
+  if (!traced.filled || store.PolygonCount != 1) {
+    fill.choice = choice;
+    fill.polygon.index = traced.index;
+    fill.polygon.color = traced.color;
+    fill.polygon.ymin = traced.ymin;
+    fill.polygon.ymax = traced.ymax;
+    return fill;
+  }
+  fill = WorkFill(store, 0, traced.color, choice);
+  fill.polygon.index = traced.index;
   return fill;
 }
 

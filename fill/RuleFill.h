@@ -57,17 +57,10 @@ std::string ChoiceName(FillChoice choice);
 // The column where row y meets the line through p and q, which must not be level.
 int RoundedCrossingX(const Vertex &p, const Vertex &q, int y, CrossingRounding rounding);
 
-// Why an edge entered the list as it did under a rule. The first eight are the cases of
-// Fillora's rule (EdgeRule); the rest occur only under the other rules.
+// The cases that only the other rules give. Every other edge they decide as Fillora's rule does,
+// and it takes the case the fill records for it (EdgeRule, with its words).
 enum class RuleCase {
-  First,
-  Level,
-  LevelBefore,
-  GoesDown,
-  GoesUp,
-  Lowest,
-  Highest,
-  ClosingLevel,
+  Shared,          // decided as under Fillora's rule
   PassesDown,      // the outline goes down through the vertex: whole (no shortening)
   PassesUp,        // the outline goes up through the vertex: whole (no shortening)
   LevelThenDown,   // level with the vertex before, leaves downward: whole (previous vertex)
@@ -75,31 +68,34 @@ enum class RuleCase {
   ClosingNoColumn, // the closing edge's shortened start would divide by zero: left out
 };
 
-// The case of Fillora's rule that `rule` is, if it is one.
-bool EdgeRuleOf(RuleCase rule, EdgeRule &edgeRule);
-
-// The case as a student would read it.
+// The words of a case only the other rules give; empty for Shared.
 std::string RuleCaseText(RuleCase rule);
 
 struct RuleEdge {
   int vertex = 0; // position in the rotated vertex list of the vertex the edge starts at
   int next = 0;   // position of the vertex it runs to
-  RuleCase rule = RuleCase::First;
+  // The case under Fillora's rule, as the fill records it; the edge's own case where `own` is
+  // Shared.
+  EdgeRule rule = EdgeRule::First;
+  RuleCase own = RuleCase::Shared;
   bool entered = true; // false: the edge was left out, `from` and `to` are its vertices
   bool closing = false;
   Vertex from; // the pair as entered: `from` is the shortened start where the rule shortens
   Vertex to;
+
+  // The edge's case under its rule, as a student would read it.
+  std::string Text() const;
 };
 
 // Beside each scanned row: where its crossings came from.
 struct RuleRow {
-  TraceList<int, Fillora::MaxCrossings> pairs;   // the pair of each crossing found, in order
+  TraceList<int, Fillora::MaxCrossings> pairs;   // the pair of each crossing found, from 0
   TraceList<int, Fillora::MaxCrossings> leftOut; // pairs that lie along this row, left out
 };
 
 // A fill worked under a choice. `polygon` holds what the fill's trace records for the polygon
-// (rotated vertices, bounds, and every scanned row's crossings and runs) except its edges, which
-// are in `edges` with this rule's cases.
+// (rotated vertices, bounds, and every scanned row's crossings, their pairs and runs) except its
+// edges, which are in `edges` with this rule's cases.
 struct RuleFill {
   FillChoice choice;
   TracePolygon polygon;
@@ -121,6 +117,9 @@ private:
 // fill (fewer than three vertices, or more than the edge list can hold) is recorded as not
 // filled, with no rows.
 RuleFill WorkFill(const Fillora &store, int index, TColor color, FillChoice choice);
+// The same for a polygon the fill traced, from its rotated vertices: as the fill worked it then,
+// whatever the store holds now. A polygon traced as not filled is not filled under any choice.
+RuleFill WorkFill(const TracePolygon &traced, FillChoice choice);
 
 // Paints the recorded runs of every row on `canvas` in `color`, as the row scan paints them:
 // from each run's first crossing toward its second, leaving out the second's own pixel. The pen
@@ -128,7 +127,8 @@ RuleFill WorkFill(const Fillora &store, int index, TColor color, FillChoice choi
 void PaintRuns(TCanvas *canvas, const TracePolygon &polygon, TColor color);
 
 // The trace table (TraceTable) with two more columns, `rule` and `rounding`, holding the
-// choice's names: first the rows of every polygon of `trace`, which Fillora filled under the
-// default choice, then the rows of each fill in `worked` under its own choice.
+// choice's names (RuleName, RoundingName): first the rows of every polygon of `trace`, which
+// Fillora filled under the default choice, then the rows of each fill in `worked` under its own
+// choice.
 std::string RuleTraceTable(const FillTrace &trace, const std::vector<RuleFill> &worked,
                            char separator);

@@ -88,22 +88,35 @@ template <class List> std::string Joined(const List &values) {
 
 } // namespace
 
-std::string TraceTable(const FillTrace &trace, char separator) {
-  std::ostringstream out;
-  out << "polygon" << separator << "row" << separator << "crossings_found" << separator << "pairs"
-      << separator << "crossings_sorted" << separator << "runs\n";
-  for (const TracePolygon &polygon : trace.polygons) {
-    for (const TraceRow &row : polygon.rows) {
-      std::string runs;
-      for (const TraceRun &run : row.runs) {
-        if (run.First() <= run.Last()) {
-          runs += (runs.empty() ? "" : " ") + std::to_string(run.First()) + ".." +
-                  std::to_string(run.Last());
-        }
-      }
-      out << polygon.index + 1 << separator << row.y << separator << Joined(row.found) << separator
-          << Joined(row.pairs) << separator << Joined(row.sorted) << separator << runs << '\n';
+std::string TraceHeader(char separator) {
+  std::string text;
+  for (const char *name :
+       {"polygon", "row", "crossings_found", "pairs", "crossings_sorted", "runs"}) {
+    text += (text.empty() ? "" : std::string(1, separator)) + name;
+  }
+  return text;
+}
+
+std::string TraceRowText(const TracePolygon &polygon, const TraceRow &row, char separator) {
+  std::string runs;
+  for (const TraceRun &run : row.runs) {
+    if (run.First() <= run.Last()) {
+      runs += (runs.empty() ? "" : " ") + std::to_string(run.First()) + ".." +
+              std::to_string(run.Last());
     }
   }
+  std::ostringstream out;
+  out << polygon.index + 1 << separator << row.y << separator << Joined(row.found) << separator
+      << Joined(row.pairs) << separator << Joined(row.sorted) << separator << runs;
   return out.str();
+}
+
+std::string TraceTable(const FillTrace &trace, char separator) {
+  std::string text = TraceHeader(separator) + '\n';
+  for (const TracePolygon &polygon : trace.polygons) {
+    for (const TraceRow &row : polygon.rows) {
+      text += TraceRowText(polygon, row, separator) + '\n';
+    }
+  }
+  return text;
 }

@@ -21,6 +21,8 @@
 // clang-format on
 #pragma once
 
+#include "store/Fillora.h"
+
 enum class VertexCase { Level, LevelBefore, GoesDown, GoesUp, Lowest, Highest };
 
 inline VertexCase DecideVertex(bool hasBefore, int a, int b, int d) {
@@ -37,4 +39,15 @@ inline VertexCase DecideVertex(bool hasBefore, int a, int b, int d) {
     return VertexCase::GoesUp;
   }
   return a < b ? VertexCase::Lowest : VertexCase::Highest;
+}
+
+// The row of the nearest vertex before v[i], back to v[s], that is not on row b: the rule's a.
+inline bool RowBefore(const Vertex *v, int s, int i, int b, int &a) {
+  for (int j = i - 1; j >= s; --j) {
+    if (v[j].y != b) {
+      a = v[j].y;
+      return true;
+    }
+  }
+  return false;
 }

@@ -52,14 +52,18 @@ std::string Words(EdgeRule rule) {
 // `text` with every {Case} replaced by that case's words: the words belong to the edge table and
 // may change, the explanation around them may not.
 std::string Expand(std::string text) {
-  static const std::map<std::string, EdgeRule> cases = {{"First", EdgeRule::First},
-                                                        {"Level", EdgeRule::Level},
-                                                        {"LevelBefore", EdgeRule::LevelBefore},
-                                                        {"GoesDown", EdgeRule::GoesDown},
-                                                        {"GoesUp", EdgeRule::GoesUp},
-                                                        {"Lowest", EdgeRule::Lowest},
-                                                        {"Highest", EdgeRule::Highest},
-                                                        {"ClosingLevel", EdgeRule::ClosingLevel}};
+  static const std::map<std::string, EdgeRule> cases = {
+      {"First", EdgeRule::First},
+      {"Level", EdgeRule::Level},
+      {"LevelTop", EdgeRule::LevelTop},
+      {"LevelBefore", EdgeRule::LevelBefore},
+      {"GoesDown", EdgeRule::GoesDown},
+      {"GoesDownAfterLevel", EdgeRule::GoesDownAfterLevel},
+      {"GoesUp", EdgeRule::GoesUp},
+      {"Lowest", EdgeRule::Lowest},
+      {"LowestAfterLevel", EdgeRule::LowestAfterLevel},
+      {"LevelTopEnd", EdgeRule::LevelTopEnd},
+      {"ClosingLevel", EdgeRule::ClosingLevel}};
   for (std::size_t open; (open = text.find('{')) != std::string::npos;) {
     const std::size_t close = text.find('}', open);
     text.replace(open, close - open + 1, Words(cases.at(text.substr(open + 1, close - open - 1))));
@@ -222,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "Right: all 4 crossings marked.",
                 "Row 60 meets 4 pairs (1, 2, 3, 4): 4 crossings, 2 runs. The row meets the outline "
                 "twice along the level stretch V3 (30, 60) to V4 (50, 60). V3 (30, 60): {Level} "
-                "V4 (50, 60): {Lowest}"},
+                "V4 (50, 60): {LowestAfterLevel}"},
         RowCase{"comb_valley_end_marked_twice",
                 &kComb,
                 60,
@@ -233,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "Wrong: 4 of 5 marks right.",
                 "Row 60 meets 4 pairs (1, 2, 3, 4): 4 crossings, 2 runs. The row meets the outline "
                 "twice along the level stretch V3 (30, 60) to V4 (50, 60). V3 (30, 60): {Level} "
-                "V4 (50, 60): {Lowest}"},
+                "V4 (50, 60): {LowestAfterLevel}"},
         RowCase{"comb_level_step_marked_at_both_ends",
                 &kComb,
                 80,
@@ -244,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "Wrong: 2 of 3 marks right.",
                 "Row 80 meets 2 pairs (1, 4): 2 crossings, 1 run. The row meets the outline once "
                 "along the level stretch V7 (70, 80) to V8 (90, 80). V7 (70, 80): {Level} "
-                "V8 (90, 80): {GoesDown}"}),
+                "V8 (90, 80): {GoesDownAfterLevel}"}),
     [](const testing::TestParamInfo<RowCase> &row) { return std::string(row.param.name); });
 
 // The rule question, checked.
@@ -256,16 +260,19 @@ TEST(Exercise, RuleCheckGivesTheRecordedCase) {
     EdgeRule rule;
     bool closing;
   };
-  for (const Case &c :
-       {Case{&kQuadrilateral, 0, EdgeRule::First, false},
-        Case{&kQuadrilateral, 1, EdgeRule::GoesUp, false},
-        Case{&kQuadrilateral, 2, EdgeRule::Highest, false},
-        Case{&kQuadrilateral, 3, EdgeRule::GoesDown, true},
-        Case{&kPentagon, 1, EdgeRule::Level, false}, Case{&kComb, 4, EdgeRule::Lowest, false},
-        Case{&kComb, 9, EdgeRule::ClosingLevel, true},
-        Case{&kFlatBottom, 1, EdgeRule::LevelBefore, false}}) {
+  for (const Case &c : {Case{&kQuadrilateral, 0, EdgeRule::First, false},
+                        Case{&kQuadrilateral, 1, EdgeRule::GoesUp, false},
+                        Case{&kQuadrilateral, 2, EdgeRule::HighestTop, false},
+                        Case{&kQuadrilateral, 3, EdgeRule::GoesDown, true},
+                        Case{&kPentagon, 1, EdgeRule::LevelTop, false},
+                        Case{&kPentagon, 2, EdgeRule::LevelTopEnd, false},
+                        Case{&kComb, 4, EdgeRule::LowestAfterLevel, false},
+                        Case{&kComb, 9, EdgeRule::ClosingLevel, true},
+                        Case{&kFlatBottom, 1, EdgeRule::LevelBefore, false}}) {
     const TracePolygon polygon = TraceOf(*c.polygon);
-    for (const EdgeRule answer : Exercise::RuleChoices()) {
+    const std::vector<EdgeRule> choices = RuleChoices(polygon, c.vertex);
+    EXPECT_NE(std::find(choices.begin(), choices.end(), c.rule), choices.end()) << "V" << c.vertex;
+    for (const EdgeRule answer : choices) {
       const RuleCheck check = CheckRule(polygon, c.vertex, answer);
       EXPECT_EQ(check.rule, c.rule) << "V" << c.vertex;
       EXPECT_EQ(check.closing, c.closing) << "V" << c.vertex;
@@ -308,7 +315,7 @@ TEST(Exercise, RuleCheckShowsTheRowsAroundTheVertex) {
        &kPentagon,
        2,
        {{}, {}, {40}},
-       "V2 (40, 10): {Highest} Row 10 is the top row, which the fill does not scan.",
+       "V2 (40, 10): {LevelTopEnd} Row 10 is the top row, which the fill does not scan.",
        {"Row 9: above the polygon.", "Row 10: the top row, not scanned.",
         "Row 11: crossings 10 40, runs 10..39; the edges at V2 meet it once, at 40."}},
       {"closing edge on the bottom row",
@@ -361,22 +368,19 @@ TEST(Exercise, CheckingAgreesWithTheFillOnGeneratedPolygons) {
   }
 }
 
-TEST(Exercise, RuleChoicesOfferEveryCaseTheFillRecords) {
-  const std::vector<EdgeRule> &choices = Exercise::RuleChoices();
-  std::set<std::string> words;
-  for (const EdgeRule rule : choices) {
-    words.insert(EdgeRuleText(rule));
-  }
-  EXPECT_EQ(words.size(), choices.size()) << "two choices read alike";
-  EXPECT_LE(choices.size(), 10u) << "a digit for each choice";
-
+// Over the named and generated polygons, every vertex's question offers the case the fill
+// recorded, among a few with words of their own. A set is offered for more than one right answer
+// (its words alone do not tell which), and every case is offered somewhere.
+TEST(Exercise, RuleChoicesOfferTheRecordedCaseAmongOthers) {
   std::vector<Points> polygons = {kQuadrilateral,
                                   kPentagon,
                                   kNotch,
                                   kComb,
                                   kFlatBottom,
                                   Points{{10, 10}, {100, 10}, {100, 80}, {10, 80}},
-                                  Points{{10, 10}, {10, 80}, {100, 80}, {100, 10}}};
+                                  Points{{10, 10}, {10, 80}, {100, 80}, {100, 10}},
+                                  Points{{100, 50}, {40, 150}, {40, 150}, {160, 100}},
+                                  Points{{10, 100}, {10, 10}, {90, 10}, {90, 100}, {10, 100}}};
   std::mt19937 random(11);
   for (int n = 0; n < 300; ++n) {
     Points points(3 + random() % 8);
@@ -386,12 +390,33 @@ TEST(Exercise, RuleChoicesOfferEveryCaseTheFillRecords) {
     }
     polygons.push_back(points);
   }
+  std::map<std::vector<EdgeRule>, std::set<EdgeRule>> rightFor;
+  std::set<EdgeRule> offered;
   for (const Points &points : polygons) {
-    for (const TraceEdge &e : TraceOf(points).edges) {
-      EXPECT_NE(std::find(choices.begin(), choices.end(), e.rule), choices.end())
-          << "a case no choice offers: " << EdgeRuleText(e.rule);
+    const TracePolygon polygon = TraceOf(points);
+    for (const TraceEdge &e : polygon.edges) {
+      const std::vector<EdgeRule> choices = RuleChoices(polygon, e.vertex);
+      ASSERT_NE(std::find(choices.begin(), choices.end(), e.rule), choices.end())
+          << "not offered: " << EdgeRuleText(e.rule);
+      ASSERT_GE(choices.size(), 3u);
+      ASSERT_LE(choices.size(), 6u) << "a digit for each, and few to read";
+      std::set<std::string> words;
+      for (const EdgeRule rule : choices) {
+        words.insert(EdgeRuleText(rule));
+      }
+      ASSERT_EQ(words.size(), choices.size()) << "two choices read alike";
+      rightFor[choices].insert(e.rule);
+      offered.insert(choices.begin(), choices.end());
     }
   }
+  for (const auto &[choices, right] : rightFor) {
+    std::string names;
+    for (const EdgeRule rule : choices) {
+      names += std::to_string(static_cast<int>(rule)) + " ";
+    }
+    EXPECT_GE(right.size(), 2u) << "the set " << names << "is offered for one answer only";
+  }
+  EXPECT_EQ(offered.size(), static_cast<std::size_t>(EdgeRuleCount));
 }
 
 // The session: random rows, lesson questions, marks, the score and the results.
@@ -532,8 +557,8 @@ TEST(Exercise, ScoreCountsCheckedQuestionsAndResultsListEveryAnswer) {
   Exercise exercise(9);
   exercise.Start(TraceOf(kQuadrilateral));
   EXPECT_EQ(exercise.ScoreText(), "Crossings: 0 of 0 rows right; rule: 0 of 0");
-  const auto choice = [](EdgeRule rule) {
-    const std::vector<EdgeRule> &c = Exercise::RuleChoices();
+  const auto choice = [&exercise](EdgeRule rule) {
+    const std::vector<EdgeRule> c = exercise.RuleChoices();
     return static_cast<std::size_t>(std::find(c.begin(), c.end(), rule) - c.begin());
   };
 
@@ -550,7 +575,7 @@ TEST(Exercise, ScoreCountsCheckedQuestionsAndResultsListEveryAnswer) {
             "Which case does the vertex rule give the edge leaving V1 (30, 120)?");
   EXPECT_TRUE(exercise.HidesRuleCases());
   EXPECT_FALSE(exercise.Check()) << "no case chosen";
-  EXPECT_FALSE(exercise.Choose(Exercise::RuleChoices().size()));
+  EXPECT_FALSE(exercise.Choose(exercise.RuleChoices().size()));
   EXPECT_FALSE(exercise.ToggleMark(30)) << "a rule question has no marks";
   EXPECT_TRUE(exercise.Choose(choice(EdgeRule::GoesUp)));
   EXPECT_TRUE(exercise.Check());
@@ -565,8 +590,8 @@ TEST(Exercise, ScoreCountsCheckedQuestionsAndResultsListEveryAnswer) {
             "Which case does the vertex rule give the closing edge, leaving V3 (150, 60)?");
   exercise.Choose(choice(EdgeRule::Lowest));
   exercise.AskVertex(2);
-  exercise.Choose(choice(EdgeRule::Lowest));
-  exercise.Check();
+  EXPECT_TRUE(exercise.Choose(choice(EdgeRule::Highest)));
+  EXPECT_TRUE(exercise.Check());
   exercise.AskRow(100); // open: not yet an answer
 
   EXPECT_EQ(exercise.ScoreText(), "Crossings: 1 of 2 rows right; rule: 1 of 2");
@@ -574,6 +599,7 @@ TEST(Exercise, ScoreCountsCheckedQuestionsAndResultsListEveryAnswer) {
   const std::string down = EdgeRuleText(EdgeRule::GoesDown);
   const std::string lowest = EdgeRuleText(EdgeRule::Lowest);
   const std::string highest = EdgeRuleText(EdgeRule::Highest);
+  const std::string highestTop = EdgeRuleText(EdgeRule::HighestTop);
   EXPECT_EQ(exercise.ResultsText(),
             "question\tpolygon\tkind\trow\tvertex\tanswer\tright_answer\tresult\n"
             "1\t1\tcrossings\t120\t\t30 135\t30 135\tright\n"
@@ -585,7 +611,7 @@ TEST(Exercise, ScoreCountsCheckedQuestionsAndResultsListEveryAnswer) {
                 lowest + "\t" + down +
                 "\tskipped\n"
                 "5\t1\trule\t20\tV2 (50, 20)\t" +
-                lowest + "\t" + highest + "\twrong\n");
+                highest + "\t" + highestTop + "\twrong\n");
 }
 
 } // namespace

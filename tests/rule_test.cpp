@@ -120,8 +120,10 @@ TEST(Rule, ChoiceNames) {
 
 // ---- the edge list under each rule ----
 
+// An edge's case under the rule, and the case Fillora's rule gives the same edge.
 struct EdgeRow {
-  RuleCase rule;
+  RuleCase own;
+  EdgeRule rule;
   bool entered;
   std::pair<int, int> from;
 };
@@ -144,7 +146,8 @@ TEST_P(RuleEdgeTest, EntersEachEdgeAsTheRuleSays) {
   std::size_t pairs = 0;
   for (std::size_t i = 0; i < c.edges.size(); ++i) {
     const RuleEdge &edge = fill.edges[i];
-    EXPECT_EQ(edge.rule, c.edges[i].rule) << "edge " << i << ": " << RuleCaseText(edge.rule);
+    EXPECT_EQ(edge.own, c.edges[i].own) << "edge " << i << ": " << edge.Text();
+    EXPECT_EQ(edge.rule, c.edges[i].rule) << "edge " << i << ": " << EdgeRuleText(edge.rule);
     EXPECT_EQ(edge.entered, c.edges[i].entered) << "edge " << i;
     EXPECT_EQ(std::make_pair(edge.from.x, edge.from.y), c.edges[i].from) << "edge " << i;
     EXPECT_EQ(edge.vertex, static_cast<int>(i));
@@ -157,6 +160,8 @@ TEST_P(RuleEdgeTest, EntersEachEdgeAsTheRuleSays) {
   EXPECT_EQ(pairs, fill.pairEdge.size());
 }
 
+constexpr RuleCase kShared = RuleCase::Shared;
+
 INSTANTIATE_TEST_SUITE_P(
     Rule, RuleEdgeTest,
     testing::Values(
@@ -164,73 +169,94 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"triangle_previous_vertex",
                  kTriangle,
                  kPrevious,
-                 {{RuleCase::First, true, {40, 150}},
-                  {RuleCase::RisesFromLevel, false, {160, 150}},
-                  {RuleCase::Highest, true, {100, 50}}}},
+                 {{kShared, EdgeRule::FirstLevel, true, {40, 150}},
+                  {RuleCase::RisesFromLevel, EdgeRule::LevelBefore, false, {160, 150}},
+                  {kShared, EdgeRule::HighestTop, true, {100, 50}}}},
         // The closing edge comes down into the bottom row: its shortened start has no column.
         EdgeCase{"rectangle_clockwise_previous_vertex",
                  kRectangleClockwise,
                  kPrevious,
-                 {{RuleCase::First, true, {10, 80}},
-                  {RuleCase::Level, false, {10, 10}},
-                  {RuleCase::LevelThenDown, true, {100, 10}},
-                  {RuleCase::ClosingNoColumn, false, {100, 80}}}},
+                 {{kShared, EdgeRule::First, true, {10, 80}},
+                  {kShared, EdgeRule::LevelTop, false, {10, 10}},
+                  {RuleCase::LevelThenDown, EdgeRule::LevelTopEnd, true, {100, 10}},
+                  {RuleCase::ClosingNoColumn, EdgeRule::ClosingLevel, false, {100, 80}}}},
         EdgeCase{"rectangle_anticlockwise_previous_vertex",
                  kRectangleAnticlockwise,
                  kPrevious,
-                 {{RuleCase::First, true, {10, 80}},
-                  {RuleCase::RisesFromLevel, false, {100, 80}},
-                  {RuleCase::Level, false, {100, 10}},
-                  {RuleCase::LevelThenDown, true, {10, 10}}}},
+                 {{kShared, EdgeRule::FirstLevel, true, {10, 80}},
+                  {RuleCase::RisesFromLevel, EdgeRule::LevelBefore, false, {100, 80}},
+                  {kShared, EdgeRule::LevelTop, false, {100, 10}},
+                  {RuleCase::LevelThenDown, EdgeRule::LevelTopEnd, true, {10, 10}}}},
         // After the inner level edge the outline goes down: whole, not shortened.
         EdgeCase{"l_shape_previous_vertex",
                  kLShape,
                  kPrevious,
-                 {{RuleCase::First, true, {10, 90}},
-                  {RuleCase::Level, false, {10, 10}},
-                  {RuleCase::LevelThenDown, true, {40, 10}},
-                  {RuleCase::Level, false, {40, 60}},
-                  {RuleCase::LevelThenDown, true, {90, 60}},
-                  {RuleCase::ClosingNoColumn, false, {90, 90}}}},
+                 {{kShared, EdgeRule::First, true, {10, 90}},
+                  {kShared, EdgeRule::LevelTop, false, {10, 10}},
+                  {RuleCase::LevelThenDown, EdgeRule::LevelTopEnd, true, {40, 10}},
+                  {kShared, EdgeRule::Level, false, {40, 60}},
+                  {RuleCase::LevelThenDown, EdgeRule::GoesDownAfterLevel, true, {90, 60}},
+                  {RuleCase::ClosingNoColumn, EdgeRule::ClosingLevel, false, {90, 90}}}},
         // The first-written rule shortens what Fillora's does where no level edge intervenes.
         EdgeCase{"quadrilateral_previous_vertex",
                  kQuadrilateral,
                  kPrevious,
-                 {{RuleCase::First, true, {120, 180}},
-                  {RuleCase::GoesUp, true, {30, 119}},
-                  {RuleCase::Highest, true, {50, 20}},
-                  {RuleCase::GoesDown, true, {149, 61}}}},
+                 {{kShared, EdgeRule::First, true, {120, 180}},
+                  {kShared, EdgeRule::GoesUp, true, {30, 119}},
+                  {kShared, EdgeRule::HighestTop, true, {50, 20}},
+                  {kShared, EdgeRule::GoesDown, true, {149, 61}}}},
         EdgeCase{"quadrilateral_no_shortening",
                  kQuadrilateral,
                  kWhole,
-                 {{RuleCase::First, true, {120, 180}},
-                  {RuleCase::PassesUp, true, {30, 120}},
-                  {RuleCase::Highest, true, {50, 20}},
-                  {RuleCase::PassesDown, true, {150, 60}}}},
+                 {{kShared, EdgeRule::First, true, {120, 180}},
+                  {RuleCase::PassesUp, EdgeRule::GoesUp, true, {30, 120}},
+                  {kShared, EdgeRule::HighestTop, true, {50, 20}},
+                  {RuleCase::PassesDown, EdgeRule::GoesDown, true, {150, 60}}}},
         // The shortened start rounded to the nearest column: 100 + 100/60 = 101.67.
         EdgeCase{"closed_on_first_point_nearest",
                  kClosedOnFirst,
                  kNearest,
-                 {{RuleCase::First, true, {180, 160}},
-                  {RuleCase::Level, false, {100, 100}},
-                  {RuleCase::GoesUp, true, {102, 99}},
-                  {RuleCase::Highest, true, {200, 40}}}},
+                 {{kShared, EdgeRule::First, true, {180, 160}},
+                  {kShared, EdgeRule::Repeated, false, {100, 100}},
+                  {kShared, EdgeRule::GoesUp, true, {102, 99}},
+                  {kShared, EdgeRule::HighestTop, true, {200, 40}}}},
         EdgeCase{"closed_on_first_point_previous_vertex",
                  kClosedOnFirst,
                  kPrevious,
-                 {{RuleCase::First, true, {180, 160}},
-                  {RuleCase::Level, false, {100, 100}},
-                  {RuleCase::RisesFromLevel, false, {100, 100}},
-                  {RuleCase::Highest, true, {200, 40}}}},
+                 {{kShared, EdgeRule::First, true, {180, 160}},
+                  {kShared, EdgeRule::Repeated, false, {100, 100}},
+                  {RuleCase::RisesFromLevel, EdgeRule::GoesUp, false, {100, 100}},
+                  {kShared, EdgeRule::HighestTop, true, {200, 40}}}},
         // Shortened to the next row, the pair is the point (160, 61).
         EdgeCase{"step_to_the_next_row_previous_vertex",
                  kNextRow,
                  kPrevious,
-                 {{RuleCase::First, true, {120, 150}},
-                  {RuleCase::Highest, true, {100, 10}},
-                  {RuleCase::GoesDown, true, {160, 61}},
-                  {RuleCase::GoesDown, true, {159, 62}}}}),
+                 {{kShared, EdgeRule::First, true, {120, 150}},
+                  {kShared, EdgeRule::HighestTop, true, {100, 10}},
+                  {kShared, EdgeRule::GoesDown, true, {160, 61}},
+                  {kShared, EdgeRule::GoesDown, true, {159, 62}}}}),
     [](const testing::TestParamInfo<EdgeCase> &row) { return std::string(row.param.name); });
+
+// Each case only the other rules give has words of its own, and no words of Fillora's rule.
+TEST(Rule, OwnCasesHaveTheirOwnWords) {
+  std::set<std::string> words;
+  for (int i = 0; i < EdgeRuleCount; ++i) {
+    words.insert(EdgeRuleText(static_cast<EdgeRule>(i)));
+  }
+  EXPECT_EQ(RuleCaseText(RuleCase::Shared), "");
+  for (RuleCase own : {RuleCase::PassesDown, RuleCase::PassesUp, RuleCase::LevelThenDown,
+                       RuleCase::RisesFromLevel, RuleCase::ClosingNoColumn}) {
+    const std::string text = RuleCaseText(own);
+    EXPECT_FALSE(text.empty());
+    EXPECT_TRUE(words.insert(text).second) << text;
+    RuleEdge edge;
+    edge.own = own;
+    EXPECT_EQ(edge.Text(), text);
+  }
+  RuleEdge shared;
+  shared.rule = EdgeRule::HighestTop;
+  EXPECT_EQ(shared.Text(), EdgeRuleText(EdgeRule::HighestTop));
+}
 
 // ---- the rows that differ, and their words ----
 
@@ -568,6 +594,18 @@ TEST(Rule, PolygonsTheFillLeavesAloneAreNotFilledUnderAnyRule) {
         EXPECT_TRUE(fill.edges.empty());
         EXPECT_EQ(CompareFills(drawn.Work(kDefault, index), fill).rows, 0);
       }
+      // Traced as not filled, it is not filled from the trace either.
+      FillTrace trace;
+      TCanvas canvas(AreaWidth, AreaHeight);
+      Fillora store(&canvas);
+      Enter(store, {{{10, 10}, {100, 100}}, big});
+      store.Trace = &trace;
+      store.ComputeBounds(index);
+      store.FillPolygon(index, kFill);
+      const RuleFill fromTrace = WorkFill(trace.polygons.at(0), {rule, CrossingRounding::Nearest});
+      EXPECT_FALSE(fromTrace.polygon.filled);
+      EXPECT_EQ(fromTrace.polygon.index, index);
+      EXPECT_TRUE(fromTrace.polygon.rows.empty());
     }
   }
 }
@@ -608,12 +646,13 @@ TEST(RuleTrace, TableGainsTheRuleAndTheRounding) {
   const std::vector<RuleFill> worked = {drawn.Work(kPrevious, 1), drawn.Work(kWholeNearest, 0)};
   const std::vector<std::string> table = Lines(RuleTraceTable(trace, worked, ','));
   ASSERT_EQ(table.size(), 1 + 2 * (159 + 99));
-  // The triangle's row 100 under the first-written rule: one crossing, no run.
+  // The triangle's row 100 under the first-written rule: one crossing, of its second pair (the
+  // rising edge is left out), no run.
   EXPECT_EQ(table[1 + 159 + 99 + 49],
-            "2,100,70,70,,Previous vertex only,Toward the edge's first point");
-  // The quadrilateral's row 120 met three times.
+            "2,100,70,2,70,,Previous vertex only,Toward the edge's first point");
+  // The quadrilateral's row 120 met three times, by the pairs of its own edge list.
   EXPECT_EQ(table[1 + 159 + 99 + 99 + 99],
-            "1,120,30 30 135,30 30 135,,No shortening,To the nearest column");
+            "1,120,30 30 135,1 2 4,30 30 135,,No shortening,To the nearest column");
 }
 
 // ---- over the property test's polygons ----
@@ -625,9 +664,8 @@ using generated::PropertyPolygons;
 bool Same(const Vertex &a, const Vertex &b) { return a.x == b.x && a.y == b.y; }
 
 void ExpectSameEdge(const TraceEdge &traced, const RuleEdge &worked, std::size_t i) {
-  EdgeRule rule;
-  ASSERT_TRUE(EdgeRuleOf(worked.rule, rule)) << "edge " << i;
-  EXPECT_EQ(traced.rule, rule) << "edge " << i;
+  EXPECT_EQ(worked.own, RuleCase::Shared) << "edge " << i;
+  EXPECT_EQ(traced.rule, worked.rule) << "edge " << i;
   EXPECT_EQ(traced.vertex, worked.vertex) << "edge " << i;
   EXPECT_EQ(traced.next, worked.next) << "edge " << i;
   EXPECT_EQ(traced.entered, worked.entered) << "edge " << i;
@@ -690,8 +728,20 @@ TEST(RuleProperty, FillorasRuleIsTheFillItself) {
     filled.Trace = nullptr;
     ASSERT_EQ(trace.polygons.size(), 1u);
     ExpectSameRecord(trace.polygons[0], before);
-    // Worked again after the fill, as on a drawing already filled, which rotates nothing.
+    // Worked again after the fill, as on a drawing already filled, which rotates nothing; and
+    // from the trace alone.
     ExpectSameRecord(trace.polygons[0], WorkFill(filled, 1, kFill, kDefault));
+    ExpectSameRecord(trace.polygons[0], WorkFill(trace.polygons[0], kDefault));
+    for (const FillChoice choice : {kPrevious, kWholeNearest}) {
+      const RuleFill fromStore = WorkFill(filled, 1, kFill, choice);
+      const RuleFill fromTrace = WorkFill(trace.polygons[0], choice);
+      ASSERT_EQ(fromTrace.polygon.rows.size(), fromStore.polygon.rows.size());
+      for (std::size_t i = 0; i < fromStore.polygon.rows.size(); ++i) {
+        ASSERT_EQ(fromTrace.polygon.rows[i].found,
+                  std::vector<int>(fromStore.polygon.rows[i].found))
+            << Name(choice) << " row " << fromStore.polygon.rows[i].y;
+      }
+    }
 
     // The same pixels: the start markers as the fill draws them, then the runs.
     Fillora painted(&paintedCanvas);
