@@ -202,12 +202,14 @@ void ScanMagnifier::paintEvent(QPaintEvent *) {
     painter.setPen(QPen(p.y == row_ ? RowVertexColor() : QColor(0, 100, 0), 2));
     painter.drawRect(QRectF(CellCentre(p.x, p.y) - QPointF(frame, frame), QSizeF(2, 2) * frame));
   }
+  // At small zooms the marks outgrow their pixel, so that they can still be seen.
   painter.setPen(QPen(CrossingColor(), 2));
+  const double ring = std::max(3.0, zoom_ * 0.4);
   for (const auto &[x, y] : scene_.circled) {
-    painter.drawEllipse(CellCentre(x, y), zoom_ * 0.4, zoom_ * 0.4);
+    painter.drawEllipse(CellCentre(x, y), ring, ring);
   }
   painter.setPen(QPen(ComparedColor(), 2));
-  const double square = zoom_ * 0.5 + 1;
+  const double square = std::max(4.0, zoom_ * 0.5 + 1);
   for (int x : scene_.compared) {
     painter.drawRect(QRectF(CellCentre(x, row_) - QPointF(square, square), QSizeF(2, 2) * square));
   }
@@ -257,8 +259,8 @@ void ScanMagnifier::DrawMarks(QPainter &painter) const {
     const bool filled = k == 0 && m.kind != MarkKind::Missed;
     painter.setPen(filled ? QPen(Qt::NoPen) : QPen(colour, 2));
     painter.setBrush(filled ? QBrush(colour) : QBrush(Qt::NoBrush));
-    const double r = m.kind == MarkKind::Missed ? zoom_ * 0.4 + k * step
-                                                : std::max(1.5, zoom_ * 0.35) + k * step;
+    const double r = m.kind == MarkKind::Missed ? std::max(3.0, zoom_ * 0.4) + k * step
+                                                : std::max(2.0, zoom_ * 0.35) + k * step;
     if (m.kind == MarkKind::Wrong) {
       painter.drawRect(QRectF(centre - QPointF(r, r), QSizeF(2 * r, 2 * r)));
     } else {
