@@ -196,6 +196,12 @@ QString RunsText(const std::vector<TraceRun> &runs) {
   return parts.isEmpty() ? QString("none") : parts.join(", ");
 }
 
+// Sorted, each value once.
+void Unique(std::vector<int> &values) {
+  std::sort(values.begin(), values.end());
+  values.erase(std::unique(values.begin(), values.end()), values.end());
+}
+
 // `text` with its first letter a capital.
 QString Capitalised(QString text) {
   if (!text.isEmpty()) {
@@ -597,7 +603,10 @@ void ScanView::ShowPolygon(int position) {
     slider_->setRange(first, std::max(first, last));
   }
   row_ = first;
-  if (exerciseOn_) {
+  // Exercises go on with the polygon shown, while it has a row to ask about.
+  if (exerciseOn_ && (!p || p->rows.empty())) {
+    exerciseOn_ = false;
+  } else if (exerciseOn_) {
     StartExercise();
   }
   FillEdgeTable();
@@ -663,7 +672,7 @@ void ScanView::ShowRow(int row) {
 }
 
 bool ScanView::Comparing() const {
-  return !exerciseOn_ && choice_ != FillChoice{} && Current() &&
+  return !exerciseOn_ && choice_ != FillChoice{} && Current() && Current()->filled &&
          static_cast<std::size_t>(PolygonShown()) < comparisons_.size();
 }
 
@@ -739,56 +748,9 @@ void ScanView::UpdateRow() {
   if (!p) {
     magnifier_->Show(nullptr, row_, clInfoBk);
   } else if (const RuleFill *worked = Worked()) {
-    // The rule's runs painted and its crossings framed; Fillora's crossings circled.
-    ScanMagnifier::Scene scene = ScanMagnifier::RowScene(&worked->polygon, row_);
-    for (const auto &c : scene.circled) {
-      scene.compared.push_back(c.first);
-    }
-    scene.circled = ScanMagnifier::RowScene(p, row_).circled;
-    for (const auto &c : scene.circled) {
-      scene.places.push_back(c.first);
-    }
-    std::sort(scene.places.begin(), scene.places.end());
-    scene.places.erase(std::unique(scene.places.begin(), scene.places.end()), scene.places.end());
-    for (const RowDifference &d : Comparison()->differences) {
-      scene.differing.push_back(d.y);
-    }
-    magnifier_->Show(&worked->polygon, row_, clInfoBk, std::move(scene));
+    magnifier_->Show(&worked->polygon, row_, clInfoBk, ComparedScene(*p, *worked));
   } else if (exerciseOn_ && exercise_.Current()) {
-    ScanMagnifier::Scene scene;
-    const Question &q = *exercise_.Current();
-    const RuleCheck *ruleCheck = exercise_.RuleResult();
-    scene.paintedThrough = !exercise_.Checked() ? row_ - 1 : ruleCheck ? row_ + 1 : row_;
-    if (ruleCheck) {
-      for (int y = row_ - 1; y <= row_ + 1; ++y) {
-        for (const auto &c : ScanMagnifier::RowScene(p, y).circled) {
-          scene.circled.push_back(c);
-        }
-      }
-    }
-    scene.marks = MarksShown(exercise_);
-    // Followed along the polygon's width in steps of half the picture, and to its vertices on
-    // the row, never to where the row's crossings lie.
-    const auto [lo, hi] =
-        std::minmax_element(p->rotated.begin(), p->rotated.end(),
-                            [](const Vertex &a, const Vertex &b) { return a.x < b.x; });
-    const int step = std::max(4, magnifier_->width() / magnifier_->Zoom() / 2);
-    for (int x = lo->x; x < hi->x; x += step) {
-      scene.places.push_back(x);
-    }
-    scene.places.push_back(hi->x);
-    for (const Vertex &v : p->rotated) {
-      if (v.y == row_) {
-        scene.places.push_back(v.x);
-      }
-    }
-    if (q.kind == QuestionKind::Rule) {
-      scene.places = {p->rotated[static_cast<std::size_t>(q.vertex)].x};
-    }
-    std::sort(scene.places.begin(), scene.places.end());
-    scene.places.erase(std::unique(scene.places.begin(), scene.places.end()), scene.places.end());
-    scene.placeHint = "Press C to move along the row (%1 of %2)";
-    magnifier_->Show(p, row_, clInfoBk, std::move(scene));
+    magnifier_->Show(p, row_, clInfoBk, ExerciseScene(*p));
   } else {
     magnifier_->Show(p, row_, clInfoBk);
   }
@@ -804,6 +766,63 @@ void ScanView::UpdateRow() {
   if (image_ && isVisible()) {
     image_->Repaint();
   }
+}
+
+// The rule compared: its runs painted and its crossings framed, Fillora's crossings circled, both
+// followed, and the rows where they differ marked.
+ScanMagnifier::Scene ScanView::ComparedScene(const TracePolygon &p, const RuleFill &worked) const {
+  ScanMagnifier::Scene scene = ScanMagnifier::RowScene(&worked.polygon, row_);
+  for (const auto &c : scene.circled) {
+    scene.compared.push_back(c.first);
+  }
+  scene.circled = ScanMagnifier::RowScene(&p, row_).circled;
+  for (const auto &c : scene.circled) {
+    scene.places.push_back(c.first);
+  }
+  Unique(scene.places);
+  for (const RowDifference &d : Comparison()->differences) {
+    scene.differing.push_back(d.y);
+  }
+  return scene;
+}
+
+// The question asked: the rows above it painted, the student's marks, and after Check the row
+// itself, or for a rule question the rows around the vertex with their crossings.
+ScanMagnifier::Scene ScanView::ExerciseScene(const TracePolygon &p) const {
+  ScanMagnifier::Scene scene;
+  const Question &q = *exercise_.Current();
+  const RuleCheck *ruleCheck = exercise_.RuleResult();
+  scene.paintedThrough = !exercise_.Checked() ? row_ - 1 : ruleCheck ? row_ + 1 : row_;
+  if (ruleCheck) {
+    for (int y = row_ - 1; y <= row_ + 1; ++y) {
+      for (const auto &c : ScanMagnifier::RowScene(&p, y).circled) {
+        scene.circled.push_back(c);
+      }
+    }
+  }
+  scene.marks = MarksShown(exercise_);
+  // A rule question's vertex in the middle. A row is followed along the polygon's width in steps
+  // of half the picture, and to its vertices, never to where its crossings lie.
+  if (q.kind == QuestionKind::Rule) {
+    scene.places = {p.rotated[static_cast<std::size_t>(q.vertex)].x};
+  } else {
+    const auto [lo, hi] =
+        std::minmax_element(p.rotated.begin(), p.rotated.end(),
+                            [](const Vertex &a, const Vertex &b) { return a.x < b.x; });
+    const int step = std::max(4, magnifier_->width() / magnifier_->Zoom() / 2);
+    for (int x = lo->x; x < hi->x; x += step) {
+      scene.places.push_back(x);
+    }
+    scene.places.push_back(hi->x);
+    for (const Vertex &v : p.rotated) {
+      if (v.y == row_) {
+        scene.places.push_back(v.x);
+      }
+    }
+    Unique(scene.places);
+  }
+  scene.placeHint = "Press C to move along the row (%1 of %2)";
+  return scene;
 }
 
 void ScanView::UpdateCompare(const TraceRow *row) {

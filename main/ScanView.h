@@ -18,6 +18,7 @@
 #include "fill/Exercise.h"
 #include "fill/FillTrace.h"
 #include "fill/RuleCompare.h"
+#include "main/ScanMagnifier.h"
 
 class QComboBox;
 class QGridLayout;
@@ -30,7 +31,6 @@ class QSplitter;
 class QStatusBar;
 class QTableWidget;
 class QTimer;
-class ScanMagnifier;
 class TImage;
 class ElidedLabel;
 class InfoArea;
@@ -150,6 +150,8 @@ private:
   void UpdateRow();
   void UpdateExercise();
   void UpdateCompare(const TraceRow *row);
+  ScanMagnifier::Scene ComparedScene(const TracePolygon &p, const RuleFill &worked) const;
+  ScanMagnifier::Scene ExerciseScene(const TracePolygon &p) const;
   void UpdateControls();
   void ShowChoices();
   void StartExercise();

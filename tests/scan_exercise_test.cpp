@@ -312,6 +312,30 @@ private slots:
     QVERIFY2(2 * vertexRows >= 300, qPrintable(QString("%1 vertex rows of 300").arg(vertexRows)));
     QVERIFY(std::set<int>(rows.begin(), rows.end()).size() > 30);
   }
+
+  // A new Fill while exercises are on asks about the polygon now filled, the score kept; a
+  // drawing with nothing to ask about ends them.
+  void exercisesFollowANewFill() {
+    ScanView *view = ViewOf(kQuadrilateral);
+    view->SetRow(40);
+    QTest::mouseClick(view->ExerciseButton(), Qt::LeftButton);
+    ClickCell(view, 45, 40);
+    ClickCell(view, 100, 40);
+    QTest::keyClick(view, Qt::Key_Return);
+    DrawPolygon({{300, 300}, {400, 300}, {350, 400}});
+    Press(Form1->Button3);
+    Click(350, 330);
+    Press(Form1->Button1);
+    QVERIFY(view->ExerciseOn());
+    QCOMPARE(view->Session().Polygon().index, 1);
+    QCOMPARE(view->Row(), 301);
+    QCOMPARE(view->ScoreLabel()->toolTip(), QString("Crossings: 1 of 1 rows right; rule: 0 of 0"));
+    Press(Form1->Button5); // New
+    QVERIFY(!view->ExerciseOn());
+    QTest::keyClick(view, Qt::Key_N);
+    QVERIFY(!view->ExerciseOn());
+    QVERIFY(!view->ExerciseButton()->isEnabled());
+  }
 };
 
 QTEST_MAIN(ScanExerciseTest)
