@@ -331,7 +331,7 @@ ScanView::ScanView(TImage *image) : image_(image), exercise_(std::random_device{
   // The table and the picture take what the texts under them leave, down to a height of their
   // own; the texts scroll below that.
   splitter_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
-  splitter_->setMinimumHeight(160);
+  splitter_->setMinimumHeight(120);
   layout->addWidget(splitter_, 1);
 
   // The texts of the row, of the rule compared, and of the exercise.

@@ -505,16 +505,24 @@ private slots:
 
   void fitsTheScreenWithEverythingInSight_data() {
     QTest::addColumn<bool>("star");
-    QTest::newRow("quadrilateral") << false;
-    QTest::newRow("star of 50 vertices") << true;
+    QTest::addColumn<bool>("exercise");
+    QTest::newRow("quadrilateral") << false << false;
+    QTest::newRow("star of 50 vertices") << true << false;
+    QTest::newRow("a rule question, the most words") << false << true;
   }
 
   // On whatever screen the test runs (1024 x 768 and 640 x 480 in the suite): at the size it
   // opens with, and at its smallest.
   void fitsTheScreenWithEverythingInSight() {
     QFETCH(bool, star);
+    QFETCH(bool, exercise);
     ScanView *view = ViewOf(star ? Star() : kQuadrilateral);
     view->SetRow(star ? 250 : 120);
+    if (exercise) {
+      view->TakeLesson({LessonQuestion::Vertex(30, 120)});
+      view->SetExercise(true);
+      QTest::keyClick(view, Qt::Key_2);
+    }
     QApplication::processEvents();
     QVERIFY2(EverythingInSight(view).isEmpty(), qPrintable(EverythingInSight(view)));
 
