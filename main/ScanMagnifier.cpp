@@ -1,5 +1,6 @@
 #include "main/ScanMagnifier.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -16,20 +17,52 @@ ScanMagnifier::ScanMagnifier(QWidget *parent) : QWidget(parent) {
              "when they do not all fit.");
 }
 
+ScanMagnifier::Scene ScanMagnifier::RowScene(const TracePolygon *polygon, int row) {
+  Scene scene;
+  scene.paintedThrough = row;
+  if (!polygon) {
+    return scene;
+  }
+  for (const TraceRow &r : polygon->rows) {
+    if (r.y == row) {
+      for (int x : r.found) {
+        scene.circled.push_back({x, row});
+        scene.places.push_back(x);
+      }
+    }
+  }
+  for (const Vertex &v : polygon->rotated) {
+    if (v.y == row) {
+      scene.places.push_back(v.x);
+    }
+  }
+  std::sort(scene.places.begin(), scene.places.end());
+  scene.places.erase(std::unique(scene.places.begin(), scene.places.end()), scene.places.end());
+  return scene;
+}
+
 void ScanMagnifier::Show(const TracePolygon *polygon, int row, TColor background) {
+  Show(polygon, row, background, RowScene(polygon, row));
+}
+
+void ScanMagnifier::Show(const TracePolygon *polygon, int row, TColor background, Scene scene) {
   const bool newRow = polygon != polygon_ || row != row_;
   polygon_ = polygon;
   row_ = row;
   background_ = background;
-  picture_ = polygon ? Reconstruction(*polygon, row, background) : QImage();
+  scene_ = std::move(scene);
+  picture_ = polygon ? Reconstruction(*polygon, scene_.paintedThrough, background) : QImage();
   if (newRow && polygon) {
     // On a vertex row the vertex comes first; elsewhere the place followed so far stays, so
     // that stepping on keeps the same crossing in the middle.
-    const std::vector<int> places = Places();
+    const std::vector<int> &places = scene_.places;
     for (const Vertex &v : polygon->rotated) {
       if (v.y == row) {
-        place_ = static_cast<int>(std::find(places.begin(), places.end(), v.x) - places.begin());
-        break;
+        const auto at = std::find(places.begin(), places.end(), v.x);
+        if (at != places.end()) {
+          place_ = static_cast<int>(at - places.begin());
+          break;
+        }
       }
     }
     place_ = std::clamp(place_, 0, std::max(static_cast<int>(places.size()) - 1, 0));
@@ -58,35 +91,6 @@ void ScanMagnifier::NextPlace() {
   place_ = static_cast<int>((static_cast<std::size_t>(place_) + 1) % count);
   Follow();
   update();
-}
-
-const TraceRow *ScanMagnifier::CurrentRow() const {
-  if (!polygon_) {
-    return nullptr;
-  }
-  for (const TraceRow &r : polygon_->rows) {
-    if (r.y == row_) {
-      return &r;
-    }
-  }
-  return nullptr;
-}
-
-std::vector<int> ScanMagnifier::Places() const {
-  std::vector<int> places;
-  if (const TraceRow *row = CurrentRow()) {
-    places.assign(row->found.begin(), row->found.end());
-  }
-  if (polygon_) {
-    for (const Vertex &v : polygon_->rotated) {
-      if (v.y == row_) {
-        places.push_back(v.x);
-      }
-    }
-  }
-  std::sort(places.begin(), places.end());
-  places.erase(std::unique(places.begin(), places.end()), places.end());
-  return places;
 }
 
 bool ScanMagnifier::AllInView() const {
@@ -198,16 +202,31 @@ void ScanMagnifier::paintEvent(QPaintEvent *) {
     painter.setPen(QPen(p.y == row_ ? RowVertexColor() : QColor(0, 100, 0), 2));
     painter.drawRect(QRectF(CellCentre(p.x, p.y) - QPointF(frame, frame), QSizeF(2, 2) * frame));
   }
-  if (const TraceRow *row = CurrentRow()) {
-    painter.setPen(QPen(CrossingColor(), 2));
-    for (int x : row->found) {
-      painter.drawEllipse(CellCentre(x, row->y), zoom_ * 0.4, zoom_ * 0.4);
+  // At small zooms the marks outgrow their pixel, so that they can still be seen.
+  painter.setPen(QPen(CrossingColor(), 2));
+  const double ring = std::max(3.0, zoom_ * 0.4);
+  for (const auto &[x, y] : scene_.circled) {
+    painter.drawEllipse(CellCentre(x, y), ring, ring);
+  }
+  painter.setPen(QPen(ComparedColor(), 2));
+  const double square = std::max(4.0, zoom_ * 0.5 + 1);
+  for (int x : scene_.compared) {
+    painter.drawRect(QRectF(CellCentre(x, row_) - QPointF(square, square), QSizeF(2, 2) * square));
+  }
+  DrawMarks(painter);
+
+  // The rows that differ under another rule, marked at both sides of the picture.
+  for (int y : scene_.differing) {
+    const int top = y * zoom_ - o.y();
+    if (top + zoom_ >= 0 && top < height()) {
+      painter.fillRect(QRect(0, top, 6, zoom_), DifferingColor());
+      painter.fillRect(QRect(width() - 6, top, 6, zoom_), DifferingColor());
     }
   }
 
   if (!AllInView()) {
     const std::vector<int> places = Places();
-    const QString hint = QString("Press C for the next crossing (%1 of %2)")
+    const QString hint = QString(scene_.placeHint)
                              .arg(std::clamp(place_, 0, static_cast<int>(places.size()) - 1) + 1)
                              .arg(places.size());
     const QRect box = painter.fontMetrics().boundingRect(hint).adjusted(-4, -2, 4, 2);
@@ -218,30 +237,83 @@ void ScanMagnifier::paintEvent(QPaintEvent *) {
   }
 }
 
+// The student's marks and the crossings missed, one shape a kind, so that they tell apart
+// without their colours too: filled discs for marks, squares for wrong ones, rings for crossings
+// missed. A second one at the same column is drawn round the first, larger and hollow.
+void ScanMagnifier::DrawMarks(QPainter &painter) const {
+  std::vector<Mark> marks = scene_.marks;
+  std::stable_sort(marks.begin(), marks.end(),
+                   [](const Mark &a, const Mark &b) { return a.x < b.x; });
+  const double step = std::max(2.5, zoom_ * 0.2);
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    int k = 0;
+    while (k < static_cast<int>(i) && marks[i - static_cast<std::size_t>(k) - 1].x == marks[i].x) {
+      ++k;
+    }
+    const Mark &m = marks[i];
+    const QPointF centre = CellCentre(m.x, row_);
+    const QColor colour = m.kind == MarkKind::Marked  ? MarkColor()
+                          : m.kind == MarkKind::Right ? RightColor()
+                          : m.kind == MarkKind::Wrong ? WrongColor()
+                                                      : CrossingColor();
+    const bool filled = k == 0 && m.kind != MarkKind::Missed;
+    painter.setPen(filled ? QPen(Qt::NoPen) : QPen(colour, 2));
+    painter.setBrush(filled ? QBrush(colour) : QBrush(Qt::NoBrush));
+    const double r = m.kind == MarkKind::Missed ? std::max(3.0, zoom_ * 0.4) + k * step
+                                                : std::max(2.0, zoom_ * 0.35) + k * step;
+    if (m.kind == MarkKind::Wrong) {
+      painter.drawRect(QRectF(centre - QPointF(r, r), QSizeF(2 * r, 2 * r)));
+    } else {
+      painter.drawEllipse(centre, r, r);
+    }
+  }
+  painter.setBrush(Qt::NoBrush);
+}
+
 void ScanMagnifier::mousePressEvent(QMouseEvent *event) {
   if (event->button() != Qt::LeftButton) {
     QWidget::mousePressEvent(event);
     return;
   }
-  dragging_ = true;
+  pressed_ = true;
+  dragging_ = false;
   dragFrom_ = event->position();
   dragCentre_ = centre_;
-  setCursor(Qt::ClosedHandCursor);
 }
 
 void ScanMagnifier::mouseMoveEvent(QMouseEvent *event) {
-  if (!dragging_) {
+  if (!pressed_) {
     return;
   }
-  centre_ = dragCentre_ - (event->position() - dragFrom_) / zoom_;
-  moved_ = true;
-  update();
+  // A click may move a little; further, it drags the picture.
+  if (!dragging_ &&
+      (event->position() - dragFrom_).manhattanLength() >= QApplication::startDragDistance()) {
+    dragging_ = true;
+    setCursor(Qt::ClosedHandCursor);
+  }
+  if (dragging_) {
+    centre_ = dragCentre_ - (event->position() - dragFrom_) / zoom_;
+    moved_ = true;
+    update();
+  }
 }
 
 void ScanMagnifier::mouseReleaseEvent(QMouseEvent *event) {
-  if (event->button() == Qt::LeftButton && dragging_) {
+  if (event->button() != Qt::LeftButton || !pressed_) {
+    return;
+  }
+  pressed_ = false;
+  if (dragging_) {
     dragging_ = false;
     setCursor(Qt::OpenHandCursor);
+    return;
+  }
+  if (OnCellClick && polygon_) {
+    const QPoint o = Offset();
+    const QPointF at = event->position() + QPointF(o);
+    OnCellClick(static_cast<int>(std::floor(at.x() / zoom_)),
+                static_cast<int>(std::floor(at.y() / zoom_)),
+                event->modifiers().testFlag(Qt::ShiftModifier));
   }
 }
 

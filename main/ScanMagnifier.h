@@ -15,16 +15,43 @@
 // It follows the row: the row lies in the middle, and across it the row's places (its crossings
 // and vertices) are centred, all of them when they fit, else one at a time: the vertex on a
 // vertex row, then the next place in turn (NextPlace). Dragging pans the picture and the wheel
-// zooms it about the pointer; the next row shown is followed again.
+// zooms it about the pointer; the next row shown is followed again. A click that does not drag
+// is handed on (OnCellClick), for marking crossings in an exercise.
 class ScanMagnifier : public QWidget {
 public:
   static constexpr int MinZoom = 2;
   static constexpr int MaxZoom = 16;
 
+  // A mark on the current row: the student's, before or after checking, or a crossing missed.
+  enum class MarkKind { Marked, Right, Wrong, Missed };
+  struct Mark {
+    int x = 0;
+    MarkKind kind = MarkKind::Marked;
+  };
+
+  // What the picture shows of a polygon at a row. Scene() gives the trace's own: the rows up to
+  // the current one painted, its crossings circled, its crossings and vertices followed.
+  struct Scene {
+    int paintedThrough = 0;                   // the last row whose runs are painted
+    std::vector<std::pair<int, int>> circled; // crossings circled, as (column, row)
+    std::vector<int> compared;  // another rule's crossings on the current row, framed square
+    std::vector<int> differing; // rows where another rule differs, marked at both sides
+    std::vector<Mark> marks;    // on the current row; several at a column grow outward
+    std::vector<int> places;    // the columns to follow on the current row, ascending, each once
+    // Shown when they do not all fit; %1 is the place followed, %2 how many there are.
+    const char *placeHint = "Press C for the next crossing (%1 of %2)";
+  };
+  static Scene RowScene(const TracePolygon *polygon, int row);
+
   explicit ScanMagnifier(QWidget *parent);
 
   // Shows `polygon` (null: nothing) after `row`, and follows the row.
   void Show(const TracePolygon *polygon, int row, TColor background);
+  // The same, showing `scene`.
+  void Show(const TracePolygon *polygon, int row, TColor background, Scene scene);
+  const Scene &Shown() const { return scene_; }
+  // A click, without dragging, on the drawing-area pixel (x, y), Shift held or not.
+  std::function<void(int x, int y, bool shift)> OnCellClick;
   int Zoom() const { return zoom_; }
   // Zooms about the middle of the picture.
   void SetZoom(int zoom);
@@ -33,8 +60,9 @@ public:
   void NextPlace();
   // Whether all of the row's places are in the picture, with a pixel to spare on each side.
   bool AllInView() const;
-  // The columns of the row's crossings and vertices, left to right, each once.
-  std::vector<int> Places() const;
+  // The columns the picture follows on the row, left to right, each once: its crossings and
+  // vertices, unless the scene says otherwise.
+  std::vector<int> Places() const { return scene_.places; }
   // After the wheel changed the zoom.
   std::function<void(int zoom)> OnZoom;
 
@@ -44,8 +72,13 @@ public:
   QPointF CellCentre(int x, int y) const;
 
   // The colours of the marks, which the end-to-end tests find on screen.
-  static QColor CrossingColor() { return QColor(220, 0, 0); }
+  static QColor CrossingColor() { return QColor(220, 0, 0); } // also a crossing missed
   static QColor RowVertexColor() { return QColor(0, 200, 0); }
+  static QColor MarkColor() { return QColor(0, 90, 255); }
+  static QColor RightColor() { return QColor(40, 170, 40); }
+  static QColor WrongColor() { return QColor(200, 0, 200); }
+  static QColor ComparedColor() { return QColor(0, 150, 230); }
+  static QColor DifferingColor() { return QColor(230, 0, 140); }
 
 protected:
   void paintEvent(QPaintEvent *event) override;
@@ -63,8 +96,11 @@ private:
   QPoint Offset() const;
   const TraceRow *CurrentRow() const;
 
+  void DrawMarks(QPainter &painter) const;
+
   const TracePolygon *polygon_ = nullptr;
   int row_ = 0;
+  Scene scene_;
   int zoom_ = 8;
   TColor background_ = 0;
   QImage picture_;
@@ -74,7 +110,8 @@ private:
   int place_ = 0;
   // The user moved or zoomed the picture since it last followed the row.
   bool moved_ = false;
-  bool dragging_ = false;
+  bool pressed_ = false;
+  bool dragging_ = false; // the press moved further than a click does
   QPointF dragFrom_;
   QPointF dragCentre_;
   int wheelAngle_ = 0;

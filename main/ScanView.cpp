@@ -10,18 +10,24 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyleOptionSlider>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <random>
 
 #include "main/PictureExport.h"
 #include "main/ScanMagnifier.h"
@@ -53,6 +59,104 @@ private:
   void Elide() { setText(fontMetrics().elidedText(full_, Qt::ElideRight, width())); }
 
   QString full_;
+};
+
+// The row slider, with the rows where the rule compared differs marked above and below its
+// groove, where the handle does not hide them.
+class MarkedSlider : public QSlider {
+public:
+  explicit MarkedSlider(QWidget *parent) : QSlider(Qt::Horizontal, parent) {}
+
+  void SetMarks(std::vector<int> marks) {
+    if (marks != marks_) {
+      marks_ = std::move(marks);
+      update();
+    }
+  }
+  const std::vector<int> &Marks() const { return marks_; }
+
+protected:
+  void paintEvent(QPaintEvent *event) override {
+    QSlider::paintEvent(event);
+    if (marks_.empty()) {
+      return;
+    }
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QRect groove =
+        style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+    const QRect handle =
+        style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+    QPainter painter(this);
+    const int span = groove.width() - handle.width();
+    const int tick = std::max(3, (height() - groove.height()) / 2 - 1);
+    for (int value : marks_) {
+      const int x = groove.x() + handle.width() / 2 +
+                    QStyle::sliderPositionFromValue(minimum(), maximum(), value, span);
+      painter.fillRect(QRect(x, 0, 1, tick), ScanMagnifier::DifferingColor());
+      painter.fillRect(QRect(x, height() - tick, 1, tick), ScanMagnifier::DifferingColor());
+    }
+  }
+
+private:
+  std::vector<int> marks_;
+};
+
+// The texts under the picture, scrolled where the window is too low for them all. It asks for the
+// height its words take at its width, up to half the window.
+class InfoArea : public QScrollArea {
+public:
+  explicit InfoArea(QWidget *parent) : QScrollArea(parent) {
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  }
+
+  QSize sizeHint() const override {
+    int h = widget()->heightForWidth(viewport()->width());
+    if (h < 0) {
+      h = widget()->sizeHint().height();
+    }
+    return {QScrollArea::sizeHint().width(), std::min(h, window()->height() / 2)};
+  }
+  QSize minimumSizeHint() const override { return {100, 3 * fontMetrics().lineSpacing()}; }
+
+protected:
+  // The texts changed the height they want: the texts' own widget tells its parent, the viewport,
+  // which passes it on to nobody.
+  bool viewportEvent(QEvent *event) override {
+    if (event->type() == QEvent::LayoutRequest) {
+      updateGeometry();
+    }
+    return QScrollArea::viewportEvent(event);
+  }
+  void resizeEvent(QResizeEvent *event) override {
+    QScrollArea::resizeEvent(event);
+    // The words wrap anew at another width, and may want another height.
+    if (event->size().width() != event->oldSize().width()) {
+      updateGeometry();
+    }
+  }
+};
+
+// A label that chooses its case when clicked, as its radio button does.
+class ChoiceLabel : public QLabel {
+public:
+  ChoiceLabel(const QString &text, QRadioButton *button, QWidget *parent)
+      : QLabel(text, parent), button_(button) {
+    setWordWrap(true);
+  }
+
+protected:
+  void mousePressEvent(QMouseEvent *) override {
+    if (button_->isEnabled()) {
+      button_->click();
+    }
+  }
+
+private:
+  QRadioButton *button_;
 };
 
 namespace {
@@ -90,6 +194,42 @@ QString RunsText(const std::vector<TraceRun> &runs) {
     }
   }
   return parts.isEmpty() ? QString("none") : parts.join(", ");
+}
+
+// Sorted, each value once.
+void Unique(std::vector<int> &values) {
+  std::sort(values.begin(), values.end());
+  values.erase(std::unique(values.begin(), values.end()), values.end());
+}
+
+// `text` with its first letter a capital.
+QString Capitalised(QString text) {
+  if (!text.isEmpty()) {
+    text[0] = text[0].toUpper();
+  }
+  return text;
+}
+
+QString Html(const std::string &text) { return QString::fromStdString(text).toHtmlEscaped(); }
+
+// The exercise's marks as the picture draws them: before checking, the marks; after, each mark
+// right or wrong and the crossings missed.
+std::vector<ScanMagnifier::Mark> MarksShown(const Exercise &exercise) {
+  using Kind = ScanMagnifier::MarkKind;
+  std::vector<ScanMagnifier::Mark> marks;
+  if (const RowCheck *check = exercise.RowResult()) {
+    for (const MarkCheck &m : check->marks) {
+      marks.push_back({m.column, m.right ? Kind::Right : Kind::Wrong});
+    }
+    for (int x : check->missed) {
+      marks.push_back({x, Kind::Missed});
+    }
+  } else {
+    for (int x : exercise.Marks()) {
+      marks.push_back({x, Kind::Marked});
+    }
+  }
+  return marks;
 }
 
 QPushButton *Button(const QString &text, QWidget *parent) {
@@ -137,7 +277,7 @@ TRect OverlayRows(int row) { return {0, row - 4, AreaWidth, row + 5}; }
 
 } // namespace
 
-ScanView::ScanView(TImage *image) : image_(image) {
+ScanView::ScanView(TImage *image) : image_(image), exercise_(std::random_device{}()) {
   setWindowTitle("Fillora scan view");
   setFocusPolicy(Qt::StrongFocus);
   resize(PreferredSize);
@@ -192,17 +332,49 @@ ScanView::ScanView(TImage *image) : image_(image) {
   splitter_->setChildrenCollapsible(false);
   splitter_->setStretchFactor(0, 1);
   splitter_->setStretchFactor(1, 1);
+  // The table and the picture take what the texts under them leave, down to a height of their
+  // own; the texts scroll below that.
+  splitter_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+  splitter_->setMinimumHeight(120);
   layout->addWidget(splitter_, 1);
 
-  rowLabel_ = RowLabel(this);
-  found_ = RowLabel(this);
-  sorted_ = RowLabel(this);
-  runs_ = RowLabel(this);
-  for (QLabel *label : {rowLabel_, found_, sorted_, runs_}) {
-    layout->addWidget(label);
+  // The texts of the row, of the rule compared, and of the exercise.
+  info_ = new InfoArea(this);
+  auto *texts = new QWidget(info_);
+  auto *textLayout = new QVBoxLayout(texts);
+  textLayout->setContentsMargins(0, 0, 0, 0);
+  rowLabel_ = RowLabel(texts);
+  found_ = RowLabel(texts);
+  sorted_ = RowLabel(texts);
+  runs_ = RowLabel(texts);
+  compare_ = RowLabel(texts);
+  // The exercise's question and verdict come first, under the row: they are what the class reads.
+  exercisePanel_ = new QWidget(texts);
+  auto *exerciseLayout = new QVBoxLayout(exercisePanel_);
+  exerciseLayout->setContentsMargins(0, 0, 0, 0);
+  question_ = RowLabel(exercisePanel_);
+  QFont strong = question_->font();
+  strong.setBold(true);
+  question_->setFont(strong);
+  verdict_ = RowLabel(exercisePanel_);
+  verdict_->setTextFormat(Qt::RichText);
+  hint_ = RowLabel(exercisePanel_);
+  choices_ = new QWidget(exercisePanel_);
+  choiceGrid_ = new QGridLayout(choices_);
+  choiceGrid_->setContentsMargins(0, 0, 0, 0);
+  choiceGrid_->setColumnStretch(1, 1);
+  for (QWidget *w : std::initializer_list<QWidget *>{question_, verdict_, hint_, choices_}) {
+    exerciseLayout->addWidget(w);
   }
+  for (QWidget *w : std::initializer_list<QWidget *>{rowLabel_, exercisePanel_, found_, sorted_,
+                                                     runs_, compare_}) {
+    textLayout->addWidget(w);
+  }
+  textLayout->addStretch(1);
+  info_->setWidget(texts);
+  layout->addWidget(info_);
 
-  slider_ = new QSlider(Qt::Horizontal, this);
+  slider_ = new MarkedSlider(this);
   slider_->setFocusPolicy(Qt::NoFocus);
   slider_->setPageStep(10);
   layout->addWidget(slider_);
@@ -216,29 +388,65 @@ ScanView::ScanView(TImage *image) : image_(image) {
     steps->addWidget(b);
   }
   steps->addStretch(1);
-  layout->addLayout(steps);
-
-  auto *more = new QHBoxLayout;
   play_ = Button("Play", this);
   speed_ = new QSpinBox(this);
   speed_->setRange(1, 100);
   speed_->setValue(10);
   speed_->setSuffix(" rows/s");
   speed_->setFocusPolicy(Qt::ClickFocus);
+  steps->addWidget(play_);
+  steps->addWidget(speed_);
+  layout->addLayout(steps);
+
+  auto *exercises = new QHBoxLayout;
+  exerciseButton_ = Button("Exercise", this);
+  exerciseButton_->setCheckable(true);
+  check_ = Button("Check", this);
+  nextQuestion_ = Button("Next question", this);
+  copyResults_ = Button("Copy results", this);
+  for (QPushButton *b : {exerciseButton_, check_, nextQuestion_, copyResults_}) {
+    exercises->addWidget(b);
+  }
+  score_ = new ElidedLabel(this);
+  exercises->addWidget(score_, 1);
+  layout->addLayout(exercises);
+
+  auto *rules = new QHBoxLayout;
+  auto *ruleCaption = new QLabel("Rule:", this);
+  rules_ = new QComboBox(this);
+  for (FillRule rule : FillRules) {
+    rules_->addItem(QString::fromStdString(RuleName(rule)));
+  }
+  auto *roundingCaption = new QLabel("Rounding:", this);
+  roundings_ = new QComboBox(this);
+  for (CrossingRounding rounding : CrossingRoundings) {
+    roundings_->addItem(QString::fromStdString(RoundingName(rounding)));
+  }
+  for (QComboBox *box : {rules_, roundings_}) {
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  }
+  paint_ = Button("Paint with this rule", this);
+  for (QWidget *w :
+       std::initializer_list<QWidget *>{ruleCaption, rules_, roundingCaption, roundings_, paint_}) {
+    rules->addWidget(w);
+  }
+  rules->addStretch(1);
+  layout->addLayout(rules);
+
+  auto *more = new QHBoxLayout;
   zoom_ = new QSpinBox(this);
   zoom_->setRange(ScanMagnifier::MinZoom, ScanMagnifier::MaxZoom);
   zoom_->setValue(magnifier_->Zoom());
   zoom_->setPrefix("zoom ");
   zoom_->setSuffix("x");
   zoom_->setFocusPolicy(Qt::ClickFocus);
-  QPushButton *copy = Button("Copy", this);
-  QPushButton *saveTrace = Button("Save trace…", this);
+  copy_ = Button("Copy", this);
+  saveTrace_ = Button("Save trace…", this);
   savePicture_ = Button("Save picture…", this);
-  for (QWidget *w : std::initializer_list<QWidget *>{play_, speed_, zoom_}) {
-    more->addWidget(w);
-  }
+  more->addWidget(zoom_);
   more->addStretch(1);
-  for (QPushButton *b : {copy, saveTrace, savePicture_}) {
+  for (QPushButton *b : {copy_, saveTrace_, savePicture_}) {
     more->addWidget(b);
   }
   layout->addLayout(more);
@@ -248,10 +456,12 @@ ScanView::ScanView(TImage *image) : image_(image) {
   layout->addWidget(status_);
   layout->setContentsMargins(9, 9, 9, 0);
 
-  traceControls_ = {polygonCaption, polygons_, vertices_,      edges_,     magnifier_,
-                    rowLabel_,      found_,    sorted_,        runs_,      slider_,
-                    previous,       next,      previousVertex, nextVertex, play_,
-                    speed_,         zoom_,     copy,           saveTrace};
+  traceControls_ = {polygonCaption, polygons_,       vertices_,   edges_,       magnifier_,
+                    info_,          slider_,         previous,    next,         previousVertex,
+                    nextVertex,     play_,           speed_,      zoom_,        copy_,
+                    saveTrace_,     exerciseButton_, ruleCaption, rules_,       roundingCaption,
+                    roundings_,     paint_,          check_,      nextQuestion_};
+  rowControls_ = {slider_, previous, next, previousVertex, nextVertex, play_, speed_};
 
   timer_ = new QTimer(this);
   connect(timer_, &QTimer::timeout, this, [this] { Tick(); });
@@ -271,8 +481,20 @@ ScanView::ScanView(TImage *image) : image_(image) {
     const QSignalBlocker block(zoom_);
     zoom_->setValue(zoom);
   };
-  connect(copy, &QPushButton::clicked, this, [this] { CopyTrace(); });
-  connect(saveTrace, &QPushButton::clicked, this, [this] { SaveTrace(); });
+  magnifier_->OnCellClick = [this](int x, int y, bool shift) { MarkAt(x, y, shift); };
+  connect(exerciseButton_, &QPushButton::clicked, this, [this](bool on) { SetExercise(on); });
+  connect(check_, &QPushButton::clicked, this, [this] { CheckAnswer(); });
+  connect(nextQuestion_, &QPushButton::clicked, this, [this] { NextQuestion(); });
+  connect(copyResults_, &QPushButton::clicked, this, [this] { CopyResults(); });
+  const auto chosen = [this] {
+    SetChoice({FillRules[std::max(rules_->currentIndex(), 0)],
+               CrossingRoundings[std::max(roundings_->currentIndex(), 0)]});
+  };
+  connect(rules_, QOverload<int>::of(&QComboBox::activated), this, chosen);
+  connect(roundings_, QOverload<int>::of(&QComboBox::activated), this, chosen);
+  connect(paint_, &QPushButton::clicked, this, [this] { PaintWithRule(); });
+  connect(copy_, &QPushButton::clicked, this, [this] { CopyTrace(); });
+  connect(saveTrace_, &QPushButton::clicked, this, [this] { SaveTrace(); });
   connect(savePicture_, &QPushButton::clicked, this, [this] { SavePicture(); });
 
   TraceChanged();
@@ -328,6 +550,10 @@ void ScanView::SaveLayout() const {
   settings.setValue(SplitterKey, splitter_->saveState());
 }
 
+QSlider *ScanView::RowSlider() const { return slider_; }
+const std::vector<int> &ScanView::SliderMarks() const { return slider_->Marks(); }
+QLabel *ScanView::ScoreLabel() const { return score_; }
+
 const TracePolygon *ScanView::Current() const {
   const int position = polygons_->currentIndex();
   if (position < 0 || position >= static_cast<int>(trace_.polygons.size())) {
@@ -352,6 +578,7 @@ void ScanView::TraceChanged() {
   for (QWidget *w : traceControls_) {
     w->setEnabled(any);
   }
+  Rework();
   ShowPolygon(0);
 }
 
@@ -373,32 +600,48 @@ void ScanView::ShowPolygon(int position) {
   } else {
     vertices_->SetFullText("Vertices, from the leftmost of the lowest: " + names.join(", "));
   }
-  FillEdgeTable();
   const int first = p ? p->ymin + 1 : 0;
   const int last = p ? p->ymax - 1 : 0;
-  const QSignalBlocker block(slider_);
-  slider_->setRange(first, std::max(first, last));
-  slider_->setEnabled(p && !p->rows.empty());
+  {
+    const QSignalBlocker block(slider_);
+    slider_->setRange(first, std::max(first, last));
+  }
   row_ = first;
-  SetRow(first);
+  // Exercises go on with the polygon shown, while it has a row to ask about.
+  if (exerciseOn_ && (!p || p->rows.empty())) {
+    exerciseOn_ = false;
+  } else if (exerciseOn_) {
+    StartExercise();
+  }
+  FillEdgeTable();
+  ShowRow(exerciseOn_ ? exercise_.Row() : first);
 }
 
 void ScanView::FillEdgeTable() {
   const TracePolygon *p = Current();
   edges_->setRowCount(p ? static_cast<int>(p->edges.size()) : 0);
+  tableHidesCases_ = exerciseOn_ && exercise_.HidesRuleCases();
   if (!p) {
     return;
   }
   int pair = 0;
   for (std::size_t i = 0; i < p->edges.size(); ++i) {
     const TraceEdge &e = p->edges[i];
-    const QString vertex = QString("V%1 %2").arg(e.vertex).arg(
-        QString::fromStdString(PointText(p->rotated[static_cast<std::size_t>(e.vertex)])));
+    const Vertex &start = p->rotated[static_cast<std::size_t>(e.vertex)];
+    const QString vertex =
+        QString("V%1 %2").arg(e.vertex).arg(QString::fromStdString(PointText(start)));
     const QString rule = vertex + (e.closing ? ", closing edge: " : ": ") +
                          QString::fromStdString(EdgeRuleText(e.rule));
-    const QString cells[] = {e.entered ? QString::number(++pair) : "-",
-                             QString::fromStdString(PointText(e.from)),
-                             QString::fromStdString(PointText(e.to)), rule};
+    const QString number = e.entered ? QString::number(++pair) : "-";
+    // A rule question's answer shows in the case, in a pair left out, and in a shortened start:
+    // until it is checked the table shows the outline's edges, vertex to vertex.
+    const QString cells[] = {
+        tableHidesCases_ ? "" : number,
+        QString::fromStdString(PointText(tableHidesCases_ ? start : e.from)),
+        QString::fromStdString(
+            PointText(tableHidesCases_ ? p->rotated[static_cast<std::size_t>(e.next)] : e.to)),
+        tableHidesCases_ ? vertex + (e.closing ? ", closing edge" : "") + ": shown after Check"
+                         : rule};
     for (int c = 0; c < 4; ++c) {
       auto *item = new QTableWidgetItem(cells[c]);
       item->setToolTip(cells[c]);
@@ -408,8 +651,18 @@ void ScanView::FillEdgeTable() {
 }
 
 void ScanView::SetRow(int row) {
+  if (!exerciseOn_) {
+    ShowRow(row);
+  }
+}
+
+// In an exercise the row is the question's: for a vertex on the top or bottom row, a row that
+// is not scanned.
+void ScanView::ShowRow(int row) {
   const TracePolygon *p = Current();
-  if (p && !p->rows.empty()) {
+  if (exerciseOn_ && exercise_.Current()) {
+    row = exercise_.Row();
+  } else if (p && !p->rows.empty()) {
     row = std::clamp(row, p->rows.front().y, p->rows.back().y);
   } else if (p) {
     row = p->ymin + 1;
@@ -422,28 +675,53 @@ void ScanView::SetRow(int row) {
   UpdateRow();
 }
 
+bool ScanView::Comparing() const {
+  return !exerciseOn_ && choice_ != FillChoice{} && Current() && Current()->filled &&
+         static_cast<std::size_t>(PolygonShown()) < comparisons_.size();
+}
+
+const RuleComparison *ScanView::Comparison() const {
+  return Comparing() ? &comparisons_[static_cast<std::size_t>(PolygonShown())] : nullptr;
+}
+
+const RuleFill *ScanView::Worked() const {
+  return Comparing() ? &worked_[static_cast<std::size_t>(PolygonShown())] : nullptr;
+}
+
 void ScanView::UpdateRow() {
   const TracePolygon *p = Current();
-  const TraceRow *row = nullptr;
-  if (p) {
-    for (const TraceRow &r : p->rows) {
-      if (r.y == row_) {
-        row = &r;
-      }
-    }
-  }
+  const TraceRow *row = p ? FindRow(*p, row_) : nullptr;
+  // In an exercise the row's crossings and runs wait for Check.
+  const bool asking = exerciseOn_ && exercise_.Current() && !exercise_.Checked();
   if (row) {
     rowLabel_->setText(
         QString("Row %1 (rows %2 to %3)").arg(row_).arg(p->ymin + 1).arg(p->ymax - 1));
-    found_->setText("Crossings as found: " + CrossingsText(*row));
+    found_->setText(
+        QString(Comparing() ? "Fillora's rule, crossings as found: " : "Crossings as found: ") +
+        CrossingsText(*row));
     sorted_->setText(row->found.size() > 2 ? "Sorted: " + Joined(row->sorted)
                                            : "Two or fewer crossings: not sorted");
     runs_->setText("Runs painted: " + RunsText(row->runs));
   } else {
-    rowLabel_->setText(p ? "No rows to scan" : "");
+    rowLabel_->setText(!p                ? QString()
+                       : p->rows.empty() ? QString("No rows to scan")
+                                         : QString("Row %1 (rows %2 to %3): the %4 row, which the "
+                                                   "fill does not scan")
+                                               .arg(row_)
+                                               .arg(p->ymin + 1)
+                                               .arg(p->ymax - 1)
+                                               .arg(row_ <= p->ymin ? "top" : "bottom"));
     found_->clear();
     sorted_->clear();
     runs_->clear();
+  }
+  for (QLabel *label : {found_, sorted_, runs_}) {
+    label->setVisible(!asking);
+  }
+  UpdateCompare(row);
+  UpdateExercise();
+  if (tableHidesCases_ != (exerciseOn_ && exercise_.HidesRuleCases())) {
+    FillEdgeTable();
   }
 
   // The pairs that meet the current row; on a vertex row, the vertex's own edge is brought into
@@ -451,8 +729,8 @@ void ScanView::UpdateRow() {
   if (p) {
     for (std::size_t i = 0; i < p->edges.size(); ++i) {
       const TraceEdge &e = p->edges[i];
-      const bool meets =
-          e.entered && std::min(e.from.y, e.to.y) <= row_ && row_ <= std::max(e.from.y, e.to.y);
+      const bool meets = !asking && e.entered && std::min(e.from.y, e.to.y) <= row_ &&
+                         row_ <= std::max(e.from.y, e.to.y);
       for (int c = 0; c < edges_->columnCount(); ++c) {
         if (QTableWidgetItem *item = edges_->item(static_cast<int>(i), c)) {
           item->setBackground(meets ? QColor(255, 236, 170) : QColor(Qt::transparent));
@@ -469,13 +747,242 @@ void ScanView::UpdateRow() {
       }
     }
   }
-  magnifier_->Show(p, row_, clInfoBk);
+
+  // The picture: Fillora's fill, another rule's beside it, or an exercise's.
+  if (!p) {
+    magnifier_->Show(nullptr, row_, clInfoBk);
+  } else if (const RuleFill *worked = Worked()) {
+    magnifier_->Show(&worked->polygon, row_, clInfoBk, ComparedScene(*p, *worked));
+  } else if (exerciseOn_ && exercise_.Current()) {
+    magnifier_->Show(p, row_, clInfoBk, ExerciseScene(*p));
+  } else {
+    magnifier_->Show(p, row_, clInfoBk);
+  }
+  std::vector<int> marks;
+  if (const RuleComparison *comparison = Comparison()) {
+    for (const RowDifference &d : comparison->differences) {
+      marks.push_back(d.y);
+    }
+  }
+  slider_->SetMarks(std::move(marks));
+  UpdateControls();
+  info_->updateGeometry();
   if (image_ && isVisible()) {
     // The overlay leaves the row it marked for this one.
     image_->Repaint(OverlayRows(overlayRow_));
     image_->Repaint(OverlayRows(row_));
     overlayRow_ = row_;
   }
+}
+
+// The rule compared: its runs painted and its crossings framed, Fillora's crossings circled, both
+// followed, and the rows where they differ marked.
+ScanMagnifier::Scene ScanView::ComparedScene(const TracePolygon &p, const RuleFill &worked) const {
+  ScanMagnifier::Scene scene = ScanMagnifier::RowScene(&worked.polygon, row_);
+  for (const auto &c : scene.circled) {
+    scene.compared.push_back(c.first);
+  }
+  scene.circled = ScanMagnifier::RowScene(&p, row_).circled;
+  for (const auto &c : scene.circled) {
+    scene.places.push_back(c.first);
+  }
+  Unique(scene.places);
+  for (const RowDifference &d : Comparison()->differences) {
+    scene.differing.push_back(d.y);
+  }
+  return scene;
+}
+
+// The question asked: the rows above it painted, the student's marks, and after Check the row
+// itself, or for a rule question the rows around the vertex with their crossings.
+ScanMagnifier::Scene ScanView::ExerciseScene(const TracePolygon &p) const {
+  ScanMagnifier::Scene scene;
+  const Question &q = *exercise_.Current();
+  const RuleCheck *ruleCheck = exercise_.RuleResult();
+  scene.paintedThrough = !exercise_.Checked() ? row_ - 1 : ruleCheck ? row_ + 1 : row_;
+  if (ruleCheck) {
+    for (int y = row_ - 1; y <= row_ + 1; ++y) {
+      for (const auto &c : ScanMagnifier::RowScene(&p, y).circled) {
+        scene.circled.push_back(c);
+      }
+    }
+  }
+  scene.marks = MarksShown(exercise_);
+  // A rule question's vertex in the middle. A row is followed along the polygon's width in steps
+  // of half the picture, and to its vertices, never to where its crossings lie.
+  if (q.kind == QuestionKind::Rule) {
+    scene.places = {p.rotated[static_cast<std::size_t>(q.vertex)].x};
+  } else {
+    const auto [lo, hi] =
+        std::minmax_element(p.rotated.begin(), p.rotated.end(),
+                            [](const Vertex &a, const Vertex &b) { return a.x < b.x; });
+    const int step = std::max(4, magnifier_->width() / magnifier_->Zoom() / 2);
+    for (int x = lo->x; x < hi->x; x += step) {
+      scene.places.push_back(x);
+    }
+    scene.places.push_back(hi->x);
+    for (const Vertex &v : p.rotated) {
+      if (v.y == row_) {
+        scene.places.push_back(v.x);
+      }
+    }
+    Unique(scene.places);
+  }
+  scene.placeHint = "Press C to move along the row (%1 of %2)";
+  return scene;
+}
+
+void ScanView::UpdateCompare(const TraceRow *row) {
+  const RuleComparison *comparison = Comparison();
+  compare_->setVisible(comparison != nullptr);
+  if (!comparison) {
+    compare_->clear();
+    return;
+  }
+  QString text = QString::fromStdString(comparison->CountText()) + ".";
+  if (row) {
+    const QString name = QString::fromStdString(ChoiceName(choice_));
+    if (const RowDifference *d = comparison->At(row_)) {
+      const TraceRow &other = Worked()->Row(row_);
+      text += QString(" Row %1 under %2: crossings %3; runs %4. %5.")
+                  .arg(row_)
+                  .arg(name)
+                  .arg(Joined(other.found))
+                  .arg(RunsText(other.runs))
+                  .arg(Capitalised(QString::fromStdString(d->Words())));
+      if (d->samePaint) {
+        text += " The same columns are painted all the same.";
+      }
+    } else {
+      text += QString(" Row %1 is the same under both.").arg(row_);
+    }
+  }
+  compare_->setText(text);
+}
+
+void ScanView::UpdateExercise() {
+  exercisePanel_->setVisible(exerciseOn_);
+  score_->SetFullText(exerciseOn_ || !exercise_.Answers().empty()
+                          ? QString::fromStdString(exercise_.ScoreText())
+                          : QString());
+  if (!exerciseOn_) {
+    return;
+  }
+  const Question *q = exercise_.Current();
+  question_->setText(q ? QString::fromStdString(exercise_.QuestionText())
+                       : QString("No row of this polygon to ask about."));
+  if (q && exercise_.Checked()) {
+    hint_->setText("N asks the next question.");
+  } else if (q && q->kind == QuestionKind::Crossings) {
+    hint_->setText(QString("Click a pixel of row %1 in the picture to mark a crossing there, "
+                           "Shift+click to mark it twice; Enter checks, N asks the next "
+                           "question.")
+                       .arg(q->row));
+  } else if (q) {
+    hint_->setText("Press the digit of the case, or click it; Enter checks, N asks the next "
+                   "question.");
+  } else {
+    hint_->clear();
+  }
+  ShowChoices();
+
+  QString verdict;
+  if (exercise_.Checked()) {
+    verdict = "<b>" + Html(exercise_.VerdictText()) + "</b> " + Html(exercise_.ExplanationText());
+    if (const RuleCheck *check = exercise_.RuleResult()) {
+      for (const RowAround &around : check->rows) {
+        verdict += "<br>" + Html(RowAroundText(exercise_.Polygon(), *check, around));
+      }
+    }
+  }
+  if (q && q->kind == QuestionKind::Crossings) {
+    const auto dot = [](const QColor &c, const char *shape) {
+      return QString("<span style=\"color:%1\">%2</span>").arg(c.name()).arg(shape);
+    };
+    verdict += QString("%1<small>%2 marked &nbsp; %3 right &nbsp; %4 wrong &nbsp; %5 missed"
+                       "</small>")
+                   .arg(verdict.isEmpty() ? "" : "<br>")
+                   .arg(dot(ScanMagnifier::MarkColor(), "●"))
+                   .arg(dot(ScanMagnifier::RightColor(), "●"))
+                   .arg(dot(ScanMagnifier::WrongColor(), "■"))
+                   .arg(dot(ScanMagnifier::CrossingColor(), "○"));
+  }
+  verdict_->setText(verdict);
+}
+
+// The choices of the rule question asked: a radio button and the case's words for each, with
+// its digit. Rebuilt when the question changes; after Check the right case is marked.
+void ScanView::ShowChoices() {
+  const Question *q = exercise_.Current();
+  const bool rule = exerciseOn_ && q && q->kind == QuestionKind::Rule;
+  choices_->setVisible(rule);
+  if (!rule) {
+    choicesFor_ = Question{};
+    return;
+  }
+  const bool same = choicesFor_.kind == q->kind && choicesFor_.row == q->row &&
+                    choicesFor_.vertex == q->vertex && !choiceButtons_.empty();
+  const std::vector<EdgeRule> cases = exercise_.RuleChoices();
+  if (!same) {
+    for (QWidget *w : choices_->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+      delete w;
+    }
+    choiceButtons_.clear();
+    choiceLabels_.clear();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+      auto *button = new QRadioButton(QString::number(i + 1), choices_);
+      button->setFocusPolicy(Qt::NoFocus);
+      auto *label =
+          new ChoiceLabel(QString::fromStdString(EdgeRuleText(cases[i])), button, choices_);
+      const int digit = static_cast<int>(i) + 1;
+      connect(button, &QRadioButton::clicked, this, [this, digit] { ChooseCase(digit); });
+      choiceGrid_->addWidget(button, static_cast<int>(i), 0, Qt::AlignTop);
+      choiceGrid_->addWidget(label, static_cast<int>(i), 1);
+      choiceButtons_.push_back(button);
+      choiceLabels_.push_back(label);
+    }
+    choicesFor_ = *q;
+  }
+  const RuleCheck *check = exercise_.RuleResult();
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const bool chosen = exercise_.Choice() && *exercise_.Choice() == cases[i];
+    {
+      const QSignalBlocker block(choiceButtons_[i]);
+      choiceButtons_[i]->setAutoExclusive(false);
+      choiceButtons_[i]->setChecked(chosen);
+      choiceButtons_[i]->setAutoExclusive(true);
+    }
+    choiceButtons_[i]->setEnabled(!check);
+    QFont font = choiceLabels_[i]->font();
+    font.setBold(check && check->rule == cases[i]);
+    choiceLabels_[i]->setFont(font);
+    const QString words = QString::fromStdString(EdgeRuleText(cases[i]));
+    choiceLabels_[i]->setText(!check                    ? words
+                              : check->rule == cases[i] ? "✓ " + words
+                              : chosen                  ? "✗ " + words
+                                                        : words);
+  }
+}
+
+void ScanView::UpdateControls() {
+  const TracePolygon *p = Current();
+  const bool rows = p && !p->rows.empty();
+  for (QWidget *w : rowControls_) {
+    w->setEnabled(rows && !exerciseOn_);
+  }
+  exerciseButton_->setEnabled(exerciseOn_ || rows);
+  {
+    const QSignalBlocker block(exerciseButton_);
+    exerciseButton_->setChecked(exerciseOn_);
+  }
+  check_->setEnabled(exerciseOn_ && exercise_.Current() && !exercise_.Checked());
+  nextQuestion_->setEnabled(exerciseOn_ && rows);
+  copyResults_->setEnabled(!exercise_.Answers().empty());
+  // The trace, and another rule's fill, would give an exercise's answers away.
+  for (QWidget *w : std::initializer_list<QWidget *>{rules_, roundings_, copy_, saveTrace_}) {
+    w->setEnabled(p && !exerciseOn_);
+  }
+  paint_->setEnabled(p && p->filled && !exerciseOn_);
 }
 
 void ScanView::NextVertexRow() {
@@ -512,7 +1019,7 @@ void ScanView::PreviousVertexRow() {
 
 void ScanView::Play() {
   const TracePolygon *p = Current();
-  if (!p || p->rows.empty()) {
+  if (!p || p->rows.empty() || exerciseOn_) {
     return;
   }
   if (row_ >= p->rows.back().y) {
@@ -547,6 +1054,27 @@ void ScanView::keyPressEvent(QKeyEvent *event) {
     QWidget::keyPressEvent(event);
     return;
   }
+  const bool plain =
+      event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+  if (event->key() == Qt::Key_C && plain) {
+    magnifier_->NextPlace();
+    event->accept();
+    return;
+  }
+  if (exerciseOn_) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && plain) {
+      CheckAnswer();
+    } else if (event->key() == Qt::Key_N && plain) {
+      NextQuestion();
+    } else if (event->key() >= Qt::Key_1 && event->key() <= Qt::Key_9 && plain) {
+      ChooseCase(event->key() - Qt::Key_0);
+    } else {
+      QWidget::keyPressEvent(event);
+      return;
+    }
+    event->accept();
+    return;
+  }
   switch (event->key()) {
   case Qt::Key_Up:
   case Qt::Key_Left:
@@ -571,12 +1099,15 @@ void ScanView::keyPressEvent(QKeyEvent *event) {
   case Qt::Key_Space:
     timer_->isActive() ? Pause() : Play();
     break;
-  case Qt::Key_C:
-    if (event->modifiers() != Qt::NoModifier) {
+  case Qt::Key_D:
+    if (event->modifiers() == Qt::ShiftModifier) {
+      PreviousDifferingRow();
+    } else if (plain) {
+      NextDifferingRow();
+    } else {
       QWidget::keyPressEvent(event);
       return;
     }
-    magnifier_->NextPlace();
     break;
   default:
     QWidget::keyPressEvent(event);
@@ -623,6 +1154,11 @@ void ScanView::RemoveOverlay() {
   overlay_ = false;
 }
 
+std::string ScanView::TraceText(char separator) const {
+  return RuleTraceTable(trace_, choice_ != FillChoice{} ? worked_ : std::vector<RuleFill>{},
+                        separator);
+}
+
 void ScanView::CopyTrace() {
   const std::string text = TraceText('\t');
   QApplication::clipboard()->setText(QString::fromStdString(text));
@@ -651,4 +1187,195 @@ void ScanView::SavePicture() {
   if (image_) {
     ExportPicture(this, image_->Canvas->Bitmap(), "Save picture");
   }
+}
+
+// ---- exercises ----
+
+void ScanView::SetExerciseSeed(std::uint32_t seed) {
+  exercise_ = Exercise(seed);
+  if (exerciseOn_) {
+    StartExercise();
+    FillEdgeTable();
+    ShowRow(exercise_.Row());
+  } else {
+    UpdateRow();
+  }
+}
+
+void ScanView::SetExercise(bool on) {
+  const TracePolygon *p = Current();
+  if (on && (!p || p->rows.empty())) {
+    on = false;
+  }
+  if (on == exerciseOn_) {
+    UpdateControls();
+    return;
+  }
+  Pause();
+  exerciseOn_ = on;
+  status_->clearMessage();
+  if (on) {
+    StartExercise();
+    magnifier_->Show(nullptr, 0, clInfoBk); // the comparison's polygon is no longer shown
+  }
+  FillEdgeTable();
+  ShowRow(on ? exercise_.Row() : row_);
+}
+
+// Asks about the polygon shown: first what the lesson asks of it, else the row in view, the one
+// the class has been looking at.
+void ScanView::StartExercise() {
+  const TracePolygon *p = Current();
+  if (!p) {
+    return;
+  }
+  const std::size_t asked = lesson_.size();
+  lesson_ = exercise_.Start(*p, lesson_);
+  if (lesson_.size() < asked) {
+    exercise_.Next();
+  } else if (!exercise_.AskRow(row_)) {
+    exercise_.Next();
+  }
+}
+
+void ScanView::CheckAnswer() {
+  if (!exerciseOn_ || !exercise_.Current() || exercise_.Checked()) {
+    return;
+  }
+  if (!exercise_.Check()) {
+    status_->showMessage(QString("Choose a case first: press its digit, 1 to %1, or click it.")
+                             .arg(exercise_.RuleChoices().size()),
+                         8000);
+    return;
+  }
+  status_->clearMessage();
+  UpdateRow();
+}
+
+void ScanView::NextQuestion() {
+  if (!exerciseOn_ || !exercise_.Next()) {
+    return;
+  }
+  status_->clearMessage();
+  ShowRow(exercise_.Row());
+}
+
+void ScanView::ChooseCase(int digit) {
+  if (exerciseOn_ && digit >= 1 && exercise_.Choose(static_cast<std::size_t>(digit - 1))) {
+    UpdateRow();
+  }
+}
+
+void ScanView::MarkAt(int x, int y, bool twice) {
+  const Question *q = exercise_.Current();
+  if (!exerciseOn_ || !q) {
+    return;
+  }
+  if (q->kind != QuestionKind::Crossings) {
+    status_->showMessage("This question asks for a case: press its digit, or click it.", 8000);
+    return;
+  }
+  if (exercise_.Checked()) {
+    status_->showMessage("Checked: N asks the next question.", 8000);
+    return;
+  }
+  if (y != q->row) {
+    status_->showMessage(
+        QString("Mark the crossings on row %1, the row framed in orange.").arg(q->row), 8000);
+    return;
+  }
+  if (twice ? exercise_.ToggleDoubleMark(x) : exercise_.ToggleMark(x)) {
+    status_->clearMessage();
+    UpdateRow();
+  }
+}
+
+void ScanView::CopyResults() {
+  const std::string text = exercise_.ResultsText();
+  QApplication::clipboard()->setText(QString::fromStdString(text));
+  const auto n = exercise_.Answers().size();
+  status_->showMessage(QString("The results were copied to the clipboard: %1 %2, a header line "
+                               "first.")
+                           .arg(n)
+                           .arg(n == 1 ? "question" : "questions"),
+                       8000);
+}
+
+void ScanView::TakeLesson(const std::vector<LessonQuestion> &questions, FillChoice compare) {
+  lesson_ = questions;
+  SetChoice(compare);
+  if (exerciseOn_) {
+    StartExercise();
+    FillEdgeTable();
+    ShowRow(exercise_.Row());
+  }
+}
+
+// ---- comparing rules ----
+
+void ScanView::SetChoice(FillChoice choice) {
+  {
+    const QSignalBlocker rules(rules_);
+    const QSignalBlocker roundings(roundings_);
+    rules_->setCurrentIndex(static_cast<int>(
+        std::find(std::begin(FillRules), std::end(FillRules), choice.rule) - FillRules));
+    roundings_->setCurrentIndex(static_cast<int>(
+        std::find(std::begin(CrossingRoundings), std::end(CrossingRoundings), choice.rounding) -
+        CrossingRoundings));
+  }
+  if (choice == choice_) {
+    return;
+  }
+  choice_ = choice;
+  Rework();
+  UpdateRow();
+}
+
+// Works every polygon of the trace again under the choice, on copies that nobody sees.
+void ScanView::Rework() {
+  // The picture may show one of the fills about to go.
+  magnifier_->Show(nullptr, 0, clInfoBk);
+  worked_.clear();
+  comparisons_.clear();
+  if (choice_ == FillChoice{}) {
+    return;
+  }
+  for (const TracePolygon &p : trace_.polygons) {
+    worked_.push_back(WorkFill(p, choice_));
+    comparisons_.push_back(CompareFills(WorkFill(p, FillChoice{}), worked_.back()));
+  }
+}
+
+void ScanView::NextDifferingRow() {
+  if (const RuleComparison *comparison = Comparison()) {
+    for (const RowDifference &d : comparison->differences) {
+      if (d.y > row_) {
+        SetRow(d.y);
+        return;
+      }
+    }
+  }
+}
+
+void ScanView::PreviousDifferingRow() {
+  if (const RuleComparison *comparison = Comparison()) {
+    for (auto d = comparison->differences.rbegin(); d != comparison->differences.rend(); ++d) {
+      if (d->y < row_) {
+        SetRow(d->y);
+        return;
+      }
+    }
+  }
+}
+
+// The fill of every polygon the last Fill filled, as the view shows it under the choice.
+void ScanView::PaintWithRule() {
+  if (!OnPaintWithRule || exerciseOn_ || trace_.polygons.empty()) {
+    return;
+  }
+  std::vector<TracePolygon> polygons;
+  for (std::size_t i = 0; i < trace_.polygons.size(); ++i) {
+    polygons.push_back(i < worked_.size() ? worked_[i].polygon : trace_.polygons[i]);
+  }
+  OnPaintWithRule(polygons, ChoiceName(choice_));
 }

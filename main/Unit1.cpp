@@ -1,6 +1,7 @@
 #include "main/Unit1.h"
 
 #include "fill/FillTrace.h"
+#include "fill/RuleFill.h"
 #include "main/PictureExport.h"
 #include "main/ScanView.h"
 #include "main/SvgFormat.h"
@@ -440,6 +441,8 @@ void TForm1::Button6Click(TObject *) {
   if (!scanView_) {
     scanView_ = new ScanView(Image1);
     scanView_->PlaceBeside(Handle());
+    scanView_->OnPaintWithRule = [this](const std::vector<TracePolygon> &polygons,
+                                        const std::string &rule) { PaintWithRule(polygons, rule); };
   }
   if (!scanView_->isVisible()) {
     scanView_->Trace()->Clear();
@@ -449,6 +452,28 @@ void TForm1::Button6Click(TObject *) {
   scanView_->show();
   scanView_->raise();
   scanView_->activateWindow();
+}
+
+void TForm1::PaintWithRule(const std::vector<TracePolygon> &polygons, const std::string &rule) {
+  undo_.Forget();
+  Drawing->IndexPolygons();
+  bool painted = false;
+  for (const TracePolygon &p : polygons) {
+    if (p.index >= Drawing->PolygonCount) {
+      continue;
+    }
+    PaintRuns(Image1->Canvas, p, FillColor);
+    const PolygonEntry &e = Drawing->PolygonTable[p.index];
+    Drawing->DrawOutline(e.start, e.count, clBlack);
+    for (const TraceRow &row : p.rows) {
+      for (const TraceRun &run : row.runs) {
+        painted = painted || run.First() <= run.Last();
+      }
+    }
+  }
+  notice_ = "Painted with " + rule + ", as an experiment" +
+            (painted ? "; Erase takes it away." : ": no row has a run to paint.");
+  ShowStrip();
 }
 
 void TForm1::Button2Click(TObject *) {

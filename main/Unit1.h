@@ -17,6 +17,7 @@ class QAction;
 class QMenu;
 class QString;
 class ScanView;
+struct TracePolygon;
 
 class TForm1 : public TForm {
 public:
@@ -79,6 +80,11 @@ public:
 
   // The scan view, once opened.
   ScanView *ScanWindow() const;
+
+  // Paints `polygons`, the last Fill's worked under the rule named `rule`, on the drawing area as
+  // Fill paints: each one's runs in the fill colour, then its outline in black. An experiment,
+  // which Erase takes away as it does any fill; one call, for undo to take back whole.
+  void PaintWithRule(const std::vector<TracePolygon> &polygons, const std::string &rule);
 
   explicit TForm1(TComponent *Owner);
   ~TForm1() override;

@@ -322,14 +322,17 @@ private slots:
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1 + 99);
-    QCOMPARE(lines[0], QString("polygon,row,crossings_found,pairs,crossings_sorted,runs"));
+    QCOMPARE(lines[0], QString("polygon,row,crossings_found,pairs,crossings_sorted,runs,rule,"
+                               "rounding"));
     for (int i = 1; i < lines.size(); ++i) {
       const QStringList fields = lines[i].split(',');
-      QCOMPARE(fields.size(), 6);
+      QCOMPARE(fields.size(), 8);
       QCOMPARE(fields[1].toInt(), 50 + i);
       QCOMPARE(fields[2].split(' ').size(), 2);
     }
-    QCOMPARE(lines[50], QString("1,100,130 70,2 3,130 70,71..130"));
+    QCOMPARE(
+        lines[50],
+        QString("1,100,130 70,2 3,130 70,71..130,Fillora's rule,Toward the edge's first point"));
   }
 
   void copyPutsTheTraceOnTheClipboardAsTabSeparatedText() {
@@ -339,7 +342,8 @@ private slots:
     view->CopyTrace();
     const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 100);
-    QCOMPARE(lines[50], QString("1\t100\t130 70\t2 3\t130 70\t71..130"));
+    QCOMPARE(lines[50], QString("1\t100\t130 70\t2 3\t130 70\t71..130\tFillora's rule\tToward the "
+                                "edge's first point"));
     // The view says so.
     QCOMPARE(view->StatusBar()->currentMessage(),
              QString("The trace was copied to the clipboard: 99 rows, a header line first."));
@@ -501,16 +505,24 @@ private slots:
 
   void fitsTheScreenWithEverythingInSight_data() {
     QTest::addColumn<bool>("star");
-    QTest::newRow("quadrilateral") << false;
-    QTest::newRow("star of 50 vertices") << true;
+    QTest::addColumn<bool>("exercise");
+    QTest::newRow("quadrilateral") << false << false;
+    QTest::newRow("star of 50 vertices") << true << false;
+    QTest::newRow("a rule question, the most words") << false << true;
   }
 
   // On whatever screen the test runs (1024 x 768 and 640 x 480 in the suite): at the size it
   // opens with, and at its smallest.
   void fitsTheScreenWithEverythingInSight() {
     QFETCH(bool, star);
+    QFETCH(bool, exercise);
     ScanView *view = ViewOf(star ? Star() : kQuadrilateral);
     view->SetRow(star ? 250 : 120);
+    if (exercise) {
+      view->TakeLesson({LessonQuestion::Vertex(30, 120)});
+      view->SetExercise(true);
+      QTest::keyClick(view, Qt::Key_2);
+    }
     QApplication::processEvents();
     QVERIFY2(EverythingInSight(view).isEmpty(), qPrintable(EverythingInSight(view)));
 

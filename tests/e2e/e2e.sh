@@ -638,6 +638,119 @@ scenario_lessons() {
   e2e_check refused same "$out/$name-filled.png" 0 0 610 500
 }
 
+# The scan view, moved to the screen's top left corner with the keyboard given to it; sets view.
+open_scan_view() {
+  e2e_press Scan
+  e2e_wait_window "Fillora scan view"
+  view=$found_window
+  xdotool windowmove --sync "$view" 0 0
+  xdotool windowfocus --sync "$view"
+  sleep 0.3
+}
+
+# The scan view's buttons and boxes, at the middle of each, from its left and bottom edges: the
+# rows under the picture keep to the bottom whatever the view's height.
+scan_control() {
+  local height
+  height=$(xwininfo -id "$view" | sed -n 's/.*Height: *//p')
+  case $1 in
+  Exercise) echo 48 $((height - 97)) ;;
+  Rule) echo 118 $((height - 69)) ;;
+  Zoom) echo 50 $((height - 40)) ;;
+  *) e2e_fail "no scan view control $1" ;;
+  esac
+}
+
+# Screenshots of the view until `probe CHECK SHOT ARGS...` prints what is wanted, or fails.
+#   view_until STEP WANT CHECK ARGS...
+view_until() {
+  local step=$1 want=$2 got=""
+  shift 2
+  local shot="$out/$step.png" deadline=$((SECONDS + e2e_patience))
+  while true; do
+    import -window "$view" -depth 8 "$shot"
+    got=$("$probe" "$@" | tr '\n' ' ')
+    [ "$got" = "$want" ] && return 0
+    [ "$SECONDS" -lt "$deadline" ] ||
+      e2e_fail "step '$step': '$*' gave '$got', expected '$want'; its screenshot is $shot"
+    sleep 0.1
+  done
+}
+
+# An exercise on the pentagon's vertex row 148, whose crossings are 110 and 140: a real click on
+# Exercise, marks clicked on the magnified row (one right, one a column off), Enter, and the
+# verdict: the right mark, the wrong one and the crossing missed, each in its own colour.
+scenario_exercise() {
+  e2e_polygon "110 160" "110 130" "128 130" "140 148" "128 157"
+  e2e_press Fill
+  e2e_check filled expect 120 150 $grey
+  open_scan_view
+  xdotool key --clearmodifiers Home
+  local i
+  for i in $(seq 17); do
+    xdotool key --clearmodifiers Down
+  done
+  # Zoomed to 12x with four notches of the wheel over the zoom box.
+  local zoom=12
+  # shellcheck disable=SC2046
+  xdotool mousemove --window "$view" $(scan_control Zoom) click --repeat 4 --delay 50 4
+  view_until vertex-row "2 " regions "$out/vertex-row.png" DC0000
+  # shellcheck disable=SC2046
+  xdotool mousemove --window "$view" $(scan_control Exercise) click 1
+  # The row's crossings are hidden; its vertex, framed, stays.
+  view_until exercise "0 " regions "$out/exercise.png" DC0000
+  local x y w h
+  read -r x y w h < <("$probe" boxes "$out/exercise.png" 00C800 | head -n 1)
+  [ -n "${h:-}" ] || e2e_fail "no framed vertex on the row; its screenshot is $out/exercise.png"
+  # The vertex (140, 148) at the frame's middle.
+  local cx=$((x + w / 2)) cy=$((y + h / 2))
+  xdotool mousemove --window "$view" $((cx - 30 * zoom)) "$cy" click 1
+  xdotool mousemove --window "$view" $((cx - 2 * zoom)) "$cy" click 1
+  xdotool mousemove --window "$view" $((cx - 2 * zoom)) $((cy + 60))
+  # The picture's columns are those of the orange frame round the row, which the marks cut into
+  # pieces; the texts beside the picture show the same colours in their legend.
+  local picture
+  picture=$("$probe" boxes "$out/exercise.png" FF8C00 |
+    awk 'NR == 1 || $1 < l { l = $1 } $1 + $3 > r { r = $1 + $3 } END { print l, 0, r - l, 2000 }')
+  # shellcheck disable=SC2086
+  view_until marked "2 " regions "$out/marked.png" 005AFF $picture
+  xdotool key --clearmodifiers Return
+  # shellcheck disable=SC2086
+  view_until checked "1 " regions "$out/checked.png" 28AA28 $picture
+  # shellcheck disable=SC2086
+  view_until checked "1 " regions "$out/checked.png" C800C8 $picture
+  # shellcheck disable=SC2086
+  view_until checked "1 " regions "$out/checked.png" DC0000 $picture
+}
+
+# The flat-bottomed triangle compared under "Previous vertex only", chosen with the wheel over the
+# rule's box: every row differs, marked at the picture's sides and on the slider; row 100 shows
+# Fillora's two crossings circled and the rule's one framed, and the rule's fill paints nothing.
+scenario_compare() {
+  e2e_polygon "100 50" "40 150" "160 150"
+  e2e_press Fill
+  e2e_check filled expect 100 100 $grey
+  open_scan_view
+  xdotool key --clearmodifiers Home Next Next Next Next Down Down Down Down Down Down Down Down \
+    Down
+  # A larger view, zoomed out to 4x with four notches of the wheel over the zoom box: the whole
+  # triangle in sight.
+  xdotool windowsize --sync "$view" 1200 760
+  sleep 0.3
+  # shellcheck disable=SC2046
+  xdotool mousemove --window "$view" $(scan_control Zoom) click --repeat 4 --delay 50 5
+  view_until row-100 "2 " regions "$out/row-100.png" DC0000
+  # shellcheck disable=SC2046
+  xdotool mousemove --window "$view" $(scan_control Rule) click 5
+  xdotool mousemove --window "$view" 5 5
+  view_until compared "1 " regions "$out/compared.png" 0096E6
+  local differing
+  differing=$("$probe" regions "$out/compared.png" E6008C)
+  [ "$differing" -ge 3 ] ||
+    e2e_fail "the rows that differ are not marked: $differing marks; see $out/compared.png"
+  view_until compared "2 " regions "$out/compared.png" DC0000
+}
+
 declare -F "scenario_$scenario" >/dev/null || e2e_fail "no scenario $scenario"
 if declare -F "start_$scenario" >/dev/null; then
   "start_$scenario"

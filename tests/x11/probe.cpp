@@ -7,10 +7,15 @@
 //   probe same FILE OTHER X Y W H     exit 1 unless the rectangle is alike in both files
 //   probe different FILE OTHER X Y W H exit 1 unless some pixel of the rectangle differs
 //   probe size FILE                   prints WIDTHxHEIGHT
-//   probe regions FILE RRGGBB         prints how many separate regions (pixels touching at a side
-//                                     or a corner) are exactly that colour
+//   probe regions FILE RRGGBB [X Y W H]
+//                                     prints how many separate regions (pixels touching at a side
+//                                     or a corner) are exactly that colour, within the rectangle
+//                                     when one is given
+//   probe boxes FILE RRGGBB [X Y W H] prints each such region's bounding box, "X Y W H" a line,
+//                                     from the top
 #include <QApplication>
 #include <QImage>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -43,7 +48,8 @@ QString Describe(const QImage &image, int x, int y) {
 int Usage() {
   std::fprintf(stderr, "usage: probe colors | expect FILE X Y RRGGBB [X Y RRGGBB]... | "
                        "differs FILE X Y W H RRGGBB | same FILE OTHER X Y W H | "
-                       "different FILE OTHER X Y W H | size FILE | regions FILE RRGGBB\n");
+                       "different FILE OTHER X Y W H | size FILE | regions FILE RRGGBB [X Y W H] | "
+                       "boxes FILE RRGGBB [X Y W H]\n");
   return 2;
 }
 
@@ -128,8 +134,14 @@ int main(int argc, char **argv) {
     }
     return 0;
   }
-  if (command == "regions" && argc == 4) {
-    const QImage image = Load(argv[2]);
+  if ((command == "regions" || command == "boxes") && (argc == 4 || argc == 8)) {
+    QImage image = Load(argv[2]);
+    if (argc == 8) {
+      image = image.copy(std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]),
+                         std::atoi(argv[7]));
+    }
+    const int dx0 = argc == 8 ? std::atoi(argv[4]) : 0;
+    const int dy0 = argc == 8 ? std::atoi(argv[5]) : 0;
     const QRgb colour = QString(argv[3]).toUInt(nullptr, 16) & 0xFFFFFF;
     auto is = [&](int x, int y) { return (image.pixel(x, y) & 0xFFFFFF) == colour; };
     const int w = image.width();
@@ -146,9 +158,14 @@ int main(int argc, char **argv) {
         ++regions;
         seen[index(x, y)] = true;
         stack.push_back({x, y});
+        int left = x, top = y, right = x, bottom = y;
         while (!stack.empty()) {
           const auto [px, py] = stack.back();
           stack.pop_back();
+          left = std::min(left, px);
+          right = std::max(right, px);
+          top = std::min(top, py);
+          bottom = std::max(bottom, py);
           for (int dy = -1; dy <= 1; ++dy) {
             for (int dx = -1; dx <= 1; ++dx) {
               const int nx = px + dx;
@@ -160,9 +177,14 @@ int main(int argc, char **argv) {
             }
           }
         }
+        if (command == "boxes") {
+          std::printf("%d %d %d %d\n", dx0 + left, dy0 + top, right - left + 1, bottom - top + 1);
+        }
       }
     }
-    std::printf("%d\n", regions);
+    if (command == "regions") {
+      std::printf("%d\n", regions);
+    }
     return 0;
   }
   if (command == "differs" && argc == 8) {

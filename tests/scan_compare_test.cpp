@@ -1,0 +1,296 @@
+// Comparing rules in the scan view, opened with its button on the real main window: the rows that
+// differ marked in the slider and the picture, their words, the keys that jump to them, Paint with
+// this rule on the drawing area, the export, and exercises, which set the comparison aside.
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+
+#include "FormHarness.h"
+#include "main/ScanMagnifier.h"
+#include "main/ScanView.h"
+
+using namespace harness;
+
+namespace {
+
+using Points = std::vector<std::pair<int, int>>;
+
+const Points kQuadrilateral = {{50, 20}, {150, 60}, {120, 180}, {30, 120}};
+const Points kTriangle = {{100, 50}, {40, 150}, {160, 150}};
+const Points kRectangle = {{10, 10}, {100, 10}, {100, 80}, {10, 80}};
+const Points kDiamond = {{100, 50}, {150, 100}, {100, 150}, {50, 100}};
+// Closed by clicking its first point again: under the first-written rule its upper part is lost.
+const Points kClosedOnFirst = {{100, 100}, {200, 40}, {180, 160}, {100, 100}};
+
+ScanView *ViewOf(const Points &polygon) {
+  Press(Form1->Button6);
+  ScanView *view = Form1->ScanWindow();
+  static_cast<void>(QTest::qWaitForWindowExposed(view));
+  DrawPolygon(polygon);
+  Press(Form1->Button1);
+  return view;
+}
+
+// Opens the list and clicks the item `text`, as a user picks it.
+void Pick(QComboBox *box, const QString &text) {
+  const int index = box->findText(text);
+  QVERIFY2(index >= 0, qPrintable(text));
+  box->showPopup();
+  QAbstractItemView *list = box->view();
+  QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+  const QRect item = list->visualRect(list->model()->index(index, 0));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+  QTRY_VERIFY(!list->isVisible());
+  QCOMPARE(box->currentText(), text);
+}
+
+std::vector<int> Range(int first, int last) {
+  std::vector<int> rows;
+  for (int y = first; y <= last; ++y) {
+    rows.push_back(y);
+  }
+  return rows;
+}
+
+bool Shows(const QImage &image, const QRect &area, const QColor &colour) {
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (image.valid(x, y) && image.pixelColor(x, y) == colour) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Points)
+
+class ScanCompareTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void init() {
+    CreateMainWindow();
+    QSettings().clear();
+  }
+  void cleanup() { DestroyMainWindow(); }
+
+  void choosingARuleMarksTheRowsThatDiffer_data() {
+    QTest::addColumn<Points>("polygon");
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<QString>("rounding");
+    QTest::addColumn<std::vector<int>>("differing");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("words"); // the compare line
+    QTest::newRow("flat-bottomed triangle, previous vertex only")
+        << kTriangle << "Previous vertex only"
+        << "Toward the edge's first point" << Range(51, 149) << 100
+        << "Previous vertex only: 99 of 99 rows differ. Row 100 under Previous vertex only: "
+           "crossings 70; runs none. The edge from (160, 150) to (100, 50) is left out, so this "
+           "row does not meet it; 1 crossing: it has no partner, so nothing is painted on this "
+           "row.";
+    QTest::newRow("diamond, no shortening")
+        << kDiamond << "No shortening"
+        << "Toward the edge's first point" << std::vector<int>{100} << 100
+        << "No shortening: 1 of 99 rows differs. Row 100 under No shortening: crossings 50, 50, "
+           "150, 150; runs none. The vertex (50, 100) is met twice, so the runs on this row swap "
+           "inside and outside; the vertex (150, 100) is met twice, so the runs on this row swap "
+           "inside and outside.";
+    QTest::newRow("rectangle, previous vertex only: the same")
+        << kRectangle << "Previous vertex only"
+        << "Toward the edge's first point" << std::vector<int>{} << 40
+        << "Previous vertex only: 0 of 69 rows differ. Row 40 is the same under both.";
+    QTest::newRow("triangle, nearest column: a row the same")
+        << kTriangle << "Fillora's rule"
+        << "To the nearest column" << std::vector<int>{} << 55
+        << "Fillora's rule, To the nearest column: 80 of 99 rows differ. Row 55 is the same "
+           "under both.";
+  }
+
+  // The rows that differ are marked in the slider and at the picture's sides, the row's words
+  // say why, and the picture shows the rule's fill; Fillora's rule again takes it all away.
+  void choosingARuleMarksTheRowsThatDiffer() {
+    QFETCH(Points, polygon);
+    QFETCH(QString, rule);
+    QFETCH(QString, rounding);
+    QFETCH(std::vector<int>, differing);
+    QFETCH(int, row);
+    QFETCH(QString, words);
+    ScanView *view = ViewOf(polygon);
+    view->SetRow(row);
+    QVERIFY(!view->CompareLabel()->isVisible());
+    if (rule != view->RuleBox()->currentText()) {
+      Pick(view->RuleBox(), rule);
+    }
+    if (rounding != view->RoundingBox()->currentText()) {
+      Pick(view->RoundingBox(), rounding);
+    }
+    QVERIFY(view->Comparison());
+    QCOMPARE(view->CompareLabel()->text(), words);
+    QVERIFY(view->CompareLabel()->isVisible());
+    if (!differing.empty() || rounding == "Toward the edge's first point") {
+      QCOMPARE(view->SliderMarks(), differing);
+    }
+    QCOMPARE(view->Magnifier()->Shown().differing, view->SliderMarks());
+    QCOMPARE(view->Row(), row);
+
+    Pick(view->RuleBox(), "Fillora's rule");
+    Pick(view->RoundingBox(), "Toward the edge's first point");
+    QVERIFY(!view->Comparison());
+    QVERIFY(view->SliderMarks().empty());
+    QVERIFY(view->Magnifier()->Shown().differing.empty());
+    QVERIFY(!view->CompareLabel()->isVisible());
+  }
+
+  // On screen: the slider's marks, the bars at the picture's sides on a differing row, the rule's
+  // crossing framed beside Fillora's circled ones, and the rule's fill in the picture: none.
+  void theTriangleComparedShowsItsFailure() {
+    ScanView *view = ViewOf(kTriangle);
+    view->SetRow(100);
+    view->ZoomBox()->setValue(2); // the whole row in the picture
+    ScanMagnifier *m = view->Magnifier();
+    QCOMPARE(FromQColor(m->grab().toImage().pixelColor(m->CellCentre(100, 95).toPoint())), clGray);
+    Pick(view->RuleBox(), "Previous vertex only");
+    QApplication::processEvents();
+    const QImage picture = m->grab().toImage();
+    QCOMPARE(FromQColor(picture.pixelColor(m->CellCentre(100, 95).toPoint())),
+             ColorToRGB(clInfoBk));
+    const int y = m->CellCentre(0, 100).toPoint().y();
+    QCOMPARE(picture.pixelColor(2, y), ScanMagnifier::DifferingColor());
+    QCOMPARE(picture.pixelColor(m->width() - 3, y), ScanMagnifier::DifferingColor());
+    QCOMPARE(m->Shown().compared, std::vector<int>{70});
+    QCOMPARE(m->Shown().circled.size(), std::size_t(2));
+    const QImage slider = view->RowSlider()->grab().toImage();
+    QVERIFY(Shows(slider, slider.rect(), ScanMagnifier::DifferingColor()));
+    QVERIFY(view->FoundLabel()->text().startsWith("Fillora's rule, crossings as found: "));
+  }
+
+  // D and Shift+D step to the next and the previous row that differs: under the first-written
+  // rule the polygon closed on its first point loses rows 41 to 99, and row 100 differs too.
+  void keysJumpToTheRowsThatDiffer() {
+    ScanView *view = ViewOf(kClosedOnFirst);
+    Pick(view->RuleBox(), "Previous vertex only");
+    const std::vector<RowDifference> &rows = view->Comparison()->differences;
+    QCOMPARE(rows.front().y, 41);
+    QTest::keyClick(view, Qt::Key_Home);
+    QCOMPARE(view->Row(), 41);
+    QTest::keyClick(view, Qt::Key_D);
+    QCOMPARE(view->Row(), 42);
+    QTest::keyClick(view, Qt::Key_End);
+    QTest::keyClick(view, Qt::Key_D, Qt::ShiftModifier);
+    QCOMPARE(view->Row(), rows.back().y);
+    QTest::keyClick(view, Qt::Key_D);
+    QCOMPARE(view->Row(), rows.back().y);
+  }
+
+  // The runs painted in the fill colour are exactly the runs the view shows, each polygon's
+  // outline drawn over them, nothing else changed; Erase takes them away as any fill.
+  void paintWithThisRulePaintsExactlyTheRunsShown() {
+    ChooseColor(QColor(0, 0, 255), true);
+    const TColor blue = 0xFF0000;
+    ScanView *view = ViewOf(kClosedOnFirst);
+    Press(Form1->Button2);
+    const auto before = Snapshot();
+    Pick(view->RuleBox(), "Previous vertex only");
+    const RuleFill *worked = view->Worked();
+    QVERIFY(worked);
+    QTest::mouseClick(view->PaintButton(), Qt::LeftButton);
+    const auto after = Snapshot();
+    const QImage shown = ScanMagnifier::Reconstruction(worked->polygon, 500, clInfoBk);
+    int painted = 0;
+    int unpaintedRows = 0;
+    for (int y = 0; y < AreaHeight; ++y) {
+      bool anyRun = false;
+      for (int x = 0; x < AreaWidth; ++x) {
+        const std::size_t i = static_cast<std::size_t>(y) * AreaWidth + x;
+        const TColor was = TBitmap::FromWord(before[i]);
+        const TColor now = TBitmap::FromWord(after[i]);
+        const bool inRun = FromQColor(shown.pixelColor(x, y)) == blue;
+        anyRun = anyRun || inRun;
+        if (inRun && was == ColorToRGB(clInfoBk)) {
+          QVERIFY2(now == blue, qPrintable(QString("%1,%2 is in a run").arg(x).arg(y)));
+          ++painted;
+        } else if (!inRun && now != was) {
+          // Only the outline and the start marker are drawn again.
+          QVERIFY2(now == clBlack || now == clRed,
+                   qPrintable(QString("%1,%2 lies in no run").arg(x).arg(y)));
+        }
+      }
+      unpaintedRows += !anyRun && y > 40 && y < 100;
+    }
+    QVERIFY(painted > 1000);
+    QCOMPARE(unpaintedRows, 59); // the upper part, lost under the first-written rule
+    QCOMPARE(QString::fromStdString(Caption(Form1->Panel3)),
+             QString("Painted with Previous vertex only, as an experiment; Erase takes it away."));
+    Press(Form1->Button2);
+    QVERIFY(Changed(before, Snapshot()).empty());
+  }
+
+  // With Fillora's own rule, Paint paints what Fill painted; where the rule paints no run, the
+  // strip says so.
+  void paintWithFillorasRuleIsTheFillItself() {
+    ScanView *view = ViewOf(kQuadrilateral);
+    Press(Form1->Button2);
+    Press(Form1->Button1);
+    const auto filled = Snapshot();
+    Press(Form1->Button2);
+    QTest::mouseClick(view->PaintButton(), Qt::LeftButton);
+    QVERIFY(Changed(filled, Snapshot()).empty());
+    QCOMPARE(QString::fromStdString(Caption(Form1->Panel3)),
+             QString("Painted with Fillora's rule, as an experiment; Erase takes it away."));
+
+    Press(Form1->Button5);
+    view = ViewOf(kTriangle);
+    Pick(view->RuleBox(), "Previous vertex only");
+    QTest::mouseClick(view->PaintButton(), Qt::LeftButton);
+    QCOMPARE(QString::fromStdString(Caption(Form1->Panel3)),
+             QString("Painted with Previous vertex only, as an experiment: no row has a run to "
+                     "paint."));
+  }
+
+  // The export holds Fillora's rows and then the rule's, each naming its rule and rounding.
+  void theTraceGainsTheRulesRows() {
+    ScanView *view = ViewOf(kTriangle);
+    Pick(view->RuleBox(), "Previous vertex only");
+    view->CopyTrace();
+    const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1 + 99 + 99);
+    QCOMPARE(lines[50], QString("1\t100\t130 70\t2 3\t130 70\t71..130\tFillora's rule\tToward the "
+                                "edge's first point"));
+    QCOMPARE(lines[99 + 50],
+             QString("1\t100\t70\t2\t70\t\tPrevious vertex only\tToward the edge's first point"));
+  }
+
+  // Exercises check against Fillora's fill: while they are on, no rule is compared, nor painted,
+  // nor the trace exported; afterwards the comparison is back.
+  void exercisesSetTheComparisonAside() {
+    ScanView *view = ViewOf(kTriangle);
+    view->TakeLesson({}, {FillRule::PreviousVertex, CrossingRounding::TowardFirstPoint});
+    QCOMPARE(view->RuleBox()->currentText(), QString("Previous vertex only"));
+    QVERIFY(view->Comparison());
+    view->SetRow(100);
+    view->ZoomBox()->setValue(2);
+    QTest::mouseClick(view->ExerciseButton(), Qt::LeftButton);
+    QVERIFY(!view->Comparison());
+    QVERIFY(view->SliderMarks().empty());
+    QVERIFY(!view->CompareLabel()->isVisible());
+    for (QWidget *w : std::initializer_list<QWidget *>{view->RuleBox(), view->RoundingBox(),
+                                                       view->PaintButton()}) {
+      QVERIFY(!w->isEnabled());
+    }
+    ScanMagnifier *m = view->Magnifier();
+    QCOMPARE(FromQColor(m->grab().toImage().pixelColor(m->CellCentre(100, 95).toPoint())), clGray);
+    QTest::mouseClick(view->ExerciseButton(), Qt::LeftButton);
+    QVERIFY(view->Comparison());
+    QCOMPARE(view->SliderMarks(), Range(51, 149));
+  }
+};
+
+QTEST_MAIN(ScanCompareTest)
+#include "scan_compare_test.moc"

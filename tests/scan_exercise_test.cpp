@@ -1,0 +1,342 @@
+// Exercises in the scan view, opened with its button on the real main window: what the mode
+// hides and gives back, marks made with real clicks in the picture, the keys, rule questions, the
+// score and the results, and the rows picked at random.
+#include <QClipboard>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <set>
+
+#include "FormHarness.h"
+#include "main/ScanMagnifier.h"
+#include "main/ScanView.h"
+
+using namespace harness;
+
+namespace {
+
+const std::vector<std::pair<int, int>> kQuadrilateral = {
+    {50, 20}, {150, 60}, {120, 180}, {30, 120}};
+
+ScanView *ViewOf(const std::vector<std::pair<int, int>> &polygon) {
+  Press(Form1->Button6);
+  ScanView *view = Form1->ScanWindow();
+  static_cast<void>(QTest::qWaitForWindowExposed(view));
+  DrawPolygon(polygon);
+  Press(Form1->Button1);
+  return view;
+}
+
+// Brings column x of row y into the picture with C, as a student walks along the row, and
+// clicks it.
+void ClickCell(ScanView *view, int x, int y, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  ScanMagnifier *m = view->Magnifier();
+  const QRect inside = m->rect().adjusted(8, 8, -8, -8);
+  for (int i = 0; i < 20 && !inside.contains(m->CellCentre(x, y).toPoint()); ++i) {
+    QTest::keyClick(view, Qt::Key_C);
+  }
+  QVERIFY2(inside.contains(m->CellCentre(x, y).toPoint()),
+           qPrintable(QString("column %1 is not brought into the picture").arg(x)));
+  QTest::mouseClick(m, Qt::LeftButton, modifiers, m->CellCentre(x, y).toPoint());
+}
+
+std::vector<std::pair<int, ScanMagnifier::MarkKind>> MarksShown(ScanView *view) {
+  std::vector<std::pair<int, ScanMagnifier::MarkKind>> marks;
+  for (const ScanMagnifier::Mark &m : view->Magnifier()->Shown().marks) {
+    marks.push_back({m.x, m.kind});
+  }
+  return marks;
+}
+
+// Whether any cell of the edge table shows `text`.
+bool TableShows(QTableWidget *table, const QString &text) {
+  for (int r = 0; r < table->rowCount(); ++r) {
+    for (int c = 0; c < table->columnCount(); ++c) {
+      if (table->item(r, c)->text().contains(text)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool AnyPairHighlighted(QTableWidget *table) {
+  for (int r = 0; r < table->rowCount(); ++r) {
+    if (table->item(r, 0)->font().bold()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+} // namespace
+
+class ScanExerciseTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void init() {
+    CreateMainWindow();
+    QSettings().clear();
+  }
+  void cleanup() { DestroyMainWindow(); }
+
+  // The row in view is asked first. Its crossings, sorted crossings and runs, the pairs that meet
+  // it and the rows from it down are hidden, and the picture follows the polygon, not the
+  // crossings; the edges, the vertices and the rows above stay. Leaving gives it all back.
+  void exerciseHidesTheRowsAnswerAndGivesItBack() {
+    ScanView *view = ViewOf(kQuadrilateral);
+    view->SetRow(120);
+    ScanMagnifier *m = view->Magnifier();
+    QVERIFY(AnyPairHighlighted(view->EdgeTable()));
+    QTest::mouseClick(view->ExerciseButton(), Qt::LeftButton);
+    QVERIFY(view->ExerciseOn());
+    QVERIFY(view->ExerciseButton()->isChecked());
+    QCOMPARE(view->Row(), 120);
+    QCOMPARE(view->QuestionLabel()->text(),
+             QString("Where does row 120 meet the outline? Mark each crossing, then Check."));
+
+    for (QLabel *label : {view->FoundLabel(), view->SortedLabel(), view->RunsLabel()}) {
+      QVERIFY(!label->isVisible());
+    }
+    QVERIFY(!AnyPairHighlighted(view->EdgeTable()));
+    QVERIFY(m->Shown().circled.empty());
+    QCOMPARE(m->Shown().paintedThrough, 119);
+    // Along the polygon's width from V1 (30, 120), never at the crossing 135.
+    const std::vector<int> places = m->Places();
+    QCOMPARE(places.front(), 30);
+    QCOMPARE(places.back(), 150);
+    QCOMPARE(std::count(places.begin(), places.end(), 135), 0);
+    QVERIFY(m->rect().contains(m->CellCentre(30, 120).toPoint()));
+    QCOMPARE(view->EdgeTable()->rowCount(), 4);
+    QVERIFY(TableShows(view->EdgeTable(), "(30, 119)")); // a crossing question keeps the starts
+    const QImage shown = m->grab().toImage();
+    QCOMPARE(FromQColor(shown.pixelColor(m->CellCentre(40, 119).toPoint())), clGray);
+    QCOMPARE(FromQColor(shown.pixelColor(m->CellCentre(40, 120).toPoint())), ColorToRGB(clInfoBk));
+    // The row stays the question's.
+    QTest::keyClick(view, Qt::Key_Down);
+    view->SetRow(50);
+    QCOMPARE(view->Row(), 120);
+    QVERIFY(!view->RowSlider()->isEnabled());
+
+    QTest::mouseClick(view->ExerciseButton(), Qt::LeftButton);
+    QVERIFY(!view->ExerciseOn());
+    for (QLabel *label : {view->FoundLabel(), view->SortedLabel(), view->RunsLabel()}) {
+      QVERIFY(label->isVisible());
+    }
+    QVERIFY(AnyPairHighlighted(view->EdgeTable()));
+    QCOMPARE(m->Shown().circled.size(), std::size_t(2));
+    QCOMPARE(m->Shown().paintedThrough, 120);
+    QTest::keyClick(view, Qt::Key_Down);
+    QCOMPARE(view->Row(), 121);
+  }
+
+  // Clicks on the row mark it, Shift+click marks a column twice; a click on another row or a drag
+  // marks nothing. Enter checks: each mark right or wrong, the crossings missed hollow, the runs
+  // painted, the verdict and the explanation.
+  void realClicksMarkTheRowAndEnterChecksIt() {
+    ScanView *view = ViewOf(kQuadrilateral);
+    view->SetRow(40);
+    QTest::mouseClick(view->ExerciseButton(), Qt::LeftButton);
+    using Kind = ScanMagnifier::MarkKind;
+
+    ClickCell(view, 44, 40);
+    ClickCell(view, 100, 40, Qt::ShiftModifier);
+    QCOMPARE(view->Session().Marks(), (std::vector<int>{44, 100, 100}));
+    ClickCell(view, 100, 40, Qt::ShiftModifier); // the second mark taken back
+    ClickCell(view, 70, 41);
+    QCOMPARE(view->Session().Marks(), (std::vector<int>{44, 100}));
+    QCOMPARE(view->StatusBar()->currentMessage(),
+             QString("Mark the crossings on row 40, the row framed in orange."));
+    ScanMagnifier *m = view->Magnifier();
+    const QPoint from = m->CellCentre(60, 40).toPoint();
+    QTest::mousePress(m, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(m, from + QPoint(30, 0));
+    QTest::mouseRelease(m, Qt::LeftButton, Qt::NoModifier, from + QPoint(30, 0));
+    QCOMPARE(view->Session().Marks(), (std::vector<int>{44, 100}));
+    QCOMPARE(MarksShown(view),
+             (std::vector<std::pair<int, Kind>>{{44, Kind::Marked}, {100, Kind::Marked}}));
+
+    QTest::keyClick(view, Qt::Key_Return);
+    QVERIFY(view->Session().Checked());
+    QVERIFY(view->VerdictLabel()->text().startsWith(
+        "<b>Wrong: 1 of 2 marks right, 1 crossing missed.</b> Row 40 meets 2 pairs (2, 3): 2 "
+        "crossings, 1 run."));
+    QCOMPARE(MarksShown(view), (std::vector<std::pair<int, Kind>>{
+                                   {44, Kind::Wrong}, {100, Kind::Right}, {45, Kind::Missed}}));
+    QCOMPARE(m->Shown().paintedThrough, 40);
+    QVERIFY(view->RunsLabel()->isVisible());
+    QVERIFY(AnyPairHighlighted(view->EdgeTable()));
+    // On screen: the right mark filled, the wrong one a square, the missed crossing a ring round
+    // an empty middle.
+    for (int i = 0; i < 20 && !m->rect().contains(m->CellCentre(100, 40).toPoint()); ++i) {
+      QTest::keyClick(view, Qt::Key_C);
+    }
+    QImage shown = m->grab().toImage();
+    QCOMPARE(shown.pixelColor(m->CellCentre(100, 40).toPoint()), ScanMagnifier::RightColor());
+    for (int i = 0; i < 20 && !m->rect().contains(m->CellCentre(44, 40).toPoint()); ++i) {
+      QTest::keyClick(view, Qt::Key_C);
+    }
+    shown = m->grab().toImage();
+    QCOMPARE(shown.pixelColor(m->CellCentre(44, 40).toPoint()), ScanMagnifier::WrongColor());
+    const QPoint missed = m->CellCentre(45, 40).toPoint();
+    QCOMPARE(FromQColor(shown.pixelColor(missed)), clGray); // the run painted through it
+    bool ring = false;
+    for (int dx = -m->Zoom(); dx <= m->Zoom() && !ring; ++dx) {
+      ring = shown.pixelColor(missed + QPoint(dx, 0)) == ScanMagnifier::CrossingColor();
+    }
+    QVERIFY(ring);
+    // A checked row takes no more marks.
+    ClickCell(view, 45, 40);
+    QCOMPARE(view->Session().Marks(), (std::vector<int>{44, 100}));
+  }
+
+  // A lesson's vertex is asked first. Until Check the edge table does not tell the case, the
+  // pairs left out nor the shortened starts; digits choose, Enter checks; then the right case,
+  // the rows around the vertex and the table come back.
+  void ruleQuestionHidesTheCaseUntilChecked() {
+    ScanView *view = ViewOf(kQuadrilateral);
+    view->TakeLesson({LessonQuestion::Vertex(30, 120)});
+    QTest::mouseClick(view->ExerciseButton(), Qt::LeftButton);
+    QCOMPARE(view->QuestionLabel()->text(),
+             QString("Which case does the vertex rule give the edge leaving V1 (30, 120)?"));
+    QCOMPARE(view->Row(), 120);
+    QTableWidget *table = view->EdgeTable();
+    for (int r = 0; r < table->rowCount(); ++r) {
+      QCOMPARE(table->item(r, 0)->text(), QString());
+    }
+    QCOMPARE(table->item(1, 1)->text(), QString("(30, 120)"));
+    QCOMPARE(table->item(1, 3)->text(), QString("V1 (30, 120): shown after Check"));
+    QVERIFY(!TableShows(table, "(30, 119)"));
+    QVERIFY(!TableShows(table, QString::fromStdString(EdgeRuleText(EdgeRule::GoesUp))));
+
+    const std::vector<EdgeRule> cases = view->Session().RuleChoices();
+    QCOMPARE(view->ChoiceButtons().size(), cases.size());
+    const auto right = std::find(cases.begin(), cases.end(), EdgeRule::GoesUp) - cases.begin();
+    QVERIFY(right < static_cast<long>(cases.size()));
+    QTest::keyClick(view, Qt::Key_Return); // nothing chosen yet
+    QVERIFY(!view->Session().Checked());
+    QCOMPARE(
+        view->StatusBar()->currentMessage(),
+        QString("Choose a case first: press its digit, 1 to %1, or click it.").arg(cases.size()));
+    QTest::keyClick(view, static_cast<Qt::Key>(Qt::Key_1 + right));
+    QVERIFY(view->ChoiceButtons()[static_cast<std::size_t>(right)]->isChecked());
+    QTest::keyClick(view, Qt::Key_Enter);
+    QVERIFY(view->Session().Checked());
+    const QString verdict = view->VerdictLabel()->text();
+    QVERIFY2(verdict.startsWith("<b>Right: that is the case.</b> V1 (30, 120): the outline goes up "
+                                "through this vertex"),
+             qPrintable(verdict));
+    QVERIFY(verdict.contains("<br>Row 119: crossings 30 135, runs 30..134; the edges at V1 meet "
+                             "it once, at 30."));
+    QVERIFY(TableShows(table, "(30, 119)"));
+    QVERIFY(TableShows(table, QString::fromStdString(EdgeRuleText(EdgeRule::GoesUp))));
+    QCOMPARE(table->item(0, 0)->text(), QString("1"));
+    // The picture shows the rows around the vertex, their crossings circled.
+    QCOMPARE(view->Magnifier()->Shown().paintedThrough, 121);
+    QCOMPARE(view->Magnifier()->Shown().circled.size(), std::size_t(6));
+  }
+
+  // The lesson's questions come first, in order; the score counts what was checked, and Copy
+  // results puts every answer on the clipboard.
+  void scoreCountsAndResultsAreCopied() {
+    ScanView *view = ViewOf(kQuadrilateral);
+    view->TakeLesson({LessonQuestion::Row(40), LessonQuestion::Row(100),
+                      LessonQuestion::Vertex(50, 20), LessonQuestion::Vertex(999, 1)});
+    QTest::mouseClick(view->ExerciseButton(), Qt::LeftButton);
+    QCOMPARE(view->ScoreLabel()->toolTip(), QString("Crossings: 0 of 0 rows right; rule: 0 of 0"));
+    QVERIFY(!view->CopyResultsButton()->isEnabled());
+
+    QCOMPARE(view->Row(), 40);
+    ClickCell(view, 45, 40);
+    ClickCell(view, 100, 40);
+    QTest::mouseClick(view->CheckButton(), Qt::LeftButton);
+    QVERIFY(!view->CheckButton()->isEnabled());
+    QTest::keyClick(view, Qt::Key_N);
+    QCOMPARE(view->Row(), 100);
+    QTest::keyClick(view, Qt::Key_Return); // no marks: wrong
+    QTest::mouseClick(view->NextQuestionButton(), Qt::LeftButton);
+    QCOMPARE(view->Session().Current()->kind, QuestionKind::Rule);
+    QCOMPARE(view->Row(), 20);
+    const std::vector<EdgeRule> cases = view->Session().RuleChoices();
+    const auto highestTop =
+        std::find(cases.begin(), cases.end(), EdgeRule::HighestTop) - cases.begin();
+    view->ChoiceButtons()[static_cast<std::size_t>(highestTop)]->click();
+    QTest::keyClick(view, Qt::Key_Return);
+    QTest::keyClick(view, Qt::Key_N); // a row at random, left open
+
+    QCOMPARE(view->ScoreLabel()->toolTip(), QString("Crossings: 1 of 2 rows right; rule: 1 of 1"));
+    QTest::mouseClick(view->CopyResultsButton(), Qt::LeftButton);
+    const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[0],
+             QString("question\tpolygon\tkind\trow\tvertex\tanswer\tright_answer\tresult"));
+    QCOMPARE(lines[1], QString("1\t1\tcrossings\t40\t\t45 100\t45 100\tright"));
+    QCOMPARE(lines[2], QString("2\t1\tcrossings\t100\t\t\t33 140\twrong"));
+    const QString words = QString::fromStdString(EdgeRuleText(EdgeRule::HighestTop));
+    QCOMPARE(lines[3], "3\t1\trule\t20\tV2 (50, 20)\t" + words + "\t" + words + "\tright");
+    QCOMPARE(view->StatusBar()->currentMessage(),
+             QString("The results were copied to the clipboard: 3 questions, a header line "
+                     "first."));
+    // The score stays when the mode is left.
+    QTest::mouseClick(view->ExerciseButton(), Qt::LeftButton);
+    QCOMPARE(view->ScoreLabel()->toolTip(), QString("Crossings: 1 of 2 rows right; rule: 1 of 1"));
+  }
+
+  // With a fixed seed, N asks rows at random, vertex rows at least half the time, never the same
+  // row twice running; each vertex row is followed by the rule at its vertex.
+  void nextQuestionPicksVertexRowsAtLeastHalfTheTime() {
+    ScanView *view = ViewOf(kQuadrilateral);
+    view->SetExerciseSeed(2024);
+    QTest::mouseClick(view->ExerciseButton(), Qt::LeftButton);
+    std::vector<int> rows;
+    int vertexRows = 0;
+    while (rows.size() < 300) {
+      QTest::keyClick(view, Qt::Key_N);
+      const Question *q = view->Session().Current();
+      QVERIFY(q);
+      QCOMPARE(view->Row(), q->row);
+      if (q->kind == QuestionKind::Rule) {
+        QCOMPARE(q->row, rows.back());
+        continue;
+      }
+      if (!rows.empty()) {
+        QVERIFY(q->row != rows.back());
+      }
+      rows.push_back(q->row);
+      vertexRows += q->row == 60 || q->row == 120;
+    }
+    QVERIFY2(2 * vertexRows >= 300, qPrintable(QString("%1 vertex rows of 300").arg(vertexRows)));
+    QVERIFY(std::set<int>(rows.begin(), rows.end()).size() > 30);
+  }
+
+  // A new Fill while exercises are on asks about the polygon now filled, the score kept; a
+  // drawing with nothing to ask about ends them.
+  void exercisesFollowANewFill() {
+    ScanView *view = ViewOf(kQuadrilateral);
+    view->SetRow(40);
+    QTest::mouseClick(view->ExerciseButton(), Qt::LeftButton);
+    ClickCell(view, 45, 40);
+    ClickCell(view, 100, 40);
+    QTest::keyClick(view, Qt::Key_Return);
+    DrawPolygon({{300, 300}, {400, 300}, {350, 400}});
+    Press(Form1->Button3);
+    Click(350, 330);
+    Press(Form1->Button1);
+    QVERIFY(view->ExerciseOn());
+    QCOMPARE(view->Session().Polygon().index, 1);
+    QCOMPARE(view->Row(), 301);
+    QCOMPARE(view->ScoreLabel()->toolTip(), QString("Crossings: 1 of 1 rows right; rule: 0 of 0"));
+    Press(Form1->Button5); // New
+    QVERIFY(!view->ExerciseOn());
+    QTest::keyClick(view, Qt::Key_N);
+    QVERIFY(!view->ExerciseOn());
+    QVERIFY(!view->ExerciseButton()->isEnabled());
+  }
+};
+
+QTEST_MAIN(ScanExerciseTest)
+#include "scan_exercise_test.moc"
