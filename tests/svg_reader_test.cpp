@@ -348,8 +348,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "row 120; vertex 30,120; row 121; vertex 150,60",
                    {}},
         LessonCase{"the_area_s_edges",
-                   R"(<fillora:question row="0"/><fillora:question
-                   row="499"/><fillora:question vertex="0,0"/><fillora:question vertex="609,499"/>)",
+                   R"(<fillora:question row="0"/><fillora:question row="499"/>
+                      <fillora:question vertex="0,0"/><fillora:question vertex="609,499"/>)",
                    "row 0; row 499; vertex 0,0; vertex 609,499",
                    {}},
         LessonCase{"spaces_around_the_numbers",
