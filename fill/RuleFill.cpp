@@ -35,6 +35,24 @@ std::string ChoiceName(FillChoice choice) {
   return name;
 }
 
+std::optional<FillRule> RuleNamed(const std::string &name) {
+  for (FillRule rule : FillRules) {
+    if (RuleName(rule) == name) {
+      return rule;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<CrossingRounding> RoundingNamed(const std::string &name) {
+  for (CrossingRounding rounding : CrossingRoundings) {
+    if (RoundingName(rounding) == name) {
+      return rounding;
+    }
+  }
+  return std::nullopt;
+}
+
 int RoundedCrossingX(const Vertex &p, const Vertex &q, int y, CrossingRounding rounding) {
   if (rounding == CrossingRounding::TowardFirstPoint) {
     return Fillora::CrossingX(p, q, y);

@@ -22,6 +22,7 @@
 // and for every crossing.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,9 @@ std::string RuleName(FillRule rule);
 std::string RoundingName(CrossingRounding rounding);
 // The rule's name, and after a comma the rounding's where it is not the default.
 std::string ChoiceName(FillChoice choice);
+// The rule or the rounding of that name, exactly as RuleName and RoundingName give it.
+std::optional<FillRule> RuleNamed(const std::string &name);
+std::optional<CrossingRounding> RoundingNamed(const std::string &name);
 
 // The column where row y meets the line through p and q, which must not be level.
 int RoundedCrossingX(const Vertex &p, const Vertex &q, int y, CrossingRounding rounding);

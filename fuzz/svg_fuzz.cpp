@@ -3,14 +3,16 @@
 //
 // Whatever the input, the reader either refuses it with a reason, having kept nothing, or gives a
 // drawing the store can hold: at most 100 polygons of 1 to 50 points on the drawing area, 500
-// records with the separators, fills of closed polygons only. Such a drawing replays onto the
-// store as the vertex table it describes, and it makes the round trip: written and read again it
-// is the same drawing, and written again the same bytes.
+// records with the separators, fills of closed polygons only, questions on the drawing area, and
+// only the rules and roundings the scan view offers. Such a drawing replays onto the store as the
+// vertex table it describes, and it makes the round trip: written and read again it is the same
+// drawing, and written again the same bytes.
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
+#include "fill/RuleFill.h"
 #include "main/SvgReader.h"
 #include "main/SvgWriter.h"
 
@@ -59,6 +61,14 @@ void ExpectFits(const DrawingRecord &d) {
   }
   EXPECT(d.fillColor <= 0xFFFFFF, "fill colour %08x", d.fillColor);
   EXPECT(d.selected >= 0 && d.selected < Fillora::MaxPolygons, "selected %d", d.selected);
+  for (const QuestionRecord &q : d.questions) {
+    EXPECT(q.x >= 0 && q.x < AreaWidth && q.y >= 0 && q.y < AreaHeight && (q.vertex || q.x == 0),
+           "a question about (%d, %d), off the drawing area", q.x, q.y);
+  }
+  EXPECT(d.compare.rule.empty() ? d.compare.rounding.empty() : !!RuleNamed(d.compare.rule),
+         "compared with the rule \"%s\"", d.compare.rule.c_str());
+  EXPECT(d.compare.rounding.empty() || RoundingNamed(d.compare.rounding),
+         "compared with the rounding \"%s\"", d.compare.rounding.c_str());
 }
 
 } // namespace

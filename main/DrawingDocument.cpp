@@ -18,6 +18,24 @@ void DrawingDocument::Opened(const QString &path, const DrawingRecord &drawing, 
   saved_ = drawing;
   title_ = drawing.title;
   note_ = drawing.note;
+  questions_ = drawing.questions;
+  compare_ = drawing.compare;
+}
+
+std::vector<LessonQuestion> DrawingDocument::LessonQuestions() const {
+  std::vector<LessonQuestion> questions;
+  for (const QuestionRecord &q : questions_) {
+    questions.push_back(q.vertex ? LessonQuestion::Vertex(q.x, q.y) : LessonQuestion::Row(q.y));
+  }
+  return questions;
+}
+
+std::optional<FillChoice> DrawingDocument::LessonCompare() const {
+  const std::optional<FillRule> rule = RuleNamed(compare_.rule);
+  if (!rule) {
+    return std::nullopt;
+  }
+  return FillChoice{*rule, RoundingNamed(compare_.rounding).value_or(FillChoice{}.rounding)};
 }
 
 void DrawingDocument::Saved(const QString &path, const DrawingRecord &drawing) {

@@ -4,8 +4,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "fill/Exercise.h"
+#include "fill/RuleFill.h"
 #include "store/DrawingRecord.h"
 
 class DrawingDocument {
@@ -24,6 +28,12 @@ public:
   // The title and the note of the file, kept for writing it again.
   const std::string &Title() const { return title_; }
   const std::string &Note() const { return note_; }
+  // What the file's lesson asks of the scan view, kept for writing the file again too.
+  const std::vector<QuestionRecord> &Questions() const { return questions_; }
+  const CompareRecord &Compare() const { return compare_; }
+  // The same as the scan view takes them (ScanView::TakeLesson): none for a new drawing.
+  std::vector<LessonQuestion> LessonQuestions() const;
+  std::optional<FillChoice> LessonCompare() const;
 
   // Whether `now` differs from the drawing as it was opened or last saved.
   bool Modified(const DrawingRecord &now) const { return now != saved_; }
@@ -42,4 +52,6 @@ private:
   DrawingRecord saved_;
   std::string title_;
   std::string note_;
+  std::vector<QuestionRecord> questions_;
+  CompareRecord compare_;
 };

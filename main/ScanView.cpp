@@ -1301,9 +1301,15 @@ void ScanView::CopyResults() {
                        8000);
 }
 
-void ScanView::TakeLesson(const std::vector<LessonQuestion> &questions, FillChoice compare) {
+void ScanView::TakeLesson(const std::vector<LessonQuestion> &questions,
+                          std::optional<FillChoice> compare) {
   lesson_ = questions;
-  SetChoice(compare);
+  if (compare) {
+    SetChoice(*compare);
+  } else if (lessonChoice_ && choice_ == *lessonChoice_) {
+    SetChoice({});
+  }
+  lessonChoice_ = compare;
   if (exerciseOn_) {
     StartExercise();
     FillEdgeTable();

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,8 +54,11 @@ public:
   void TraceChanged();
 
   // What a lesson asks: `questions` first in the exercises, on the polygon they fit (a row it
-  // scans, a vertex at the point named), and `compare` chosen as the rule to compare with.
-  void TakeLesson(const std::vector<LessonQuestion> &questions, FillChoice compare = {});
+  // scans, a vertex at the point named), in place of any the last lesson left; and `compare`,
+  // when it names one, chosen as the rule to compare with. Without one, a rule the last lesson
+  // chose gives way to Fillora's, unless the user has chosen another since.
+  void TakeLesson(const std::vector<LessonQuestion> &questions,
+                  std::optional<FillChoice> compare = std::nullopt);
 
   // Asked to paint `polygons` (the last Fill's, worked under the rule named `rule`) on the
   // drawing area: Paint with this rule.
@@ -171,8 +175,9 @@ private:
 
   Exercise exercise_;
   bool exerciseOn_ = false;
-  std::vector<LessonQuestion> lesson_; // the lesson's questions not yet asked
-  bool tableHidesCases_ = false;       // the edge table shows what a rule question asks
+  std::vector<LessonQuestion> lesson_;     // the lesson's questions not yet asked
+  std::optional<FillChoice> lessonChoice_; // the rule the last lesson chose
+  bool tableHidesCases_ = false;           // the edge table shows what a rule question asks
   // The question whose choices are shown, and whether it was checked.
   Question choicesFor_;
   bool choicesChecked_ = false;

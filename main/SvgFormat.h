@@ -9,6 +9,9 @@
 //     <metadata>
 //       <fillora:drawing fill-color="#808080" apply-for-all="false" selected="1">
 //         <fillora:note>Row 120 meets the outline once ...</fillora:note>
+//         <fillora:question row="120"/>
+//         <fillora:question vertex="30,120"/>
+//         <fillora:compare rule="Previous vertex only"/>
 //         <fillora:fill polygon="1" color="#808080"/>
 //       </fillora:drawing>
 //     </metadata>
@@ -20,8 +23,14 @@
 //
 // fillora:drawing  the editor state: the fill colour, Apply for all, the selected polygon
 //                  (numbered from 1 in drawing order) and, as children in the order they were
-//                  made since the last Erase, the fills; a one-line note for a lesson. Without
-//                  it, a file is read as any SVG: each filled shape is a fill in document order.
+//                  made since the last Erase, the fills; for a lesson, a one-line note, the
+//                  questions and the rule to compare with below. Without it, a file is read as
+//                  any SVG: each filled shape is a fill in document order.
+// fillora:question  one the scan view's exercises ask first, in order: row="Y", where that row
+//                  meets the outline, or vertex="X,Y", the case of the vertex rule for the edge
+//                  leaving the vertex at that point. Rows and points are the drawing area's.
+// fillora:compare  the rule the scan view compares the fill with, rule="NAME", and optionally
+//                  rounding="NAME": the names the view gives them ("Previous vertex only").
 // fillora:background  the drawing area's background, not a polygon.
 // fillora:first-click the point (from 1) of the polygon that was clicked first; 1 when absent.
 // fillora:entering    the last polygon, still being entered (no right click yet).

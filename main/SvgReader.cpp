@@ -9,8 +9,10 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
+#include "fill/RuleFill.h"
 #include "main/SvgFormat.h"
 #include "vcl/QtColors.h"
 
@@ -716,6 +718,16 @@ private:
         fill.color = StateColor(Attribute("color"), "fill color");
         fills_.push_back(fill);
         Skip();
+      } else if (IsOurs() && xml_.name() == u"question") {
+        questions_.push_back(ReadQuestion());
+        Skip();
+      } else if (IsOurs() && xml_.name() == u"compare") {
+        if (compareRead_) {
+          Refuse(Line(), "a second fillora:compare: a lesson compares with one rule");
+        }
+        compareRead_ = true;
+        compare_ = ReadCompare();
+        Skip();
       } else if (IsOurs() && xml_.name() == u"note" && !noteRead_) {
         noteRead_ = true;
         note_ = xml_.readElementText(QXmlStreamReader::SkipChildElements).simplified();
@@ -726,6 +738,78 @@ private:
         Skip(); // from a later version, or another program's
       }
     }
+  }
+
+  // A lesson's question: row="Y", or vertex="X,Y", on the drawing area.
+  QuestionRecord ReadQuestion() const {
+    const bool row = HasAttribute("row");
+    const bool vertex = HasAttribute("vertex");
+    if (row == vertex) {
+      Refuse(Line(), row ? "question: a row or a vertex, not both"
+                         : "question: a row or a vertex expected, as row=\"120\" or "
+                           "vertex=\"30,120\"");
+    }
+    QuestionRecord question;
+    question.vertex = vertex;
+    if (row) {
+      const std::optional<int> y = WholeIn(Attribute("row"), 0, AreaHeight - 1);
+      if (!y) {
+        Refuse(Line(), "question row: a row from 0 to " + std::to_string(AreaHeight - 1) +
+                           " expected, not " + Quoted(Attribute("row")));
+      }
+      question.y = *y;
+      return question;
+    }
+    const QString text = Attribute("vertex");
+    const QStringList parts = text.split(u',');
+    const std::optional<int> x =
+        parts.size() == 2 ? WholeIn(parts[0], 0, AreaWidth - 1) : std::nullopt;
+    const std::optional<int> y =
+        parts.size() == 2 ? WholeIn(parts[1], 0, AreaHeight - 1) : std::nullopt;
+    if (!x || !y) {
+      Refuse(Line(), "question vertex: a point x,y with x from 0 to " +
+                         std::to_string(AreaWidth - 1) + " and y from 0 to " +
+                         std::to_string(AreaHeight - 1) + " expected, not " + Quoted(text));
+    }
+    question.x = *x;
+    question.y = *y;
+    return question;
+  }
+
+  // The rule a lesson compares with, and its rounding (optional), named as the scan view names
+  // them.
+  CompareRecord ReadCompare() const {
+    auto names = [](const auto &all, auto name) {
+      std::string list;
+      for (std::size_t i = 0; i < std::size(all); ++i) {
+        list += (i == 0 ? "\"" : i + 1 == std::size(all) ? " or \"" : ", \"") + name(all[i]) + "\"";
+      }
+      return list;
+    };
+    CompareRecord compare;
+    if (!HasAttribute("rule")) {
+      Refuse(Line(), "compare: a rule expected: " + names(FillRules, RuleName));
+    }
+    compare.rule = Attribute("rule").toStdString();
+    if (!RuleNamed(compare.rule)) {
+      Refuse(Line(), "compare rule: " + names(FillRules, RuleName) + " expected, not " +
+                         Quoted(Attribute("rule")));
+    }
+    if (HasAttribute("rounding")) {
+      compare.rounding = Attribute("rounding").toStdString();
+      if (!RoundingNamed(compare.rounding)) {
+        Refuse(Line(), "compare rounding: " + names(CrossingRoundings, RoundingName) +
+                           " expected, not " + Quoted(Attribute("rounding")));
+      }
+    }
+    return compare;
+  }
+
+  // A whole number from `least` to `most`, or none.
+  static std::optional<int> WholeIn(QStringView text, int least, int most) {
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok && value >= least && value <= most ? std::optional<int>(value) : std::nullopt;
   }
 
   void Shape(const QString &name) {
@@ -932,6 +1016,8 @@ private:
     }
     drawing.title = title_.toStdString();
     drawing.note = note_.toStdString();
+    drawing.questions = questions_;
+    drawing.compare = compare_;
     reading.restorable = restorable_;
     reading.curvesSkipped = curves_;
     reading.othersSkipped = others_;
@@ -1012,6 +1098,9 @@ private:
   std::vector<PendingFill> fills_;
   bool noteRead_ = false;
   QString note_;
+  std::vector<QuestionRecord> questions_;
+  bool compareRead_ = false;
+  CompareRecord compare_;
 };
 
 } // namespace

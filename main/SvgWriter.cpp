@@ -58,6 +58,21 @@ QByteArray WriteSvg(const DrawingRecord &drawing) {
   if (!drawing.note.empty()) {
     xml.writeTextElement(FilloraNamespace, "note", QString::fromStdString(drawing.note));
   }
+  for (const QuestionRecord &question : drawing.questions) {
+    xml.writeEmptyElement(FilloraNamespace, "question");
+    if (question.vertex) {
+      xml.writeAttribute("vertex", Number(question.x) + ',' + Number(question.y));
+    } else {
+      xml.writeAttribute("row", Number(question.y));
+    }
+  }
+  if (!drawing.compare.rule.empty()) {
+    xml.writeEmptyElement(FilloraNamespace, "compare");
+    xml.writeAttribute("rule", QString::fromStdString(drawing.compare.rule));
+    if (!drawing.compare.rounding.empty()) {
+      xml.writeAttribute("rounding", QString::fromStdString(drawing.compare.rounding));
+    }
+  }
   for (const FillRecord &fill : drawing.fills) {
     xml.writeEmptyElement(FilloraNamespace, "fill");
     xml.writeAttribute("polygon", Number(fill.polygon + 1));

@@ -443,6 +443,7 @@ void TForm1::Button6Click(TObject *) {
     scanView_->PlaceBeside(Handle());
     scanView_->OnPaintWithRule = [this](const std::vector<TracePolygon> &polygons,
                                         const std::string &rule) { PaintWithRule(polygons, rule); };
+    GiveScanViewTheDrawing();
   }
   if (!scanView_->isVisible()) {
     scanView_->Trace()->Clear();
@@ -505,6 +506,7 @@ void TForm1::Button5Click(TObject *) {
   }
   ClearDrawing();
   document_.Clear();
+  GiveScanViewTheDrawing();
   UpdateTitle();
 }
 
@@ -620,6 +622,8 @@ DrawingRecord TForm1::CurrentDrawing() const {
   drawing.selected = Selected;
   drawing.title = document_.Title();
   drawing.note = document_.Note();
+  drawing.questions = document_.Questions();
+  drawing.compare = document_.Compare();
   return drawing;
 }
 
@@ -630,7 +634,7 @@ void TForm1::ShowDrawing(const DrawingRecord &drawing) {
   fills_ = drawing.fills;
   // The scan view shows the last fill made.
   if (!drawing.fills.empty()) {
-    lastFillPolygons_ = {drawing.fills.back().polygon};
+    lastFillPolygons_ = LastFillPolygons(drawing);
     lastFillColor_ = drawing.fills.back().color;
   }
   StartNewPolygon = !drawing.entering;
@@ -640,6 +644,20 @@ void TForm1::ShowDrawing(const DrawingRecord &drawing) {
   Objekt->Checked = drawing.applyToAll;
   ApplyToAll = drawing.applyToAll;
   Selected = drawing.selected;
+}
+
+// The scan view takes what the drawing's lesson asks of it, none for a drawing without one; an
+// open view shows the drawing's last fill at once, as it would if opened afterwards.
+void TForm1::GiveScanViewTheDrawing() {
+  if (!scanView_) {
+    return;
+  }
+  scanView_->TakeLesson(document_.LessonQuestions(), document_.LessonCompare());
+  if (scanView_->isVisible()) {
+    scanView_->Trace()->Clear();
+    ReplayLastFill(scanView_->Trace());
+    scanView_->TraceChanged();
+  }
 }
 
 // Save / Discard / Cancel for unsaved changes to a drawing that has a file. Returns whether to go
@@ -694,6 +712,7 @@ bool TForm1::OpenFrom(const QString &path, bool lesson) {
   }
   document_.Opened(path, reading.drawing, !lesson && reading.Lossless());
   ShowDrawing(reading.drawing);
+  GiveScanViewTheDrawing();
   if (!lesson) {
     DrawingDocument::AddRecentFile(path);
   }

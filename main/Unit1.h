@@ -101,6 +101,7 @@ private:
   void CreateFileCommands();
   bool OpenFrom(const QString &path, bool lesson);
   void ShowDrawing(const DrawingRecord &drawing);
+  void GiveScanViewTheDrawing();
   bool ConfirmUnsavedChanges();
   bool SaveTo(const QString &path);
   void UpdateTitle();

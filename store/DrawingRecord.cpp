@@ -13,10 +13,42 @@ bool operator==(const FillRecord &a, const FillRecord &b) {
   return a.polygon == b.polygon && a.color == b.color;
 }
 
+bool operator==(const QuestionRecord &a, const QuestionRecord &b) {
+  return a.vertex == b.vertex && a.x == b.x && a.y == b.y;
+}
+
+bool operator==(const CompareRecord &a, const CompareRecord &b) {
+  return a.rule == b.rule && a.rounding == b.rounding;
+}
+
 bool operator==(const DrawingRecord &a, const DrawingRecord &b) {
   return a.entering == b.entering && a.fillColor == b.fillColor && a.applyToAll == b.applyToAll &&
          a.selected == b.selected && a.title == b.title && a.note == b.note &&
-         a.polygons == b.polygons && a.fills == b.fills;
+         a.polygons == b.polygons && a.fills == b.fills && a.questions == b.questions &&
+         a.compare == b.compare;
+}
+
+std::vector<int> LastFillPolygons(const DrawingRecord &drawing) {
+  if (drawing.fills.empty()) {
+    return {};
+  }
+  const int closed = static_cast<int>(drawing.polygons.size()) - (drawing.entering ? 1 : 0);
+  const std::size_t n = static_cast<std::size_t>(closed);
+  if (drawing.applyToAll && drawing.fills.size() >= n) {
+    const auto first = drawing.fills.end() - static_cast<std::ptrdiff_t>(n);
+    std::vector<int> all;
+    for (auto f = first; f != drawing.fills.end(); ++f) {
+      if (f->polygon != static_cast<int>(all.size()) || f->color != first->color) {
+        all.clear();
+        break;
+      }
+      all.push_back(f->polygon);
+    }
+    if (!all.empty()) {
+      return all;
+    }
+  }
+  return {drawing.fills.back().polygon};
 }
 
 std::vector<PolygonRecord> PolygonsOf(const Fillora &store) {

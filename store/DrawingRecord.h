@@ -1,6 +1,6 @@
 // A drawing as a file keeps it: the polygons in drawing order, the fills made since the last
-// Erase, and the editor state that goes with them; and the replay that rebuilds the vertex table
-// and the drawing area from it.
+// Erase, the editor state that goes with them and what a lesson asks of the scan view; and the
+// replay that rebuilds the vertex table and the drawing area from it.
 //
 // The replay defines what an opened drawing looks like: the drawing area the program shows after
 // New, entering the polygons vertex by vertex (each closed by a right click, except one still
@@ -29,6 +29,22 @@ struct FillRecord {
   TColor color = clGray;
 };
 
+// A question a lesson asks first in the scan view's exercises: where row y meets the outline, or
+// for a vertex, which case of the vertex rule enters the edge that leaves the vertex at (x, y).
+// Rows and points are the drawing area's.
+struct QuestionRecord {
+  bool vertex = false;
+  int x = 0; // vertices only
+  int y = 0;
+};
+
+// The rule a lesson compares the fill with, and its rounding, by the names the scan view gives
+// them (fill/RuleFill.h: RuleName, RoundingName).
+struct CompareRecord {
+  std::string rule;     // empty: the lesson names none
+  std::string rounding; // empty: the fill's own
+};
+
 struct DrawingRecord {
   std::vector<PolygonRecord> polygons;
   bool entering = false;         // the last polygon is still being entered: no right click yet
@@ -38,16 +54,25 @@ struct DrawingRecord {
   int selected = 0;  // polygon-table index
   std::string title; // one line each; empty when the file has none
   std::string note;
+  std::vector<QuestionRecord> questions; // in the order they are asked
+  CompareRecord compare;
 };
 
 bool operator==(const DrawingPoint &a, const DrawingPoint &b);
 bool operator==(const PolygonRecord &a, const PolygonRecord &b);
 bool operator==(const FillRecord &a, const FillRecord &b);
+bool operator==(const QuestionRecord &a, const QuestionRecord &b);
+bool operator==(const CompareRecord &a, const CompareRecord &b);
 bool operator==(const DrawingRecord &a, const DrawingRecord &b);
 inline bool operator!=(const DrawingRecord &a, const DrawingRecord &b) { return !(a == b); }
 
 // The polygons of the store's vertex table: each separator with the vertex records after it.
 std::vector<PolygonRecord> PolygonsOf(const Fillora &store);
+
+// The polygons of the drawing's last Fill, as far as the fills tell: with Apply for all, fills that
+// end with one of every closed polygon in drawing order, all in one colour, are what one Fill
+// makes then, and are all of them; otherwise the last fill's polygon. None without fills.
+std::vector<int> LastFillPolygons(const DrawingRecord &drawing);
 
 // Rebuilds `store` and paints its canvas from `drawing` as described above. The drawing must fit
 // the store (at most MaxPolygons polygons of 1 to MaxPolygonVertices vertices, MaxVertices

@@ -3,12 +3,15 @@
 // question before unsaved changes are lost, refused files that change nothing, the round trip as
 // a property, and the lessons.
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -838,6 +841,104 @@ private slots:
     // Changed, it is asked about like any drawing with a file.
     QCOMPARE(Answer([] { Press(Form1->Button5); }, QMessageBox::Cancel),
              QString("Save the changes to 01-quadrilateral.svg?"));
+  }
+
+  // A lesson's questions come first in the exercises and its rule is chosen to compare with,
+  // whether the scan view opens after the lesson, was opened and closed before it, or is open.
+  void aLessonAsksItsQuestionsInTheScanView_data() {
+    QTest::addColumn<int>("view"); // 0 opened afterwards, 1 opened and closed before, 2 open
+    QTest::newRow("view opened afterwards") << 0;
+    QTest::newRow("view opened and closed before") << 1;
+    QTest::newRow("view open") << 2;
+  }
+  void aLessonAsksItsQuestionsInTheScanView() {
+    QFETCH(int, view);
+    if (view > 0) {
+      Press(Form1->Button6);
+      if (view == 1) {
+        Form1->ScanWindow()->close();
+      }
+    }
+    QVERIFY(Form1->OpenLesson(":/examples/03-flat-bottomed-triangle.svg"));
+    if (view < 2) {
+      Press(Form1->Button6);
+    }
+    ScanView *scan = Form1->ScanWindow();
+    QVERIFY(scan && scan->isVisible());
+    QCOMPARE(scan->RuleBox()->currentText(), QString("Previous vertex only"));
+    QVERIFY(scan->Comparison());
+    QCOMPARE(scan->Comparison()->CountText(),
+             std::string("Previous vertex only: 99 of 99 rows differ"));
+    QTest::mouseClick(scan->ExerciseButton(), Qt::LeftButton);
+    QVERIFY(scan->ExerciseOn());
+    QCOMPARE(scan->QuestionLabel()->text(),
+             QString("Where does row 100 meet the outline? Mark each crossing, then Check."));
+    QCOMPARE(scan->Row(), 100);
+    QTest::keyClick(scan, Qt::Key_N);
+    QCOMPARE(scan->QuestionLabel()->text(),
+             QString("Which case does the vertex rule give the edge leaving V1 (160, 150)?"));
+  }
+
+  // A lesson made with Apply for all shows every polygon of its last Fill; each polygon is asked
+  // the lesson's questions that fit it.
+  void aLessonOfTwoPolygonsAsksEachItsOwn() {
+    Press(Form1->Button6);
+    QVERIFY(Form1->OpenLesson(":/examples/04-rectangles.svg"));
+    ScanView *scan = Form1->ScanWindow();
+    QCOMPARE(scan->PolygonBox()->count(), 2);
+    QCOMPARE(scan->RuleBox()->currentText(), QString("Previous vertex only"));
+    QTest::mouseClick(scan->ExerciseButton(), Qt::LeftButton);
+    QCOMPARE(scan->Row(), 130);
+    QTest::keyClick(scan, Qt::Key_N);
+    QCOMPARE(scan->QuestionLabel()->text(),
+             QString("Which case does the vertex rule give the edge leaving V0 (60, 200)?"));
+    scan->ShowPolygon(1);
+    QCOMPARE(scan->QuestionLabel()->text(),
+             QString("Which case does the vertex rule give the edge leaving V1 (540, 200)?"));
+  }
+
+  // New, or opening a drawing without a lesson, leaves the scan view nothing of the last lesson:
+  // the same triangle, drawn again or opened from a file of its own, is asked the row in view
+  // and compared with nothing. A rule the user chose stays.
+  void theNextDrawingTakesNothingOfTheLesson_data() {
+    QTest::addColumn<int>("next");    // 0 New and the triangle drawn, 1 a file of the triangle
+    QTest::addColumn<bool>("chosen"); // the user chose another rule after opening the lesson
+    QTest::newRow("New") << 0 << false;
+    QTest::newRow("a drawing without a lesson") << 1 << false;
+    QTest::newRow("New, a rule chosen") << 0 << true;
+    QTest::newRow("a drawing without a lesson, a rule chosen") << 1 << true;
+  }
+  void theNextDrawingTakesNothingOfTheLesson() {
+    QFETCH(int, next);
+    QFETCH(bool, chosen);
+    const QString lesson = ":/examples/03-flat-bottomed-triangle.svg";
+    DrawingRecord plain = ReadSvgFile(lesson).drawing;
+    plain.note.clear();
+    plain.questions.clear();
+    plain.compare = {};
+    const QString path = Path("triangle.svg");
+    Write(path, WriteSvg(plain));
+
+    Press(Form1->Button6);
+    ScanView *scan = Form1->ScanWindow();
+    QVERIFY(Form1->OpenLesson(lesson));
+    if (chosen) {
+      scan->SetChoice({FillRule::NoShortening, CrossingRounding::TowardFirstPoint});
+    }
+    if (next == 0) {
+      Press(Form1->Button5);
+      DrawPolygon({{100, 50}, {40, 150}, {160, 150}});
+      Press(Form1->Button1);
+    } else {
+      QVERIFY(Form1->OpenDrawing(path.toStdString()));
+    }
+    QCOMPARE(scan->Trace()->polygons.size(), std::size_t(1));
+    QCOMPARE(scan->RuleBox()->currentText(), QString(chosen ? "No shortening" : "Fillora's rule"));
+    scan->SetChoice({});
+    scan->SetRow(60);
+    QTest::mouseClick(scan->ExerciseButton(), Qt::LeftButton);
+    QCOMPARE(scan->Row(), 60);
+    QCOMPARE(Form1->CurrentDrawing().questions.size(), std::size_t(0));
   }
 
   void scanViewShowsTheLastFillOfAnOpenedDrawing() {

@@ -1,5 +1,6 @@
 // The lessons in examples/: each one's note against what the fill really does when the lesson is
-// opened, row by row from the fill's own record, and each file as the program writes it.
+// opened, row by row from the fill's own record; the questions each asks first and the rule it
+// compares with against the fill the scan view shows; and each file as the program writes it.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -11,7 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "fill/Exercise.h"
 #include "fill/FillTrace.h"
+#include "fill/RuleCompare.h"
 #include "main/SvgReader.h"
 #include "main/SvgWriter.h"
 
@@ -40,7 +43,16 @@ struct LessonCase {
   const char *note;
   std::vector<RowFact> rows;
   std::function<void(const Opened &)> more; // what else the note says
+  // What the lesson asks first: "row 120", "vertex (30, 120)".
+  std::vector<std::string> questions;
+  // With a rule to compare with, the count the scan view gives for each polygon it shows.
+  std::vector<std::string> compared = {};
 };
+
+std::string QuestionText(const QuestionRecord &q) {
+  return q.vertex ? "vertex (" + std::to_string(q.x) + ", " + std::to_string(q.y) + ")"
+                  : "row " + std::to_string(q.y);
+}
 
 void PrintTo(const LessonCase &c, std::ostream *out) { *out << c.file; }
 
@@ -112,6 +124,48 @@ TEST_P(Lessons, NoteSaysWhatTheFillDoes) {
     c.more(opened);
   }
 
+  // The questions, each on a polygon the scan view shows once the lesson is open: a row it
+  // scans, a vertex at the point named.
+  std::vector<const TracePolygon *> shown;
+  for (int index : LastFillPolygons(reading.drawing)) {
+    shown.push_back(Traced(opened.trace, index));
+    ASSERT_TRUE(shown.back()) << "polygon " << index << " was not filled";
+  }
+  std::vector<std::string> questions;
+  for (const QuestionRecord &q : reading.drawing.questions) {
+    questions.push_back(QuestionText(q));
+    const LessonQuestion asked =
+        q.vertex ? LessonQuestion::Vertex(q.x, q.y) : LessonQuestion::Row(q.y);
+    EXPECT_TRUE(
+        std::any_of(shown.begin(), shown.end(),
+                    [&](const TracePolygon *p) { return Exercise(1).Start(*p, {asked}).empty(); }))
+        << QuestionText(q) << " fits no polygon the scan view shows";
+  }
+  EXPECT_EQ(questions, c.questions);
+  EXPECT_FALSE(questions.empty()) << "every lesson asks about its point";
+
+  // The rule named differs from Fillora's on the rows asked about, where the note's point lies.
+  std::vector<std::string> compared;
+  if (!reading.drawing.compare.rule.empty()) {
+    const std::optional<FillRule> rule = RuleNamed(reading.drawing.compare.rule);
+    ASSERT_TRUE(rule);
+    const FillChoice choice{*rule, RoundingNamed(reading.drawing.compare.rounding)
+                                       .value_or(CrossingRounding::TowardFirstPoint)};
+    std::vector<RuleComparison> comparisons;
+    for (const TracePolygon *p : shown) {
+      comparisons.push_back(CompareFills(WorkFill(*p, FillChoice{}), WorkFill(*p, choice)));
+      compared.push_back(comparisons.back().CountText());
+    }
+    for (const QuestionRecord &q : reading.drawing.questions) {
+      if (!q.vertex) {
+        EXPECT_TRUE(std::any_of(comparisons.begin(), comparisons.end(),
+                                [&](const RuleComparison &r) { return r.At(q.y); }))
+            << "row " << q.y << " is the same under " << reading.drawing.compare.rule;
+      }
+    }
+  }
+  EXPECT_EQ(compared, c.compared);
+
   // The file is as the program writes it: opened and saved, it stays the same.
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -132,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
                      ASSERT_TRUE(up);
                      EXPECT_EQ(up->rule, EdgeRule::GoesUp);
                      EXPECT_EQ(up->from.y, 119);
-                   }},
+                   },
+                   {"row 120", "vertex (30, 120)"}},
         LessonCase{"02-pentagon.svg",
                    "The level top edge from (10, 10) to (40, 10) is left out, yet row 11 is "
                    "painted from 10 to 39",
@@ -141,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
                      const TraceEdge *top = EdgeFrom(o.trace.polygons.at(0), 10, 10, 40, 10);
                      ASSERT_TRUE(top);
                      EXPECT_FALSE(top->entered);
-                   }},
+                   },
+                   {"row 11", "vertex (10, 10)"}},
         LessonCase{"03-flat-bottomed-triangle.svg",
                    "Row 100 finds 130 before 70: two crossings are not sorted, and the run goes "
                    "from 130 back to 71",
@@ -150,7 +206,9 @@ INSTANTIATE_TEST_SUITE_P(
                      const TraceRun run = o.trace.polygons.at(0).rows.at(100 - 51).runs[0];
                      EXPECT_EQ(run.from, 130);
                      EXPECT_EQ(run.to, 70);
-                   }},
+                   },
+                   {"row 100", "vertex (160, 150)"},
+                   {"Previous vertex only: 99 of 99 rows differ"}},
         LessonCase{"04-rectangles.svg",
                    "Entered clockwise (left) a row paints columns 60 to 259; anticlockwise "
                    "(right), 341 to 540",
@@ -168,7 +226,10 @@ INSTANTIATE_TEST_SUITE_P(
                              << "polygon " << p.index << " row " << row.y;
                        }
                      }
-                   }},
+                   },
+                   {"row 130", "vertex (60, 200)", "vertex (540, 200)"},
+                   {"Previous vertex only: 0 of 139 rows differ",
+                    "Previous vertex only: 139 of 139 rows differ"}},
         LessonCase{"05-l-shape.svg",
                    "Row 240 lies on the level step, which is left out: the row is painted only "
                    "from 40 to 159",
@@ -178,12 +239,14 @@ INSTANTIATE_TEST_SUITE_P(
                      const TraceEdge *step = EdgeFrom(o.trace.polygons.at(0), 160, 240, 360, 240);
                      ASSERT_TRUE(step);
                      EXPECT_FALSE(step->entered);
-                   }},
+                   },
+                   {"row 240", "vertex (160, 240)", "vertex (360, 240)"}},
         LessonCase{"06-concave-notch.svg",
                    "Row 100 meets the outline four times, at 40, 88, 312 and 360: the notch "
                    "between the pairs stays empty",
                    {{0, 100, {40, 88, 312, 360}, {40, 88, 312, 360}, {{40, 87}, {312, 359}}}},
-                   nullptr},
+                   nullptr,
+                   {"row 100", "vertex (200, 240)"}},
         LessonCase{"07-bow-tie.svg",
                    "Row 200 runs through the crossing: 100, 250, 250, 400 give the runs 100 to "
                    "249 and 250 to 399",
@@ -193,7 +256,8 @@ INSTANTIATE_TEST_SUITE_P(
                      const TracePolygon &p = o.trace.polygons.at(0);
                      ASSERT_TRUE(EdgeFrom(p, 100, 100, 400, 300));
                      ASSERT_TRUE(EdgeFrom(p, 400, 100, 100, 300));
-                   }},
+                   },
+                   {"row 200"}},
         LessonCase{"08-closed-on-first-point.svg",
                    "The last click repeats the first point (100, 100): the edge between them has "
                    "no length and is left out",
@@ -210,7 +274,8 @@ INSTANTIATE_TEST_SUITE_P(
                      const std::size_t first = static_cast<std::size_t>(polygon.firstClick);
                      EXPECT_EQ(polygon.points[first], (DrawingPoint{100, 100}));
                      EXPECT_EQ(polygon.points[(first + n - 1) % n], (DrawingPoint{100, 100}));
-                   }},
+                   },
+                   {"row 101", "vertex (100, 100)"}},
         LessonCase{"09-comb.svg",
                    "Row 300, the level bottoms of the gaps, still meets the outline 8 times; row "
                    "301 meets it twice",
@@ -226,7 +291,8 @@ INSTANTIATE_TEST_SUITE_P(
                        level += !e.entered;
                      }
                      EXPECT_EQ(level, 7) << "every level edge but the bottom, which closes it";
-                   }},
+                   },
+                   {"row 300", "row 301", "vertex (160, 300)"}},
         LessonCase{"10-star.svg",
                    "50 vertices, the most a polygon can have: all 50 edges are entered, filling "
                    "the edge list's 100 points",
@@ -238,7 +304,8 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_TRUE(std::all_of(p.edges.begin(), p.edges.end(),
                                              [](const TraceEdge &e) { return e.entered; }));
                      EXPECT_EQ(o.store.EdgeLast, Fillora::MaxEdgePoints - 1);
-                   }},
+                   },
+                   {"row 250", "vertex (185, 250)"}},
         LessonCase{"11-hundred-polygons.svg",
                    "100 polygons in all 500 records, the most a drawing holds: a click for "
                    "another polygon is refused",
@@ -258,7 +325,8 @@ INSTANTIATE_TEST_SUITE_P(
                      }
                      EXPECT_EQ(most, std::size_t(50));
                      EXPECT_EQ(fewest, std::size_t(3));
-                   }}),
+                   },
+                   {"row 25", "vertex (9, 25)"}}),
     [](const testing::TestParamInfo<LessonCase> &row) {
       std::string name = row.param.file;
       name = name.substr(0, name.find('.'));

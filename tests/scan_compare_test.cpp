@@ -271,7 +271,7 @@ private slots:
   // nor the trace exported; afterwards the comparison is back.
   void exercisesSetTheComparisonAside() {
     ScanView *view = ViewOf(kTriangle);
-    view->TakeLesson({}, {FillRule::PreviousVertex, CrossingRounding::TowardFirstPoint});
+    view->TakeLesson({}, FillChoice{FillRule::PreviousVertex, CrossingRounding::TowardFirstPoint});
     QCOMPARE(view->RuleBox()->currentText(), QString("Previous vertex only"));
     QVERIFY(view->Comparison());
     view->SetRow(100);

@@ -1,4 +1,5 @@
-// The polygon store: its tables, reset and appending, the index, bounds and outlines.
+// The polygon store: its tables, reset and appending, the index, bounds and outlines; and what a
+// drawing's record tells of its last Fill.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -7,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "store/DrawingRecord.h"
 #include "store/Fillora.h"
 
 namespace {
@@ -211,6 +213,53 @@ TEST_F(Store, CountsForPolygonEntry) {
   Add({{3, 3}, {4, 4}, {5, 5}});
   EXPECT_EQ(store.StoredPolygons(), 2);
   EXPECT_EQ(store.LastPolygonVertices(), 3);
+}
+
+// The polygons of a drawing's last Fill, for the scan view: Apply for all fills every closed
+// polygon in drawing order, in one colour, and the record's fills end that way.
+TEST(DrawingRecord, LastFillPolygons) {
+  const PolygonRecord triangle{{{10, 10}, {50, 10}, {10, 50}}, 0};
+  struct Row {
+    const char *name;
+    bool applyToAll;
+    bool entering; // the third polygon is still being entered
+    std::vector<FillRecord> fills;
+    std::vector<int> polygons;
+  };
+  const Row rows[] = {
+      {"no fills", true, false, {}, {}},
+      {"one fill", false, false, {{1, clRed}, {0, clGray}}, {0}},
+      {"every polygon, but Apply for all is off",
+       false,
+       false,
+       {{0, clGray}, {1, clGray}, {2, clGray}},
+       {2}},
+      {"Apply for all",
+       true,
+       false,
+       {{1, clRed}, {0, clGray}, {1, clGray}, {2, clGray}},
+       {0, 1, 2}},
+      {"Apply for all, the polygon being entered left out",
+       true,
+       true,
+       {{0, clGray}, {1, clGray}},
+       {0, 1}},
+      {"in two colours: fills of their own",
+       true,
+       false,
+       {{0, clGray}, {1, clRed}, {2, clRed}},
+       {2}},
+      {"out of drawing order", true, false, {{1, clGray}, {0, clGray}, {2, clGray}}, {2}},
+      {"fewer fills than polygons", true, false, {{1, clGray}, {2, clGray}}, {2}},
+  };
+  for (const Row &row : rows) {
+    DrawingRecord drawing;
+    drawing.polygons = {triangle, triangle, triangle};
+    drawing.applyToAll = row.applyToAll;
+    drawing.entering = row.entering;
+    drawing.fills = row.fills;
+    EXPECT_EQ(LastFillPolygons(drawing), row.polygons) << row.name;
+  }
 }
 
 } // namespace

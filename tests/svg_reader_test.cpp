@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "DiskLimit.h"
+#include "fill/RuleFill.h"
 #include "main/SvgFormat.h"
 #include "main/SvgReader.h"
 #include "main/SvgWriter.h"
@@ -264,7 +265,7 @@ TEST(Svg, TheProgramsOwnRecordRestoresTheEditorState) {
     <title> The   quadrilateral </title>
     <metadata>
       <fillora:drawing fill-color="#3366cc" apply-for-all="true" selected="2" fillora:later="x">
-        <fillora:question row="120"><fillora:vertex n="2"/></fillora:question>
+        <fillora:hint row="120"><fillora:vertex n="2"/></fillora:hint>
         <fillora:note>Row 120 meets
           the outline once.</fillora:note>
         <fillora:fill polygon="2" color="#00ff00"/>
@@ -299,6 +300,85 @@ TEST(Svg, TheProgramsOwnRecordRestoresTheEditorState) {
   EXPECT_EQ(d.fills[2].color, 0x0000FFu);
   EXPECT_EQ(SvgReadingMessage(reading, "quad.svg"), "Row 120 meets the outline once.");
 }
+
+// ---- what a lesson asks of the scan view ----
+
+std::string Polygons(int n, int points);
+
+std::string QuestionsText(const std::vector<QuestionRecord> &questions) {
+  std::string text;
+  for (const QuestionRecord &q : questions) {
+    text += text.empty() ? "" : "; ";
+    text += q.vertex ? "vertex " + std::to_string(q.x) + "," + std::to_string(q.y)
+                     : "row " + std::to_string(q.y);
+  }
+  return text;
+}
+
+struct LessonCase {
+  const char *name;
+  std::string record; // the children of fillora:drawing
+  std::string questions;
+  CompareRecord compare;
+};
+
+void PrintTo(const LessonCase &c, std::ostream *out) { *out << c.name; }
+
+class ReadLessons : public testing::TestWithParam<LessonCase> {};
+
+TEST_P(ReadLessons, GiveTheQuestionsAndTheRule) {
+  const LessonCase &c = GetParam();
+  const SvgReading reading = Read(Document("<metadata><fillora:drawing>" + c.record +
+                                           "</fillora:drawing></metadata>" + Polygons(1, 3)));
+  ASSERT_FALSE(reading.refused) << "line " << reading.line << ": " << reading.problem;
+  EXPECT_TRUE(reading.Lossless());
+  EXPECT_EQ(QuestionsText(reading.drawing.questions), c.questions);
+  EXPECT_EQ(reading.drawing.compare.rule, c.compare.rule);
+  EXPECT_EQ(reading.drawing.compare.rounding, c.compare.rounding);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Svg, ReadLessons,
+    testing::Values(
+        LessonCase{"none", "<fillora:note>A note</fillora:note>", "", {}},
+        LessonCase{"rows_and_vertices_in_file_order",
+                   R"(<fillora:question row="120"/><fillora:question vertex="30,120"/>
+                      <fillora:fill polygon="1" color="#808080"/>
+                      <fillora:question row="121"/><fillora:question vertex="150,60"/>)",
+                   "row 120; vertex 30,120; row 121; vertex 150,60",
+                   {}},
+        LessonCase{"the_area_s_edges",
+                   R"(<fillora:question row="0"/><fillora:question row="499"/>
+                      <fillora:question vertex="0,0"/><fillora:question vertex="609,499"/>)",
+                   "row 0; row 499; vertex 0,0; vertex 609,499",
+                   {}},
+        LessonCase{"spaces_around_the_numbers",
+                   R"(<fillora:question vertex=" 30 , 120 "/>)",
+                   "vertex 30,120",
+                   {}},
+        LessonCase{"the_same_question_twice",
+                   R"(<fillora:question row="120"/><fillora:question row="120"/>)",
+                   "row 120; row 120",
+                   {}},
+        LessonCase{"later_versions_attributes_and_children_ignored",
+                   R"(<fillora:question row="120" fillora:later="1"><fillora:hint/>
+                      </fillora:question><fillora:compare rule="No shortening" speed="2"/>)",
+                   "row 120",
+                   {"No shortening", ""}},
+        LessonCase{"a_rule_alone",
+                   R"(<fillora:compare rule="Previous vertex only"/>)",
+                   "",
+                   {"Previous vertex only", ""}},
+        LessonCase{"a_rule_and_its_rounding",
+                   R"(<fillora:compare rule="Fillora's rule" rounding="To the nearest column"/>)",
+                   "",
+                   {"Fillora's rule", "To the nearest column"}},
+        LessonCase{"the_default_rounding_named",
+                   R"(<fillora:compare rule="No shortening"
+                                       rounding="Toward the edge's first point"/>)",
+                   "",
+                   {"No shortening", "Toward the edge's first point"}}),
+    [](const testing::TestParamInfo<LessonCase> &row) { return std::string(row.param.name); });
 
 TEST(Svg, ExternalEntitiesAreNeverRead) {
   QTemporaryDir dir;
@@ -448,7 +528,57 @@ INSTANTIATE_TEST_SUITE_P(
             Document("<polyline points=\"1,1 5,5\" fillora:entering=\"true\"/>\n" + Polygons(1, 3)),
             3, "entering: only the last polygon"},
         RefusalCase{"two_records", Document("<fillora:drawing/>\n<fillora:drawing/>"), 4,
-                    "a second fillora:drawing"}),
+                    "a second fillora:drawing"},
+        RefusalCase{
+            "question_row_off_the_area",
+            Document("<fillora:drawing>\n<fillora:question row=\"500\"/></fillora:drawing>"), 4,
+            "question row: a row from 0 to 499 expected, not \"500\""},
+        RefusalCase{
+            "question_row_not_whole",
+            Document("<fillora:drawing><fillora:question row=\"120.5\"/></fillora:drawing>"), 3,
+            "question row: a row from 0 to 499 expected, not \"120.5\""},
+        RefusalCase{
+            "question_vertex_without_its_y",
+            Document("<fillora:drawing><fillora:question vertex=\"30\"/></fillora:drawing>"), 3,
+            "question vertex: a point x,y with x from 0 to 609 and y from 0 to 499 "
+            "expected, not \"30\""},
+        RefusalCase{"question_vertex_off_the_area",
+                    Document("<fillora:drawing><fillora:question vertex=\"610,10\"/>"
+                             "</fillora:drawing>"),
+                    3, "question vertex: a point x,y with x from 0 to 609"},
+        RefusalCase{"question_vertex_of_three_numbers",
+                    Document("<fillora:drawing><fillora:question vertex=\"30,120,5\"/>"
+                             "</fillora:drawing>"),
+                    3, "question vertex: a point x,y"},
+        RefusalCase{"question_of_a_row_and_a_vertex",
+                    Document("<fillora:drawing><fillora:question row=\"120\" vertex=\"30,120\"/>"
+                             "</fillora:drawing>"),
+                    3, "question: a row or a vertex, not both"},
+        RefusalCase{"question_of_nothing",
+                    Document("<fillora:drawing><fillora:question rwo=\"120\"/></fillora:drawing>"),
+                    3, "question: a row or a vertex expected, as row=\"120\" or vertex=\"30,120\""},
+        RefusalCase{"compare_without_a_rule",
+                    Document("<fillora:drawing><fillora:compare rounding=\"To the nearest "
+                             "column\"/></fillora:drawing>"),
+                    3,
+                    "compare: a rule expected: \"Fillora's rule\", \"Previous vertex only\" or "
+                    "\"No shortening\""},
+        RefusalCase{"compare_rule_not_as_the_view_names_it",
+                    Document("<fillora:drawing><fillora:compare rule=\"previous vertex only\"/>"
+                             "</fillora:drawing>"),
+                    3,
+                    "compare rule: \"Fillora's rule\", \"Previous vertex only\" or \"No "
+                    "shortening\" expected, not \"previous vertex only\""},
+        RefusalCase{"compare_rounding_unknown",
+                    Document("<fillora:drawing><fillora:compare rule=\"No shortening\" "
+                             "rounding=\"up\"/></fillora:drawing>"),
+                    3,
+                    "compare rounding: \"Toward the edge's first point\" or \"To the nearest "
+                    "column\" expected, not \"up\""},
+        RefusalCase{"two_rules_to_compare",
+                    Document("<fillora:drawing><fillora:compare rule=\"No shortening\"/>\n"
+                             "<fillora:compare rule=\"Fillora's rule\"/></fillora:drawing>"),
+                    4, "a second fillora:compare: a lesson compares with one rule"}),
     [](const testing::TestParamInfo<RefusalCase> &row) { return std::string(row.param.name); });
 
 TEST(Svg, LimitsThemselvesAreAccepted) {
@@ -531,6 +661,17 @@ DrawingRecord RandomDrawing(std::mt19937 &random) {
   if (between(0, 2) == 0) {
     d.title = "A drawing & its <title>";
     d.note = "Row 120 meets the outline \"once\".";
+  }
+  for (int q = between(0, 2) == 0 ? between(1, 4) : 0; q > 0; --q) {
+    const bool vertex = between(0, 1) == 1;
+    d.questions.push_back(
+        {vertex, vertex ? between(0, AreaWidth - 1) : 0, between(0, AreaHeight - 1)});
+  }
+  if (between(0, 2) == 0) {
+    d.compare.rule = RuleName(FillRules[between(0, 2)]);
+    if (between(0, 1) == 1) {
+      d.compare.rounding = RoundingName(CrossingRoundings[between(0, 1)]);
+    }
   }
   return d;
 }

@@ -751,6 +751,35 @@ scenario_compare() {
   view_until compared "2 " regions "$out/compared.png" DC0000
 }
 
+# The flat-bottomed triangle's lesson, opened from the Open button's menu with the keyboard: the
+# scan view opened afterwards compares it under "Previous vertex only" unasked, the rows that
+# differ marked in magenta; a real click on Exercise sets the comparison aside and asks the
+# lesson's row 100 first, which the drawing area marks on rows 99 and 101.
+scenario_lesson_questions() {
+  e2e_press Open
+  sleep 0.2
+  xdotool key --clearmodifiers l Down Down Return
+  e2e_wait_title "03-flat-bottomed-triangle.svg — Fillora"
+  open_scan_view
+  local shot="$out/compared.png" differing=0 deadline=$((SECONDS + e2e_patience))
+  while true; do
+    import -window "$view" -depth 8 "$shot"
+    differing=$("$probe" regions "$shot" E6008C)
+    [ "$differing" -ge 3 ] && break
+    [ "$SECONDS" -lt "$deadline" ] ||
+      e2e_fail "the lesson's rule marks no differing rows: $differing marks; see $shot"
+    sleep 0.1
+  done
+  # shellcheck disable=SC2046
+  xdotool mousemove --window "$view" $(scan_control Exercise) click 1
+  view_until exercise "0 " regions "$out/exercise.png" E6008C
+  # The view moves off the main window, which shows the question's row.
+  xdotool windowmove --sync "$view" 0 800
+  e2e_check question-row differs 400 99 1 1 "$infobk"
+  e2e_check question-row differs 400 101 1 1 "$infobk"
+  e2e_check question-row expect 400 50 "$infobk" 400 52 "$infobk" 100 100 $grey
+}
+
 declare -F "scenario_$scenario" >/dev/null || e2e_fail "no scenario $scenario"
 if declare -F "start_$scenario" >/dev/null; then
   "start_$scenario"
