@@ -17,7 +17,6 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -25,28 +24,13 @@
 #include <vector>
 
 #include "fill/FillTrace.h"
+#include "fuzz/FuzzCheck.h"
 #include "store/Fillora.h"
 #include "tests/stress/GuardedHeap.h"
 
+const char *const FuzzTarget = "fillora_fuzz";
+
 namespace {
-
-[[noreturn, gnu::format(printf, 1, 2)]] void Fault(const char *format, ...) {
-  std::va_list args;
-  va_start(args, format);
-  std::fprintf(stderr, "fillora_fuzz: ");
-  std::vfprintf(stderr, format, args);
-  std::fprintf(stderr, "\n");
-  va_end(args);
-  std::abort();
-}
-
-// Checked on every pixel: the message is made only when the check fails.
-#define EXPECT(holds, ...)                                                                         \
-  do {                                                                                             \
-    if (!(holds)) {                                                                                \
-      Fault(__VA_ARGS__);                                                                          \
-    }                                                                                              \
-  } while (false)
 
 void ExpectGuarded(const TBitmap &bitmap, const char *after) {
   if (bitmap.Width() == 0 || bitmap.Height() == 0) {

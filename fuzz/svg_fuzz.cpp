@@ -7,33 +7,18 @@
 // only the rules and roundings the scan view offers. Such a drawing replays onto the store as the
 // vertex table it describes, and it makes the round trip: written and read again it is the same
 // drawing, and written again the same bytes.
-#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 #include "fill/RuleFill.h"
+#include "fuzz/FuzzCheck.h"
 #include "main/SvgReader.h"
 #include "main/SvgWriter.h"
 
+const char *const FuzzTarget = "svg_fuzz";
+
 namespace {
-
-[[noreturn, gnu::format(printf, 1, 2)]] void Fault(const char *format, ...) {
-  std::va_list args;
-  va_start(args, format);
-  std::fprintf(stderr, "svg_fuzz: ");
-  std::vfprintf(stderr, format, args);
-  std::fprintf(stderr, "\n");
-  va_end(args);
-  std::abort();
-}
-
-#define EXPECT(holds, ...)                                                                         \
-  do {                                                                                             \
-    if (!(holds)) {                                                                                \
-      Fault(__VA_ARGS__);                                                                          \
-    }                                                                                              \
-  } while (false)
 
 void ExpectFits(const DrawingRecord &d) {
   const int count = static_cast<int>(d.polygons.size());

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "TracedPolygon.h"
 #include "fill/FillTrace.h"
 
 namespace {
@@ -33,21 +34,6 @@ struct RuleCase {
 };
 
 void PrintTo(const RuleCase &c, std::ostream *out) { *out << c.name << " at V" << c.vertex; }
-
-TracePolygon Trace(const Points &polygon) {
-  TCanvas canvas(610, 500);
-  Fillora store(&canvas);
-  FillTrace trace;
-  store.AppendSeparator();
-  for (const auto &[x, y] : polygon) {
-    store.AppendVertex(x, y);
-  }
-  store.IndexPolygons();
-  store.ComputeBounds(0);
-  store.Trace = &trace;
-  store.FillPolygon(0, clRed);
-  return trace.polygons.at(0);
-}
 
 // The polygons, as clicked.
 const Points kQuadrilateral = {{50, 20}, {150, 60}, {120, 180}, {30, 120}};
@@ -331,7 +317,7 @@ TEST_P(EdgeRuleTest, TheWordsHoldForARealPolygon) {
   const RuleCase &c = GetParam();
   EXPECT_EQ(EdgeRuleText(c.rule), c.words);
 
-  const TracePolygon p = Trace(c.polygon);
+  const TracePolygon p = TraceOf(c.polygon, clRed);
   ASSERT_TRUE(p.filled);
   const auto edge = std::find_if(p.edges.begin(), p.edges.end(),
                                  [&](const TraceEdge &e) { return e.vertex == c.vertex; });

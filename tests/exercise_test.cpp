@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "TracedPolygon.h"
 #include "fill/Exercise.h"
 
 namespace {
@@ -27,21 +28,6 @@ const Points kNotch = {{10, 10}, {50, 60}, {90, 10}, {90, 100}, {10, 100}};
 const Points kComb = {{10, 100}, {10, 20}, {30, 20}, {30, 60}, {50, 60},
                       {50, 20},  {70, 20}, {70, 80}, {90, 80}, {90, 100}};
 const Points kFlatBottom = {{100, 50}, {40, 150}, {160, 150}};
-
-TracePolygon TraceOf(const Points &polygon) {
-  TCanvas canvas{610, 500};
-  Fillora store{&canvas};
-  FillTrace trace;
-  store.AppendSeparator();
-  for (const auto &[x, y] : polygon) {
-    store.AppendVertex(x, y);
-  }
-  store.IndexPolygons();
-  store.ComputeBounds(0);
-  store.Trace = &trace;
-  store.FillPolygon(0, 0x00C000);
-  return trace.polygons.at(0);
-}
 
 // The words of a case as the explanations end a sentence with them.
 std::string Words(EdgeRule rule) {
