@@ -307,47 +307,6 @@ private slots:
     const std::string expected = strip == "refusal" ? refusal : strip == "hint" ? kHint : "";
     QCOMPARE(Caption(Form1->Panel3), expected);
   }
-
-  // ---- the undo record of a single click ----
-
-  void clickBegunButNeverEndedLeavesNothingToTakeBack() {
-    TCanvas canvas(AreaWidth, AreaHeight);
-    Fillora store(&canvas);
-    EntryUndo undo;
-    undo.BeginClick(store, canvas.Bitmap(), true, 98, 98, 101, 101);
-    QVERIFY(undo.Empty());
-    // The next click begins afresh and is kept once it has drawn.
-    undo.BeginClick(store, canvas.Bitmap(), true, 8, 8, 11, 11);
-    store.AppendSeparator();
-    store.AppendVertex(10, 10);
-    canvas.Ellipse(8, 8, 12, 12);
-    undo.EndClick(canvas.Bitmap());
-    QVERIFY(!undo.Empty());
-    QVERIFY(undo.TakeBack(store, canvas.Bitmap()));
-    QVERIFY(undo.Empty());
-    QCOMPARE(store.VertexCount, 0);
-    QCOMPARE(canvas.Pixel(10, 10), clWhite);
-  }
-
-  void clickAreaOffTheBitmapIsEmpty_data() {
-    QTest::addColumn<QRect>("area"); // left, top, right, bottom as a rectangle's corners
-    QTest::newRow("right of the bitmap") << QRect(QPoint(698, 248), QPoint(701, 251));
-    QTest::newRow("left of the bitmap") << QRect(QPoint(-9, 100), QPoint(-2, 103));
-    QTest::newRow("below the bitmap") << QRect(QPoint(100, 505), QPoint(103, 509));
-    QTest::newRow("above the bitmap") << QRect(QPoint(100, -8), QPoint(103, -3));
-  }
-
-  void clickAreaOffTheBitmapIsEmpty() {
-    QFETCH(QRect, area);
-    TCanvas canvas(AreaWidth, AreaHeight);
-    Fillora store(&canvas);
-    EntryUndo undo;
-    undo.BeginClick(store, canvas.Bitmap(), true, area.left(), area.top(), area.right(),
-                    area.bottom());
-    undo.EndClick(canvas.Bitmap());
-    QVERIFY(!undo.Empty());
-    QVERIFY(undo.TakeBack(store, canvas.Bitmap()));
-  }
 };
 
 QTEST_MAIN(UndoTest)

@@ -98,7 +98,10 @@ private:
   bool parentFont_ = true;
 };
 
-// Shows the picture of its canvas pixel for pixel and reports mouse presses and moves over it.
+// Shows the picture of its canvas pixel for pixel and reports mouse presses, moves and releases
+// over it. A press captures the mouse until its button is released: the moves and the release
+// that follow are reported wherever the pointer goes, in the picture's pixels (outside it they
+// lie beyond its columns and rows).
 class TImage : public TControl {
 public:
   explicit TImage(TComponent *owner);
@@ -110,6 +113,7 @@ public:
   TCanvas *const Canvas;
   TMouseEvent OnMouseDown;
   TMouseMoveEvent OnMouseMove;
+  TMouseEvent OnMouseUp;
 
   // Draws over the picture on screen, never into the bitmap; called on every repaint, with the
   // painter clipped to what is repainted.
@@ -125,6 +129,7 @@ private:
   TImageWidget *Widget() const;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
   void MouseMove(TShiftState shift, int x, int y);
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
 
   TCanvas canvas_;
 };
