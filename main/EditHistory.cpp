@@ -7,9 +7,9 @@
 
 namespace {
 
-bool operator==(const EditorSnapshot &a, const EditorSnapshot &b) {
-  return a.fillColor == b.fillColor && a.applyToAll == b.applyToAll &&
-         a.selectMode == b.selectMode && a.selected == b.selected &&
+// Whether two states are the same but for the fill colour.
+bool SameButColor(const EditorSnapshot &a, const EditorSnapshot &b) {
+  return a.applyToAll == b.applyToAll && a.selectMode == b.selectMode && a.selected == b.selected &&
          a.startNewPolygon == b.startNewPolygon && a.lastFillPolygons == b.lastFillPolygons &&
          a.lastFillColor == b.lastFillColor && a.document == b.document;
 }
@@ -43,6 +43,8 @@ public:
   }
 
   bool point = false;
+  int removes = 0;        // vertex clicks it took back
+  bool colorOnly = false; // it changed nothing but the fill colour
   EditorSnapshot before;
   EditorSnapshot after;
   TableChange tables;
@@ -74,6 +76,7 @@ void EditHistory::Begin(const std::string &name, const EditorSnapshot &now, bool
   recording_ = true;
   name_ = name;
   point_ = point;
+  removes_ = 0;
   editor_ = now;
   SaveTables(store_, *tables_);
   pen_ = {canvas_.Pen->Color, canvas_.Brush->Color, canvas_.PenPosX(), canvas_.PenPosY()};
@@ -86,6 +89,7 @@ bool EditHistory::End(const EditorSnapshot &now) {
   recording_ = false;
   auto step = std::make_unique<Step>(*this, name_);
   step->point = point_;
+  step->removes = removes_;
   step->before = std::move(editor_);
   step->after = now;
   step->tables = TableChange::Between(*tables_, store_);
@@ -113,11 +117,14 @@ bool EditHistory::End(const EditorSnapshot &now) {
 
   step->penBefore = pen_;
   step->penAfter = {canvas_.Pen->Color, canvas_.Brush->Color, canvas_.PenPosX(), canvas_.PenPosY()};
-  if (step->tables.Empty() && step->pixels.Empty() && step->removed.empty() &&
-      step->added.empty() && step->before == step->after) {
+  const bool drawingSame = step->tables.Empty() && step->pixels.Empty() && step->removed.empty() &&
+                           step->added.empty() && SameButColor(step->before, step->after);
+  if (drawingSame && step->before.fillColor == step->after.fillColor) {
     return false;
   }
+  step->colorOnly = drawingSame && step->removes == 0;
   stack_.push(step.release());
+  ++recorded_;
   return true;
 }
 
@@ -131,9 +138,47 @@ void EditHistory::Touched(const TRect &r) {
                          std::max(touched_.right, r.right), std::max(touched_.bottom, r.bottom)};
 }
 
-bool EditHistory::PointOnTop() const {
-  const int top = stack_.index() - 1;
-  return top >= 0 && static_cast<const Step *>(stack_.command(top))->point;
+std::vector<int> EditHistory::Reach() const {
+  std::vector<int> reach;
+  int takenBack = 0; // by the steps walked so far, of the clicks below them
+  for (int i = stack_.index() - 1; i >= 0; --i) {
+    const auto *step = static_cast<const Step *>(stack_.command(i));
+    if (step->removes > 0) {
+      takenBack += step->removes;
+    } else if (step->point) {
+      if (takenBack > 0) {
+        --takenBack;
+        continue;
+      }
+      reach.push_back(i);
+      if (step->before.startNewPolygon) {
+        break; // the polygon's first click
+      }
+    } else if (!step->colorOnly) {
+      break;
+    }
+  }
+  return reach;
+}
+
+TRect EditHistory::TakeBack(bool all) {
+  TRect written;
+  for (int i : Reach()) {
+    const auto *step = static_cast<const Step *>(stack_.command(i));
+    Apply(*step, true, false);
+    Touched(applied_);
+    written = written.Empty()    ? applied_
+              : applied_.Empty() ? written
+                                 : TRect{std::min(written.left, applied_.left),
+                                         std::min(written.top, applied_.top),
+                                         std::max(written.right, applied_.right),
+                                         std::max(written.bottom, applied_.bottom)};
+    ++removes_;
+    if (!all) {
+      break;
+    }
+  }
+  return written;
 }
 
 TRect EditHistory::Undo() {
@@ -148,23 +193,26 @@ TRect EditHistory::Redo() {
   return applied_;
 }
 
-void EditHistory::Apply(const Step &step, bool undo) {
+void EditHistory::Apply(const Step &step, bool undo, bool kept) {
   std::uint32_t *bits = canvas_.Bitmap().Bits();
   if (undo) {
     step.pixels.Undo(bits);
-    step.pixels.Undo(pixels_.data());
     step.tables.Undo(store_);
   } else {
     step.pixels.Redo(bits);
-    step.pixels.Redo(pixels_.data());
     step.tables.Redo(store_);
   }
   applied_ = step.pixels.Area();
 
   const std::vector<FillRecord> &tail = undo ? step.removed : step.added;
-  for (std::vector<FillRecord> *fills : {&fills_, &keptFills_}) {
-    fills->resize(step.keep);
-    fills->insert(fills->end(), tail.begin(), tail.end());
+  auto replaceTail = [&](std::vector<FillRecord> &fills) {
+    fills.resize(step.keep);
+    fills.insert(fills.end(), tail.begin(), tail.end());
+  };
+  replaceTail(fills_);
+  if (kept) {
+    undo ? step.pixels.Undo(pixels_.data()) : step.pixels.Redo(pixels_.data());
+    replaceTail(keptFills_);
   }
 
   const Pen &pen = undo ? step.penBefore : step.penAfter;

@@ -50,7 +50,7 @@ public:
   EditHistory &operator=(const EditHistory &) = delete;
 
   // Starts a step named `name`: what changes until End belongs to it. `point`: the step is a
-  // vertex click, which Backspace and Esc take back.
+  // vertex click, which Backspace and Esc can take back.
   void Begin(const std::string &name, const EditorSnapshot &now, bool point = false);
   bool Recording() const { return recording_; }
   void Rename(const std::string &name) { name_ = name; }
@@ -65,22 +65,33 @@ public:
   bool CanRedo() const { return stack_.canRedo(); }
   std::string UndoName() const { return stack_.undoText().toStdString(); }
   std::string RedoName() const { return stack_.redoText().toStdString(); }
-  // Whether the step Undo would take back is a vertex click.
-  bool PointOnTop() const;
+  // Backspace and Esc: the vertex clicks that can be taken back, the last first. A click can be
+  // while nothing but other such clicks, their taking back and colour choices came after it; a
+  // polygon's first click is the last that can.
+  std::vector<int> Reach() const;
+  bool CanTakeBack() const { return !Reach().empty(); }
+  // Takes back, within the step being recorded, the last click in reach, or all of them: the
+  // store, the pixels and the editor state return to what they were before those clicks, exactly
+  // as Undo would leave them. Returns the rectangle of the pixels written.
+  TRect TakeBack(bool all);
   // Take back the last step done, and do again the last one taken back. Each returns the
   // rectangle of the drawing area whose pixels it wrote (empty for none), to be repainted.
   TRect Undo();
   TRect Redo();
 
-  // The steps kept, done and undone.
+  // The steps kept, done and undone; those done; and every step recorded since the start.
   int Steps() const { return stack_.count(); }
+  int Done() const { return stack_.index(); }
+  std::size_t Recorded() const { return recorded_; }
   // The memory the history holds: its steps and its copies of the drawing area and the fills.
   std::size_t Bytes() const;
 
 private:
   class Step;
   friend class Step;
-  void Apply(const Step &step, bool undo);
+  // Undoes or redoes `step` on the drawing; `kept`: on the history's copies too, as when the step
+  // itself is undone, not taken back within another step.
+  void Apply(const Step &step, bool undo, bool kept = true);
   void Catch();
 
   Fillora &store_;
@@ -98,6 +109,7 @@ private:
   bool recording_ = false;
   std::string name_;
   bool point_ = false;
+  int removes_ = 0; // clicks taken back within it
   EditorSnapshot editor_;
   std::unique_ptr<TableState> tables_;
   struct Pen {
@@ -106,4 +118,5 @@ private:
   };
   Pen pen_{};
   TRect applied_; // what the last Undo or Redo wrote
+  std::size_t recorded_ = 0;
 };

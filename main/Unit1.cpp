@@ -58,6 +58,8 @@ const char *const StepColor = "Fill Color";
 const char *const StepDrag = "Drag vertex";
 const char *const StepNudge = "Nudge vertex";
 const char *const StepDelete = "Delete polygon";
+const char *const StepRemovePoint = "Remove point";
+const char *const StepRemovePoints = "Remove points";
 
 // A press this near a stored vertex (in pixels, the distance between pixel centres) grabs it.
 constexpr int GrabRadius = 4;
@@ -364,9 +366,9 @@ void TForm1::ClosePolygon() {
 // The strip under the drawing area: the last action's notice while it stands, else the hint
 // while Backspace and Esc can take points back.
 void TForm1::ShowStrip() {
-  Panel3->Caption = !notice_.empty()                             ? notice_
-                    : !StartNewPolygon && history_->PointOnTop() ? EntryHint
-                                                                 : "";
+  Panel3->Caption = !notice_.empty()                              ? notice_
+                    : !StartNewPolygon && history_->CanTakeBack() ? EntryHint
+                                                                  : "";
 }
 
 // Backspace takes back the last vertex click of the polygon being entered, Esc all of them, as
@@ -382,7 +384,7 @@ void TForm1::FormKeyDown(TObject *, int &Key, TShiftState Shift) {
   }
   if (Key == VK_BACK || Key == VK_ESCAPE) {
     EndDrag();
-    if (!StartNewPolygon && history_->PointOnTop()) {
+    if (!StartNewPolygon && history_->CanTakeBack()) {
       TakeBack(Key == VK_ESCAPE);
       Key = 0;
     }
@@ -419,12 +421,11 @@ void TForm1::FormKeyDown(TObject *, int &Key, TShiftState Shift) {
   Key = 0;
 }
 
-// Backspace and Esc are Undo for vertex clicks: each takes back the step on top of the history
-// while it is a vertex click of the polygon being entered, and Redo does them again.
+// Backspace and Esc take back vertex clicks as Undo would take them back, from the clicks' own
+// steps; each press is a step of its own, so that Undo brings the points back.
 void TForm1::TakeBack(bool all) {
-  do {
-    Image1->Repaint(history_->Undo());
-  } while (all && !StartNewPolygon && history_->PointOnTop());
+  RecordStep(all ? StepRemovePoints : StepRemovePoint,
+             [this, all] { Image1->Repaint(history_->TakeBack(all)); });
   notice_.clear();
   ShowStrip();
 }
@@ -500,6 +501,7 @@ void TForm1::Button1Click(TObject *) {
     Drawing->Trace = nullptr;
     if (trace) {
       scanView_->TraceChanged();
+      traced_ = TracedNow();
     }
     notice_ = FillNotice(unfilled, vertices);
   });
@@ -534,6 +536,7 @@ void TForm1::Button6Click(TObject *) {
     scanView_->Trace()->Clear();
     ReplayLastFill(scanView_->Trace());
     scanView_->TraceChanged();
+    traced_ = TracedNow();
   }
   scanView_->show();
   scanView_->raise();
@@ -598,6 +601,7 @@ void TForm1::ClearDrawing() {
   if (scanView_) {
     scanView_->Trace()->Clear();
     scanView_->TraceChanged();
+    traced_ = TracedNow();
   }
 }
 
@@ -740,12 +744,34 @@ void TForm1::CreateEditCommands() {
           [this] { Redo(); });
 }
 
-// The scan view follows the store: the last fill is worked again on a copy, and the view stays
-// at the polygon and row it showed.
+// What the scan view's record of the last fill comes from: the polygons, their colour and their
+// vertex records as they stand.
+std::vector<int> TForm1::TracedNow() const {
+  std::vector<int> traced = lastFillPolygons_;
+  traced.push_back(static_cast<int>(lastFillColor_));
+  const Vertex *v = Drawing->Vertices;
+  int polygon = -1;
+  for (int i = 0; i < Drawing->VertexCount; ++i) {
+    polygon += v[i].tag == 0 ? 1 : 0;
+    if (IsVertex(v[i]) && std::find(lastFillPolygons_.begin(), lastFillPolygons_.end(), polygon) !=
+                              lastFillPolygons_.end()) {
+      traced.insert(traced.end(), {polygon, v[i].tag, v[i].x, v[i].y});
+    }
+  }
+  return traced;
+}
+
+// The scan view follows the store: when what it shows has changed, the last fill is worked again
+// on a copy, and the view stays at the polygon and row it showed.
 void TForm1::FollowInScanView() {
   if (!scanView_ || !scanView_->isVisible()) {
     return;
   }
+  std::vector<int> traced = TracedNow();
+  if (traced == traced_) {
+    return;
+  }
+  traced_ = std::move(traced);
   const int polygon = scanView_->PolygonShown();
   const int row = scanView_->Row();
   scanView_->Trace()->Clear();

@@ -115,6 +115,7 @@ private:
   void ShowStrip();
   void ReplayLastFill(FillTrace *trace) const;
   void FollowInScanView();
+  std::vector<int> TracedNow() const;
   // Editing in Select mode: the vertex grabbed, dragged, nudged; the selected polygon deleted.
   bool GrabVertex(int X, int Y);
   void DragTo(int X, int Y);
@@ -140,6 +141,7 @@ private:
 
   // Null again once the view is deleted, by whoever deletes it.
   QPointer<ScanView> scanView_;
+  std::vector<int> traced_; // what its record was worked from (TracedNow)
   // What the last Fill filled, so that a scan view opened afterwards can show it.
   std::vector<int> lastFillPolygons_;
   TColor lastFillColor_ = clGray;

@@ -1,6 +1,7 @@
 #include "vcl/BitmapChange.h"
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_map>
 
 namespace {
@@ -44,11 +45,20 @@ TBitmapChange TBitmapChange::Between(const std::uint32_t *before, const TBitmap 
   std::size_t end = 0; // where the last run ended
   TRect bounds{width, after.Height(), 0, 0};
   const std::uint32_t *now = after.Bits();
+  const std::size_t span = static_cast<std::size_t>(area.right - area.left);
   for (int y = area.top; y < area.bottom; ++y) {
     const std::size_t row = static_cast<std::size_t>(y) * width;
     std::size_t i = row + area.left;
     const std::size_t stop = row + area.right;
+    // Most rows of the area are as they were: compared whole, the fastest way there is.
+    if (std::memcmp(before + i, now + i, span * sizeof(std::uint32_t)) == 0) {
+      continue;
+    }
     while (i < stop) {
+      if (i + 4 <= stop && std::memcmp(before + i, now + i, 4 * sizeof(std::uint32_t)) == 0) {
+        i += 4;
+        continue;
+      }
       if (before[i] == now[i]) {
         ++i;
         continue;
