@@ -2,6 +2,7 @@
 // area and the buttons, answers to the colour dialog, and reads the drawing area's pixels.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
 #include <QMessageBox>
@@ -205,6 +206,25 @@ inline void WindowMouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButt
   QTest::lastMouseTimestamp += 1000;
   qt_handleMouseEvent(window, at, window->mapToGlobal(at), held, button, type, Qt::NoModifier,
                       QTest::lastMouseTimestamp);
+}
+
+// Answers the question about unsaved changes with `button`, after `act` asks it; returns the
+// question, empty when none was asked.
+inline QString Answer(const std::function<void()> &act, QMessageBox::StandardButton button) {
+  QString asked;
+  QObject polling; // the polls end with it
+  std::function<void()> poll;
+  poll = [&] {
+    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+      asked = box->text();
+      box->button(button)->click();
+      return;
+    }
+    QTimer::singleShot(5, &polling, poll);
+  };
+  QTimer::singleShot(0, &polling, poll);
+  act();
+  return asked;
 }
 
 // Runs `act`; the text of an exception box it showed (which is closed at once), or empty.
