@@ -66,13 +66,16 @@ EditHistory::EditHistory(Fillora &store, TCanvas &canvas, std::vector<FillRecord
     : store_(store), canvas_(canvas), fills_(fills), set_(std::move(set)), keptFills_(fills),
       tables_(std::make_unique<TableState>()) {
   stack_.setUndoLimit(MaxSteps);
-  const TBitmap &bitmap = canvas_.Bitmap();
-  pixels_.assign(bitmap.Bits(), bitmap.Bits() + bitmap.Width() * bitmap.Height());
 }
 
 EditHistory::~EditHistory() = default;
 
 void EditHistory::Begin(const std::string &name, const EditorSnapshot &now, bool point) {
+  if (pixels_.empty()) {
+    const TBitmap &bitmap = canvas_.Bitmap();
+    pixels_.assign(bitmap.Bits(), bitmap.Bits() + bitmap.Width() * bitmap.Height());
+    touched_ = {};
+  }
   recording_ = true;
   name_ = name;
   point_ = point;

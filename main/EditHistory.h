@@ -4,9 +4,9 @@
 // the editor state and the canvas's pen before and after, which are small. Its memory is
 // proportional to what it changed; the history keeps the last MaxSteps steps, on a QUndoStack.
 //
-// The history compares the drawing area with its own copy of it as the last step left it, within
-// the rectangle the canvas has changed since (Touched): changes made outside any step are taken
-// into the next one.
+// The history compares the drawing area with its own copy of it as the last step left it (made at
+// the first step), within the rectangle told changed since (Touched): changes made outside any
+// step are taken into the next one.
 #pragma once
 
 #include <QString>
@@ -43,7 +43,7 @@ public:
   using SetEditor = std::function<void(const EditorSnapshot &from, const EditorSnapshot &to)>;
 
   // Keeps the history of `store`, drawn on `canvas`, and of `fills`, the fills since the last
-  // Erase; all three must outlive it.
+  // Erase; all three must outlive it. The steps start from the area as the first one finds it.
   EditHistory(Fillora &store, TCanvas &canvas, std::vector<FillRecord> &fills, SetEditor set);
   ~EditHistory();
   EditHistory(const EditHistory &) = delete;
@@ -58,7 +58,7 @@ public:
   // before it. Returns whether it kept one.
   bool End(const EditorSnapshot &now);
 
-  // The canvas changed (some of) the pixels in `r`.
+  // (Some of) the pixels in `r` have changed: a step compares them.
   void Touched(const TRect &r);
 
   bool CanUndo() const { return stack_.canUndo(); }

@@ -222,17 +222,9 @@ TForm1::TForm1(TComponent *Owner) : TForm(Owner) {
   Image1->Canvas->Brush->Color = clInfoBk;
   Image1->Canvas->Rectangle(-10, -10, 660, 510);
   Panel5->Color = clGray;
-  // The history starts from the area as it now is, and learns from the canvas what it changes.
   history_ = std::make_unique<EditHistory>(
       *Drawing, *Image1->Canvas, fills_,
       [this](const EditorSnapshot &from, const EditorSnapshot &to) { SetEditor(from, to); });
-  TCanvas *canvas = Image1->Canvas;
-  canvas->OnChange = [this, canvas, repaint = canvas->OnChange] {
-    if (history_) {
-      history_->Touched(canvas->LastChange());
-    }
-    repaint();
-  };
   CreateFileCommands();
   CreateEditCommands();
 }
@@ -652,10 +644,13 @@ void TForm1::RecordStep(const std::string &name, const std::function<void()> &ac
 }
 
 void TForm1::BeginStep(const std::string &name, bool point) {
+  history_->Touched(Image1->TakeChanges());
   history_->Begin(name, EditorNow(), point);
 }
 
+// The history looks for the changed pixels where the drawing area's canvas drew.
 void TForm1::EndStep() {
+  history_->Touched(Image1->TakeChanges());
   if (history_->End(EditorNow())) {
     FollowInScanView();
   }

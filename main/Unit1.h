@@ -88,7 +88,8 @@ public:
   // Runs `action` as one step of the history, named `name` ("Undone: NAME"): what it changes in
   // the store, the drawing area and the editor state is recorded, so that Undo takes it back and
   // Redo does it again. An action that changes nothing leaves no step. A drag in progress ends
-  // first, as its own step; an action run from inside another belongs to that one.
+  // first, as its own step; an action run from inside another belongs to that one. The changed
+  // pixels are looked for where the drawing area's canvas drew: an action draws through it.
   void RecordStep(const std::string &name, const std::function<void()> &action);
   // Ctrl+Z and Ctrl+Shift+Z (or Ctrl+Y); the strip says what was undone or redone.
   void Undo();

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "vcl/Dispatch.h"
@@ -330,7 +331,23 @@ QRect ToQRect(const TRect &r) {
 
 TImage::TImage(TComponent *owner) : TControl(owner, new TImageWidget(this)), Canvas(&canvas_) {
   // Each drawing call repaints the pixels it changed.
-  canvas_.OnChange = [this] { Widget()->Request(ToQRect(canvas_.LastChange())); };
+  canvas_.OnChange = [this] {
+    const TRect r = canvas_.LastChange();
+    if (!r.Empty()) {
+      changes_ =
+          changes_.Empty()
+              ? r
+              : TRect{std::min(changes_.left, r.left), std::min(changes_.top, r.top),
+                      std::max(changes_.right, r.right), std::max(changes_.bottom, r.bottom)};
+    }
+    Widget()->Request(ToQRect(r));
+  };
+}
+
+TRect TImage::TakeChanges() {
+  const TRect r = changes_;
+  changes_ = {};
+  return r;
 }
 
 TImageWidget *TImage::Widget() const { return static_cast<TImageWidget *>(Handle()); }

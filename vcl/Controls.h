@@ -123,6 +123,9 @@ public:
   // Drawing calls on the canvas repaint what they changed by themselves.
   void Repaint();
   void Repaint(const TRect &r);
+  // The rectangle holding every pixel the canvas's drawing calls may have changed since the last
+  // call (empty for none), which it starts again.
+  TRect TakeChanges();
 
 private:
   friend class TImageWidget;
@@ -132,6 +135,7 @@ private:
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
 
   TCanvas canvas_;
+  TRect changes_; // since TakeChanges
 };
 
 class TButton : public TControl {
