@@ -482,6 +482,30 @@ private slots:
     QVERIFY(!SelectMode);
   }
 
+  // Any action can be a step (RecordStep); one stopped by an exception is a step of what it did
+  // until then, which Undo takes back.
+  void anActionStoppedByAnExceptionIsUndoneAsFarAsItWent() {
+    QVERIFY(QTest::qWaitForWindowActive(Form1->Handle()));
+    DrawPolygon({{100, 100}, {300, 100}, {200, 250}});
+    const State before = Now();
+    const QString shown = ExceptionBoxDuring([] {
+      Application->Dispatch([] {
+        Form1->RecordStep("Paint", [] {
+          TCanvas *canvas = Form1->Image1->Canvas;
+          canvas->Pen->Color = clRed;
+          canvas->MoveTo(10, 10);
+          canvas->LineTo(200, 10);
+          throw Exception("stopped");
+        });
+      });
+    });
+    QCOMPARE(shown, QString("stopped"));
+    QCOMPARE(Pixel(100, 10), clRed);
+    Undo();
+    EXPECT_STATE(before);
+    QCOMPARE(Caption(Form1->Panel3), std::string("Undone: Paint"));
+  }
+
   // ---- the history's memory ----
 
   // A step keeps what it changed: Fill on all of 100 polygons, each time in another colour, keeps

@@ -310,7 +310,8 @@ scenario_drag() {
   done
   xdotool mouseup 1
   # shellcheck disable=SC2046
-  e2e_check dragged expect $(at 150 130 280 140 120 250 $grey) 290 85 "$infobk" 340 120 $black     300 80 "$infobk"
+  e2e_check dragged expect $(at 150 130 280 140 120 250 $grey) 290 85 "$infobk" 340 120 $black \
+    300 80 "$infobk"
   xdotool windowfocus --sync "$main_window"
   xdotool key --clearmodifiers ctrl+z
   e2e_check undone same "$out/selected.png" 0 0 610 500
