@@ -2,10 +2,16 @@
 // until the drawing area has been repainted, against the time Qt takes to repaint a widget that
 // shows one 610 x 500 image. The main window runs on Qt's offscreen platform.
 //
+// Then editing the full drawing of 100 filled polygons: a step of a vertex drag, from the mouse
+// move to the repainted area, and Undo and Redo of Fill on all 100, each against a frame of
+// 16.7 ms; and the memory of a history of 1000 steps of Fill on all 100, each in another colour
+// than the one before, against the 64 MiB it must stay under.
+//
 //   press_bench [--rounds N]
 //
 // Each round takes one sample of ours and one of the yardstick, in alternating order; the
 // figures are the medians.
+#include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
 #include <chrono>
@@ -59,6 +65,27 @@ void Click(QWidget *widget, QPoint at, Qt::MouseButton button = Qt::LeftButton) 
   Press(widget, at, button);
   Release(widget, at, button);
 }
+
+// The pointer moved with the left button held.
+void Drag(QWidget *widget, QPoint at) {
+  QMouseEvent event(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::NoButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &event);
+}
+
+// The window's command whose text is `text`, as its shortcut triggers it.
+QAction *Command(QWidget *window, const QString &text) {
+  for (QAction *action : window->actions()) {
+    if (action->text() == text) {
+      return action;
+    }
+  }
+  std::fprintf(stderr, "press_bench: no command %s\n", qPrintable(text));
+  std::exit(1);
+}
+
+// A frame at 60 Hz, in milliseconds.
+constexpr double Frame = 1000.0 / 60;
 
 // Handles whatever is pending, repaints included, so that a sample starts from a quiet window.
 void Settle() {
@@ -187,6 +214,52 @@ int main(int argc, char **argv) {
     Fail("Fill painted nothing");
   }
 
+  // Every polygon filled once: Erase, and Fill on all 100 in a colour other than the one under
+  // it, which Undo and Redo then take back and do again.
+  QWidget *window = Form1->Handle();
+  QAction *undo = Command(window, "&Undo");
+  QAction *redo = Command(window, "&Redo");
+  Click(Form1->Button2->Handle(), Form1->Button2->Handle()->rect().center());
+  FillColor = 0xC08040;
+  Click(fill, centre);
+  if (Form1->CurrentDrawing().fills.size() != Fillora::MaxPolygons) {
+    Fail("the polygons were not filled once each");
+  }
+  Settle();
+  std::vector<double> undoFill;
+  for (int round = 0; round < std::max(2, rounds / 2) * 2; ++round) {
+    QAction *action = round % 2 == 0 ? undo : redo;
+    undoFill.push_back(TimeToRepaint(ours, [&] { action->trigger(); }));
+  }
+  if (Form1->History().UndoName() != "Fill" || Form1->History().CanRedo()) {
+    Fail("Undo and Redo did not take back and do again the Fill");
+  }
+
+  // A drag of a vertex of polygon 55, a pixel at a time, the area refilled at every move.
+  Click(Form1->Button3->Handle(), Form1->Button3->Handle()->rect().center());
+  const Vertex &grabbed = Drawing->Vertices[Drawing->PolygonTable[55].start + 1];
+  const QPoint from(grabbed.x, grabbed.y);
+  Settle();
+  Press(image, from);
+  std::vector<double> drag;
+  for (int round = 0; round < rounds; ++round) {
+    const QPoint to = from + QPoint(round % 2 + 1, round % 3);
+    drag.push_back(TimeToRepaint(ours, [&] { Drag(image, to); }));
+  }
+  Release(image, from);
+  if (Form1->History().UndoName() != "Drag vertex") {
+    Fail("the drag was no step");
+  }
+
+  // 1000 steps of Fill on all 100, in two colours by turns: the history holds only them.
+  const int steps = rounds >= 100 ? EditHistory::MaxSteps : 10;
+  for (int step = 0; step < steps; ++step) {
+    FillColor = step % 2 == 0 ? 0x3060C0 : 0x40A040;
+    Click(fill, centre);
+  }
+  Settle();
+  const double history = static_cast<double>(Form1->History().Bytes()) / (1024 * 1024);
+
   PrintFigure("press-vertex", Median(vertex), "ms", "vertex click to repainted drawing area");
   PrintFigure("repaint-qt/vertex", Median(vertexBase), "ms",
               "Qt repaint of one 610x500 image widget");
@@ -198,6 +271,22 @@ int main(int argc, char **argv) {
   PrintRatio("press-vertex/repaint", Median(vertex) / Median(vertexBase));
   PrintTarget("press-vertex/repaint", "<= 1.2");
   PrintRatio("press-fill-all/repaint", Median(fillAll) / Median(fillAllBase));
+  PrintFigure("press-drag-all", Median(drag), "ms",
+              "drag step, 100 filled polygons, move to repaint");
+  PrintFigure("undo-fill-all", Median(undoFill), "ms",
+              "Undo or Redo of Fill on all 100, key to repaint");
+  PrintFigure("history-fill-all", history, "MiB",
+              steps == EditHistory::MaxSteps ? "history of 1000 Fills on all 100"
+                                             : "history of 10 Fills on all 100");
+  PrintTarget("press-drag-all", "< 8 ms");
+  PrintTarget("undo-fill-all", "< 8 ms");
+  PrintTarget("history-fill-all", "< 64 MiB");
+  PrintRatio("press-drag-all/frame", Median(drag) / Frame);
+  PrintTarget("press-drag-all/frame", "<= 0.48");
+  PrintRatio("undo-fill-all/frame", Median(undoFill) / Frame);
+  PrintTarget("undo-fill-all/frame", "<= 0.48");
+  PrintRatio("history-fill-all/64MiB", history / 64);
+  PrintTarget("history-fill-all/64MiB", "< 1");
 
   Application->MainForm = nullptr;
   delete Form1;

@@ -43,6 +43,27 @@ const char *const VerticesFull =
     "This polygon has 50 vertices, the most it can have. Right click to close it.";
 const char *const EntryHint =
     "Right click closes the polygon. Backspace removes the last point, Esc the whole polygon.";
+const char *const NothingToDelete = "Nothing to delete: there is no polygon yet.";
+const char *const NothingToNudge =
+    "The arrow keys move the vertex dragged last: drag a vertex in Select mode first.";
+
+// The names of the steps, as the strip says what was undone or redone.
+const char *const StepPoint = "Point";
+const char *const StepClose = "Close polygon";
+const char *const StepSelectPolygon = "Select polygon";
+const char *const StepSelect = "Select";
+const char *const StepFill = "Fill";
+const char *const StepErase = "Erase";
+const char *const StepNew = "New";
+const char *const StepColor = "Fill Color";
+const char *const StepDrag = "Drag vertex";
+const char *const StepNudge = "Nudge vertex";
+const char *const StepDelete = "Delete polygon";
+const char *const StepRemovePoint = "Remove point";
+const char *const StepRemovePoints = "Remove points";
+
+// A press this near a stored vertex (in pixels, the distance between pixel centres) grabs it.
+constexpr int GrabRadius = 4;
 
 // Why a polygon that Fill was given painted nothing.
 enum class Unfilled {
@@ -169,6 +190,7 @@ TForm1::TForm1(TComponent *Owner) : TForm(Owner) {
   binding.Handler("FormKeyDown", this, &TForm1::FormKeyDown);
   binding.Handler("Image1MouseDown", this, &TForm1::Image1MouseDown);
   binding.Handler("Image1MouseMove", this, &TForm1::Image1MouseMove);
+  binding.Handler("Image1MouseUp", this, &TForm1::Image1MouseUp);
   binding.Handler("Button1Click", this, &TForm1::Button1Click);
   binding.Handler("Button2Click", this, &TForm1::Button2Click);
   binding.Handler("Button3Click", this, &TForm1::Button3Click);
@@ -201,7 +223,11 @@ TForm1::TForm1(TComponent *Owner) : TForm(Owner) {
   Image1->Canvas->Brush->Color = clInfoBk;
   Image1->Canvas->Rectangle(-10, -10, 660, 510);
   Panel5->Color = clGray;
+  history_ = std::make_unique<EditHistory>(
+      *Drawing, *Image1->Canvas, fills_,
+      [this](const EditorSnapshot &from, const EditorSnapshot &to) { SetEditor(from, to); });
   CreateFileCommands();
+  CreateEditCommands();
 }
 
 // FormDestroy runs here, while the window is still whole: it uses the window's own members.
@@ -212,6 +238,7 @@ ScanView *TForm1::ScanWindow() const { return scanView_; }
 void TForm1::FormDestroy(TObject *) {
   delete scanView_;
   scanView_ = nullptr;
+  history_.reset();
   delete Drawing;
   Drawing = nullptr;
 }
@@ -226,15 +253,19 @@ void TForm1::Image1MouseDown(TObject *, TMouseButton Button, TShiftState, int X,
   case mbLeft:
     notice_.clear();
     if (SelectMode) {
-      SelectAt(X, Y);
+      // A press on a vertex grabs it; anywhere else it is the selection click.
+      if (!GrabVertex(X, Y)) {
+        RecordStep(StepSelectPolygon, [&] { SelectAt(X, Y); });
+      }
     } else {
-      AddVertex(X, Y);
+      RecordStep(
+          StepPoint, [&] { AddVertex(X, Y); }, true);
     }
     ShowStrip();
     break;
   case mbRight:
     notice_.clear();
-    ClosePolygon();
+    RecordStep(StepClose, [this] { ClosePolygon(); });
     ShowStrip();
     break;
   case mbMiddle:
@@ -242,7 +273,23 @@ void TForm1::Image1MouseDown(TObject *, TMouseButton Button, TShiftState, int X,
   }
 }
 
-void TForm1::Image1MouseMove(TObject *, TShiftState, int X, int Y) {
+void TForm1::Image1MouseMove(TObject *, TShiftState Shift, int X, int Y) {
+  if (drag_ && (Shift & ssLeft) != 0) {
+    DragTo(X, Y);
+    return;
+  }
+  // A release the area never saw (a window that took the mouse) ends the drag.
+  EndDrag();
+  ShowPosition(X, Y);
+}
+
+void TForm1::Image1MouseUp(TObject *, TMouseButton Button, TShiftState, int, int) {
+  if (Button == mbLeft) {
+    EndDrag();
+  }
+}
+
+void TForm1::ShowPosition(int X, int Y) {
   Panel1->Caption = "x= " + IntToStr(X);
   Panel2->Caption = "y= " + IntToStr(Y);
 }
@@ -275,12 +322,8 @@ void TForm1::AddVertex(int X, int Y) {
     return;
   }
   TCanvas *canvas = Image1->Canvas;
-  // What this click may draw: its disc, and the line from the polygon's previous vertex.
-  const Vertex &previous =
+  const Vertex previous =
       StartNewPolygon ? Vertex{0, X, Y} : Drawing->Vertices[Drawing->VertexCount - 1];
-  undo_.BeginClick(*Drawing, canvas->Bitmap(), StartNewPolygon, std::min(previous.x, X - 2),
-                   std::min(previous.y, Y - 2), std::max(previous.x, X + 1),
-                   std::max(previous.y, Y + 1));
   canvas->Pen->Color = clBlack;
   canvas->Brush->Color = clBlack;
   if (StartNewPolygon) {
@@ -295,13 +338,11 @@ void TForm1::AddVertex(int X, int Y) {
   Drawing->AppendVertex(X, Y);
   canvas->Ellipse(X - 2, Y - 2, X + 2, Y + 2);
   canvas->LineTo(X, Y);
-  undo_.EndClick(canvas->Bitmap());
 }
 
 void TForm1::ClosePolygon() {
   const bool entering = !StartNewPolygon;
   StartNewPolygon = true;
-  undo_.Forget();
   Drawing->IndexPolygons();
   if (!entering || Drawing->PolygonCount == 0) {
     return;
@@ -318,31 +359,68 @@ void TForm1::ClosePolygon() {
 // The strip under the drawing area: the last action's notice while it stands, else the hint
 // while Backspace and Esc can take points back.
 void TForm1::ShowStrip() {
-  Panel3->Caption = !notice_.empty()                     ? notice_
-                    : !StartNewPolygon && !undo_.Empty() ? EntryHint
-                                                         : "";
+  Panel3->Caption = !notice_.empty()                              ? notice_
+                    : !StartNewPolygon && history_->CanTakeBack() ? EntryHint
+                                                                  : "";
 }
 
 // Backspace takes back the last vertex click of the polygon being entered, Esc all of them, as
-// far as nothing else has drawn since. Ctrl+Shift+E saves the drawing area's picture.
+// far as nothing else has drawn since. In Select mode Delete removes the selected polygon and the
+// arrow keys move the vertex grabbed last, one pixel (ten with Shift). Ctrl+Shift+E saves the
+// drawing area's picture.
 void TForm1::FormKeyDown(TObject *, int &Key, TShiftState Shift) {
   if (Key == 'E' && Shift == (ssCtrl | ssShift)) {
+    EndDrag();
     ExportPicture(Handle(), Image1->Canvas->Bitmap(), "Export picture…");
     Key = 0;
     return;
   }
-  if ((Key != VK_BACK && Key != VK_ESCAPE) || StartNewPolygon || undo_.Empty()) {
+  if (Key == VK_BACK || Key == VK_ESCAPE) {
+    EndDrag();
+    if (!StartNewPolygon && history_->CanTakeBack()) {
+      TakeBack(Key == VK_ESCAPE);
+      Key = 0;
+    }
     return;
   }
-  do {
-    if (undo_.TakeBack(*Drawing, Image1->Canvas->Bitmap())) {
-      StartNewPolygon = true;
+  if (!SelectMode || (Shift & ~ssShift) != 0) {
+    return;
+  }
+  const int step = (Shift & ssShift) != 0 ? 10 : 1;
+  switch (Key) {
+  case VK_DELETE:
+    if (Shift == 0) {
+      notice_.clear();
+      RecordStep(StepDelete, [this] { DeletePolygon(); });
+      ShowStrip();
+      Key = 0;
     }
-  } while (Key == VK_ESCAPE && !undo_.Empty());
-  Image1->Repaint();
+    return;
+  case VK_LEFT:
+    Nudge(-step, 0);
+    break;
+  case VK_RIGHT:
+    Nudge(step, 0);
+    break;
+  case VK_UP:
+    Nudge(0, -step);
+    break;
+  case VK_DOWN:
+    Nudge(0, step);
+    break;
+  default:
+    return;
+  }
+  Key = 0;
+}
+
+// Backspace and Esc take back vertex clicks as Undo would take them back, from the clicks' own
+// steps; each press is a step of its own, so that Undo brings the points back.
+void TForm1::TakeBack(bool all) {
+  RecordStep(all ? StepRemovePoints : StepRemovePoint,
+             [this, all] { Image1->Repaint(history_->TakeBack(all)); });
   notice_.clear();
   ShowStrip();
-  Key = 0;
 }
 
 // A polygon of the table as an outline in `color`; the one being entered without the closing
@@ -356,7 +434,6 @@ void TForm1::DrawPolygon(const PolygonEntry &entry, TColor color) {
 }
 
 void TForm1::SelectAt(int X, int Y) {
-  undo_.Forget();
   for (int i = 0; i < Drawing->PolygonCount; ++i) {
     Drawing->ComputeBounds(i);
   }
@@ -376,49 +453,51 @@ void TForm1::SelectAt(int X, int Y) {
 
 void TForm1::Button1Click(TObject *) {
   notice_.clear();
-  // A polygon still being entered is closed first, so that the fill's reordering of its vertices
-  // cannot change where the next click joins.
-  if (!StartNewPolygon) {
-    ClosePolygon();
-  }
-  undo_.Forget();
-  Drawing->IndexPolygons();
-  // An open scan view records this fill's working.
-  FillTrace *trace = scanView_ && scanView_->isVisible() ? scanView_->Trace() : nullptr;
-  if (trace) {
-    trace->Clear();
-  }
-  Drawing->Trace = trace;
-  lastFillPolygons_.clear();
-  lastFillColor_ = FillColor;
-  std::vector<Unfilled> unfilled;
-  int vertices = 0; // of the last polygon filled
-  auto fill = [this, &unfilled, &vertices](int i) {
-    Drawing->ComputeBounds(i);
-    const PolygonEntry &e = Drawing->PolygonTable[i];
-    Unfilled why = WhyUnfillable(*Drawing, e);
-    Drawing->FillPolygon(i, FillColor);
-    if (why == Unfilled::No && !ShowsInside(Image1->Canvas->Bitmap(), e, FillColor)) {
-      why = Unfilled::TooNarrow;
+  RecordStep(StepFill, [this] {
+    // A polygon still being entered is closed first, so that the fill's reordering of its vertices
+    // cannot change where the next click joins.
+    if (!StartNewPolygon) {
+      ClosePolygon();
     }
-    Drawing->DrawOutline(e.start, e.count, clBlack);
-    lastFillPolygons_.push_back(i);
-    unfilled.push_back(why);
-    vertices = e.count;
-    fills_.push_back({i, FillColor});
-  };
-  if (ApplyToAll) {
-    for (int i = 0; i < Drawing->PolygonCount; ++i) {
-      fill(i);
+    Drawing->IndexPolygons();
+    // An open scan view records this fill's working.
+    FillTrace *trace = scanView_ && scanView_->isVisible() ? scanView_->Trace() : nullptr;
+    if (trace) {
+      trace->Clear();
     }
-  } else if (Selected < Drawing->PolygonCount) {
-    fill(Selected);
-  }
-  Drawing->Trace = nullptr;
-  if (trace) {
-    scanView_->TraceChanged();
-  }
-  notice_ = FillNotice(unfilled, vertices);
+    Drawing->Trace = trace;
+    lastFillPolygons_.clear();
+    lastFillColor_ = FillColor;
+    std::vector<Unfilled> unfilled;
+    int vertices = 0; // of the last polygon filled
+    auto fill = [this, &unfilled, &vertices](int i) {
+      Drawing->ComputeBounds(i);
+      const PolygonEntry &e = Drawing->PolygonTable[i];
+      Unfilled why = WhyUnfillable(*Drawing, e);
+      Drawing->FillPolygon(i, FillColor);
+      if (why == Unfilled::No && !ShowsInside(Image1->Canvas->Bitmap(), e, FillColor)) {
+        why = Unfilled::TooNarrow;
+      }
+      Drawing->DrawOutline(e.start, e.count, clBlack);
+      lastFillPolygons_.push_back(i);
+      unfilled.push_back(why);
+      vertices = e.count;
+      fills_.push_back({i, FillColor});
+    };
+    if (ApplyToAll) {
+      for (int i = 0; i < Drawing->PolygonCount; ++i) {
+        fill(i);
+      }
+    } else if (Selected < Drawing->PolygonCount) {
+      fill(Selected);
+    }
+    Drawing->Trace = nullptr;
+    if (trace) {
+      scanView_->TraceChanged();
+      traced_ = TracedNow();
+    }
+    notice_ = FillNotice(unfilled, vertices);
+  });
   ShowStrip();
 }
 
@@ -429,7 +508,11 @@ void TForm1::ReplayLastFill(FillTrace *trace) const {
   TCanvas unseen(Image1->Canvas->OwnerWidth(), Image1->Canvas->OwnerHeight());
   Fillora copy(*Drawing, &unseen);
   copy.Trace = trace;
+  copy.FindPolygons();
   for (int i : lastFillPolygons_) {
+    if (i >= copy.PolygonCount) {
+      continue; // gone since
+    }
     copy.ComputeBounds(i);
     copy.FillPolygon(i, lastFillColor_);
   }
@@ -449,6 +532,7 @@ void TForm1::Button6Click(TObject *) {
     scanView_->Trace()->Clear();
     ReplayLastFill(scanView_->Trace());
     scanView_->TraceChanged();
+    traced_ = TracedNow();
   }
   scanView_->show();
   scanView_->raise();
@@ -456,45 +540,51 @@ void TForm1::Button6Click(TObject *) {
 }
 
 void TForm1::PaintWithRule(const std::vector<TracePolygon> &polygons, const std::string &rule) {
-  undo_.Forget();
-  Drawing->IndexPolygons();
   bool painted = false;
-  for (const TracePolygon &p : polygons) {
-    if (p.index >= Drawing->PolygonCount) {
-      continue;
-    }
-    PaintRuns(Image1->Canvas, p, FillColor);
-    const PolygonEntry &e = Drawing->PolygonTable[p.index];
-    Drawing->DrawOutline(e.start, e.count, clBlack);
-    for (const TraceRow &row : p.rows) {
-      for (const TraceRun &run : row.runs) {
-        painted = painted || run.First() <= run.Last();
+  RecordStep("Paint with this rule", [&] {
+    Drawing->IndexPolygons();
+    for (const TracePolygon &p : polygons) {
+      if (p.index >= Drawing->PolygonCount) {
+        continue;
+      }
+      PaintRuns(Image1->Canvas, p, FillColor);
+      const PolygonEntry &e = Drawing->PolygonTable[p.index];
+      Drawing->DrawOutline(e.start, e.count, clBlack);
+      for (const TraceRow &row : p.rows) {
+        for (const TraceRun &run : row.runs) {
+          painted = painted || run.First() <= run.Last();
+        }
       }
     }
-  }
+  });
   notice_ = "Painted with " + rule + ", as an experiment" +
             (painted ? "; Erase takes it away." : ": no row has a run to paint.");
   ShowStrip();
 }
 
 void TForm1::Button2Click(TObject *) {
-  undo_.Forget();
-  // A polygon being entered stays as it is drawn, open, so that the next click joins it.
-  Drawing->RedrawOutlines(!StartNewPolygon);
+  RecordStep(StepErase, [this] {
+    // A polygon being entered stays as it is drawn, open, so that the next click joins it.
+    Drawing->RedrawOutlines(!StartNewPolygon);
+    fills_.clear();
+  });
   notice_.clear();
   ShowStrip();
-  fills_.clear();
 }
 
 void TForm1::Button3Click(TObject *) {
-  undo_.Forget();
-  Drawing->IndexPolygons();
-  SelectMode = true;
+  RecordStep(StepSelect, [] {
+    Drawing->IndexPolygons();
+    SelectMode = true;
+  });
   notice_.clear();
   ShowStrip();
 }
 
+// Switching modes is no step of the history: Undo leaves the mode as it is, unless the step it
+// takes back changed it.
 void TForm1::Button4Click(TObject *) {
+  EndDrag();
   SelectMode = false;
   notice_.clear();
   ShowStrip();
@@ -504,8 +594,10 @@ void TForm1::Button5Click(TObject *) {
   if (!ConfirmUnsavedChanges()) {
     return;
   }
-  ClearDrawing();
-  document_.Clear();
+  RecordStep(StepNew, [this] {
+    ClearDrawing();
+    document_.Clear();
+  });
   GiveScanViewTheDrawing();
   UpdateTitle();
 }
@@ -520,30 +612,370 @@ void TForm1::ClearDrawing() {
   SelectMode = false;
   Selected = 0;
   StartNewPolygon = true;
-  undo_.Forget();
   notice_.clear();
   ShowStrip();
   lastFillPolygons_.clear();
   fills_.clear();
+  grabbedPolygon_ = -1;
+  grabbedVertex_ = -1;
   if (scanView_) {
     scanView_->Trace()->Clear();
     scanView_->TraceChanged();
+    traced_ = TracedNow();
   }
 }
 
 void TForm1::Panel5Click(TObject *) {
+  EndDrag();
   notice_.clear();
   ShowStrip();
   if (ColorDialog1->Execute()) {
-    Panel5->Color = ColorDialog1->Color;
-    FillColor = ColorDialog1->Color;
+    RecordStep(StepColor, [this] {
+      Panel5->Color = ColorDialog1->Color;
+      FillColor = ColorDialog1->Color;
+    });
   }
 }
 
+// Like the mode, Apply for all is no step of its own.
 void TForm1::ObjektClick(TObject *) {
+  EndDrag();
   ApplyToAll = Objekt->Checked;
   notice_.clear();
   ShowStrip();
+}
+
+// ---- the history of edits ----
+
+void TForm1::RecordStep(const std::string &name, const std::function<void()> &action) {
+  RecordStep(name, action, false);
+}
+
+void TForm1::RecordStep(const std::string &name, const std::function<void()> &action, bool point) {
+  if (recording_ > 0) {
+    action(); // part of the step under way
+    return;
+  }
+  EndDrag();
+  BeginStep(name, point);
+  ++recording_;
+  try {
+    action();
+  } catch (...) {
+    // What the action changed before it failed is a step too, so that Undo can take it back.
+    --recording_;
+    EndStep();
+    throw;
+  }
+  --recording_;
+  EndStep();
+}
+
+void TForm1::BeginStep(const std::string &name, bool point) {
+  history_->Touched(Image1->TakeChanges());
+  history_->Begin(name, EditorNow(), point);
+}
+
+// The history looks for the changed pixels where the drawing area's canvas drew.
+void TForm1::EndStep() {
+  history_->Touched(Image1->TakeChanges());
+  if (history_->End(EditorNow())) {
+    FollowInScanView();
+  }
+}
+
+EditorSnapshot TForm1::EditorNow() const {
+  EditorSnapshot e;
+  e.fillColor = FillColor;
+  e.applyToAll = ApplyToAll;
+  e.selectMode = SelectMode;
+  e.selected = Selected;
+  e.startNewPolygon = StartNewPolygon;
+  e.lastFillPolygons = lastFillPolygons_;
+  e.lastFillColor = lastFillColor_;
+  e.document = document_.Path();
+  return e;
+}
+
+void TForm1::SetEditor(const EditorSnapshot &from, const EditorSnapshot &to) {
+  if (from.fillColor != to.fillColor) {
+    FillColor = to.fillColor;
+    Panel5->Color = to.fillColor;
+    ColorDialog1->Color = to.fillColor;
+  }
+  if (from.applyToAll != to.applyToAll) {
+    ApplyToAll = to.applyToAll;
+    Objekt->Checked = to.applyToAll;
+  }
+  if (from.selectMode != to.selectMode) {
+    SelectMode = to.selectMode;
+  }
+  if (from.selected != to.selected) {
+    Selected = to.selected;
+  }
+  if (from.startNewPolygon != to.startNewPolygon) {
+    StartNewPolygon = to.startNewPolygon;
+  }
+  if (from.lastFillPolygons != to.lastFillPolygons || from.lastFillColor != to.lastFillColor) {
+    lastFillPolygons_ = to.lastFillPolygons;
+    lastFillColor_ = to.lastFillColor;
+  }
+  if (from.document != to.document) {
+    const auto known = documents_.find(to.document);
+    document_ = known != documents_.end() ? known->second : DrawingDocument();
+  }
+}
+
+void TForm1::Undo() {
+  EndDrag();
+  if (!history_->CanUndo()) {
+    notice_ = "Nothing to undo.";
+  } else {
+    const std::string name = history_->UndoName();
+    Image1->Repaint(history_->Undo());
+    FollowInScanView();
+    notice_ = "Undone: " + name;
+  }
+  ShowStrip();
+}
+
+void TForm1::Redo() {
+  EndDrag();
+  if (!history_->CanRedo()) {
+    notice_ = "Nothing to redo.";
+  } else {
+    const std::string name = history_->RedoName();
+    Image1->Repaint(history_->Redo());
+    FollowInScanView();
+    notice_ = "Redone: " + name;
+  }
+  ShowStrip();
+}
+
+void TForm1::CreateEditCommands() {
+  QWidget *window = Handle();
+  auto command = [window](const char *text, const QList<QKeySequence> &keys,
+                          std::function<void()> run) {
+    auto *action = new QAction(QString::fromUtf8(text), window);
+    action->setShortcuts(keys);
+    QObject::connect(action, &QAction::triggered, window, [run] { Application->Dispatch(run); });
+    window->addAction(action);
+  };
+  command("&Undo", {QKeySequence(QStringLiteral("Ctrl+Z"))}, [this] { Undo(); });
+  command("&Redo",
+          {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))},
+          [this] { Redo(); });
+}
+
+// What the scan view's record of the last fill comes from: the polygons, their colour and their
+// vertex records as they stand.
+std::vector<int> TForm1::TracedNow() const {
+  std::vector<int> traced = lastFillPolygons_;
+  traced.push_back(static_cast<int>(lastFillColor_));
+  const Vertex *v = Drawing->Vertices;
+  int polygon = -1;
+  for (int i = 0; i < Drawing->VertexCount; ++i) {
+    polygon += v[i].tag == 0 ? 1 : 0;
+    if (IsVertex(v[i]) && std::find(lastFillPolygons_.begin(), lastFillPolygons_.end(), polygon) !=
+                              lastFillPolygons_.end()) {
+      traced.insert(traced.end(), {polygon, v[i].tag, v[i].x, v[i].y});
+    }
+  }
+  return traced;
+}
+
+// The scan view follows the store: when what it shows has changed, the last fill is worked again
+// on a copy, and the view stays at the polygon and row it showed.
+void TForm1::FollowInScanView() {
+  if (!scanView_ || !scanView_->isVisible()) {
+    return;
+  }
+  std::vector<int> traced = TracedNow();
+  if (traced == traced_) {
+    return;
+  }
+  traced_ = std::move(traced);
+  const int polygon = scanView_->PolygonShown();
+  const int row = scanView_->Row();
+  scanView_->Trace()->Clear();
+  ReplayLastFill(scanView_->Trace());
+  scanView_->TraceChanged();
+  scanView_->ShowPolygon(polygon);
+  scanView_->SetRow(row);
+}
+
+// ---- editing in Select mode ----
+
+// Grabs the stored vertex nearest to (X, Y) within GrabRadius, if there is one: the one drawn
+// last wins a tie (of the polygons, the later; of one polygon's vertices, the one clicked later).
+// Its polygon is selected and marked as the selection click marks it, and the drag begins.
+bool TForm1::GrabVertex(int X, int Y) {
+  EndDrag();
+  const Vertex *v = Drawing->Vertices;
+  int best = -1;
+  int bestPolygon = -1;
+  int bestDistance = GrabRadius * GrabRadius + 1;
+  int polygon = -1;
+  int start = 0; // the first record of the polygon of record i
+  int bestStart = 0;
+  for (int i = 0; i < Drawing->VertexCount; ++i) {
+    if (!IsVertex(v[i])) {
+      continue;
+    }
+    if (i == 0 || !IsVertex(v[i - 1])) {
+      ++polygon;
+      start = i;
+    }
+    const int dx = v[i].x - X;
+    const int dy = v[i].y - Y;
+    const int distance = dx * dx + dy * dy;
+    if (distance < bestDistance ||
+        (distance == bestDistance &&
+         (polygon > bestPolygon || (polygon == bestPolygon && v[i].tag > v[best].tag)))) {
+      best = i;
+      bestPolygon = polygon;
+      bestDistance = distance;
+      bestStart = start;
+    }
+  }
+  if (best < 0) {
+    return false;
+  }
+  // The vertex's place in click order: from the polygon's first click, its smallest tag.
+  int count = 0;
+  int first = bestStart;
+  while (bestStart + count < Drawing->VertexCount && IsVertex(v[bestStart + count])) {
+    if (v[bestStart + count].tag < v[first].tag) {
+      first = bestStart + count;
+    }
+    ++count;
+  }
+  const int place = (best - first + count) % count;
+
+  BeginStep(StepSelectPolygon);
+  if (Selected < Drawing->PolygonCount) {
+    DrawPolygon(Drawing->PolygonTable[Selected], clBlack);
+  }
+  PolygonEntry grabbed;
+  grabbed.start = bestStart;
+  grabbed.count = count;
+  DrawPolygon(grabbed, clRed);
+  Selected = bestPolygon;
+  grabbedPolygon_ = bestPolygon;
+  grabbedVertex_ = place;
+  drag_ = Drag{bestPolygon, place, v[best].x, v[best].y, X, Y, CurrentDrawing(), false};
+  ShowPosition(v[best].x, v[best].y);
+  return true;
+}
+
+// The vertex follows the pointer, as far from it as at the press, clipped to the drawing area;
+// the area shows the drawing replayed with the vertex there.
+void TForm1::DragTo(int X, int Y) {
+  Drag &d = *drag_;
+  const int x = std::clamp(d.fromX + X - d.pressX, 0, AreaWidth - 1);
+  const int y = std::clamp(d.fromY + Y - d.pressY, 0, AreaHeight - 1);
+  ShowPosition(x, y);
+  PolygonRecord &polygon = d.drawing.polygons[static_cast<std::size_t>(d.polygon)];
+  DrawingPoint &point = polygon.points[(static_cast<std::size_t>(polygon.firstClick + d.vertex)) %
+                                       polygon.points.size()];
+  if (point.x == x && point.y == y) {
+    return;
+  }
+  point = {x, y};
+  if (!d.moved) {
+    d.moved = true;
+    history_->Rename(StepDrag);
+  }
+  ReplayEdit(d.drawing, d.polygon);
+  FollowInScanView();
+}
+
+// Releasing drops the vertex: the drag is one step, however long.
+void TForm1::EndDrag() {
+  if (!drag_) {
+    return;
+  }
+  drag_.reset();
+  EndStep();
+}
+
+void TForm1::Nudge(int dx, int dy) {
+  notice_.clear();
+  DrawingRecord drawing = CurrentDrawing();
+  const int p = grabbedPolygon_;
+  if (p < 0 || p >= static_cast<int>(drawing.polygons.size()) ||
+      grabbedVertex_ >= static_cast<int>(drawing.polygons[p].points.size())) {
+    notice_ = NothingToNudge;
+    ShowStrip();
+    return;
+  }
+  PolygonRecord &polygon = drawing.polygons[static_cast<std::size_t>(p)];
+  DrawingPoint &point =
+      polygon.points[static_cast<std::size_t>(polygon.firstClick + grabbedVertex_) %
+                     polygon.points.size()];
+  const int x = std::clamp(point.x + dx, 0, AreaWidth - 1);
+  const int y = std::clamp(point.y + dy, 0, AreaHeight - 1);
+  ShowPosition(x, y);
+  if (x != point.x || y != point.y) {
+    point = {x, y};
+    RecordStep(StepNudge, [&] { ReplayEdit(drawing, p); });
+  }
+  ShowStrip();
+}
+
+// Removes the selected polygon: the polygons after it move down, and with them their fills; its
+// own fills go. The vertex table is the drawing's entered anew, as the index expects it.
+void TForm1::DeletePolygon() {
+  DrawingRecord drawing = CurrentDrawing();
+  const int n = static_cast<int>(drawing.polygons.size());
+  if (Selected >= n) {
+    notice_ = NothingToDelete;
+    return;
+  }
+  const int s = Selected;
+  drawing.polygons.erase(drawing.polygons.begin() + s);
+  if (drawing.entering && s == n - 1) {
+    drawing.entering = false;
+  }
+  auto renumber = [s](int &polygon) {
+    if (polygon > s) {
+      --polygon;
+    }
+  };
+  std::vector<FillRecord> fills;
+  for (FillRecord fill : drawing.fills) {
+    if (fill.polygon != s) {
+      renumber(fill.polygon);
+      fills.push_back(fill);
+    }
+  }
+  drawing.fills = fills;
+  std::vector<int> lastFilled;
+  for (int polygon : lastFillPolygons_) {
+    if (polygon != s) {
+      renumber(polygon);
+      lastFilled.push_back(polygon);
+    }
+  }
+  ReplayEdit(drawing, -1);
+  fills_ = fills;
+  lastFillPolygons_ = lastFilled;
+  StartNewPolygon = !drawing.entering;
+  // The polygon that took its place, else the one before it.
+  Selected = std::max(std::min(s, n - 2), 0);
+  if (grabbedPolygon_ == s) {
+    grabbedPolygon_ = -1;
+  } else {
+    renumber(grabbedPolygon_);
+  }
+}
+
+// Shows `drawing` as a file's replay shows it (the area after New, entering its polygons and
+// making its fills in order), with the polygon `edited` in the order its fill gives it. The
+// polygon table then holds every polygon, as the selection click expects.
+void TForm1::ReplayEdit(const DrawingRecord &drawing, int edited) {
+  ReplayDrawing(drawing, *Drawing, edited);
+  Drawing->FindPolygons();
 }
 
 // ---- drawings as files ----
@@ -694,6 +1126,7 @@ bool TForm1::OpenDrawing(const std::string &path) {
 bool TForm1::OpenLesson(const QString &resource) { return OpenFrom(resource, true); }
 
 bool TForm1::OpenFrom(const QString &path, bool lesson) {
+  EndDrag();
   SvgReading reading = ReadSvgFile(path);
   const QString message = SvgReadingMessage(reading, QFileInfo(path).fileName());
   if (reading.refused) {
@@ -710,8 +1143,11 @@ bool TForm1::OpenFrom(const QString &path, bool lesson) {
   if (!reading.restorable) {
     reading.drawing.fillColor = FillColor;
   }
-  document_.Opened(path, reading.drawing, !lesson && reading.Lossless());
-  ShowDrawing(reading.drawing);
+  RecordStep("Open " + QFileInfo(path).fileName().toStdString(), [&] {
+    document_.Opened(path, reading.drawing, !lesson && reading.Lossless());
+    documents_[path] = document_;
+    ShowDrawing(reading.drawing);
+  });
   GiveScanViewTheDrawing();
   if (!lesson) {
     DrawingDocument::AddRecentFile(path);
@@ -769,6 +1205,7 @@ bool TForm1::SaveTo(const QString &path) {
     return false;
   }
   document_.Saved(path, drawing);
+  documents_[path] = document_;
   DrawingDocument::AddRecentFile(path);
   UpdateTitle();
   return true;

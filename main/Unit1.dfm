@@ -9,6 +9,7 @@ object Form1: TForm1
   Font.Charset = DEFAULT_CHARSET
   Font.Height = -11
   Font.Name = 'MS Sans Serif'
+  KeyPreview = True
   OnCloseQuery = FormCloseQuery
   OnDestroy = FormDestroy
   OnDropFiles = FormDropFiles
@@ -20,6 +21,7 @@ object Form1: TForm1
     Height = 500
     OnMouseDown = Image1MouseDown
     OnMouseMove = Image1MouseMove
+    OnMouseUp = Image1MouseUp
   end
   object Button1: TButton
     Left = 648

@@ -2,11 +2,15 @@
 #pragma once
 
 #include <QPointer>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "main/DrawingDocument.h"
-#include "main/EntryUndo.h"
+#include "main/EditHistory.h"
 #include "store/DrawingRecord.h"
 #include "store/Fillora.h"
 #include "vcl/Dialogs.h"
@@ -46,6 +50,7 @@ public:
   void FormKeyDown(TObject *Sender, int &Key, TShiftState Shift);
   void Image1MouseDown(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void Image1MouseMove(TObject *Sender, TShiftState Shift, int X, int Y);
+  void Image1MouseUp(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void Button1Click(TObject *Sender);
   void Button2Click(TObject *Sender);
   void Button3Click(TObject *Sender);
@@ -85,11 +90,29 @@ public:
   // Fill paints: each one's runs in the fill colour, then its outline in black. An experiment,
   // which Erase takes away as it does any fill; one call, for undo to take back whole.
   void PaintWithRule(const std::vector<TracePolygon> &polygons, const std::string &rule);
+  // Runs `action` as one step of the history, named `name` ("Undone: NAME"): what it changes in
+  // the store, the drawing area and the editor state is recorded, so that Undo takes it back and
+  // Redo does it again. An action that changes nothing leaves no step. A drag in progress ends
+  // first, as its own step; an action run from inside another belongs to that one. The changed
+  // pixels are looked for where the drawing area's canvas drew: an action draws through it.
+  void RecordStep(const std::string &name, const std::function<void()> &action);
+  // Ctrl+Z and Ctrl+Shift+Z (or Ctrl+Y); the strip says what was undone or redone.
+  void Undo();
+  void Redo();
+  const EditHistory &History() const { return *history_; }
+  // Whether a vertex is being dragged: the left button, pressed on it in Select mode, is down.
+  bool Dragging() const { return drag_.has_value(); }
 
   explicit TForm1(TComponent *Owner);
   ~TForm1() override;
 
 private:
+  void RecordStep(const std::string &name, const std::function<void()> &action, bool point);
+  void BeginStep(const std::string &name, bool point = false);
+  void EndStep();
+  EditorSnapshot EditorNow() const;
+  void SetEditor(const EditorSnapshot &from, const EditorSnapshot &to);
+  void TakeBack(bool all);
   void AddVertex(int X, int Y);
   void ClosePolygon();
   void SelectAt(int X, int Y);
@@ -97,8 +120,19 @@ private:
   const char *VertexRefusal() const;
   void ShowStrip();
   void ReplayLastFill(FillTrace *trace) const;
+  void FollowInScanView();
+  std::vector<int> TracedNow() const;
+  // Editing in Select mode: the vertex grabbed, dragged, nudged; the selected polygon deleted.
+  bool GrabVertex(int X, int Y);
+  void DragTo(int X, int Y);
+  void EndDrag();
+  void Nudge(int dx, int dy);
+  void DeletePolygon();
+  void ReplayEdit(const DrawingRecord &drawing, int edited);
+  void ShowPosition(int X, int Y);
   void ClearDrawing();
   void CreateFileCommands();
+  void CreateEditCommands();
   bool OpenFrom(const QString &path, bool lesson);
   void ShowDrawing(const DrawingRecord &drawing);
   void GiveScanViewTheDrawing();
@@ -106,13 +140,15 @@ private:
   bool SaveTo(const QString &path);
   void UpdateTitle();
 
-  // The vertex clicks that Backspace and Esc can take back.
-  EntryUndo undo_;
+  // Every action that changed the store, the drawing area or the editor state.
+  std::unique_ptr<EditHistory> history_;
+  int recording_ = 0; // RecordStep calls under way, the outermost records
   // What the last action refused or left undone, shown in the strip until the next action.
   std::string notice_;
 
   // Null again once the view is deleted, by whoever deletes it.
   QPointer<ScanView> scanView_;
+  std::vector<int> traced_; // what its record was worked from (TracedNow)
   // What the last Fill filled, so that a scan view opened afterwards can show it.
   std::vector<int> lastFillPolygons_;
   TColor lastFillColor_ = clGray;
@@ -120,6 +156,26 @@ private:
   // The fills made since the last Erase, in order, as a file keeps them.
   std::vector<FillRecord> fills_;
   DrawingDocument document_;
+  // Each file opened or saved, as last known: what a step that returns to it restores.
+  std::map<QString, DrawingDocument> documents_;
+
+  // A vertex being dragged: its polygon and its place in the polygon in the order the vertices
+  // were clicked, where it and the pointer were at the press, and the drawing to replay with the
+  // vertex moved.
+  struct Drag {
+    int polygon = 0;
+    int vertex = 0;
+    int fromX = 0;
+    int fromY = 0;
+    int pressX = 0;
+    int pressY = 0;
+    DrawingRecord drawing;
+    bool moved = false;
+  };
+  std::optional<Drag> drag_;
+  // The vertex grabbed last, which the arrow keys move: polygon and place as above, or -1.
+  int grabbedPolygon_ = -1;
+  int grabbedVertex_ = -1;
   QMenu *openMenu_ = nullptr;
   QAction *openAction_ = nullptr;
   QAction *saveAsAction_ = nullptr;

@@ -115,10 +115,11 @@ void ClosePolygon(Fillora &store) {
   canvas.LineTo(first.x, first.y);
 }
 
-// The Fill command for one polygon. With Apply for all the command indexes once before its
-// polygons; indexing again before each draws the same markers that FillPolygon draws next.
+// The Fill command for one polygon. The command indexes before it, and FillPolygon indexes
+// again before anything else is drawn: the same markers over themselves, which change no pixel,
+// so the replay indexes only once. (The table was indexed by the right click that closed the
+// last polygon, and fills move records only within their polygons.)
 void FillOne(Fillora &store, int index, TColor color) {
-  store.IndexPolygons();
   store.ComputeBounds(index);
   store.FillPolygon(index, color);
   const PolygonEntry &entry = store.PolygonTable[index];
@@ -136,7 +137,7 @@ void EnterPolygon(Fillora &store, const PolygonRecord &polygon) {
 
 } // namespace
 
-void ReplayDrawing(const DrawingRecord &drawing, Fillora &store) {
+void ReplayDrawing(const DrawingRecord &drawing, Fillora &store, int edited) {
   // New.
   TCanvas &canvas = *store.Canvas;
   canvas.Brush->Color = clInfoBk;
@@ -162,8 +163,14 @@ void ReplayDrawing(const DrawingRecord &drawing, Fillora &store) {
   // turned to start at its lowest vertex then, which no fill of the replay repeats. Tags say
   // where each record was clicked: the one now first was clicked at `front`.
   int start = 1;
-  for (const PolygonRecord &polygon : drawing.polygons) {
+  for (int i = 0; i < static_cast<int>(drawing.polygons.size()); ++i) {
+    const PolygonRecord &polygon = drawing.polygons[i];
     const int n = static_cast<int>(polygon.points.size());
+    if (i == edited && std::any_of(drawing.fills.begin(), drawing.fills.end(),
+                                   [i](const FillRecord &fill) { return fill.polygon == i; })) {
+      start += n + 1;
+      continue; // in the order its fill gave it
+    }
     const int front = (n - polygon.firstClick) % n;
     Vertex *first = store.Vertices + start;
     Vertex *at =

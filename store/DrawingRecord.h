@@ -78,4 +78,8 @@ std::vector<int> LastFillPolygons(const DrawingRecord &drawing);
 // the store (at most MaxPolygons polygons of 1 to MaxPolygonVertices vertices, MaxVertices
 // records with the separators), every fill must name a closed polygon and every point lie on the
 // drawing area. The editor state (fill colour, Apply for all, selection) is the caller's to set.
-void ReplayDrawing(const DrawingRecord &drawing, Fillora &store);
+//
+// `edited`, when not -1, is the number of a polygon an edit has just moved: a fill of the replay
+// starts it at its lowest vertex, and it keeps that order, as it would after entering it as it
+// now is and filling it. Every other polygon keeps its recorded order.
+void ReplayDrawing(const DrawingRecord &drawing, Fillora &store, int edited = -1);

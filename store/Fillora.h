@@ -72,8 +72,10 @@ public:
   // a separator or is empty).
   int LastPolygonStart() const { return VertexCount - LastPolygonVertices(); }
 
-  // Polygon index and bounds.
+  // Polygon index and bounds. FindPolygons rebuilds the polygon table as IndexPolygons does,
+  // without drawing the start markers.
   void IndexPolygons();
+  void FindPolygons();
   void ComputeBounds(int index);
 
   // Outlines. DrawOpenOutline draws a polygon still being entered: its discs and the lines

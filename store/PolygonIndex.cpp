@@ -1,6 +1,17 @@
 #include "store/Fillora.h"
 
 void Fillora::IndexPolygons() {
+  FindPolygons();
+
+  // Start markers; the rim keeps whatever pen is current.
+  Canvas->Brush->Color = clRed;
+  for (int i = 0; i < PolygonCount; ++i) {
+    const Vertex &first = Vertices[PolygonTable[i].start];
+    Canvas->Ellipse(first.x - 5, first.y - 5, first.x + 5, first.y + 5);
+  }
+}
+
+void Fillora::FindPolygons() {
   int n = 0;
   int a = 0;
   while (a < VertexCount) {
@@ -23,13 +34,6 @@ void Fillora::IndexPolygons() {
     a += length + 1;
   }
   PolygonCount = n;
-
-  // Start markers; the rim keeps whatever pen is current.
-  Canvas->Brush->Color = clRed;
-  for (int i = 0; i < n; ++i) {
-    const Vertex &first = Vertices[PolygonTable[i].start];
-    Canvas->Ellipse(first.x - 5, first.y - 5, first.x + 5, first.y + 5);
-  }
 }
 
 void Fillora::ComputeBounds(int index) {

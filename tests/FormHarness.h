@@ -2,6 +2,7 @@
 // area and the buttons, answers to the colour dialog, and reads the drawing area's pixels.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
 #include <QMessageBox>
@@ -76,6 +77,52 @@ inline std::vector<std::pair<int, int>> Changed(const std::vector<std::uint32_t>
     }
   }
   return changed;
+}
+
+// Empty when two pictures are alike, else how many pixels differ and the first.
+inline QString PictureDifference(const std::vector<std::uint32_t> &expected,
+                                 const std::vector<std::uint32_t> &actual) {
+  const auto changed = Changed(expected, actual);
+  if (changed.empty()) {
+    return {};
+  }
+  return QString("%1 pixels differ, the first at %2,%3")
+      .arg(changed.size())
+      .arg(changed[0].first)
+      .arg(changed[0].second);
+}
+
+// A mouse event straight to the drawing area at pixel (x, y), with the buttons `held` once it is
+// handled. (QTest's own mouse functions take the point (0, 0) for the widget's centre.)
+inline void AreaMouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, int x,
+                      int y, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget *area = Form1->Image1->Handle();
+  const QPointF at(x, y);
+  QMouseEvent event(type, at, area->mapToGlobal(at), button, held, modifiers);
+  QApplication::sendEvent(area, &event);
+}
+
+// The left button pressed at `from` on the drawing area, the pointer moved through `path` with
+// it held, and released at the last point of the path (or at `from`).
+inline void Drag(const QPoint &from, const std::vector<QPoint> &path) {
+  AreaMouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, from.x(), from.y());
+  QPoint at = from;
+  for (const QPoint &p : path) {
+    AreaMouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, p.x(), p.y());
+    at = p;
+  }
+  AreaMouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, at.x(), at.y());
+}
+
+// A key pressed in the main window, through whatever control has the focus, as a user's are.
+inline void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  // A dialog closed since may have left no window active; the user's window is.
+  if (!Form1->Handle()->isActiveWindow()) {
+    Form1->Handle()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1->Handle()));
+  }
+  QWidget *focus = Form1->Handle()->focusWidget();
+  QTest::keyClick(focus ? focus : Form1->Handle(), key, modifiers);
 }
 
 // Runs `answer` on the next modal dialog as soon as it is open, then returns; `open` opens it.
@@ -159,6 +206,25 @@ inline void WindowMouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButt
   QTest::lastMouseTimestamp += 1000;
   qt_handleMouseEvent(window, at, window->mapToGlobal(at), held, button, type, Qt::NoModifier,
                       QTest::lastMouseTimestamp);
+}
+
+// Answers the question about unsaved changes with `button`, after `act` asks it; returns the
+// question, empty when none was asked.
+inline QString Answer(const std::function<void()> &act, QMessageBox::StandardButton button) {
+  QString asked;
+  QObject polling; // the polls end with it
+  std::function<void()> poll;
+  poll = [&] {
+    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+      asked = box->text();
+      box->button(button)->click();
+      return;
+    }
+    QTimer::singleShot(5, &polling, poll);
+  };
+  QTimer::singleShot(0, &polling, poll);
+  act();
+  return asked;
 }
 
 // Runs `act`; the text of an exception box it showed (which is closed at once), or empty.

@@ -17,19 +17,6 @@ bool AllWithin(const std::vector<std::pair<int, int>> &pixels, int cx, int cy, i
   return true;
 }
 
-// Empty when two pictures are alike, else how many pixels differ and the first.
-QString PictureDifference(const std::vector<std::uint32_t> &expected,
-                          const std::vector<std::uint32_t> &actual) {
-  const auto changed = Changed(expected, actual);
-  if (changed.empty()) {
-    return {};
-  }
-  return QString("%1 pixels differ, the first at %2,%3")
-      .arg(changed.size())
-      .arg(changed[0].first)
-      .arg(changed[0].second);
-}
-
 void ClickAll(const std::vector<std::pair<int, int>> &points) {
   for (const auto &[x, y] : points) {
     Click(x, y);

@@ -132,25 +132,6 @@ void SaveAs(const QString &path) {
                          });
 }
 
-// Answers the question about unsaved changes with `button`, after `act` asks it; returns the
-// question, empty when none was asked.
-QString Answer(const std::function<void()> &act, QMessageBox::StandardButton button) {
-  QString asked;
-  QObject polling; // the polls end with it
-  std::function<void()> poll;
-  poll = [&] {
-    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-      asked = box->text();
-      box->button(button)->click();
-      return;
-    }
-    QTimer::singleShot(5, &polling, poll);
-  };
-  QTimer::singleShot(0, &polling, poll);
-  act();
-  return asked;
-}
-
 void Drop(const QStringList &paths) {
   QMimeData data;
   QList<QUrl> urls;
@@ -624,6 +605,78 @@ private slots:
     QCOMPARE(Title(), QString("a[*]b.svg \u2014 Fillora"));
     Click(200, 200);
     QCOMPARE(Title(), QString("a[*]b.svg* \u2014 Fillora"));
+  }
+
+  // Opening a file is one step of the history: Undo brings back the drawing it was opened over,
+  // with its file and its unsaved changes; Redo opens it again.
+  void openingAFileIsOneStep() {
+    DrawPolygon(kQuadrilateral);
+    Press(Form1->Button1);
+    SaveAs(Path("a.svg"));
+    Click(300, 300);
+    Click(400, 300);
+    QCOMPARE(Title(), QString("a.svg* — Fillora"));
+    const TableSnapshot table = TableNow();
+    const auto pixels = Snapshot();
+    const DrawingRecord edited = Form1->CurrentDrawing();
+    Write(Path("b.svg"), Bytes(":/examples/07-bow-tie.svg"));
+    QVERIFY(!Answer([&] { QVERIFY(Form1->OpenDrawing(Path("b.svg").toStdString())); },
+                    QMessageBox::Discard)
+                 .isEmpty());
+    QCOMPARE(Title(), QString("b.svg — Fillora"));
+    const auto opened = Snapshot();
+
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Caption(Form1->Panel3), std::string("Undone: Open b.svg"));
+    QCOMPARE(Title(), QString("a.svg* — Fillora"));
+    EXPECT_NO_DIFFERENCE(TableDifference(table, TableNow()));
+    EXPECT_NO_DIFFERENCE(PixelDifference(pixels, Snapshot()));
+    QVERIFY(Form1->CurrentDrawing() == edited);
+    QVERIFY(!StartNewPolygon);
+    // The unsaved changes are the drawing's again: undone, it is as saved.
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Title(), QString("a.svg — Fillora"));
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(Title(), QString("b.svg — Fillora"));
+    EXPECT_NO_DIFFERENCE(PixelDifference(opened, Snapshot()));
+    // Saved over, the first file is known as saved: a step back to it is unsaved only for what
+    // differs from that.
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(Form1->SaveDrawing());
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Title(), QString("a.svg — Fillora"));
+  }
+
+  // A drawing changed by an edit counts as unsaved, and is as saved again once the edits are
+  // undone; a save between makes the steps before it the unsaved ones.
+  void editsMarkTheDrawingUnsaved() {
+    DrawPolygon(kQuadrilateral);
+    DrawPolygon(kTriangle);
+    Press(Form1->Button1);
+    SaveAs(Path("e.svg"));
+    Press(Form1->Button3);
+    QCOMPARE(Title(), QString("e.svg — Fillora"));
+    Drag({150, 60}, {{170, 80}});
+    QCOMPARE(Title(), QString("e.svg* — Fillora"));
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Delete);
+    QCOMPARE(Title(), QString("e.svg* — Fillora"));
+    QVERIFY(Form1->SaveDrawing());
+    QCOMPARE(Title(), QString("e.svg — Fillora"));
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Title(), QString("e.svg* — Fillora"));
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(Title(), QString("e.svg — Fillora"));
+    // What was saved opens as it is shown.
+    const auto pixels = Snapshot();
+    DestroyMainWindow();
+    CreateMainWindow();
+    QVERIFY(Form1->OpenDrawing(Path("e.svg").toStdString()));
+    EXPECT_NO_DIFFERENCE(PixelDifference(pixels, Snapshot()));
   }
 
   // The title is brought up to date whenever the event loop waits; a title set again on every

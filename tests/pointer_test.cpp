@@ -74,6 +74,59 @@ private slots:
     QCOMPARE(Drawing->VertexCount, 37);
   }
 
+  // A vertex dragged with the pointer on a scaled display lands on the pixel the pointer reads as,
+  // the last physical column and row (which the window hands on at scale 2) and beyond included.
+  void aDraggedVertexFollowsThePixelUnderThePointer() {
+    const qreal ratio = Ratio();
+    const QImage shown = Form1->Image1->Handle()->grab().toImage();
+    const int lastX = shown.width() - 1;
+    const int lastY = shown.height() - 1;
+    // The pixel the pointer reads as on physical pixel p, with no button held.
+    auto pixelAt = [ratio](const QPoint &p) {
+      WindowMouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, QPointF(p) / ratio);
+      return Position();
+    };
+    // The vertex grabbed lies in the last column, which the window hands on at scale 2.
+    const QPoint corners[] = {{lastX, 60}, {lastX - 10, 300}, {lastX - 200, 200}};
+    for (const QPoint &p : corners) {
+      const QPointF at = QPointF(p) / ratio;
+      WindowMouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, at);
+      WindowMouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, at);
+    }
+    WindowMouse(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, QPointF(300, 200));
+    WindowMouse(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, QPointF(300, 200));
+    QTest::mouseClick(Form1->Button3->Handle(), Qt::LeftButton);
+    const Vertex grabbed = Drawing->Vertices[1];
+    const QString start = pixelAt(corners[0]);
+    QCOMPARE(start, PositionOf({grabbed.x, grabbed.y}));
+
+    WindowMouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton,
+                QPointF(corners[0]) / ratio);
+    const QPoint path[] = {{lastX, 100}, {-30, 50}, {lastX, lastY}, {lastX + 30, lastY + 20},
+                           {-20, -10},   {5, lastY}};
+    for (const QPoint &p : path) {
+      WindowMouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, QPointF(p) / ratio);
+      const QPoint clipped(std::clamp(p.x(), 0, lastX), std::clamp(p.y(), 0, lastY));
+      if (p.x() < 0) {
+        QCOMPARE(Drawing->Vertices[1].x, 0);
+      }
+      // The panels show the vertex, where the pointer reads as over the area.
+      const QString vertex = Position();
+      WindowMouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, QPointF(p) / ratio);
+      QCOMPARE(vertex, Position());
+      QCOMPARE(PositionOf({Drawing->Vertices[1].x, Drawing->Vertices[1].y}), vertex);
+      if (p == clipped) {
+        WindowMouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, QPointF(p) / ratio);
+        QCOMPARE(vertex, pixelAt(p));
+        WindowMouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, QPointF(p) / ratio);
+        QVERIFY(Form1->Dragging());
+      }
+    }
+    WindowMouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, QPointF(path[5]) / ratio);
+    QVERIFY(!Form1->Dragging());
+    QCOMPARE(Drawing->Vertices[1].y, AreaHeight - 1);
+  }
+
   // Mouse events with positions in fractions of a logical pixel, straight to the drawing area.
   void fractionalPositionsReadAsThePixelUnderThem_data() {
     QTest::addColumn<qreal>("ratio");

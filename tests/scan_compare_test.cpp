@@ -228,6 +228,13 @@ private slots:
     QCOMPARE(unpaintedRows, 59); // the upper part, lost under the first-written rule
     QCOMPARE(QString::fromStdString(Caption(Form1->Panel3)),
              QString("Painted with Previous vertex only, as an experiment; Erase takes it away."));
+    // One step of the history: Undo takes the whole paint back, Redo paints it again.
+    Form1->Undo();
+    QVERIFY(Changed(before, Snapshot()).empty());
+    QCOMPARE(QString::fromStdString(Caption(Form1->Panel3)),
+             QString("Undone: Paint with this rule"));
+    Form1->Redo();
+    QVERIFY(Changed(after, Snapshot()).empty());
     Press(Form1->Button2);
     QVERIFY(Changed(before, Snapshot()).empty());
   }

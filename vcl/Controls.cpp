@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "vcl/Dispatch.h"
@@ -199,28 +200,43 @@ protected:
     Press(event, PixelAt(event, this), ssDouble);
   }
   void mouseMoveEvent(QMouseEvent *event) override { Move(event, PixelAt(event, this)); }
+  void mouseReleaseEvent(QMouseEvent *event) override { Release(event, PixelAt(event, this)); }
 
   // Qt picks the widget under a pointer position rounded to whole logical pixels. On a scaled
   // display that hands the window itself the physical pixels of the area's last column and row
   // whose position rounds past the area (at scale 2, the last physical column and row): the
-  // window passes on those that show the picture.
+  // window passes on those that show the picture. The window then holds the mouse, as the
+  // picture holds it after a press of its own: while a button pressed there is down, it passes
+  // on every press, move and release, wherever the pointer is.
   bool eventFilter(QObject *watched, QEvent *event) override {
     if (watched != window_) {
       return false;
     }
     const QEvent::Type type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
-        type != QEvent::MouseMove) {
+        type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) {
       return false;
     }
     auto *mouse = static_cast<QMouseEvent *>(event);
     const QPoint at = PixelAt(mouse, window_);
-    if (!rect().contains(at)) {
+    if (type == QEvent::MouseButtonRelease) {
+      if (!(handedOn_ & mouse->button())) {
+        return false;
+      }
+      handedOn_ &= ~mouse->button();
+      Release(mouse, at);
+      return true;
+    }
+    if (type == QEvent::MouseMove) {
+      handedOn_ &= mouse->buttons(); // a release the window never saw
+    }
+    if (!handedOn_ && !rect().contains(at)) {
       return false;
     }
     if (type == QEvent::MouseMove) {
       Move(mouse, at);
     } else {
+      handedOn_ |= mouse->button();
       Press(mouse, at, type == QEvent::MouseButtonDblClick ? ssDouble : 0);
     }
     return true;
@@ -247,23 +263,35 @@ private:
     return agree ? exact : rough;
   }
 
-  void Press(QMouseEvent *event, const QPoint &at, TShiftState extra) {
-    TMouseButton button;
+  static bool ButtonOf(const QMouseEvent *event, TMouseButton &button) {
     switch (event->button()) {
     case Qt::LeftButton:
       button = mbLeft;
-      break;
+      return true;
     case Qt::RightButton:
       button = mbRight;
-      break;
+      return true;
     case Qt::MiddleButton:
       button = mbMiddle;
-      break;
+      return true;
     default:
-      return;
+      return false;
     }
-    image_->MouseDown(button, ShiftOf(event->modifiers(), event->buttons()) | extra, at.x(),
-                      at.y());
+  }
+
+  void Press(QMouseEvent *event, const QPoint &at, TShiftState extra) {
+    TMouseButton button;
+    if (ButtonOf(event, button)) {
+      image_->MouseDown(button, ShiftOf(event->modifiers(), event->buttons()) | extra, at.x(),
+                        at.y());
+    }
+  }
+
+  void Release(QMouseEvent *event, const QPoint &at) {
+    TMouseButton button;
+    if (ButtonOf(event, button)) {
+      image_->MouseUp(button, ShiftOf(event->modifiers(), event->buttons()), at.x(), at.y());
+    }
   }
 
   void Move(QMouseEvent *event, const QPoint &at) {
@@ -289,7 +317,8 @@ private:
 
   TImage *image_;
   QPointer<QWidget> window_;
-  QRect requested_; // asked to be repainted since the last repaint
+  Qt::MouseButtons handedOn_; // pressed on the window and passed on to the picture, still down
+  QRect requested_;           // asked to be repainted since the last repaint
 };
 
 namespace {
@@ -302,7 +331,23 @@ QRect ToQRect(const TRect &r) {
 
 TImage::TImage(TComponent *owner) : TControl(owner, new TImageWidget(this)), Canvas(&canvas_) {
   // Each drawing call repaints the pixels it changed.
-  canvas_.OnChange = [this] { Widget()->Request(ToQRect(canvas_.LastChange())); };
+  canvas_.OnChange = [this] {
+    const TRect r = canvas_.LastChange();
+    if (!r.Empty()) {
+      changes_ =
+          changes_.Empty()
+              ? r
+              : TRect{std::min(changes_.left, r.left), std::min(changes_.top, r.top),
+                      std::max(changes_.right, r.right), std::max(changes_.bottom, r.bottom)};
+    }
+    Widget()->Request(ToQRect(r));
+  };
+}
+
+TRect TImage::TakeChanges() {
+  const TRect r = changes_;
+  changes_ = {};
+  return r;
 }
 
 TImageWidget *TImage::Widget() const { return static_cast<TImageWidget *>(Handle()); }
@@ -333,6 +378,14 @@ void TImage::MouseMove(TShiftState shift, int x, int y) {
   DispatchEvent([&] {
     if (OnMouseMove) {
       OnMouseMove(this, shift, x, y);
+    }
+  });
+}
+
+void TImage::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  DispatchEvent([&] {
+    if (OnMouseUp) {
+      OnMouseUp(this, button, shift, x, y);
     }
   });
 }

@@ -98,7 +98,10 @@ private:
   bool parentFont_ = true;
 };
 
-// Shows the picture of its canvas pixel for pixel and reports mouse presses and moves over it.
+// Shows the picture of its canvas pixel for pixel and reports mouse presses, moves and releases
+// over it. A press captures the mouse until its button is released: the moves and the release
+// that follow are reported wherever the pointer goes, in the picture's pixels (outside it they
+// lie beyond its columns and rows).
 class TImage : public TControl {
 public:
   explicit TImage(TComponent *owner);
@@ -110,6 +113,7 @@ public:
   TCanvas *const Canvas;
   TMouseEvent OnMouseDown;
   TMouseMoveEvent OnMouseMove;
+  TMouseEvent OnMouseUp;
 
   // Draws over the picture on screen, never into the bitmap; called on every repaint, with the
   // painter clipped to what is repainted.
@@ -119,14 +123,19 @@ public:
   // Drawing calls on the canvas repaint what they changed by themselves.
   void Repaint();
   void Repaint(const TRect &r);
+  // The rectangle holding every pixel the canvas's drawing calls may have changed since the last
+  // call (empty for none), which it starts again.
+  TRect TakeChanges();
 
 private:
   friend class TImageWidget;
   TImageWidget *Widget() const;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
   void MouseMove(TShiftState shift, int x, int y);
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
 
   TCanvas canvas_;
+  TRect changes_; // since TakeChanges
 };
 
 class TButton : public TControl {

@@ -163,6 +163,10 @@ struct TFormReader {
         form->OnDestroy = HandlerOf(p, binding.notify_);
         return;
       }
+      if (n == "KeyPreview") {
+        form->KeyPreview = BoolOf(p);
+        return;
+      }
       if (n == "OnKeyDown") {
         form->OnKeyDown = HandlerOf(p, binding.key_);
         return;
@@ -183,6 +187,10 @@ struct TFormReader {
       }
       if (n == "OnMouseMove") {
         image->OnMouseMove = HandlerOf(p, binding.mouseMove_);
+        return;
+      }
+      if (n == "OnMouseUp") {
+        image->OnMouseUp = HandlerOf(p, binding.mouse_);
         return;
       }
     }

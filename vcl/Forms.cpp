@@ -66,14 +66,27 @@ protected:
   }
 
   void keyPressEvent(QKeyEvent *event) override {
-    const int key = VirtualKey(event->key());
-    const Qt::KeyboardModifiers m = event->modifiers();
-    const TShiftState shift = (m.testFlag(Qt::ShiftModifier) ? ssShift : 0) |
-                              (m.testFlag(Qt::AltModifier) ? ssAlt : 0) |
-                              (m.testFlag(Qt::ControlModifier) ? ssCtrl : 0);
-    if (key == 0 || !form_->KeyDown(key, shift)) {
-      QWidget::keyPressEvent(event);
+    // A key the window saw first, which a control then passed on, is not its again.
+    if (event == previewed_) {
+      previewed_ = nullptr;
+    } else if (Key(event)) {
+      return;
     }
+    QWidget::keyPressEvent(event);
+  }
+
+  // With KeyPreview, keys pressed in a control of this window come to the window first.
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() != QEvent::KeyPress || !form_->GetKeyPreview() || watched == this ||
+        !watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != this) {
+      return false;
+    }
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (Key(key)) {
+      return true;
+    }
+    previewed_ = key;
+    return false;
   }
 
   void dragEnterEvent(QDragEnterEvent *event) override {
@@ -98,6 +111,16 @@ protected:
   }
 
 private:
+  // Offers the key to the window's OnKeyDown; whether the handler took it.
+  bool Key(QKeyEvent *event) {
+    const int key = VirtualKey(event->key());
+    const Qt::KeyboardModifiers m = event->modifiers();
+    const TShiftState shift = (m.testFlag(Qt::ShiftModifier) ? ssShift : 0) |
+                              (m.testFlag(Qt::AltModifier) ? ssAlt : 0) |
+                              (m.testFlag(Qt::ControlModifier) ? ssCtrl : 0);
+    return key != 0 && form_->KeyDown(key, shift);
+  }
+
   // The dropped items that are files on this machine; other addresses are no files to open.
   static std::vector<std::string> LocalFiles(const QMimeData *data) {
     std::vector<std::string> files;
@@ -112,6 +135,7 @@ private:
   }
 
   TForm *form_;
+  QKeyEvent *previewed_ = nullptr;
 };
 
 TForm::TForm(TComponent *owner) : TControl(owner, new TFormWidget(this)) {
@@ -148,6 +172,17 @@ int TForm::GetClientHeight() const { return Handle()->height(); }
 void TForm::SetClientWidth(const int &value) { ResizeClient(value, Handle()->height()); }
 
 void TForm::SetClientHeight(const int &value) { ResizeClient(Handle()->width(), value); }
+
+void TForm::SetKeyPreview(const bool &value) {
+  if (value != keyPreview_ && QCoreApplication::instance()) {
+    if (value) {
+      QCoreApplication::instance()->installEventFilter(Handle());
+    } else {
+      QCoreApplication::instance()->removeEventFilter(Handle());
+    }
+  }
+  keyPreview_ = value;
+}
 
 void TForm::SetBorderStyle(const TBorderStyle &value) {
   borderStyle_ = value;

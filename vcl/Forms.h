@@ -102,9 +102,15 @@ public:
   TProperty<TForm, int, &TForm::GetClientWidth, &TForm::SetClientWidth> ClientWidth{this};
   TProperty<TForm, int, &TForm::GetClientHeight, &TForm::SetClientHeight> ClientHeight{this};
   TProperty<TForm, TBorderStyle, &TForm::GetBorderStyle, &TForm::SetBorderStyle> BorderStyle{this};
+  bool GetKeyPreview() const { return keyPreview_; }
+  void SetKeyPreview(const bool &value);
+  // Keys pressed in a control of the window reach OnKeyDown before the control; a key the
+  // handler takes (sets to 0) does not reach the control.
+  TProperty<TForm, bool, &TForm::GetKeyPreview, &TForm::SetKeyPreview> KeyPreview{this};
 
   TNotifyEvent OnDestroy;
-  // Keys pressed in the window that no control of it takes.
+  // Keys pressed in the window that no control of it takes (with KeyPreview, before they reach
+  // the control).
   TKeyEvent OnKeyDown;
   TCloseQueryEvent OnCloseQuery;
   // While set, the window takes files dropped on it.
@@ -131,6 +137,7 @@ private:
   void DropFiles(const std::vector<std::string> &files);
 
   TBorderStyle borderStyle_ = bsSizeable;
+  bool keyPreview_ = false;
 };
 
 class TScreen {

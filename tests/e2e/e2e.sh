@@ -293,6 +293,37 @@ scenario_undo() {
   e2e_check escape same "$out/filled.png" 0 0 610 500
 }
 
+# In Select mode the real mouse grabs a vertex of the filled triangle T1 and drags it from
+# (300, 80) to (340, 120): the fill follows it, onto (280, 140), off (290, 85). Ctrl+Z takes the
+# whole drag back, and Ctrl+Y does it again.
+scenario_drag() {
+  e2e_polygon "${t1[@]}"
+  e2e_press Fill
+  e2e_press Select
+  # shellcheck disable=SC2046
+  e2e_check selected expect $(at "${t1_inside[@]}" 290 85 $grey) 280 140 "$infobk"
+  e2e_move 301 81
+  xdotool mousedown 1
+  local step
+  for step in 5 10 15 20 25 30 35 40; do
+    e2e_move $((301 + step)) $((81 + step))
+  done
+  xdotool mouseup 1
+  # shellcheck disable=SC2046
+  e2e_check dragged expect $(at 150 130 280 140 120 250 $grey) 290 85 "$infobk" 340 120 $black \
+    300 80 "$infobk"
+  xdotool windowfocus --sync "$main_window"
+  xdotool key --clearmodifiers ctrl+z
+  e2e_check undone same "$out/selected.png" 0 0 610 500
+  xdotool key --clearmodifiers ctrl+y
+  e2e_check redone same "$out/dragged.png" 0 0 610 500
+}
+
+# The same under a window manager, on a 1024 x 768 screen.
+scenario_drag_framed() {
+  scenario_drag
+}
+
 # The README's picture: a concave polygon and a triangle, filled in a colour from the dialog.
 scenario_screenshot() {
   e2e_polygon "70 50" "230 140" "380 40" "330 220" "420 400" "230 300" "60 440" "150 240"
@@ -450,6 +481,18 @@ scenario_scale_2() {
   e2e_check first-vertex expect 0 0 $black 1 1 $black 2 2 "$infobk" 3 3 "$infobk"
   e2e_click 1219 999
   e2e_check last-vertex expect 1219 999 $black 1218 998 $black
+  # Dragged from there, a press the window hands on, the vertex follows the pointer to pixel
+  # (500, 400), physical 1000 to 1001.
+  e2e_click 1100 900 3
+  e2e_click 1360 264 # Select, at scale 2
+  e2e_move 1219 999
+  xdotool mousedown 1
+  local step
+  for step in 40 80 120 160 200 218; do
+    e2e_move $((1219 - step)) $((999 - step * 198 / 218))
+  done
+  xdotool mouseup 1
+  e2e_check dragged expect 1000 800 $black 1001 801 $black 1219 999 "$infobk" 1200 900 "$infobk"
 }
 
 

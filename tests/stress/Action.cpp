@@ -33,6 +33,11 @@ const Name kNames[] = {
     {Kind::CloseScan, "close-scan", false},
     {Kind::Colour, "colour", false},
     {Kind::Held, "held", false},
+    {Kind::Drag, "drag", false},
+    {Kind::Nudge, "nudge", false},
+    {Kind::Delete, "delete", false},
+    {Kind::Undo, "undo", false},
+    {Kind::Redo, "redo", false},
 };
 
 const char *const kButtons[] = {"left", "right", "middle"};
@@ -83,6 +88,12 @@ std::string ToText(const Action &action) {
     out << ' ' << kButtons[static_cast<int>(action.held)] << ' ' << action.x << ' ' << action.y
         << ' ' << kButtons[static_cast<int>(action.pressed)] << ' ' << action.x2 << ' '
         << action.y2;
+  } else if (action.kind == Kind::Drag) {
+    out << ' ' << action.x << ' ' << action.y << ' ' << action.x2 << ' ' << action.y2;
+  } else if (action.kind == Kind::Nudge) {
+    out << ' ' << action.x << ' ' << action.y;
+  } else if (action.kind == Kind::Redo && action.confirm) {
+    out << " ctrl+y";
   }
   return out.str();
 }
@@ -135,6 +146,28 @@ std::optional<Action> Parse(const std::string &line, std::string &error) {
       error = "held needs a button and a point on the drawing area, then another button and a "
               "point off it";
       return std::nullopt;
+    }
+  } else if (action.kind == Kind::Drag) {
+    if (!(in >> action.x >> action.y >> action.x2 >> action.y2) || !OnArea(action.x, action.y) ||
+        action.x2 < -1000 || action.x2 > 2000 || action.y2 < -1000 || action.y2 > 2000) {
+      error = "drag needs a point on the drawing area and a point to go to";
+      return std::nullopt;
+    }
+  } else if (action.kind == Kind::Nudge) {
+    const auto step = [](int d) { return d == -10 || d == -1 || d == 1 || d == 10; };
+    if (!(in >> action.x >> action.y) || (action.x != 0) == (action.y != 0) ||
+        !step(action.x + action.y)) {
+      error = "nudge needs DX DY, one of them -10, -1, 1 or 10 and the other 0";
+      return std::nullopt;
+    }
+  } else if (action.kind == Kind::Redo) {
+    std::string key;
+    if (in >> key) {
+      if (key != "ctrl+y") {
+        error = "redo takes nothing or ctrl+y";
+        return std::nullopt;
+      }
+      action.confirm = true;
     }
   }
   if (in >> word) {
@@ -246,11 +279,51 @@ void Generator::Push(Kind kind, int x, int y) {
   pending_.push_back(a);
 }
 
+void Generator::Remember(int x, int y) {
+  recent_.push_back({x, y});
+  if (recent_.size() > 24) {
+    recent_.erase(recent_.begin());
+  }
+}
+
 void Generator::Click() {
   int x = 0;
   int y = 0;
   Point(x, y);
   Push(Chance(4) ? Kind::Again : Kind::Left, x, y);
+  Remember(x, y);
+}
+
+void Generator::Edit() {
+  const int pick = Between(0, 99);
+  Action a;
+  if (pick < 40) {
+    // A drag, mostly from on or near a point clicked lately, now and then off the area.
+    a.kind = Kind::Drag;
+    if (!recent_.empty() && Chance(85)) {
+      const auto [x, y] = recent_[Below(recent_.size())];
+      a.x = std::min(std::max(x + Between(-5, 5), 0), AreaWidth - 1);
+      a.y = std::min(std::max(y + Between(-5, 5), 0), AreaHeight - 1);
+    } else {
+      Point(a.x, a.y);
+    }
+    const int reach = Chance(70) ? 3 : Chance(80) ? 60 : 400;
+    a.x2 = a.x + Between(-reach, reach);
+    a.y2 = a.y + Between(-reach, reach);
+  } else if (pick < 60) {
+    a.kind = Kind::Nudge;
+    const int step = Chance(80) ? 1 : 10;
+    const int sign = Chance(50) ? 1 : -1;
+    (Chance(50) ? a.x : a.y) = sign * step;
+  } else if (pick < 66) {
+    a.kind = Kind::Delete;
+  } else if (pick < 85) {
+    a.kind = Kind::Undo;
+  } else {
+    a.kind = Kind::Redo;
+    a.confirm = Chance(50);
+  }
+  pending_.push_back(a);
 }
 
 void Generator::Held() {
@@ -302,8 +375,52 @@ void Generator::Command() {
     Push(Kind::CloseScan);
   } else if (pick < 986) {
     Held();
-  } else {
+  } else if (pick < 990) {
     Push(Kind::New);
+  } else {
+    Edit();
+  }
+}
+
+void Generator::Editing() {
+  const int polygons = Between(1, 8);
+  for (int p = 0; p < polygons; ++p) {
+    for (int n = Between(1, 7); n > 0; --n) {
+      Click();
+    }
+    if (Chance(90)) {
+      Push(Kind::Right, lastX_, lastY_);
+    }
+    if (Chance(40)) {
+      Push(Kind::Fill);
+    }
+  }
+  if (Chance(40)) {
+    Push(Kind::Check);
+    Push(Kind::Fill);
+  }
+  Push(Kind::Select);
+  for (int n = Between(5, 60); n > 0; --n) {
+    const int pick = Between(0, 99);
+    if (pick < 70) {
+      Edit();
+    } else if (pick < 80) {
+      int x = 0;
+      int y = 0;
+      Point(x, y);
+      Push(Kind::Left, x, y);
+    } else if (pick < 86) {
+      Push(Kind::Fill);
+    } else if (pick < 90) {
+      Push(Kind::Erase);
+    } else if (pick < 94) {
+      // Polygon mode for a point or two, then back.
+      Push(Kind::Polygon);
+      Click();
+      Push(Kind::Select);
+    } else {
+      Command();
+    }
   }
 }
 
@@ -414,7 +531,7 @@ void Generator::Episode() {
         Push(Kind::Right, lastX_, lastY_);
       }
     }
-  } else if (kind < 90) {
+  } else if (kind < 86) {
     // Degenerate polygons: repeated points, level runs, points on the edges and corners.
     const int polygons = Between(1, 6);
     for (int p = 0; p < polygons; ++p) {
@@ -433,8 +550,10 @@ void Generator::Episode() {
       }
       Push(Kind::Right, lastX_, lastY_);
     }
-  } else {
+  } else if (kind < 92) {
     Interrupted();
+  } else {
+    Editing();
   }
   // Use what was drawn: select, fill one or all, erase.
   const int uses = Between(0, 6);

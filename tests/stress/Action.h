@@ -13,6 +13,12 @@
 //   held B X Y C X2 Y2   button B pressed at (X, Y) on the drawing area and held, the pointer
 //                        moved to (X2, Y2) off the area, button C pressed and released there,
 //                        then B released; B and C are left, right or middle, not the same
+//   drag X Y X2 Y2       the left button pressed at (X, Y) on the drawing area, the pointer moved
+//                        with it held halfway and then to (X2, Y2), on the area or off it, and
+//                        released there
+//   nudge DX DY          an arrow key: DX or DY is -1 or 1, or -10 or 10 with Shift
+//   delete               the Delete key
+//   undo | redo [ctrl+y] Ctrl+Z; Ctrl+Shift+Z, or Ctrl+Y
 //
 // A session is a list of actions, one a line; '#' starts a comment.
 #pragma once
@@ -46,6 +52,11 @@ enum class Kind {
   CloseScan,
   Colour,
   Held,
+  Drag,
+  Nudge,
+  Delete,
+  Undo,
+  Redo,
 };
 
 enum class Button { Left, Right, Middle };
@@ -55,8 +66,9 @@ struct Action {
   int x = 0; // the point, for the mouse actions
   int y = 0;
   std::uint32_t rgb = 0; // the colour as 0x00BBGGRR, for Colour
-  bool confirm = false;  // Colour: confirmed (true) or cancelled
-  // Held: the button held from (x, y), and the one pressed at (x2, y2), off the area.
+  bool confirm = false;  // Colour: confirmed (true) or cancelled; Redo: with Ctrl+Y
+  // Held: the button held from (x, y), and the one pressed at (x2, y2), off the area. Drag: where
+  // the pointer goes. Nudge: x and y are the step.
   Button held = Button::Right;
   Button pressed = Button::Left;
   int x2 = 0;
@@ -96,12 +108,17 @@ private:
   void Command();
   void Held();
   void Interrupted(); // an episode: entry interrupted
+  void Edit();        // a drag, a nudge, Delete, Undo or Redo
+  void Editing();     // an episode: polygons edited in Select mode, undone and redone
+  void Remember(int x, int y);
 
   std::mt19937_64 random_;
   std::vector<Action> pending_; // the episode being handed out
   std::size_t next_ = 0;
   int lastX_ = 0;
   int lastY_ = 0;
+  // Points clicked lately, where a drag may grab a vertex.
+  std::vector<std::pair<int, int>> recent_;
 };
 
 } // namespace stress

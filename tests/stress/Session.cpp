@@ -62,9 +62,15 @@ void Press(TControl *control) {
 
 // A key press in the main window goes to its control with the focus, and from there up to the
 // window.
-void Key(Qt::Key key) {
+void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  // The window's shortcuts (Undo, Redo) work while it is the active window, as it is when the
+  // user types; a dialog closed since may have left none active.
+  if (!Form1->Handle()->isActiveWindow()) {
+    Form1->Handle()->activateWindow();
+    static_cast<void>(QTest::qWaitForWindowActive(Form1->Handle()));
+  }
   QWidget *focus = Form1->Handle()->focusWidget();
-  QTest::keyClick(focus ? focus : Form1->Handle(), key);
+  QTest::keyClick(focus ? focus : Form1->Handle(), key, modifiers);
 }
 
 // Copies the pixels into `into`, whose memory is kept from one copy to the next.
@@ -226,6 +232,8 @@ Session::Session(std::size_t checkEvery)
   Application->Initialize();
   Application->CreateForm(&Form1);
   Form1->Show();
+  static_cast<void>(QTest::qWaitForWindowActive(Form1->Handle()));
+  pixelsNow_ = PixelHash();
 }
 
 Session::~Session() {
@@ -267,22 +275,26 @@ void Session::ChooseColour(const Action &action) {
   }
 }
 
-// The pixels before the first click that can be taken back, and before the last few.
-Session::Shot &Session::ShotFor(int undoable) {
-  return shots_[undoable == 0 ? 0 : 1 + static_cast<std::size_t>(undoable) % (kShots - 1)];
-}
-
-void Session::Keep(int undoable) {
-  for (Shot &shot : shots_) {
-    if (shot.undoable > undoable) {
-      shot.undoable = -1;
-    }
+// The left button pressed at (x, y) on the drawing area, in the model: in Select mode a grab or
+// the selection click, else a vertex click. Returns the name of the step it makes, if any.
+std::string Session::LeftPress(int x, int y, bool &grabbed) {
+  grabbed = false;
+  if (!model_.selectMode) {
+    const bool refused = model_.Refuses() != Model::Refusal::None;
+    model_.LeftClick(x, y);
+    return refused ? "" : "Point";
   }
+  grabbed = model_.Grab(x, y);
+  if (!grabbed) {
+    model_.LeftClick(x, y);
+  }
+  return "Select polygon";
 }
 
 bool Session::Play(const Action &action, std::size_t index, Failure &failure) {
   // The press at (x, y): of the action's button, or of the button a held action holds.
   const bool leftPress = action.kind == Kind::Left || action.kind == Kind::Again ||
+                         action.kind == Kind::Drag ||
                          (action.kind == Kind::Held && action.held == Button::Left);
   const bool middlePress =
       action.kind == Kind::Middle || (action.kind == Kind::Held && action.held == Button::Middle);
@@ -295,20 +307,6 @@ bool Session::Play(const Action &action, std::size_t index, Failure &failure) {
     refused ? ++coverage_.refused[static_cast<int>(refusal)] : ++coverage_.accepted;
   }
   const int selectedBefore = model_.selected;
-  const int undoableBefore = model_.undoable;
-  const bool takeBack = action.kind == Kind::Backspace || action.kind == Kind::Escape;
-  if (vertexClick && !refused) {
-    // One polygon in four keeps the pixels from before its clicks.
-    if (!model_.entering) {
-      auditing_ = polygonsOpened_++ % 4 == 0;
-      Keep(-1);
-    }
-    if (auditing_) {
-      Shot &shot = ShotFor(model_.undoable);
-      Copy(shot.pixels);
-      shot.undoable = model_.undoable;
-    }
-  }
   if (refused || middlePress || selectionClick) {
     Copy(pixels_);
   }
@@ -321,59 +319,154 @@ bool Session::Play(const Action &action, std::size_t index, Failure &failure) {
     std::copy(std::begin(Drawing->PolygonTable), std::end(Drawing->PolygonTable),
               copy.PolygonTable);
   }
+  const Model before = model_;
+  const std::size_t recordedBefore = Form1->History().Recorded();
+  // The step the action makes, when it changes anything: its name.
+  std::string step;
+  bool stepAction = true; // whether the action may make a step
+  bool grabbed = false;
+  bool dragged = false;                     // the grabbed vertex moved
+  bool history = false;                     // an Undo or a Redo
+  bool undone = false;                      // ... that went back
+  int removes = 0;                          // clicks Backspace or Esc took back
+  const History::Step *takenBack = nullptr; // the last of them
 
   std::vector<int> filled;
   switch (action.kind) {
   case Kind::Left:
   case Kind::Again:
     Click(Qt::LeftButton, action.x, action.y, action.kind == Kind::Again);
-    model_.LeftClick(action.x, action.y);
+    step = LeftPress(action.x, action.y, grabbed);
     break;
+  case Kind::Drag: {
+    const int midX = (action.x + action.x2) / 2;
+    const int midY = (action.y + action.y2) / 2;
+    Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, action.x, action.y);
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, midX, midY);
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, action.x2, action.y2);
+    Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, action.x2, action.y2);
+    step = LeftPress(action.x, action.y, grabbed);
+    if (grabbed) {
+      dragged = model_.DragTo(action.x, action.y, midX, midY);
+      dragged = model_.DragTo(action.x, action.y, action.x2, action.y2) || dragged;
+    }
+    break;
+  }
   case Kind::Right:
     Click(Qt::RightButton, action.x, action.y, false);
     model_.RightClick();
+    step = "Close polygon";
     break;
   case Kind::Middle:
     Click(Qt::MiddleButton, action.x, action.y, false);
+    stepAction = false;
     break;
   case Kind::Move:
     Mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, action.x, action.y);
+    stepAction = false;
     break;
   case Kind::New:
     Press(Form1->Button5);
     model_.New();
+    step = "New";
     break;
   case Kind::Polygon:
     Press(Form1->Button4);
     model_.PolygonMode();
+    stepAction = false;
     break;
   case Kind::Select:
     Press(Form1->Button3);
     model_.Select();
+    step = "Select";
     break;
   case Kind::Fill:
     Press(Form1->Button1);
     filled = model_.Fill();
+    step = "Fill";
     break;
   case Kind::Erase:
     Press(Form1->Button2);
     model_.Erase();
+    step = "Erase";
     break;
   case Kind::Backspace:
-  case Kind::Escape:
-    Key(action.kind == Kind::Backspace ? Qt::Key_Backspace : Qt::Key_Escape);
-    model_.TakeBack(action.kind == Kind::Escape);
+  case Kind::Escape: {
+    const bool all = action.kind == Kind::Escape;
+    Key(all ? Qt::Key_Escape : Qt::Key_Backspace);
+    if (model_.entering && history_.CanTakeBack()) {
+      const std::size_t reach = history_.Reach().size();
+      removes = all ? static_cast<int>(reach) : 1;
+      coverage_.takenBack += static_cast<std::size_t>(removes);
+      takenBack = history_.TakeBack(model_, all);
+      model_.notice = Model::Notice::None;
+      step = all ? "Remove points" : "Remove point";
+    } else {
+      stepAction = false;
+    }
+    break;
+  }
+  case Kind::Undo:
+  case Kind::Redo: {
+    const bool undo = action.kind == Kind::Undo;
+    if (undo) {
+      Key(Qt::Key_Z, Qt::ControlModifier);
+    } else if (action.confirm) {
+      Key(Qt::Key_Y, Qt::ControlModifier);
+    } else {
+      Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    history = true;
+    stepAction = false;
+    const History::Step *s = undo ? history_.Top() : history_.Next();
+    model_.notice = Model::Notice::Text;
+    if (!s) {
+      model_.text = undo ? "Nothing to undo." : "Nothing to redo.";
+    } else {
+      model_.text = (undo ? "Undone: " : "Redone: ") + s->name;
+      undo ? history_.Undo(model_) : history_.Redo(model_);
+      undone = undo;
+    }
+    break;
+  }
+  case Kind::Nudge:
+    Key(action.x < 0   ? Qt::Key_Left
+        : action.x > 0 ? Qt::Key_Right
+        : action.y < 0 ? Qt::Key_Up
+                       : Qt::Key_Down,
+        std::abs(action.x + action.y) == 10 ? Qt::ShiftModifier : Qt::NoModifier);
+    if (model_.selectMode) {
+      model_.Nudge(action.x, action.y);
+      step = "Nudge vertex";
+    } else {
+      stepAction = false;
+    }
+    break;
+  case Kind::Delete:
+    Key(Qt::Key_Delete);
+    if (model_.selectMode) {
+      model_.Delete();
+      step = "Delete polygon";
+    } else {
+      stepAction = false;
+    }
     break;
   case Kind::Held: {
     const Qt::MouseButton held = QtButton(action.held);
     const Qt::MouseButton pressed = QtButton(action.pressed);
     Mouse(QEvent::MouseButtonPress, held, held, action.x, action.y);
     if (action.held == Button::Left) {
-      model_.LeftClick(action.x, action.y);
+      step = LeftPress(action.x, action.y, grabbed);
     } else if (action.held == Button::Right) {
       model_.RightClick();
+      step = "Close polygon";
+    } else {
+      stepAction = false;
     }
     Mouse(QEvent::MouseMove, Qt::NoButton, held, action.x2, action.y2);
+    if (grabbed) {
+      dragged = model_.DragTo(action.x, action.y, action.x2, action.y2);
+    }
     Copy(offArea_);
     // The window system hands the area every press while a button is held, wherever it is.
     Mouse(QEvent::MouseButtonPress, pressed, held | pressed, action.x2, action.y2);
@@ -390,20 +483,24 @@ bool Session::Play(const Action &action, std::size_t index, Failure &failure) {
   case Kind::Scan:
     Press(Form1->Button6);
     model_.Scan();
+    stepAction = false;
     break;
   case Kind::CloseScan:
     if (Form1->ScanWindow()) {
       Form1->ScanWindow()->close();
     }
+    stepAction = false;
     break;
   case Kind::Check:
     Press(Form1->Objekt);
     model_.Check();
+    stepAction = false;
     break;
   case Kind::Colour: {
     const std::uint32_t expected = model_.dialogColor;
     ChooseColour(action);
     model_.Colour(action.rgb, action.confirm);
+    step = "Fill Color";
     if (openedOn_ != expected) {
       return Fail(failure, "colour dialog",
                   openedOn_ == 0xFFFFFFFF ? "the colour dialog did not open"
@@ -412,6 +509,28 @@ bool Session::Play(const Action &action, std::size_t index, Failure &failure) {
     }
     break;
   }
+  }
+  if (dragged) {
+    step = "Drag vertex";
+    ++coverage_.dragged;
+  }
+  if (Form1->Dragging()) {
+    return Fail(failure, "drag", "the button is released, yet a vertex is still being dragged");
+  }
+  const std::uint64_t expected = takenBack ? takenBack->pixelsBefore : 0;
+  if (!CheckHistory(step, stepAction, before, recordedBefore, removes, failure)) {
+    return false;
+  }
+  if (removes > 0) {
+    ++coverage_.audited;
+    if (pixelsNow_ != expected) {
+      return Fail(failure, "pixels",
+                  "taking back " + std::to_string(removes) +
+                      " clicks left the drawing area other than before them");
+    }
+  }
+  if (history && !CheckUndone(undone, failure)) {
+    return false;
   }
 
   coverage_.records = std::max(coverage_.records, model_.Records());
@@ -443,25 +562,8 @@ bool Session::Play(const Action &action, std::size_t index, Failure &failure) {
   if (action.kind == Kind::Erase && !CheckErased(failure)) {
     return false;
   }
-  if (selectionClick && !CheckSelection(selectedBefore, failure)) {
+  if (selectionClick && !dragged && !CheckSelection(selectedBefore, grabbed, failure)) {
     return false;
-  }
-  if (takeBack && undoableBefore > model_.undoable) {
-    coverage_.takenBack += static_cast<std::size_t>(undoableBefore - model_.undoable);
-    const Shot &shot = ShotFor(model_.undoable);
-    if (auditing_ && shot.undoable == model_.undoable) {
-      ++coverage_.audited;
-      const std::string changed = FirstChange(shot.pixels);
-      if (!changed.empty()) {
-        return Fail(failure, "pixels",
-                    "taking back " + std::to_string(undoableBefore - model_.undoable) +
-                        " clicks left the pixel at " + changed + " other than before them");
-      }
-    }
-    Keep(model_.undoable - 1);
-  } else if (model_.undoable < undoableBefore) {
-    // Something drew: nothing before now can be taken back.
-    Keep(-1);
   }
   if (action.kind == Kind::Fill && !CheckFill(filled, failure)) {
     return false;
@@ -474,6 +576,89 @@ bool Session::Play(const Action &action, std::size_t index, Failure &failure) {
     return false;
   }
   return true;
+}
+
+// A step for each action that changed the drawing or the editor state, and none for an action
+// that is no step; the step's name; and the model's own history alongside.
+bool Session::CheckHistory(const std::string &step, bool stepAction, const Model &before,
+                           std::size_t recordedBefore, int removes, Failure &failure) {
+  const std::size_t made = Form1->History().Recorded() - recordedBefore;
+  if (!stepAction) {
+    if (made != 0) {
+      return Fail(failure, "history",
+                  "an action that is no step of the history made one, \"" +
+                      Form1->History().UndoName() + "\"");
+    }
+    return true;
+  }
+  if (made > 1) {
+    return Fail(failure, "history", "one action made " + std::to_string(made) + " steps");
+  }
+  if (made == 0) {
+    if (!before.SameState(model_)) {
+      return Fail(failure, "history",
+                  "the action changed the drawing or the editor state but left no step to undo");
+    }
+    return true;
+  }
+  if (Form1->History().UndoName() != step) {
+    return Fail(failure, "history",
+                "the step is named \"" + Form1->History().UndoName() + "\", expected \"" + step +
+                    "\"");
+  }
+  History::Step kept;
+  kept.name = step;
+  kept.point = step == "Point";
+  kept.removes = removes;
+  kept.before = before;
+  kept.after = model_;
+  kept.pixelsBefore = pixelsNow_;
+  kept.pixelsAfter = pixelsNow_ = PixelHash();
+  Model colourOnly = before;
+  colourOnly.fillColor = model_.fillColor;
+  kept.colorOnly =
+      removes == 0 && colourOnly.SameState(model_) && kept.pixelsBefore == kept.pixelsAfter;
+  history_.Push(std::move(kept));
+  return true;
+}
+
+// After an Undo or a Redo (Backspace and Esc too): the drawing area as it was at that step.
+bool Session::CheckUndone(bool undone, Failure &failure) {
+  const std::uint64_t now = PixelHash();
+  const History::Step *s = undone ? history_.Next() : history_.Top();
+  if (history_.Done() == 0 && !s) {
+    return true; // nothing was done or undone
+  }
+  const std::uint64_t expected = !s ? pixelsNow_ : undone ? s->pixelsBefore : s->pixelsAfter;
+  if (now != expected) {
+    return Fail(failure, "undo",
+                std::string(undone ? "after Undo" : "after Redo") +
+                    " the drawing area is not what it was " +
+                    (undone ? "before the step \"" : "after the step \"") + (s ? s->name : "") +
+                    "\"");
+  }
+  pixelsNow_ = now;
+  ++coverage_.audited;
+  return true;
+}
+
+// A hash of the drawing area's pixels, two at a time in four independent lanes.
+std::uint64_t Session::PixelHash() const {
+  const TBitmap &b = Form1->Image1->Canvas->Bitmap();
+  const std::size_t n = static_cast<std::size_t>(b.Width()) * b.Height();
+  std::uint64_t lanes[4] = {1, 2, 3, 4};
+  std::size_t i = 0;
+  std::uint64_t words[4];
+  for (; i + 8 <= n; i += 8) {
+    std::memcpy(words, b.Bits() + i, sizeof words);
+    for (int k = 0; k < 4; ++k) {
+      lanes[k] = (lanes[k] ^ words[k]) * 0x9E3779B97F4A7C15ull;
+    }
+  }
+  for (; i < n; ++i) {
+    lanes[0] = (lanes[0] ^ b.Bits()[i]) * 0x9E3779B97F4A7C15ull;
+  }
+  return lanes[0] ^ (lanes[1] << 1) ^ (lanes[2] << 2) ^ (lanes[3] << 3) ^ n;
 }
 
 bool Session::Check(const Action &action, Failure &failure) {
@@ -560,6 +745,12 @@ bool Session::Check(const Action &action, Failure &failure) {
                         RefusalWord(model_.refused) + "\")");
       }
       break;
+    case Model::Notice::Text:
+      if (message.rfind(model_.text, 0) != 0) {
+        return Fail(failure, "message",
+                    "the strip reads \"" + message + "\", expected \"" + model_.text + "\"");
+      }
+      break;
     case Model::Notice::Fill:
       if (message != fillWord_) {
         return Fail(failure, "message",
@@ -567,16 +758,18 @@ bool Session::Check(const Action &action, Failure &failure) {
                         fillWord_ + "\"");
       }
       break;
-    case Model::Notice::None:
-      if ((message.rfind(kHint, 0) == 0) != model_.Hint() || (!model_.Hint() && !message.empty())) {
+    case Model::Notice::None: {
+      const bool hint = model_.Hint(history_.CanTakeBack());
+      if ((message.rfind(kHint, 0) == 0) != hint || (!hint && !message.empty())) {
         return Fail(failure, "message",
-                    model_.Hint() ? "no hint while Backspace can take a point back"
-                                  : "the strip reads \"" + message + "\", expected nothing");
+                    hint ? "no hint while Backspace can take a point back"
+                         : "the strip reads \"" + message + "\", expected nothing");
       }
       break;
     }
+    }
   }
-  if (action.kind == Kind::Move) {
+  if (action.kind == Kind::Move && !Form1->Dragging()) {
     const std::string x = Form1->Panel1->Caption;
     const std::string y = Form1->Panel2->Caption;
     if (x != "x= " + std::to_string(action.x) || y != "y= " + std::to_string(action.y)) {
@@ -686,16 +879,18 @@ bool Session::CheckErased(Failure &failure) {
 
 // A selection click draws the polygon selected before in black and the one it hits in red, each
 // as an outline, closed unless it is being entered; nothing else changes.
-bool Session::CheckSelection(int before, Failure &failure) {
+bool Session::CheckSelection(int before, bool grabbed, Failure &failure) {
   const auto last = static_cast<int>(model_.polygons.size()) - 1;
-  auto outline = [&](TCanvas &canvas, int i) {
+  // The polygon selected before is unmarked as the polygon table has it; a grabbed one is
+  // marked as the vertex table has it.
+  auto outline = [&](TCanvas &canvas, int i, bool whole) {
     Blank(canvas, clWhite);
-    if (i >= 0 && i < static_cast<int>(model_.indexed.size())) {
+    if (i >= 0 && (i < static_cast<int>(model_.indexed.size()) || (whole && i <= last))) {
       DrawOutline(canvas, model_.polygons[i], !(model_.entering && i == last), clBlack);
     }
   };
-  outline(*unmarked_, before);
-  outline(*marked_, model_.hit);
+  outline(*unmarked_, before, false);
+  outline(*marked_, model_.hit, grabbed);
   const std::uint32_t black = TBitmap::ToWord(clBlack);
   const std::uint32_t red = TBitmap::ToWord(clRed);
   const std::uint32_t *unmarked = unmarked_->Bitmap().Bits();
@@ -767,7 +962,7 @@ bool Session::Finish(Failure &failure) { return CheckBitmap(failure); }
 std::string Coverage::Text() const {
   std::ostringstream out;
   out << "actions:";
-  for (int k = 0; k <= static_cast<int>(Kind::Held); ++k) {
+  for (int k = 0; k <= static_cast<int>(Kind::Redo); ++k) {
     Action a;
     a.kind = static_cast<Kind>(k);
     const std::string name = ToText(a);
@@ -778,8 +973,9 @@ std::string Coverage::Text() const {
   out << "\nvertex clicks: " << accepted << " stored; refused " << refused[1]
       << " (no 2 records for a polygon), " << refused[2] << " (101st polygon), " << refused[3]
       << " (no record for a vertex), " << refused[4] << " (51st vertex); " << takenBack
-      << " taken back (" << audited << " checked pixel by pixel)\npeaks: " << records
-      << " records, " << polygons << " polygons, " << fullPolygons
+      << " taken back by Backspace and Esc\nhistory: " << audited
+      << " undone or redone, every pixel compared; " << dragged << " drags moved a vertex"
+      << "\npeaks: " << records << " records, " << polygons << " polygons, " << fullPolygons
       << " polygons of 50 vertices\nfill: " << filled << " polygons scanned (" << rows
       << " rows, at most " << crossings << " crossings a row), " << skipped << " too small; "
       << selections << " selection clicks hit a polygon";

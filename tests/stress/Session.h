@@ -6,9 +6,12 @@
 // - the editor state: modes, selection, the check box, the fill colour and the swatch, and the
 //   refusal message under the drawing area;
 // - a refused click, a middle click and a press off the area while another button is held leave
-//   every pixel as it was; Backspace and Esc return every pixel to what it was before the clicks
-//   they take back (for one polygon in four, and the last few clicks and the first, to keep the
-//   cost of the snapshots down);
+//   every pixel as it was;
+// - the history: each action that changed the drawing or the editor state made one step, named
+//   as the strip will say ("Undone: NAME"), and an action that is no step made none; Undo, Redo,
+//   Backspace and Esc return the tables and the editor state to the model's history and every
+//   pixel to what it was at that step (a hash of the drawing area kept for each step); no drag
+//   outlasts its button;
 // - after Erase, the drawing area is the model's polygons drawn as bare outlines in the white
 //   frame, the one being entered without a closing edge; a selection click changes only the
 //   outlines of the polygons it marks and unmarks, red and black, with no closing edge for the
@@ -42,12 +45,13 @@ struct Failure {
 
 // What a session exercised, to show that it reached what it should.
 struct Coverage {
-  std::size_t actions[20] = {}; // by Kind
+  std::size_t actions[32] = {}; // by Kind
   std::size_t accepted = 0;     // vertex clicks stored
   std::size_t refused[5] = {};  // by Model::Refusal
   std::size_t selections = 0;   // selection clicks that found a polygon
-  std::size_t takenBack = 0;    // vertex clicks taken back
-  std::size_t audited = 0;      // takings back with every pixel compared
+  std::size_t takenBack = 0;    // vertex clicks taken back by Backspace and Esc
+  std::size_t audited = 0;      // Undo and Redo (Backspace, Esc) with every pixel compared
+  std::size_t dragged = 0;      // drags that moved a vertex
   std::size_t filled = 0;       // polygons scanned by Fill
   std::size_t skipped = 0;      // polygons Fill left alone (fewer than 3 vertices)
   std::size_t rows = 0;         // rows scanned
@@ -85,7 +89,12 @@ private:
   bool CheckRecord(const FillTrace &trace, const std::vector<int> &filled, Failure &failure);
   bool CheckFillWord(const FillTrace &trace, const std::vector<int> &filled, Failure &failure);
   bool CheckErased(Failure &failure);
-  bool CheckSelection(int before, Failure &failure);
+  bool CheckSelection(int before, bool grabbed, Failure &failure);
+  bool CheckHistory(const std::string &step, bool stepAction, const Model &before,
+                    std::size_t recordedBefore, int removes, Failure &failure);
+  bool CheckUndone(bool undone, Failure &failure);
+  std::uint64_t PixelHash() const;
+  std::string LeftPress(int x, int y, bool &grabbed);
   void ChooseColour(const Action &action);
 
   std::size_t checkEvery_;
@@ -104,18 +113,10 @@ private:
   std::unique_ptr<Store> before_;    // the store's tables just before Fill
   std::unique_ptr<TCanvas> scratch_; // where the recorded fill draws
   std::uint32_t openedOn_ = 0;       // the colour the last dialog opened on
-  // The pixels before a vertex click that can still be taken back, while auditing: `undoable`
-  // is the number of such clicks before it, -1 for none.
-  struct Shot {
-    int undoable = -1;
-    std::vector<std::uint32_t> pixels;
-  };
-  static constexpr std::size_t kShots = 9;
-  Shot &ShotFor(int undoable);
-  void Keep(int undoable); // forgets the shots after the first `undoable` + 1 clicks
-  Shot shots_[kShots];
-  bool auditing_ = false;
-  std::size_t polygonsOpened_ = 0;
+  // The model's history beside the window's, and a hash of the drawing area as the last step
+  // (or Undo, or Redo) left it.
+  History history_;
+  std::uint64_t pixelsNow_ = 0;
   Coverage coverage_;
 };
 

@@ -1,0 +1,237 @@
+#include "main/EditHistory.h"
+
+#include <QUndoCommand>
+#include <algorithm>
+
+#include "vcl/BitmapChange.h"
+
+namespace {
+
+// Whether two states are the same but for the fill colour.
+bool SameButColor(const EditorSnapshot &a, const EditorSnapshot &b) {
+  return a.applyToAll == b.applyToAll && a.selectMode == b.selectMode && a.selected == b.selected &&
+         a.startNewPolygon == b.startNewPolygon && a.lastFillPolygons == b.lastFillPolygons &&
+         a.lastFillColor == b.lastFillColor && a.document == b.document;
+}
+
+std::size_t BytesOf(const EditorSnapshot &e) {
+  return e.lastFillPolygons.capacity() * sizeof(int) +
+         static_cast<std::size_t>(e.document.capacity()) * sizeof(QChar);
+}
+
+} // namespace
+
+// One step on the stack. Pushing it does it, and it is done already: the first redo is the push.
+class EditHistory::Step : public QUndoCommand {
+public:
+  Step(EditHistory &history, const std::string &name)
+      : QUndoCommand(QString::fromStdString(name)), history_(history) {}
+
+  void undo() override { history_.Apply(*this, true); }
+  void redo() override {
+    if (pushed_) {
+      history_.Apply(*this, false);
+    }
+    pushed_ = true;
+  }
+
+  std::size_t Bytes() const {
+    return sizeof(*this) + BytesOf(before) + BytesOf(after) + tables.Bytes() + pixels.Bytes() -
+           sizeof(TableChange) - sizeof(TBitmapChange) +
+           (removed.capacity() + added.capacity()) * sizeof(FillRecord) +
+           static_cast<std::size_t>(text().capacity()) * sizeof(QChar);
+  }
+
+  bool point = false;
+  int removes = 0;        // vertex clicks it took back
+  bool colorOnly = false; // it changed nothing but the fill colour
+  EditorSnapshot before;
+  EditorSnapshot after;
+  TableChange tables;
+  TBitmapChange pixels;
+  // The fills: the first `keep` stay; `removed` followed them before the step, `added` after it.
+  std::size_t keep = 0;
+  std::vector<FillRecord> removed;
+  std::vector<FillRecord> added;
+  Pen penBefore{};
+  Pen penAfter{};
+
+private:
+  EditHistory &history_;
+  bool pushed_ = false;
+};
+
+EditHistory::EditHistory(Fillora &store, TCanvas &canvas, std::vector<FillRecord> &fills,
+                         SetEditor set)
+    : store_(store), canvas_(canvas), fills_(fills), set_(std::move(set)), keptFills_(fills),
+      tables_(std::make_unique<TableState>()) {
+  stack_.setUndoLimit(MaxSteps);
+}
+
+EditHistory::~EditHistory() = default;
+
+void EditHistory::Begin(const std::string &name, const EditorSnapshot &now, bool point) {
+  if (pixels_.empty()) {
+    const TBitmap &bitmap = canvas_.Bitmap();
+    pixels_.assign(bitmap.Bits(), bitmap.Bits() + bitmap.Width() * bitmap.Height());
+    touched_ = {};
+  }
+  recording_ = true;
+  name_ = name;
+  point_ = point;
+  removes_ = 0;
+  editor_ = now;
+  SaveTables(store_, *tables_);
+  pen_ = {canvas_.Pen->Color, canvas_.Brush->Color, canvas_.PenPosX(), canvas_.PenPosY()};
+}
+
+bool EditHistory::End(const EditorSnapshot &now) {
+  if (!recording_) {
+    return false;
+  }
+  recording_ = false;
+  auto step = std::make_unique<Step>(*this, name_);
+  step->point = point_;
+  step->removes = removes_;
+  step->before = std::move(editor_);
+  step->after = now;
+  step->tables = TableChange::Between(*tables_, store_);
+
+  // The pixels, where the canvas drew; and the copy brought up to date there.
+  const TBitmap &bitmap = canvas_.Bitmap();
+  step->pixels = TBitmapChange::Between(pixels_.data(), bitmap, touched_);
+  const TRect area = step->pixels.Area();
+  for (int y = area.top; y < area.bottom; ++y) {
+    const std::size_t row = static_cast<std::size_t>(y) * bitmap.Width();
+    std::copy(bitmap.Bits() + row + area.left, bitmap.Bits() + row + area.right,
+              pixels_.data() + row + area.left);
+  }
+  touched_ = {};
+
+  // The fills: what follows the part both share.
+  const std::size_t shared = static_cast<std::size_t>(
+      std::mismatch(keptFills_.begin(), keptFills_.end(), fills_.begin(), fills_.end()).first -
+      keptFills_.begin());
+  step->keep = shared;
+  step->removed.assign(keptFills_.begin() + static_cast<long>(shared), keptFills_.end());
+  step->added.assign(fills_.begin() + static_cast<long>(shared), fills_.end());
+  keptFills_.resize(shared);
+  keptFills_.insert(keptFills_.end(), step->added.begin(), step->added.end());
+
+  step->penBefore = pen_;
+  step->penAfter = {canvas_.Pen->Color, canvas_.Brush->Color, canvas_.PenPosX(), canvas_.PenPosY()};
+  const bool drawingSame = step->tables.Empty() && step->pixels.Empty() && step->removed.empty() &&
+                           step->added.empty() && SameButColor(step->before, step->after);
+  if (drawingSame && step->before.fillColor == step->after.fillColor) {
+    return false;
+  }
+  step->colorOnly = drawingSame && step->removes == 0;
+  stack_.push(step.release());
+  ++recorded_;
+  return true;
+}
+
+void EditHistory::Touched(const TRect &r) {
+  if (r.Empty()) {
+    return;
+  }
+  touched_ = touched_.Empty()
+                 ? r
+                 : TRect{std::min(touched_.left, r.left), std::min(touched_.top, r.top),
+                         std::max(touched_.right, r.right), std::max(touched_.bottom, r.bottom)};
+}
+
+std::vector<int> EditHistory::Reach() const {
+  std::vector<int> reach;
+  int takenBack = 0; // by the steps walked so far, of the clicks below them
+  for (int i = stack_.index() - 1; i >= 0; --i) {
+    const auto *step = static_cast<const Step *>(stack_.command(i));
+    if (step->removes > 0) {
+      takenBack += step->removes;
+    } else if (step->point) {
+      if (takenBack > 0) {
+        --takenBack;
+        continue;
+      }
+      reach.push_back(i);
+      if (step->before.startNewPolygon) {
+        break; // the polygon's first click
+      }
+    } else if (!step->colorOnly) {
+      break;
+    }
+  }
+  return reach;
+}
+
+TRect EditHistory::TakeBack(bool all) {
+  TRect written;
+  for (int i : Reach()) {
+    const auto *step = static_cast<const Step *>(stack_.command(i));
+    Apply(*step, true, false);
+    Touched(applied_);
+    written = written.Empty()    ? applied_
+              : applied_.Empty() ? written
+                                 : TRect{std::min(written.left, applied_.left),
+                                         std::min(written.top, applied_.top),
+                                         std::max(written.right, applied_.right),
+                                         std::max(written.bottom, applied_.bottom)};
+    ++removes_;
+    if (!all) {
+      break;
+    }
+  }
+  return written;
+}
+
+TRect EditHistory::Undo() {
+  applied_ = {};
+  stack_.undo();
+  return applied_;
+}
+
+TRect EditHistory::Redo() {
+  applied_ = {};
+  stack_.redo();
+  return applied_;
+}
+
+void EditHistory::Apply(const Step &step, bool undo, bool kept) {
+  std::uint32_t *bits = canvas_.Bitmap().Bits();
+  if (undo) {
+    step.pixels.Undo(bits);
+    step.tables.Undo(store_);
+  } else {
+    step.pixels.Redo(bits);
+    step.tables.Redo(store_);
+  }
+  applied_ = step.pixels.Area();
+
+  const std::vector<FillRecord> &tail = undo ? step.removed : step.added;
+  auto replaceTail = [&](std::vector<FillRecord> &fills) {
+    fills.resize(step.keep);
+    fills.insert(fills.end(), tail.begin(), tail.end());
+  };
+  replaceTail(fills_);
+  if (kept) {
+    undo ? step.pixels.Undo(pixels_.data()) : step.pixels.Redo(pixels_.data());
+    replaceTail(keptFills_);
+  }
+
+  const Pen &pen = undo ? step.penBefore : step.penAfter;
+  canvas_.Pen->Color = pen.pen;
+  canvas_.Brush->Color = pen.brush;
+  canvas_.MoveTo(pen.x, pen.y);
+
+  set_(undo ? step.after : step.before, undo ? step.before : step.after);
+}
+
+std::size_t EditHistory::Bytes() const {
+  std::size_t bytes = sizeof(*this) + sizeof(TableState) + BytesOf(editor_) +
+                      pixels_.capacity() * sizeof(std::uint32_t) +
+                      keptFills_.capacity() * sizeof(FillRecord);
+  for (int i = 0; i < stack_.count(); ++i) {
+    bytes += static_cast<const Step *>(stack_.command(i))->Bytes();
+  }
+  return bytes;
+}

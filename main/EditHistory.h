@@ -1,0 +1,122 @@
+// The main window's history of edits, for Undo and Redo. A step keeps what one action changed,
+// never whole pictures: the store's tables (store/TableChange.h), the drawing area's changed
+// pixels as runs (vcl/BitmapChange.h), the fills since the last Erase it added or took away, and
+// the editor state and the canvas's pen before and after, which are small. Its memory is
+// proportional to what it changed; the history keeps the last MaxSteps steps, on a QUndoStack.
+//
+// The history compares the drawing area with its own copy of it as the last step left it (made at
+// the first step), within the rectangle told changed since (Touched): changes made outside any
+// step are taken into the next one.
+#pragma once
+
+#include <QString>
+#include <QUndoStack>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "store/DrawingRecord.h"
+#include "store/TableChange.h"
+
+// The editor state as the main window keeps it, for a step to take back or do again.
+struct EditorSnapshot {
+  TColor fillColor = clGray;
+  bool applyToAll = false;
+  bool selectMode = false;
+  int selected = 0;
+  bool startNewPolygon = true;
+  // What the scan view shows: the polygons the last Fill filled, and its colour.
+  std::vector<int> lastFillPolygons;
+  TColor lastFillColor = clGray;
+  QString document; // the path of the drawing's file, empty for none
+};
+
+class EditHistory {
+public:
+  static constexpr int MaxSteps = 1000;
+
+  // Sets the editor state from `from` to `to`, each part in which the two differ; called when a
+  // step is taken back (from what it left to what it found) or done again. Parts the step did not
+  // change stay as they are: the mode and Apply for all, which change outside the steps too, stay
+  // as the user last set them.
+  using SetEditor = std::function<void(const EditorSnapshot &from, const EditorSnapshot &to)>;
+
+  // Keeps the history of `store`, drawn on `canvas`, and of `fills`, the fills since the last
+  // Erase; all three must outlive it. The steps start from the area as the first one finds it.
+  EditHistory(Fillora &store, TCanvas &canvas, std::vector<FillRecord> &fills, SetEditor set);
+  ~EditHistory();
+  EditHistory(const EditHistory &) = delete;
+  EditHistory &operator=(const EditHistory &) = delete;
+
+  // Starts a step named `name`: what changes until End belongs to it. `point`: the step is a
+  // vertex click, which Backspace and Esc can take back.
+  void Begin(const std::string &name, const EditorSnapshot &now, bool point = false);
+  bool Recording() const { return recording_; }
+  void Rename(const std::string &name) { name_ = name; }
+  // Ends the step begun: keeps it when it changed anything, dropping the steps that were undone
+  // before it. Returns whether it kept one.
+  bool End(const EditorSnapshot &now);
+
+  // (Some of) the pixels in `r` have changed: a step compares them.
+  void Touched(const TRect &r);
+
+  bool CanUndo() const { return stack_.canUndo(); }
+  bool CanRedo() const { return stack_.canRedo(); }
+  std::string UndoName() const { return stack_.undoText().toStdString(); }
+  std::string RedoName() const { return stack_.redoText().toStdString(); }
+  // Backspace and Esc: the vertex clicks that can be taken back, the last first. A click can be
+  // while nothing but other such clicks, their taking back and colour choices came after it; a
+  // polygon's first click is the last that can.
+  std::vector<int> Reach() const;
+  bool CanTakeBack() const { return !Reach().empty(); }
+  // Takes back, within the step being recorded, the last click in reach, or all of them: the
+  // store, the pixels and the editor state return to what they were before those clicks, exactly
+  // as Undo would leave them. Returns the rectangle of the pixels written.
+  TRect TakeBack(bool all);
+  // Take back the last step done, and do again the last one taken back. Each returns the
+  // rectangle of the drawing area whose pixels it wrote (empty for none), to be repainted.
+  TRect Undo();
+  TRect Redo();
+
+  // The steps kept, done and undone; those done; and every step recorded since the start.
+  int Steps() const { return stack_.count(); }
+  int Done() const { return stack_.index(); }
+  std::size_t Recorded() const { return recorded_; }
+  // The memory the history holds: its steps and its copies of the drawing area and the fills.
+  std::size_t Bytes() const;
+
+private:
+  class Step;
+  friend class Step;
+  // Undoes or redoes `step` on the drawing; `kept`: on the history's copies too, as when the step
+  // itself is undone, not taken back within another step.
+  void Apply(const Step &step, bool undo, bool kept = true);
+  void Catch();
+
+  Fillora &store_;
+  TCanvas &canvas_;
+  std::vector<FillRecord> &fills_;
+  SetEditor set_;
+  QUndoStack stack_;
+
+  // As the last step left them.
+  std::vector<std::uint32_t> pixels_;
+  std::vector<FillRecord> keptFills_;
+  TRect touched_; // changed by the canvas since
+
+  // The step being recorded.
+  bool recording_ = false;
+  std::string name_;
+  bool point_ = false;
+  int removes_ = 0; // clicks taken back within it
+  EditorSnapshot editor_;
+  std::unique_ptr<TableState> tables_;
+  struct Pen {
+    TColor pen, brush;
+    int x, y;
+  };
+  Pen pen_{};
+  TRect applied_; // what the last Undo or Redo wrote
+  std::size_t recorded_ = 0;
+};

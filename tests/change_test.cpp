@@ -1,0 +1,189 @@
+// What a step of the history keeps, without a GUI: the pixels an edit changed as runs, the
+// stretch of the store's tables it changed, and the replay of an edited drawing.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "store/DrawingRecord.h"
+#include "store/TableChange.h"
+#include "vcl/BitmapChange.h"
+
+namespace {
+
+std::vector<std::uint32_t> Words(const TBitmap &b) {
+  return std::vector<std::uint32_t>(b.Bits(), b.Bits() + b.Width() * b.Height());
+}
+
+// ---- the pixels ----
+
+struct RunCase {
+  const char *name;
+  // Row 0 of a 12 x 2 bitmap before and after, one letter a pixel: each letter a colour.
+  const char *before;
+  const char *after;
+  std::size_t runs;
+};
+
+class RunTest : public testing::TestWithParam<RunCase> {};
+
+TEST_P(RunTest, ARunIsOneColourBeforeAndOneAfter) {
+  const RunCase &c = GetParam();
+  TBitmap bitmap(12, 2);
+  std::vector<std::uint32_t> before = Words(bitmap);
+  for (int x = 0; x < 12; ++x) {
+    before[static_cast<std::size_t>(x)] = static_cast<std::uint32_t>(c.before[x]);
+    bitmap.Bits()[x] = static_cast<std::uint32_t>(c.after[x]);
+  }
+  const auto after = Words(bitmap);
+  const TBitmapChange change = TBitmapChange::Between(before.data(), bitmap, {0, 0, 12, 2});
+  EXPECT_EQ(change.Runs(), c.runs);
+  std::vector<std::uint32_t> bits = after;
+  change.Undo(bits.data());
+  EXPECT_EQ(bits, before);
+  change.Redo(bits.data());
+  EXPECT_EQ(bits, after);
+}
+
+std::string Name(const testing::TestParamInfo<RunCase> &param) { return param.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Change, RunTest,
+    testing::Values(RunCase{"nothing_changed", "aaaaaaaaaaaa", "aaaaaaaaaaaa", 0},
+                    RunCase{"a_plain_stretch_filled", "aaaaaaaaaaaa", "aabbbbbbbbaa", 1},
+                    RunCase{"filled_over_two_colours", "aaaaaacccccc", "bbbbbbbbbbbb", 2},
+                    RunCase{"two_fills_side_by_side", "aaaaaaaaaaaa", "bbbbbbcccccc", 2},
+                    RunCase{"a_pixel_as_it_was_between", "aaaaaaaaaaaa", "bbbbbabbbbbb", 2},
+                    RunCase{"every_pixel_another", "abababababab", "babababababa", 12}),
+    Name);
+
+// A fill over a plain area keeps one run a row: a few bytes, not the pixels.
+TEST(BitmapChange, AFillKeepsARunARow) {
+  TCanvas canvas(610, 500);
+  canvas.Brush->Color = clWhite;
+  canvas.Rectangle(-1, -1, 611, 501);
+  const auto before = Words(canvas.Bitmap());
+  canvas.Brush->Color = clGray;
+  canvas.Pen->Color = clGray;
+  canvas.Rectangle(10, 10, 600, 490);
+  const TBitmapChange change =
+      TBitmapChange::Between(before.data(), canvas.Bitmap(), {0, 0, 610, 500});
+  EXPECT_EQ(change.Runs(), 480u);
+  EXPECT_LT(change.Bytes(), 480u * 6 + 200);
+  EXPECT_EQ(change.Area().left, 10);
+  EXPECT_EQ(change.Area().top, 10);
+  EXPECT_EQ(change.Area().right, 600);
+  EXPECT_EQ(change.Area().bottom, 490);
+}
+
+// Only the area given is compared, clipped to the bitmap; what changed outside it is not kept.
+TEST(BitmapChange, OnlyTheAreaGivenIsCompared) {
+  TBitmap bitmap(20, 10);
+  const auto before = Words(bitmap);
+  bitmap.SetPixel(2, 2, clRed);
+  bitmap.SetPixel(15, 8, clRed);
+  EXPECT_EQ(TBitmapChange::Between(before.data(), bitmap, {0, 0, 10, 10}).Runs(), 1u);
+  EXPECT_EQ(TBitmapChange::Between(before.data(), bitmap, {-50, -50, 100, 100}).Runs(), 2u);
+  EXPECT_TRUE(TBitmapChange::Between(before.data(), bitmap, {30, 0, 40, 10}).Empty());
+  EXPECT_TRUE(TBitmapChange::Between(before.data(), bitmap, {5, 5, 5, 9}).Empty());
+}
+
+// Undo gives back every pixel of random pictures, and Redo every pixel after, whatever the gaps
+// between runs (up to whole rows and more) and however many colours.
+TEST(BitmapChange, UndoAndRedoGiveBackEveryPixel) {
+  std::mt19937 random(11);
+  for (int trial = 0; trial < 40; ++trial) {
+    TBitmap bitmap(97, 61);
+    const int colours = 1 + trial % 7;
+    for (int i = 0; i < 97 * 61; ++i) {
+      bitmap.Bits()[i] = static_cast<std::uint32_t>(random() % colours);
+    }
+    const auto before = Words(bitmap);
+    const int changes = static_cast<int>(random() % 2000);
+    for (int k = 0; k < changes; ++k) {
+      const int at = static_cast<int>(random() % (97 * 61));
+      const int length = std::min(static_cast<int>(random() % 40), 97 * 61 - at);
+      const std::uint32_t word = static_cast<std::uint32_t>(random() % (colours + 2));
+      std::fill(bitmap.Bits() + at, bitmap.Bits() + at + length, word);
+    }
+    const auto after = Words(bitmap);
+    const TBitmapChange change = TBitmapChange::Between(before.data(), bitmap, {0, 0, 97, 61});
+    std::vector<std::uint32_t> bits = after;
+    change.Undo(bits.data());
+    ASSERT_EQ(bits, before) << "trial " << trial;
+    change.Redo(bits.data());
+    ASSERT_EQ(bits, after) << "trial " << trial;
+  }
+}
+
+// ---- the tables ----
+
+TEST(TableChange, KeepsTheStretchThatChangedAndGivesItBack) {
+  TCanvas canvas(610, 500);
+  Fillora store(&canvas);
+  for (int p = 0; p < 3; ++p) {
+    store.AppendSeparator();
+    store.AppendVertex(10 + p, 10);
+    store.AppendVertex(50, 20 + p);
+    store.AppendVertex(30, 60);
+  }
+  store.FindPolygons();
+  TableState state;
+  SaveTables(store, state);
+  EXPECT_TRUE(TableChange::Between(state, store).Empty());
+
+  store.Vertices[6].x = 99; // the second polygon's second vertex
+  store.AppendSeparator();
+  store.AppendVertex(1, 2);
+  store.FindPolygons();
+  const TableChange change = TableChange::Between(state, store);
+  EXPECT_FALSE(change.Empty());
+  // Records 6 to 13 and the fourth entry: far less than the tables.
+  EXPECT_LT(change.Bytes(),
+            sizeof(TableChange) + 2 * 8 * sizeof(Vertex) + 2 * 2 * sizeof(PolygonEntry));
+  TableState changed;
+  SaveTables(store, changed);
+  change.Undo(store);
+  EXPECT_EQ(store.VertexCount, 12);
+  EXPECT_EQ(store.PolygonCount, 3);
+  EXPECT_EQ(store.Vertices[6].x, 50);
+  EXPECT_EQ(store.Vertices[12].tag, -1);
+  EXPECT_TRUE(TableChange::Between(state, store).Empty());
+  change.Redo(store);
+  EXPECT_TRUE(TableChange::Between(changed, store).Empty());
+}
+
+// ---- the replay of an edited drawing ----
+
+DrawingRecord Quadrilateral(int x, int y) {
+  DrawingRecord drawing;
+  drawing.polygons.push_back({{{50, 20}, {x, y}, {120, 180}, {30, 120}}, 0});
+  drawing.fills.push_back({0, clGray});
+  return drawing;
+}
+
+// A polygon an edit moved starts at its lowest vertex as a fill of it entered anew turns it;
+// replayed as a file, it keeps its recorded order.
+TEST(ReplayEdit, TheEditedPolygonStartsWhereItsFillTurnsIt) {
+  TCanvas canvas(610, 500);
+  Fillora store(&canvas);
+  // The vertex (150, 60) moved down to (150, 200), below (120, 180): now the lowest.
+  const DrawingRecord moved = Quadrilateral(150, 200);
+  ReplayDrawing(moved, store);
+  EXPECT_EQ(store.Vertices[1].x, 50); // as recorded
+  const auto asRecorded = Words(canvas.Bitmap());
+  ReplayDrawing(moved, store, 0);
+  EXPECT_EQ(store.Vertices[1].x, 150);
+  EXPECT_EQ(store.Vertices[1].y, 200);
+  EXPECT_EQ(store.Vertices[2].x, 120); // the order kept, from the lowest
+  EXPECT_EQ(PolygonsOf(store)[0].firstClick, 3);
+  // The same pixels either way: the order is the table's, the picture the replay's.
+  EXPECT_EQ(Words(canvas.Bitmap()), asRecorded);
+  // Not filled since the last Erase, the polygon keeps its order.
+  DrawingRecord unfilled = moved;
+  unfilled.fills.clear();
+  ReplayDrawing(unfilled, store, 0);
+  EXPECT_EQ(store.Vertices[1].x, 50);
+}
+
+} // namespace

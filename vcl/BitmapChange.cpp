@@ -1,0 +1,117 @@
+#include "vcl/BitmapChange.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+
+namespace {
+
+// Unsigned numbers, seven bits a byte, the low bits first; the top bit says more follow.
+void Pack(std::vector<std::uint8_t> &to, std::size_t value) {
+  while (value >= 0x80) {
+    to.push_back(static_cast<std::uint8_t>(value | 0x80));
+    value >>= 7;
+  }
+  to.push_back(static_cast<std::uint8_t>(value));
+}
+
+std::size_t Unpack(const std::uint8_t *&from) {
+  std::size_t value = 0;
+  for (int shift = 0;; shift += 7) {
+    const std::uint8_t byte = *from++;
+    value |= static_cast<std::size_t>(byte & 0x7F) << shift;
+    if (byte < 0x80) {
+      return value;
+    }
+  }
+}
+
+} // namespace
+
+TBitmapChange TBitmapChange::Between(const std::uint32_t *before, const TBitmap &after,
+                                     TRect area) {
+  TBitmapChange change;
+  const int width = after.Width();
+  area.left = std::max(area.left, 0);
+  area.top = std::max(area.top, 0);
+  area.right = std::min(area.right, width);
+  area.bottom = std::min(area.bottom, after.Height());
+  if (area.Empty()) {
+    return change;
+  }
+  std::unordered_map<std::uint64_t, std::size_t> numbers; // a pair of colours to its number
+  std::uint64_t lastPair = 0;
+  std::size_t lastNumber = SIZE_MAX;
+  std::size_t end = 0; // where the last run ended
+  TRect bounds{width, after.Height(), 0, 0};
+  const std::uint32_t *now = after.Bits();
+  const std::size_t span = static_cast<std::size_t>(area.right - area.left);
+  for (int y = area.top; y < area.bottom; ++y) {
+    const std::size_t row = static_cast<std::size_t>(y) * width;
+    std::size_t i = row + area.left;
+    const std::size_t stop = row + area.right;
+    // Most rows of the area are as they were: compared whole, the fastest way there is.
+    if (std::memcmp(before + i, now + i, span * sizeof(std::uint32_t)) == 0) {
+      continue;
+    }
+    while (i < stop) {
+      if (i + 4 <= stop && std::memcmp(before + i, now + i, 4 * sizeof(std::uint32_t)) == 0) {
+        i += 4;
+        continue;
+      }
+      if (before[i] == now[i]) {
+        ++i;
+        continue;
+      }
+      // A run: as far as the pixels differ with the same two colours.
+      const std::uint32_t was = before[i];
+      const std::uint32_t is = now[i];
+      const std::size_t start = i;
+      while (i < stop && before[i] == was && now[i] == is) {
+        ++i;
+      }
+      const std::uint64_t pair = (static_cast<std::uint64_t>(was) << 32) | is;
+      if (pair != lastPair || lastNumber == SIZE_MAX) {
+        const auto found = numbers.emplace(pair, change.pairs_.size() / 2);
+        if (found.second) {
+          change.pairs_.push_back(was);
+          change.pairs_.push_back(is);
+        }
+        lastPair = pair;
+        lastNumber = found.first->second;
+      }
+      Pack(change.packed_, start - end);
+      Pack(change.packed_, i - start - 1);
+      Pack(change.packed_, lastNumber);
+      end = i;
+      ++change.runs_;
+      const int x = static_cast<int>(start - row);
+      bounds.left = std::min(bounds.left, x);
+      bounds.right = std::max(bounds.right, static_cast<int>(i - row));
+      bounds.top = std::min(bounds.top, y);
+      bounds.bottom = y + 1;
+    }
+  }
+  if (change.runs_ > 0) {
+    change.area_ = bounds;
+  }
+  change.packed_.shrink_to_fit();
+  change.pairs_.shrink_to_fit();
+  return change;
+}
+
+void TBitmapChange::Write(std::uint32_t *bits, int side) const {
+  const std::uint8_t *at = packed_.data();
+  std::size_t end = 0;
+  for (std::size_t r = 0; r < runs_; ++r) {
+    const std::size_t start = end + Unpack(at);
+    const std::size_t length = Unpack(at) + 1;
+    const std::size_t number = Unpack(at);
+    FillSpan(bits + start, static_cast<int>(length), pairs_[2 * number + side]);
+    end = start + length;
+  }
+}
+
+std::size_t TBitmapChange::Bytes() const {
+  return sizeof(*this) + packed_.capacity() + pairs_.capacity() * sizeof(std::uint32_t);
+}

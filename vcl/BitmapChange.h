@@ -1,0 +1,40 @@
+// What one edit changed on a bitmap, kept to take it back and to do it again: the pixels whose
+// value differs before and after, as runs along the rows. A run is a stretch of one row whose
+// pixels were all one colour before and are all one colour after, so that a fill over a plain
+// area is one run a row, whatever its length.
+//
+// Runs are packed, a few bytes each: the gap from the end of the run before, the length, and the
+// number of the run's pair of colours (before, after) in a small table of the pairs met.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "vcl/Graphics.h"
+
+class TBitmapChange {
+public:
+  // The pixels of `after`, within `area`, that differ from `before`: the words of a bitmap of
+  // after's size, row by row. `area` is clipped to the bitmap.
+  static TBitmapChange Between(const std::uint32_t *before, const TBitmap &after, TRect area);
+
+  bool Empty() const { return runs_ == 0; }
+  // Writes the values the pixels had before the change, or have after it, into `bits`: the
+  // words of a bitmap of the size the change was made on.
+  void Undo(std::uint32_t *bits) const { Write(bits, 0); }
+  void Redo(std::uint32_t *bits) const { Write(bits, 1); }
+  // The smallest rectangle that holds every changed pixel; empty when none changed.
+  TRect Area() const { return area_; }
+  std::size_t Runs() const { return runs_; }
+  // The memory the change holds, itself included.
+  std::size_t Bytes() const;
+
+private:
+  void Write(std::uint32_t *bits, int side) const;
+
+  std::vector<std::uint8_t> packed_;
+  std::vector<std::uint32_t> pairs_; // before, after, before, after, ...
+  std::size_t runs_ = 0;
+  TRect area_;
+};
