@@ -74,18 +74,6 @@ std::vector<std::uint32_t> Replayed(const DrawingRecord &drawing) {
   return std::vector<std::uint32_t>(b.Bits(), b.Bits() + b.Width() * b.Height());
 }
 
-QString PixelDifference(const std::vector<std::uint32_t> &expected,
-                        const std::vector<std::uint32_t> &actual) {
-  const auto changed = Changed(expected, actual);
-  if (changed.empty()) {
-    return {};
-  }
-  return QString("%1 pixels differ, the first at %2,%3")
-      .arg(changed.size())
-      .arg(changed[0].first)
-      .arg(changed[0].second);
-}
-
 // The editor state a file restores.
 struct EditorState {
   TColor fillColor;
@@ -282,7 +270,7 @@ private slots:
     Write(path, Bytes(":/examples/01-quadrilateral.svg"));
     QVERIFY(Form1->OpenDrawing(path.toStdString()));
     const DrawingRecord drawing = ReadSvgFile(path).drawing;
-    EXPECT_NO_DIFFERENCE(PixelDifference(Replayed(drawing), Snapshot()));
+    EXPECT_NO_DIFFERENCE(PictureDifference(Replayed(drawing), Snapshot()));
     // The quadrilateral was filled once and so starts at its lowest vertex.
     const int table[][3] = {{0, 0, 0}, {3, 120, 180}, {4, 30, 120}, {1, 50, 20}, {2, 150, 60}};
     QCOMPARE(Drawing->VertexCount, 5);
@@ -524,7 +512,7 @@ private slots:
         Answer([&] { QVERIFY(!Form1->OpenDrawing(bad.toStdString())); }, QMessageBox::Cancel);
     QVERIFY2(asked.isEmpty(), "a refused file asks nothing");
     EXPECT_NO_DIFFERENCE(TableDifference(table, TableNow()));
-    EXPECT_NO_DIFFERENCE(PixelDifference(pixels, Snapshot()));
+    EXPECT_NO_DIFFERENCE(PictureDifference(pixels, Snapshot()));
     EXPECT_NO_DIFFERENCE(EditorDifference(editor, EditorNow()));
     QCOMPARE(Title(), title);
     QCOMPARE(Form1->Document().Path(), saved);
@@ -630,7 +618,7 @@ private slots:
     QCOMPARE(Caption(Form1->Panel3), std::string("Undone: Open b.svg"));
     QCOMPARE(Title(), QString("a.svg* — Fillora"));
     EXPECT_NO_DIFFERENCE(TableDifference(table, TableNow()));
-    EXPECT_NO_DIFFERENCE(PixelDifference(pixels, Snapshot()));
+    EXPECT_NO_DIFFERENCE(PictureDifference(pixels, Snapshot()));
     QVERIFY(Form1->CurrentDrawing() == edited);
     QVERIFY(!StartNewPolygon);
     // The unsaved changes are the drawing's again: undone, it is as saved.
@@ -641,7 +629,7 @@ private slots:
     Key(Qt::Key_Y, Qt::ControlModifier);
     Key(Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(Title(), QString("b.svg — Fillora"));
-    EXPECT_NO_DIFFERENCE(PixelDifference(opened, Snapshot()));
+    EXPECT_NO_DIFFERENCE(PictureDifference(opened, Snapshot()));
     // Saved over, the first file is known as saved: a step back to it is unsaved only for what
     // differs from that.
     Key(Qt::Key_Z, Qt::ControlModifier);
@@ -676,7 +664,7 @@ private slots:
     DestroyMainWindow();
     CreateMainWindow();
     QVERIFY(Form1->OpenDrawing(Path("e.svg").toStdString()));
-    EXPECT_NO_DIFFERENCE(PixelDifference(pixels, Snapshot()));
+    EXPECT_NO_DIFFERENCE(PictureDifference(pixels, Snapshot()));
   }
 
   // The title is brought up to date whenever the event loop waits; a title set again on every
@@ -795,7 +783,7 @@ private slots:
       CreateMainWindow();
       QVERIFY(Form1->OpenDrawing(first.toStdString()));
       EXPECT_NO_DIFFERENCE(TableDifference(table, TableNow()));
-      EXPECT_NO_DIFFERENCE(PixelDifference(pixels, Snapshot()));
+      EXPECT_NO_DIFFERENCE(PictureDifference(pixels, Snapshot()));
       EXPECT_NO_DIFFERENCE(EditorDifference(editor, EditorNow()));
       DestroyMainWindow();
       CreateMainWindow();
@@ -832,7 +820,7 @@ private slots:
         QVERIFY(asked.isEmpty() == (window == 0));
         EXPECT_NO_DIFFERENCE(TableDifference(table, TableNow()));
         EXPECT_NO_DIFFERENCE(EditorDifference(editor, EditorNow()));
-        EXPECT_NO_DIFFERENCE(PixelDifference(Replayed(drawing), Snapshot()));
+        EXPECT_NO_DIFFERENCE(PictureDifference(Replayed(drawing), Snapshot()));
         QCOMPARE(Title(), QString("any-%1.svg \u2014 Fillora").arg(seed));
         const QString again = Path(QString("again-%1-%2.svg").arg(seed).arg(window));
         SaveAs(again);
@@ -855,7 +843,7 @@ private slots:
       for (int n = session.Between(1, 4); n > 0; --n) {
         session.Fill();
       }
-      EXPECT_NO_DIFFERENCE(PixelDifference(Replayed(Form1->CurrentDrawing()), Snapshot()));
+      EXPECT_NO_DIFFERENCE(PictureDifference(Replayed(Form1->CurrentDrawing()), Snapshot()));
     }
   }
 
@@ -876,7 +864,7 @@ private slots:
       QCOMPARE(Caption(Form1->Panel3), reading.drawing.note);
       QCOMPARE(Title(), file + " \u2014 Fillora");
       QCOMPARE(WriteSvg(Form1->CurrentDrawing()), Bytes(resource));
-      EXPECT_NO_DIFFERENCE(PixelDifference(Replayed(reading.drawing), Snapshot()));
+      EXPECT_NO_DIFFERENCE(PictureDifference(Replayed(reading.drawing), Snapshot()));
     }
   }
 
