@@ -1,6 +1,8 @@
 // The main window as it starts: every control of the layout, the start-up state, the placement,
 // the drawing area's picture, and the exception box.
 #include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 
@@ -132,16 +134,24 @@ private slots:
     QCOMPARE(FromQColor(Form1->Handle()->palette().color(QPalette::Window)), ColorToRGB(clBtnFace));
   }
 
+  // The layout names Windows families; each widget's font names the installed family that Qt's
+  // own fallback search would have drawn it in, so that no search is made when it is drawn.
   void fonts() {
+    QCOMPARE(QString::fromStdString(Form1->Font->Name), QString("MS Sans Serif"));
+    auto check = [](TControl *c, const char *family, int pixels) {
+      const QFont font = c->Handle()->font();
+      QVERIFY2(QFontDatabase::families().contains(font.family()), qPrintable(font.family()));
+      QCOMPARE(QFontInfo(font).family(), QFontInfo(QFont(family)).family());
+      QCOMPARE(font.pixelSize(), pixels);
+    };
     for (TLabel *label : {Form1->Label1, Form1->Label2, Form1->Label3}) {
-      QCOMPARE(label->Handle()->font().family(), QString("Arial"));
-      QCOMPARE(label->Handle()->font().pixelSize(), 13);
+      QCOMPARE(QString::fromStdString(label->Font->Name), QString("Arial"));
+      check(label, "Arial", 13);
       QCOMPARE(label->Font->Charset(), EASTEUROPE_CHARSET);
     }
     for (TControl *c : std::initializer_list<TControl *>{Form1->Button1, Form1->Button5,
                                                          Form1->Objekt, Form1->Panel1}) {
-      QCOMPARE(c->Handle()->font().family(), QString("MS Sans Serif"));
-      QCOMPARE(c->Handle()->font().pixelSize(), 11);
+      check(c, "MS Sans Serif", 11);
     }
   }
 

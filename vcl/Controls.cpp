@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
@@ -11,11 +12,55 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "vcl/Dispatch.h"
 #include "vcl/QtColors.h"
 
 namespace {
+
+// The installed family that a font of this family name is drawn in. A family that is not
+// installed sends Qt on its fallback search through every font on the machine, the slowest step
+// of a start; this names an installed one directly: the family itself, else the first installed
+// of the free fonts made to the same metrics, else the system's own font. Each name is resolved
+// once.
+QString InstalledFamily(const QString &family) {
+  static std::map<QString, QString> resolved;
+  const auto known = resolved.find(family);
+  if (known != resolved.end()) {
+    return known->second;
+  }
+  static const std::map<QString, QStringList> sameMetrics = {
+      {QStringLiteral("arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")}},
+      {QStringLiteral("helvetica"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")}},
+      {QStringLiteral("times new roman"),
+       {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos")}},
+      {QStringLiteral("courier new"),
+       {QStringLiteral("Liberation Mono"), QStringLiteral("Cousine")}},
+  };
+  const QStringList installed = QFontDatabase::families();
+  auto isInstalled = [&installed](const QString &name) {
+    return installed.contains(name, Qt::CaseInsensitive);
+  };
+  QString found;
+  if (isInstalled(family)) {
+    found = family;
+  } else {
+    const auto standIns = sameMetrics.find(family.toLower());
+    if (standIns != sameMetrics.end()) {
+      for (const QString &name : standIns->second) {
+        if (found.isEmpty() && isInstalled(name)) {
+          found = name;
+        }
+      }
+    }
+  }
+  if (found.isEmpty()) {
+    found = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+  }
+  resolved.emplace(family, found);
+  return found;
+}
 
 TShiftState ShiftOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
   TShiftState shift = 0;
@@ -81,7 +126,9 @@ QWidget *TControl::Handle() const { return widget_; }
 void TControl::SetParent(TControl *parent) {
   parent_ = parent;
   widget_->setParent(parent ? parent->Handle() : nullptr);
-  if (parent) {
+  // A control is visible with its parent. Under a parent not yet shown, Qt shows the widget with
+  // it; showing it now would also size it to fit its text, which its own size then replaces.
+  if (parent && parent->Handle()->isVisible()) {
     widget_->show();
   }
 }
@@ -122,7 +169,7 @@ void TControl::SetParentFont(const bool &value) {
 
 void TControl::FontChanged() {
   parentFont_ = false;
-  QFont font(QString::fromStdString(font_.GetName()));
+  QFont font(InstalledFamily(QString::fromStdString(font_.GetName())));
   // A negative height is the character height in pixels; a positive one includes the leading.
   const int height = font_.GetHeight();
   if (height != 0) {

@@ -1,6 +1,6 @@
 #include "vcl/Dispatch.h"
 
-#include <iostream>
+#include <cstdio>
 #include <utility>
 
 #include "vcl/SysUtils.h"
@@ -16,7 +16,8 @@ void Show(const std::exception &e) {
   if (ExceptionHandler()) {
     ExceptionHandler()(e);
   } else {
-    std::cerr << e.what() << '\n';
+    // Not through iostreams: setting them up at start-up costs memory and time.
+    std::fprintf(stderr, "%s\n", e.what());
   }
 }
 

@@ -1,7 +1,6 @@
 #include "vcl/FormResource.h"
 
 #include <cctype>
-#include <sstream>
 
 #include "vcl/SysUtils.h"
 
