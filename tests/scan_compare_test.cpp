@@ -10,6 +10,7 @@
 #include <QSpinBox>
 
 #include "FormHarness.h"
+#include "ScanHarness.h"
 #include "main/ScanMagnifier.h"
 #include "main/ScanView.h"
 
@@ -25,15 +26,6 @@ const Points kRectangle = {{10, 10}, {100, 10}, {100, 80}, {10, 80}};
 const Points kDiamond = {{100, 50}, {150, 100}, {100, 150}, {50, 100}};
 // Closed by clicking its first point again: under the first-written rule its upper part is lost.
 const Points kClosedOnFirst = {{100, 100}, {200, 40}, {180, 160}, {100, 100}};
-
-ScanView *ViewOf(const Points &polygon) {
-  Press(Form1->Button6);
-  ScanView *view = Form1->ScanWindow();
-  static_cast<void>(QTest::qWaitForWindowExposed(view));
-  DrawPolygon(polygon);
-  Press(Form1->Button1);
-  return view;
-}
 
 // Opens the list and clicks the item `text`, as a user picks it.
 void Pick(QComboBox *box, const QString &text) {

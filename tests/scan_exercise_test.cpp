@@ -11,6 +11,7 @@
 #include <set>
 
 #include "FormHarness.h"
+#include "ScanHarness.h"
 #include "main/ScanMagnifier.h"
 #include "main/ScanView.h"
 
@@ -20,15 +21,6 @@ namespace {
 
 const std::vector<std::pair<int, int>> kQuadrilateral = {
     {50, 20}, {150, 60}, {120, 180}, {30, 120}};
-
-ScanView *ViewOf(const std::vector<std::pair<int, int>> &polygon) {
-  Press(Form1->Button6);
-  ScanView *view = Form1->ScanWindow();
-  static_cast<void>(QTest::qWaitForWindowExposed(view));
-  DrawPolygon(polygon);
-  Press(Form1->Button1);
-  return view;
-}
 
 // Brings column x of row y into the picture with C, as a student walks along the row, and
 // clicks it.

@@ -20,6 +20,7 @@
 #include <cmath>
 
 #include "FormHarness.h"
+#include "ScanHarness.h"
 #include "main/ScanMagnifier.h"
 #include "main/ScanView.h"
 
@@ -45,23 +46,6 @@ std::vector<std::pair<int, int>> Star() {
         {305 + static_cast<int>(r * std::cos(angle)), 250 + static_cast<int>(r * std::sin(angle))});
   }
   return points;
-}
-
-ScanView *OpenView() {
-  Press(Form1->Button6);
-  ScanView *view = Form1->ScanWindow();
-  if (view) {
-    static_cast<void>(QTest::qWaitForWindowExposed(view));
-  }
-  return view;
-}
-
-// Fills `polygon` with the view open, and returns the view.
-ScanView *ViewOf(const std::vector<std::pair<int, int>> &polygon) {
-  ScanView *view = OpenView();
-  DrawPolygon(polygon);
-  Press(Form1->Button1);
-  return view;
 }
 
 // Empty when `widget` is shown whole inside the view `view`, else what is wrong.

@@ -48,10 +48,10 @@ QString InstalledFamily(const QString &family) {
   } else {
     const auto standIns = sameMetrics.find(family.toLower());
     if (standIns != sameMetrics.end()) {
-      for (const QString &name : standIns->second) {
-        if (found.isEmpty() && isInstalled(name)) {
-          found = name;
-        }
+      const auto first =
+          std::find_if(standIns->second.begin(), standIns->second.end(), isInstalled);
+      if (first != standIns->second.end()) {
+        found = *first;
       }
     }
   }

@@ -43,6 +43,15 @@ at() {
   done
 }
 
+# Fill on T1, entered last: its interior in the default grey, its outline black, the outside
+# untouched, and the swatch grey.
+fill_t1() {
+  e2e_press Fill
+  # shellcheck disable=SC2046
+  e2e_check filled expect $(at "${t1_inside[@]}" $grey) 200 80 $black 200 180 $black \
+    100 180 $black 250 200 "$infobk" 90 180 "$infobk" 712 440 $grey
+}
+
 # The colour dialog: opens it from the swatch and gives it the keyboard.
 open_colour_dialog() {
   e2e_press Swatch
@@ -83,10 +92,7 @@ scenario_draw() {
 scenario_fill() {
   e2e_polygon "${t1[@]}"
   e2e_check closed expect 100 180 $black
-  e2e_press Fill
-  # shellcheck disable=SC2046
-  e2e_check filled expect $(at "${t1_inside[@]}" $grey) 200 80 $black 200 180 $black \
-    100 180 $black 250 200 "$infobk" 90 180 "$infobk" 712 440 $grey
+  fill_t1
 }
 
 # The colour dialog, through its own fields and buttons: HTML, confirm; Red/Green/Blue, cancel;
@@ -391,10 +397,7 @@ scenario_placement() {
   # shellcheck disable=SC2046
   e2e_check closed expect 100 180 $black $(at "${t1_marker[@]}" $red) 200 80 $black \
     $(at "${t1_inside[@]}" "$infobk")
-  e2e_press Fill
-  # shellcheck disable=SC2046
-  e2e_check filled expect $(at "${t1_inside[@]}" $grey) 200 80 $black 200 180 $black \
-    100 180 $black 250 200 "$infobk" 90 180 "$infobk" 712 440 $grey
+  fill_t1
 }
 
 # Presses off the drawing area while another button is held, which Qt hands to the area: they
