@@ -249,9 +249,7 @@ scenario_coordinates() {
 # area shows the current row between two lines drawn over the picture.
 scenario_scan() {
   e2e_polygon "${t1[@]}"
-  e2e_press Fill
-  # shellcheck disable=SC2046
-  e2e_check filled expect $(at "${t1_inside[@]}" $grey)
+  fill_t1
   e2e_press Scan
   e2e_wait_window "Fillora scan view"
   local view=$found_window
@@ -572,9 +570,7 @@ scenario_open_file() {
 # again without a dialog, cleared with New, and opened again.
 scenario_dialogs() {
   e2e_polygon "${t1[@]}"
-  e2e_press Fill
-  # shellcheck disable=SC2046
-  e2e_check filled expect $(at "${t1_inside[@]}" $grey)
+  fill_t1
   xdotool windowfocus --sync "$main_window"
   xdotool key --clearmodifiers ctrl+s
   e2e_file_dialog "Save drawing" "$out/t1.svg"
@@ -605,9 +601,7 @@ scenario_bad_file() {
   printf '<svg xmlns="http://www.w3.org/2000/svg">\n<polygon points="1,1 1e999,5 9,9"/>\n</svg>\n' \
     >"$out/bad.svg"
   e2e_polygon "${t1[@]}"
-  e2e_press Fill
-  # shellcheck disable=SC2046
-  e2e_check filled expect $(at "${t1_inside[@]}" $grey)
+  fill_t1
   xdotool windowfocus --sync "$main_window"
   xdotool key --clearmodifiers ctrl+o
   e2e_file_dialog "Open drawing" "$out/bad.svg"
