@@ -178,9 +178,8 @@ private:
   std::vector<LessonQuestion> lesson_;     // the lesson's questions not yet asked
   std::optional<FillChoice> lessonChoice_; // the rule the last lesson chose
   bool tableHidesCases_ = false;           // the edge table shows what a rule question asks
-  // The question whose choices are shown, and whether it was checked.
+  // The question whose choices are shown.
   Question choicesFor_;
-  bool choicesChecked_ = false;
 
   FillChoice choice_;
   // With a choice other than Fillora's: every polygon of the trace worked under it, and set

@@ -334,6 +334,31 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+// The folder is what teachers are sent to: each file in it opens as a lesson, a drawing the
+// program wrote with its title and note, filled for Scan to show.
+TEST(Lessons, EveryFileInTheFolderIsALesson) {
+  const QDir folder(QStringLiteral(FILLORA_EXAMPLES));
+  const QStringList files = folder.entryList(QDir::Files, QDir::Name);
+  EXPECT_FALSE(files.isEmpty());
+  std::vector<std::string> others; // each "NAME: why it is no lesson"
+  for (const QString &file : files) {
+    const SvgReading reading = ReadSvgFile(folder.filePath(file));
+    const DrawingRecord &d = reading.drawing;
+    const char *why = !file.endsWith(QStringLiteral(".svg")) ? "not an .svg file"
+                      : reading.refused                      ? "refused"
+                      : !reading.Lossless()                  ? "not as the program writes it"
+                      : d.polygons.empty()                   ? "no polygon"
+                      : d.title.empty()                      ? "no title"
+                      : d.note.empty()                       ? "no note"
+                      : d.fills.empty()                      ? "not filled"
+                                                             : nullptr;
+    if (why) {
+      others.push_back(file.toStdString() + ": " + why);
+    }
+  }
+  EXPECT_EQ(others, std::vector<std::string>{});
+}
+
 TEST(Lessons, EveryLessonIsInTheTable) {
   const QStringList files =
       QDir(QStringLiteral(FILLORA_EXAMPLES)).entryList({"*.svg"}, QDir::Files, QDir::Name);

@@ -449,8 +449,12 @@ void Generator::Interrupted() {
         Push(Kind::Select);
         for (int k = Between(1, 3); k > 0; --k) {
           if (Chance(70)) {
-            Push(Kind::Left, (xmin + xmax) / 2 + Between(-1, 1),
-                 (ymin + ymax) / 2 + Between(-1, 1));
+            // Near the box's centre, on the area even where the box lies on its edge; one draw
+            // after the other, so that every compiler makes the same session of a seed.
+            const int dy = Between(-1, 1);
+            const int dx = Between(-1, 1);
+            Push(Kind::Left, std::clamp((xmin + xmax) / 2 + dx, 0, AreaWidth - 1),
+                 std::clamp((ymin + ymax) / 2 + dy, 0, AreaHeight - 1));
           } else {
             int x = 0;
             int y = 0;

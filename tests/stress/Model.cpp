@@ -266,6 +266,8 @@ bool Model::DragTo(int x, int y, int x2, int y2) {
   }
   r.x = nx;
   r.y = ny;
+  // Each step of the drag is an edit, the vertex table entered anew as after an arrow key.
+  Reenter(grabbedPolygon);
   return true;
 }
 

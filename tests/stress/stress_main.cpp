@@ -2,12 +2,14 @@
 //
 //   fillora_stress [--actions N] [--seed S] [--check-every K] [--out FILE]
 //   fillora_stress --replay FILE
+//   fillora_stress --help
 //
 // Each session is played in a child process, so that a crash or a sanitizer's report is a
 // finding like a broken invariant. A failing session is shortened until no single action can be
 // dropped without the failure going away (each candidate replayed in a fresh window), and the
 // shortened list is printed and written to FILE (default stress-failure-SEED.txt), ready for
-// --replay. Exit status: 0 when every invariant held, 1 on a finding, 2 on a usage error.
+// --replay. Exit status: 0 when every invariant held, 1 on a finding, 2 on a usage error (or a
+// generated action that would not read back from that file).
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/mman.h>
@@ -20,6 +22,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -215,12 +218,29 @@ std::vector<Action> Shorten(std::vector<Action> actions, Outcome &outcome, std::
   return actions;
 }
 
+const char kUsage[] = "usage: fillora_stress [--actions N] [--seed S] [--check-every K] "
+                      "[--out FILE]\n       fillora_stress --replay FILE\n";
+
 [[noreturn]] void Usage(const std::string &why) {
-  std::fprintf(stderr,
-               "stress: %s\nusage: fillora_stress [--actions N] [--seed S] [--check-every K] "
-               "[--out FILE]\n       fillora_stress --replay FILE\n",
-               why.c_str());
+  std::fprintf(stderr, "stress: %s\n%s", why.c_str(), kUsage);
   std::exit(2);
+}
+
+[[noreturn]] void Help() {
+  std::printf(
+      "%s\n"
+      "Plays a random session against the main window and checks every invariant after each\n"
+      "action. On a finding it prints the seed, shortens the session to the actions that still\n"
+      "fail and writes them to a file for --replay.\n\n"
+      "  --actions N      the number of actions to play (default 10000)\n"
+      "  --seed S         the seed of the session (default: a random one, printed)\n"
+      "  --check-every K  the bitmap and its guard bands checked every K actions (default 1000)\n"
+      "  --out FILE       where a shortened session goes (default stress-failure-SEED.txt)\n"
+      "  --replay FILE    plays the actions in FILE, one a line, instead of a random session\n"
+      "  -h, --help       shows this text\n\n"
+      "Exit status: 0 when every invariant held, 1 on a finding, 2 on a usage error.\n",
+      kUsage);
+  std::exit(0);
 }
 
 Options Parse(int argc, char **argv) {
@@ -253,6 +273,8 @@ Options Parse(int argc, char **argv) {
       o.replay = value();
     } else if (arg == "--out") {
       o.out = value();
+    } else if (arg == "--help" || arg == "-h") {
+      Help();
     } else {
       Usage("unknown argument " + arg);
     }
@@ -292,6 +314,17 @@ int main(int argc, char **argv) {
     actions.reserve(options.actions);
     Generator(seed).Append(actions, options.actions);
     origin = "seed " + std::to_string(seed);
+    // A finding is handed on as text, for --replay: each action must read back as itself.
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+      std::string why;
+      const std::optional<Action> read = stress::Parse(ToText(actions[i]), why);
+      if (!read || !(*read == actions[i])) {
+        std::fprintf(stderr, "stress: %s made action %zu (%s), which cannot be replayed: %s\n",
+                     origin.c_str(), i + 1, ToText(actions[i]).c_str(),
+                     why.empty() ? "it reads back as another action" : why.c_str());
+        return 2;
+      }
+    }
   }
 
   const auto started = Clock::now();
