@@ -1336,10 +1336,9 @@ QString SvgReadingMessage(const SvgReading &reading, const QString &fileName) {
                        : reading.nestedIn == NestedSvg  ? QStringLiteral("<svg>")
                                                         : QStringLiteral("<switch> and <svg>");
     changes << count(reading.nestedSkipped, "shape", "shapes") + " inside " + in + " skipped (" +
-                   (reading.nestedIn == NestedSwitch ? QStringLiteral("<switch> is not read")
-                    : reading.nestedIn == NestedSvg
-                        ? QStringLiteral("an <svg> inside the drawing is not read")
-                        : QStringLiteral("neither is read")) +
+                   (reading.nestedIn == NestedSwitch ? QStringLiteral("it is not read")
+                    : reading.nestedIn == NestedSvg  ? QStringLiteral("a nested <svg> is not read")
+                                                     : QStringLiteral("neither is read")) +
                    ")";
   }
   if (reading.othersSkipped > 0) {
@@ -1354,7 +1353,7 @@ QString SvgReadingMessage(const SvgReading &reading, const QString &fileName) {
     }
     if (reading.definedShapes > 0) {
       changes << count(reading.definedShapes, "shape is", "shapes are") +
-                     " only defined (in defs, symbol and the like), which draws nothing by itself";
+                     " only in definitions (defs), which draw nothing themselves";
     }
     if (reading.emptyShapes > 0) {
       changes << count(reading.emptyShapes, "shape has", "shapes have") + " no points or no size";

@@ -218,13 +218,12 @@ TEST(Svg, WhatASwitchOrANestedSvgHoldsIsCountedAsSkipped) {
   EXPECT_EQ(reading.othersSkipped, 2) << "the foreignObject and the text";
   EXPECT_FALSE(reading.Lossless());
   EXPECT_EQ(SvgReadingMessage(reading, "icon.svg").toStdString(),
-            "Opened icon.svg: 29 shapes inside <switch> skipped (<switch> is not read); 2 "
+            "Opened icon.svg: 29 shapes inside <switch> skipped (it is not read); 2 "
             "elements that are not polygons skipped.");
   const SvgReading nested = Read(Document(
       "<polygon points=\"1,1 5,1 1,5\"/><svg><g><rect width=\"5\" height=\"5\"/></g></svg>"));
   EXPECT_EQ(SvgReadingMessage(nested, "n.svg").toStdString(),
-            "Opened n.svg: 1 shape inside <svg> skipped (an <svg> inside the drawing is not "
-            "read).");
+            "Opened n.svg: 1 shape inside <svg> skipped (a nested <svg> is not read).");
 }
 
 // A file that opens with no polygon says so, and why.
@@ -237,8 +236,8 @@ TEST(Svg, ADrawingOfNothingSaysWhy) {
                 "height=\"5\"/></g><polygon display=\"none\" points=\"1,1 5,1 1,5\"/>"),
        "nothing to draw: 3 shapes are hidden (display: none)."},
       {Document("<defs><polygon id=\"p\" points=\"1,1 5,1 1,5\"/></defs><use href=\"#p\"/>"),
-       "nothing to draw: 1 element that is not a polygon skipped; 1 shape is only defined (in "
-       "defs, symbol and the like), which draws nothing by itself."},
+       "nothing to draw: 1 element that is not a polygon skipped; 1 shape is only in "
+       "definitions (defs), which draw nothing themselves."},
       {Document("<rect width=\"0\" height=\"5\"/><polygon points=\"\"/><path d=\"M 5 5\"/>"),
        "nothing to draw: 3 shapes have no points or no size."},
       {Document("<metadata><fillora:drawing/></metadata>"), "the drawing is empty."},
