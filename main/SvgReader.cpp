@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+#include <QStringDecoder>
 #include <QTransform>
 #include <QXmlStreamReader>
 #include <algorithm>
@@ -107,6 +109,8 @@ public:
       }
     }
     at_ = i;
+    numberFrom_ = from;
+    numberEnd_ = i;
     const char *first = text_.data() + from + (text_[from] == '+' ? 1 : 0);
     double value = 0;
     const auto result = std::from_chars(first, text_.data() + i, value);
@@ -122,7 +126,21 @@ public:
     return value;
   }
 
+  // Refuses what stands where a number is expected: a unit straight after the number before it
+  // by name, as a length where a plain number is expected.
   [[noreturn]] void Bad(std::size_t from) const {
+    if (from == numberEnd_ && from < text_.size() &&
+        (std::isalpha(static_cast<unsigned char>(text_[from])) || text_[from] == '%')) {
+      std::size_t end = from;
+      while (end < text_.size() &&
+             (std::isalpha(static_cast<unsigned char>(text_[end])) || text_[end] == '%') &&
+             end - from < 20) {
+        ++end;
+      }
+      Refuse(line_, std::string(what_) + ": \"" + text_.substr(numberFrom_, end - numberFrom_) +
+                        "\" has the unit " + text_.substr(from, end - from) +
+                        "; plain numbers are expected");
+    }
     std::size_t end = from;
     while (end < text_.size() && !IsSpace(text_[end]) && text_[end] != ',' && end - from < 20) {
       ++end;
@@ -143,6 +161,8 @@ public:
     Refuse(line_, std::string(what_) + ": \"" + token + "\" is not a number");
   }
 
+  [[noreturn]] void BadHere() const { Bad(at_); }
+
   qint64 Line() const { return line_; }
   const char *What() const { return what_; }
   std::string Rest() const { return text_.substr(at_, 20); }
@@ -150,6 +170,9 @@ public:
 private:
   std::string text_;
   std::size_t at_ = 0;
+  // Where the last number read begins and ends.
+  std::size_t numberFrom_ = 0;
+  std::size_t numberEnd_ = std::string::npos;
   qint64 line_;
   const char *what_;
 };
@@ -364,7 +387,7 @@ struct PendingFill {
 
 class Reader {
 public:
-  explicit Reader(const QByteArray &bytes) : xml_(bytes) {}
+  explicit Reader(const QByteArray &bytes) : bytes_(bytes), xml_(bytes) {}
 
   SvgReading Read() {
     SvgReading reading;
@@ -387,14 +410,23 @@ private:
     Paint fill;
   };
 
-  qint64 Line() const { return xml_.lineNumber(); }
+  // The line the start tag last read begins on, which a refusal of what it holds names: a tag
+  // can run over many lines.
+  qint64 Line() const { return tagLine_; }
 
   // Reads to the next start or end element; refuses the file at an XML error.
   QXmlStreamReader::TokenType Next() {
     for (;;) {
+      // Inside the root element white space is a token of its own: a tag begins where the token
+      // before it ended.
+      const qint64 before = xml_.lineNumber();
       const QXmlStreamReader::TokenType token = xml_.readNext();
       if (xml_.hasError()) {
         XmlError();
+      }
+      if (token == QXmlStreamReader::StartElement) {
+        tagLine_ = rootRead_ ? before : RootLine();
+        rootRead_ = true;
       }
       if (token == QXmlStreamReader::StartElement || token == QXmlStreamReader::EndElement ||
           token == QXmlStreamReader::EndDocument) {
@@ -403,11 +435,41 @@ private:
     }
   }
 
-  [[noreturn]] void XmlError() {
-    if (xml_.error() == QXmlStreamReader::PrematureEndOfDocumentError) {
-      Refuse(Line(), "the file ends before the drawing does: it is not well-formed XML");
+  // The root's start tag may follow white space of the prolog, which is no token: it begins at
+  // the last '<' before its end, as none can stand inside a tag.
+  qint64 RootLine() const {
+    const qint64 end = xml_.characterOffset();
+    std::optional<QStringConverter::Encoding> encoding =
+        QStringConverter::encodingForName(xml_.documentEncoding().toLatin1().constData());
+    if (!encoding) {
+      encoding = QStringConverter::encodingForData(bytes_, u'<');
     }
-    Refuse(Line(), "not well-formed XML: " + xml_.errorString().toStdString());
+    QStringDecoder decoder(encoding.value_or(QStringConverter::Utf8));
+    // No character takes more than four bytes.
+    const QString text = decoder(bytes_.left(4 * end + 4));
+    const qsizetype start = text.lastIndexOf(u'<', std::min<qsizetype>(end, text.size()) - 1);
+    if (start < 0) {
+      return xml_.lineNumber();
+    }
+    qint64 line = 1;
+    for (qsizetype i = 0; i < start; ++i) {
+      // A line ends at a line feed, or at a carriage return not followed by one.
+      line += text[i] == u'\n' || (text[i] == u'\r' && (i + 1 == start || text[i + 1] != u'\n'));
+    }
+    return line;
+  }
+
+  [[noreturn]] void XmlError() {
+    const qint64 line = xml_.lineNumber();
+    if (xml_.error() == QXmlStreamReader::PrematureEndOfDocumentError) {
+      Refuse(line, "the file ends before the drawing does: it is not well-formed XML");
+    }
+    // Qt's words end with a full stop, as the message does.
+    QString error = xml_.errorString();
+    while (error.endsWith(u'.')) {
+      error.chop(1);
+    }
+    Refuse(line, "not well-formed XML: " + error.toStdString());
   }
 
   void Skip() {
@@ -478,7 +540,7 @@ private:
     for (;;) {
       const QXmlStreamReader::TokenType token = Next();
       if (token == QXmlStreamReader::EndDocument) {
-        Refuse(Line(), "the file holds no drawing: it is not SVG");
+        Refuse(xml_.lineNumber(), "the file holds no drawing: it is not SVG");
       }
       if (token == QXmlStreamReader::StartElement) {
         break;
@@ -514,7 +576,10 @@ private:
         value = scan.Number();
       }
       if (!scan.AtEnd()) {
-        Refuse(line, "viewBox: four numbers expected");
+        if (scan.AtNumber()) {
+          Refuse(line, "viewBox: four numbers expected, not more");
+        }
+        scan.BadHere();
       }
       if (v[2] <= 0 || v[3] <= 0) {
         Refuse(line, "viewBox: its width and height must be greater than 0");
@@ -604,7 +669,7 @@ private:
     const QStringView name = xml_.name();
     if (name == u"g" || name == u"a") {
       if (Hidden()) {
-        Skip();
+        hidden_ += SkipCounting().shapes;
         return;
       }
       ++depth_;
@@ -627,24 +692,80 @@ private:
       return;
     }
     if (name == u"polygon" || name == u"polyline" || name == u"rect" || name == u"path") {
-      if (!Hidden() && OurAttribute("background") != u"true") {
+      if (Hidden()) {
+        ++hidden_;
+      } else if (OurAttribute("background") != u"true") {
         Shape(name.toString());
       }
       Skip();
       return;
     }
     if (Hidden()) {
-      Skip();
+      hidden_ += SkipCounting().shapes;
       return;
     }
     if (name == u"circle" || name == u"ellipse") {
       ++curves_;
-    } else if (name == u"line" || name == u"text" || name == u"image" || name == u"use" ||
-               name == u"foreignObject" || name == u"svg" || name == u"switch") {
+      Skip();
+    } else if (IsOther(name)) {
       ++others_;
+      Skip();
+    } else if (name == u"svg" || name == u"switch") {
+      // Not read: what they hold is skipped, and counted.
+      const Held held = SkipCounting();
+      others_ += held.others;
+      if (held.shapes > 0) {
+        nested_ += held.shapes;
+        nestedIn_ |= name == u"svg" ? NestedSvg : NestedSwitch;
+      }
+    } else {
+      // Everything else draws nothing by itself: definitions, styles, descriptions.
+      defined_ += SkipCounting().shapes;
     }
-    // Everything else draws nothing by itself: definitions, styles, descriptions.
-    Skip();
+  }
+
+  // Elements that draw but are no shapes, which the reader skips.
+  static bool IsOther(QStringView name) {
+    return name == u"line" || name == u"text" || name == u"image" || name == u"use" ||
+           name == u"foreignObject";
+  }
+
+  // What an element skipped holds that would draw where it stands: shapes, and other elements
+  // that draw. Hidden ones and definitions are not counted.
+  struct Held {
+    int shapes = 0;
+    int others = 0;
+  };
+
+  // Reads the element just started to its end, counting what it holds.
+  Held SkipCounting() {
+    Held held;
+    for (int depth = 1; depth > 0;) {
+      const QXmlStreamReader::TokenType token = Next();
+      if (token == QXmlStreamReader::EndDocument) {
+        break;
+      }
+      if (token == QXmlStreamReader::EndElement) {
+        --depth;
+        continue;
+      }
+      const QStringView name = xml_.name();
+      if (IsSvg() && !Hidden() &&
+          (name == u"g" || name == u"a" || name == u"svg" || name == u"switch")) {
+        ++depth;
+        continue;
+      }
+      if (IsSvg() && !Hidden()) {
+        if (name == u"polygon" || name == u"polyline" || name == u"rect" || name == u"path" ||
+            name == u"circle" || name == u"ellipse") {
+          ++held.shapes;
+        } else if (IsOther(name)) {
+          ++held.others;
+        }
+      }
+      Skip();
+    }
+    return held;
   }
 
   void Metadata() {
@@ -813,6 +934,16 @@ private:
   }
 
   void Shape(const QString &name) {
+    const int curves = curves_;
+    const std::size_t polygons = polygons_.size();
+    ReadShape(name);
+    // A shape that is no curve and gave no polygon: one without points or size.
+    if (curves_ == curves && polygons_.size() == polygons) {
+      ++empty_;
+    }
+  }
+
+  void ReadShape(const QString &name) {
     const Level &parent = levels_.back();
     const QTransform ctm = OwnTransform() * parent.ctm;
     const Paint fill = FillOf(parent.fill);
@@ -1021,6 +1152,11 @@ private:
     reading.restorable = restorable_;
     reading.curvesSkipped = curves_;
     reading.othersSkipped = others_;
+    reading.nestedSkipped = nested_;
+    reading.nestedIn = nestedIn_;
+    reading.hiddenShapes = hidden_;
+    reading.definedShapes = defined_;
+    reading.emptyShapes = empty_;
   }
 
   // Pixels, rounded to the nearest; a drawing that does not fit the area is scaled uniformly and
@@ -1078,7 +1214,10 @@ private:
     }
   }
 
+  const QByteArray &bytes_;
   QXmlStreamReader xml_;
+  qint64 tagLine_ = 1;
+  bool rootRead_ = false;
   QString svgNamespace_;
   std::vector<Level> levels_;
   int depth_ = 0;
@@ -1088,6 +1227,11 @@ private:
   int records_ = 0;
   int curves_ = 0;
   int others_ = 0;
+  int nested_ = 0;
+  unsigned nestedIn_ = 0; // NestedSvg, NestedSwitch
+  int hidden_ = 0;
+  int defined_ = 0;
+  int empty_ = 0;
   bool titleRead_ = false;
   QString title_;
 
@@ -1105,7 +1249,16 @@ private:
 
 } // namespace
 
-SvgReading ReadSvg(const QByteArray &bytes) { return Reader(bytes).Read(); }
+SvgReading ReadSvg(const QByteArray &bytes) {
+  // gzip's mark, which a compressed drawing (.svgz) begins with.
+  if (bytes.startsWith("\x1f\x8b")) {
+    SvgReading reading;
+    reading.refused = true;
+    reading.problem = "it is a compressed SVG file (.svgz), which Fillora cannot read yet";
+    return reading;
+  }
+  return Reader(bytes).Read();
+}
 
 SvgReading ReadSvgFile(const QString &path) {
   auto refused = [](const std::string &problem) {
@@ -1136,14 +1289,39 @@ SvgReading ReadSvgFile(const QString &path) {
   return ReadSvg(bytes);
 }
 
+namespace {
+
+// A scale as a reader takes it in at a glance: a whole percentage, two figures of one below
+// 10 %, and below 1 % the fraction of the size, to three figures.
+QString ScaleWords(double scale) {
+  const QLocale english(QLocale::English, QLocale::UnitedStates);
+  const double percent = scale * 100;
+  if (percent >= 9.95) {
+    return english.toString(static_cast<qlonglong>(std::llround(percent))) + " %";
+  }
+  if (percent >= 0.995) {
+    return QString::number(percent, 'g', 2) + " %";
+  }
+  const double part = 1 / scale;
+  if (!(part < 1e9)) {
+    return QStringLiteral("less than 1/1,000,000,000");
+  }
+  const double step = std::pow(10.0, std::floor(std::log10(part)) - 2);
+  return "1/" +
+         english.toString(static_cast<qlonglong>(std::llround(std::round(part / step) * step)));
+}
+
+} // namespace
+
 QString SvgReadingMessage(const SvgReading &reading, const QString &fileName) {
   if (reading.refused) {
     QString where = fileName;
     if (reading.line > 0) {
       where += QStringLiteral(", line %1").arg(reading.line);
     }
-    return QStringLiteral("Not opened: %1: %2.")
-        .arg(where, QString::fromStdString(reading.problem));
+    const QString problem = QString::fromStdString(reading.problem);
+    return QStringLiteral("Not opened: %1: %2%3")
+        .arg(where, problem, problem.endsWith('.') ? QString() : QStringLiteral("."));
   }
   QStringList changes;
   auto count = [](int n, const char *one, const char *many) {
@@ -1153,14 +1331,44 @@ QString SvgReadingMessage(const SvgReading &reading, const QString &fileName) {
     changes << count(reading.curvesSkipped, "curved shape", "curved shapes") +
                    " skipped (curves are not read)";
   }
+  if (reading.nestedSkipped > 0) {
+    const QString in = reading.nestedIn == NestedSwitch ? QStringLiteral("<switch>")
+                       : reading.nestedIn == NestedSvg  ? QStringLiteral("<svg>")
+                                                        : QStringLiteral("<switch> and <svg>");
+    changes << count(reading.nestedSkipped, "shape", "shapes") + " inside " + in + " skipped (" +
+                   (reading.nestedIn == NestedSwitch ? QStringLiteral("it is not read")
+                    : reading.nestedIn == NestedSvg  ? QStringLiteral("a nested <svg> is not read")
+                                                     : QStringLiteral("neither is read")) +
+                   ")";
+  }
   if (reading.othersSkipped > 0) {
     changes << count(reading.othersSkipped, "element that is not a polygon",
                      "elements that are not polygons") +
                    " skipped";
   }
+  if (reading.drawing.polygons.empty()) {
+    // Why there is nothing to see.
+    if (reading.hiddenShapes > 0) {
+      changes << count(reading.hiddenShapes, "shape is", "shapes are") + " hidden (display: none)";
+    }
+    if (reading.definedShapes > 0) {
+      changes << count(reading.definedShapes, "shape is", "shapes are") +
+                     " only in definitions (defs), which draw nothing themselves";
+    }
+    if (reading.emptyShapes > 0) {
+      changes << count(reading.emptyShapes, "shape has", "shapes have") + " no points or no size";
+    }
+    if (changes.isEmpty()) {
+      return reading.restorable
+                 ? QStringLiteral("Opened %1: the drawing is empty.").arg(fileName)
+                 : QStringLiteral("Opened %1: nothing to draw: it holds no shapes.").arg(fileName);
+    }
+    return QStringLiteral("Opened %1: nothing to draw: %2.")
+        .arg(fileName, changes.join(QStringLiteral("; ")));
+  }
   if (reading.scaled) {
-    changes << QStringLiteral("scaled by %1 and centred to fit the drawing area")
-                   .arg(reading.scale, 0, 'g', 3);
+    changes << "shown at " + ScaleWords(reading.scale) +
+                   " of its size and centred to fit the drawing area";
   }
   if (!changes.isEmpty()) {
     return QStringLiteral("Opened %1: %2.").arg(fileName, changes.join(QStringLiteral("; ")));

@@ -197,6 +197,7 @@ TForm1::TForm1(TComponent *Owner) : TForm(Owner) {
   binding.Handler("Button4Click", this, &TForm1::Button4Click);
   binding.Handler("Button5Click", this, &TForm1::Button5Click);
   binding.Handler("Panel5Click", this, &TForm1::Panel5Click);
+  binding.Handler("Panel3Click", this, &TForm1::Panel3Click);
   binding.Handler("ObjektClick", this, &TForm1::ObjektClick);
   binding.Handler("Button6Click", this, &TForm1::Button6Click);
   binding.Handler("Button7Click", this, &TForm1::Button7Click);
@@ -357,12 +358,27 @@ void TForm1::ClosePolygon() {
 }
 
 // The strip under the drawing area: the last action's notice while it stands, else the hint
-// while Backspace and Esc can take points back.
+// while Backspace and Esc can take points back. A notice too long for the strip shows its
+// beginning and its end, with the file it names shortened first; its tooltip and the log hold it
+// whole.
 void TForm1::ShowStrip() {
-  Panel3->Caption = !notice_.empty()                              ? notice_
-                    : !StartNewPolygon && history_->CanTakeBack() ? EntryHint
-                                                                  : "";
+  const std::string text = !notice_.empty()                              ? notice_
+                           : !StartNewPolygon && history_->CanTakeBack() ? EntryHint
+                                                                         : "";
+  Panel3->ElidablePart = noticeFile_;
+  Panel3->Caption = text;
+  QString hint;
+  if (!text.empty()) {
+    hint = "<p>" + QString::fromStdString(text).toHtmlEscaped() + "</p>";
+  }
+  Panel3->Hint = (hint + "<p><i>Click for the last 100 messages.</i></p>").toStdString();
+  if (!notice_.empty() && notice_ != shownNotice_) {
+    messages_.Add(QString::fromStdString(notice_));
+  }
+  shownNotice_ = notice_;
 }
+
+void TForm1::Panel3Click(TObject *) { messages_.Show(Handle()); }
 
 // Backspace takes back the last vertex click of the polygon being entered, Esc all of them, as
 // far as nothing else has drawn since. In Select mode Delete removes the selected polygon and the
@@ -1129,6 +1145,7 @@ bool TForm1::OpenFrom(const QString &path, bool lesson) {
   EndDrag();
   SvgReading reading = ReadSvgFile(path);
   const QString message = SvgReadingMessage(reading, QFileInfo(path).fileName());
+  noticeFile_ = QFileInfo(path).fileName().toStdString();
   if (reading.refused) {
     // Nothing changes but the strip.
     Beep();
@@ -1199,6 +1216,7 @@ bool TForm1::SaveTo(const QString &path) {
           : SaveSvgFile(path, bytes);
   if (!error.isEmpty()) {
     Beep();
+    noticeFile_ = QFileInfo(path).fileName().toStdString();
     notice_ =
         QStringLiteral("Not saved: %1: %2.").arg(QFileInfo(path).fileName(), error).toStdString();
     ShowStrip();

@@ -70,6 +70,7 @@ object Form1: TForm1
     BorderStyle = bsSingle
     Caption = ''
     TabOrder = 4
+    OnClick = Panel3Click
   end
   object Panel4: TPanel
     Left = 611

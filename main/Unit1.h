@@ -11,6 +11,7 @@
 
 #include "main/DrawingDocument.h"
 #include "main/EditHistory.h"
+#include "main/MessageLog.h"
 #include "store/DrawingRecord.h"
 #include "store/Fillora.h"
 #include "vcl/Dialogs.h"
@@ -57,6 +58,8 @@ public:
   void Button4Click(TObject *Sender);
   void Button5Click(TObject *Sender);
   void Panel5Click(TObject *Sender);
+  // The strip: opens the log of its last messages.
+  void Panel3Click(TObject *Sender);
   void ObjektClick(TObject *Sender);
   void Button6Click(TObject *Sender);
   void Button7Click(TObject *Sender);
@@ -100,6 +103,8 @@ public:
   void Undo();
   void Redo();
   const EditHistory &History() const { return *history_; }
+  // The messages the strip has shown.
+  const MessageLog &Messages() const { return messages_; }
   // Whether a vertex is being dragged: the left button, pressed on it in Select mode, is down.
   bool Dragging() const { return drag_.has_value(); }
 
@@ -145,6 +150,12 @@ private:
   int recording_ = 0; // RecordStep calls under way, the outermost records
   // What the last action refused or left undone, shown in the strip until the next action.
   std::string notice_;
+  // The name of the file the notice names, which the strip shortens first when the notice is too
+  // long for it.
+  std::string noticeFile_;
+  // The notice the strip showed last, so that the log takes each message once as it appears.
+  std::string shownNotice_;
+  MessageLog messages_;
 
   // Null again once the view is deleted, by whoever deletes it.
   QPointer<ScanView> scanView_;

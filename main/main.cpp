@@ -1,7 +1,7 @@
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <cstdio>
 
+#include "main/CommandLine.h"
 #include "main/Unit1.h"
 
 int main(int argc, char **argv) {
@@ -9,38 +9,25 @@ int main(int argc, char **argv) {
   QCoreApplication::setOrganizationName("Fillora");
   QCoreApplication::setApplicationName("Fillora");
   QCoreApplication::setApplicationVersion(FILLORA_VERSION);
-  QCommandLineParser parser;
-  parser.setApplicationDescription("Draw polygons and fill them by the scan-line method.");
-  parser.addHelpOption();
-  parser.addVersionOption();
-  parser.addPositionalArgument("file", "An SVG drawing to open.", "[file]");
 
-  // --help and --version answer without a display: they are looked for before the window
-  // system starts, which takes its own options out of the arguments.
+  // Read once, before the window system starts: --help, --version and a wrong command line are
+  // answered without a display.
   QStringList arguments;
   for (int i = 0; i < argc; ++i) {
     arguments << QString::fromLocal8Bit(argv[i]);
   }
-  parser.parse(arguments);
-  if (parser.isSet("help") || parser.isSet("help-all") || parser.isSet("version")) {
-    QCoreApplication answer(argc, argv);
-    if (parser.isSet("version")) {
-      parser.showVersion();
-    }
-    parser.showHelp();
+  const CommandLine command = ReadCommandLine(arguments);
+  if (command.outcome != CommandLine::Start) {
+    std::fputs(command.text.toLocal8Bit().constData(),
+               command.outcome == CommandLine::Answer ? stdout : stderr);
+    return command.outcome == CommandLine::Answer ? 0 : 1;
   }
 
   try {
     Application->Initialize(argc, argv);
-    parser.process(QCoreApplication::arguments());
-    const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) {
-      std::fprintf(stderr, "fillora: one file at a time, not %d\n", int(files.size()));
-      return 1;
-    }
     Application->CreateForm(&Form1);
-    if (!files.isEmpty()) {
-      Form1->OpenDrawing(files.front().toStdString());
+    if (!command.file.isEmpty()) {
+      Form1->OpenDrawing(command.file.toStdString());
     }
     Application->Run();
   } catch (const std::exception &exception) {

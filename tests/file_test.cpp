@@ -313,6 +313,16 @@ private slots:
     QVERIFY(Bytes(path).contains("<circle"));
   }
 
+  // A file that opens and draws nothing says so in the strip, and why.
+  void aFileThatDrawsNothingSaysSo() {
+    const QString path = Path("hidden.svg");
+    Write(path, "<svg xmlns='http://www.w3.org/2000/svg'><g display='none'>"
+                "<polygon points='70,10 90,10 80,40'/></g></svg>");
+    QVERIFY(Form1->OpenDrawing(path.toStdString()));
+    QCOMPARE(Caption(Form1->Panel3),
+             std::string("Opened hidden.svg: nothing to draw: 1 shape is hidden (display: none)."));
+  }
+
   void aRelativePathIsAFileOfTheWorkingFolderNeverAResource() {
     const QString cwd = QDir::currentPath();
     QDir::setCurrent(dir().path());
@@ -457,7 +467,7 @@ private slots:
     QTest::newRow("not well-formed") << svg("<g>")
                                      << "Not opened: bad.svg, line 3: not "
                                         "well-formed XML: Opening and ending tag "
-                                        "mismatch..";
+                                        "mismatch.";
     QTest::newRow("not SVG") << QByteArray("<html/>")
                              << "Not opened: bad.svg, line 1: not an SVG drawing: the file is "
                                 "\"html\", not svg.";
@@ -477,7 +487,11 @@ private slots:
                       "&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;'>]>\n" +
                       svg("<title>&b;</title>"))
         << "Not opened: bad.svg, line 3: not well-formed XML: Entity expands to more characters "
-           "than the entity expansion limit..";
+           "than the entity expansion limit.";
+    QTest::newRow("compressed")
+        << QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03", 10)
+        << "Not opened: bad.svg: it is a compressed SVG file (.svgz), which "
+           "Fillora cannot read yet.";
     QTest::newRow("larger than 16 MiB")
         << QByteArray()
         << "Not opened: bad.svg: it is larger than 16 MiB, the most a drawing's "

@@ -202,6 +202,54 @@ TEST(Svg, CurvesAndOtherElementsAreSkippedAndCounted) {
       << message.toStdString();
 }
 
+TEST(Svg, WhatASwitchOrANestedSvgHoldsIsCountedAsSkipped) {
+  std::string polygons;
+  for (int i = 0; i < 29; ++i) {
+    polygons += "<polygon points=\"10,10 20,10 10,20\"/>";
+  }
+  // As a vector editor writes it: its own content for itself, and the drawing for the others.
+  const SvgReading reading = Read(
+      Document("<polygon points=\"1,1 5,1 1,5\"/><switch><foreignObject requiredExtensions=\"x\">"
+               "<p xmlns=\"urn:other\">own</p></foreignObject><g><defs><rect width=\"5\" "
+               "height=\"5\"/></defs>" +
+               polygons + "<text>hello</text><circle r=\"3\" display=\"none\"/></g></switch>"));
+  ASSERT_FALSE(reading.refused) << reading.problem;
+  EXPECT_EQ(reading.nestedSkipped, 29);
+  EXPECT_EQ(reading.othersSkipped, 2) << "the foreignObject and the text";
+  EXPECT_FALSE(reading.Lossless());
+  EXPECT_EQ(SvgReadingMessage(reading, "icon.svg").toStdString(),
+            "Opened icon.svg: 29 shapes inside <switch> skipped (it is not read); 2 "
+            "elements that are not polygons skipped.");
+  const SvgReading nested = Read(Document(
+      "<polygon points=\"1,1 5,1 1,5\"/><svg><g><rect width=\"5\" height=\"5\"/></g></svg>"));
+  EXPECT_EQ(SvgReadingMessage(nested, "n.svg").toStdString(),
+            "Opened n.svg: 1 shape inside <svg> skipped (a nested <svg> is not read).");
+}
+
+// A file that opens with no polygon says so, and why.
+TEST(Svg, ADrawingOfNothingSaysWhy) {
+  const std::pair<std::string, std::string> rows[] = {
+      {Document(""), "nothing to draw: it holds no shapes."},
+      {Document("<circle r=\"5\"/><path d=\"M1 1 C 2 2 3 3 4 1\"/>"),
+       "nothing to draw: 2 curved shapes skipped (curves are not read)."},
+      {Document("<g style=\"display: none\"><polygon points=\"1,1 5,1 1,5\"/><rect width=\"5\" "
+                "height=\"5\"/></g><polygon display=\"none\" points=\"1,1 5,1 1,5\"/>"),
+       "nothing to draw: 3 shapes are hidden (display: none)."},
+      {Document("<defs><polygon id=\"p\" points=\"1,1 5,1 1,5\"/></defs><use href=\"#p\"/>"),
+       "nothing to draw: 1 element that is not a polygon skipped; 1 shape is only in "
+       "definitions (defs), which draw nothing themselves."},
+      {Document("<rect width=\"0\" height=\"5\"/><polygon points=\"\"/><path d=\"M 5 5\"/>"),
+       "nothing to draw: 3 shapes have no points or no size."},
+      {Document("<metadata><fillora:drawing/></metadata>"), "the drawing is empty."},
+  };
+  for (const auto &[svg, why] : rows) {
+    const SvgReading reading = Read(svg);
+    ASSERT_FALSE(reading.refused) << reading.problem;
+    ASSERT_TRUE(reading.drawing.polygons.empty());
+    EXPECT_EQ(SvgReadingMessage(reading, "e.svg").toStdString(), "Opened e.svg: " + why) << svg;
+  }
+}
+
 TEST(Svg, DrawingThatDoesNotFitIsScaledAndCentredWithAMargin) {
   const SvgReading reading = Read(Document("<polygon points=\"0,0 1000,0 1000,500\"/>"
                                            "<polygon points=\"500,250 600,250 500,300\"/>"));
@@ -210,8 +258,32 @@ TEST(Svg, DrawingThatDoesNotFitIsScaledAndCentredWithAMargin) {
   EXPECT_DOUBLE_EQ(reading.scale, 0.589);
   // 1000 wide into columns 10..599; rows centred on 249.5.
   EXPECT_EQ(Text(reading.drawing.polygons), "10,102 599,102 599,397 | 305,250 363,250 305,279");
-  EXPECT_TRUE(SvgReadingMessage(reading, "big.svg")
-                  .contains("scaled by 0.589 and centred to fit the drawing area"));
+  EXPECT_EQ(SvgReadingMessage(reading, "big.svg").toStdString(),
+            "Opened big.svg: shown at 59 % of its size and centred to fit the drawing area.");
+}
+
+TEST(Svg, TheScaleIsSaidAsAPercentageOrAsAFractionOfTheSize) {
+  const std::pair<double, std::string> rows[] = {
+      {4.79, "479 %"},
+      {0.589, "59 %"},
+      {0.0996, "10 %"},
+      {0.025, "2.5 %"},
+      {0.01, "1 %"},
+      {0.00589, "1/170"},
+      {7.88e-05, "1/12,700"},
+      {1.0 / 123456789, "1/123,000,000"},
+      {1e-42, "less than 1/1,000,000,000"},
+  };
+  for (const auto &[scale, words] : rows) {
+    SvgReading reading;
+    reading.drawing.polygons.resize(1);
+    reading.scaled = true;
+    reading.scale = scale;
+    EXPECT_EQ(SvgReadingMessage(reading, "a.svg").toStdString(),
+              "Opened a.svg: shown at " + words +
+                  " of its size and centred to fit the drawing area.")
+        << scale;
+  }
 }
 
 TEST(Svg, DrawingPartlyOffTheAreaIsFittedWhole) {
@@ -422,6 +494,7 @@ TEST_P(Refusals, NameTheLineAndWhatIsWrong) {
   const QString message = SvgReadingMessage(reading, "bad.svg");
   EXPECT_TRUE(message.startsWith(QString("Not opened: bad.svg, line %1: ").arg(c.line)))
       << message.toStdString();
+  EXPECT_TRUE(message.endsWith('.') && !message.endsWith("..")) << message.toStdString();
 }
 
 std::string Polygons(int n, int points) {
@@ -441,6 +514,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RefusalCase{"not_well_formed", Document("<g>\n<polygon points=\"1,1 5,5 1,5\">\n</g>"), 5,
                     "not well-formed XML: Opening and ending tag mismatch"},
+        RefusalCase{"text_that_is_not_xml", "hello", 1, "not well-formed XML: Start tag expected"},
+        RefusalCase{"incorrectly_encoded", Document("<title>\xff\xfe</title>"), 1,
+                    "not well-formed XML: Encountered incorrectly encoded content"},
         RefusalCase{"ends_too_early", "<svg xmlns=\"http://www.w3.org/2000/svg\">\n<g>", 2,
                     "the file ends before the drawing does"},
         RefusalCase{"empty", "", 1, "the file ends before the drawing does"},
@@ -498,6 +574,29 @@ INSTANTIATE_TEST_SUITE_P(
                     "path data: a path begins with a moveto"},
         RefusalCase{"path_unknown_command", Document("<path d=\"M 10 10 X 20 20\"/>"), 3,
                     "path data: X is not a path command"},
+        RefusalCase{"viewbox_with_a_unit_last",
+                    "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 50px\"/>", 1,
+                    "viewBox: \"50px\" has the unit px; plain numbers are expected"},
+        RefusalCase{"viewbox_with_a_unit_inside",
+                    "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100mm 50\"/>", 1,
+                    "viewBox: \"100mm\" has the unit mm; plain numbers are expected"},
+        RefusalCase{"viewbox_of_five_numbers",
+                    "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10 5\"/>", 1,
+                    "viewBox: four numbers expected, not more"},
+        RefusalCase{"points_with_a_unit", Document("<polygon points=\"10px,10 5,5 1,1\"/>"), 3,
+                    "points: \"10px\" has the unit px; plain numbers are expected"},
+        // A refusal names the line a tag begins on, however many lines it runs over.
+        RefusalCase{
+            "root_tag_over_many_lines",
+            "<?xml version=\"1.0\"?>\n\n<!-- made by hand\n-->\n<svg\n  "
+            "xmlns=\"http://www.w3.org/2000/svg\"\n  width=\"610\"\n  viewBox=\"0 0 0 10\"\n>"
+            "\n</svg>",
+            5, "viewBox: its width and height must be greater than 0"},
+        RefusalCase{
+            "tag_over_many_lines",
+            Document("<!-- one -->\n<g>\n  <polygon\n    id=\"p\"\n    points=\"10,10 abc,5\"\n"
+                     "  />\n</g>"),
+            5, "points: \"abc\" is not a number"},
         RefusalCase{"viewbox_of_no_width",
                     "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 0 10\"/>", 1,
                     "viewBox: its width and height must be greater than 0"},
@@ -605,6 +704,18 @@ TEST(SvgFile, RefusesWhatIsNotAReadablePlainFileOfAtMost16MiB) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_TRUE(file.resize(MaxSvgBytes + 1));
   }
+  {
+    // A drawing as gzip writes it.
+    QFile file(dir.filePath("drawing.svgz"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(
+        "\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\x15\xca\x31\x0e\x80\x20\x0c\x00\xc0\xaf\x34\xcc"
+        "\x84\x82\xa6\x8b\x41\xbe\x03\x26\x48\x1b\x21\x56\x7f\x2f\xde\x7c\xb1\xdf\x19\x9e\xb3\xb6"
+        "\xbe\x9b\x32\x86\x6c\x88\xaa\xea\x74\x75\x7c\x65\x5c\xbc\xf7\x38\x87\x49\x51\xb8\xbe\x99"
+        "\x1b\x08\x1f\x6d\xcc\x1c\x6c\x00\xb2\x04\xc1\x92\xc1\x14\xff\x95\x3e\xdd\x16\x08\xde\x4d"
+        "\x00\x00\x00",
+        91));
+  }
   const QString fifo = dir.filePath("pipe.svg");
   ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   const std::pair<QString, std::string> rows[] = {
@@ -612,6 +723,8 @@ TEST(SvgFile, RefusesWhatIsNotAReadablePlainFileOfAtMost16MiB) {
       {dir.path(), "it is a folder, not a file"},
       {fifo, "it is not a plain file"},
       {big, "it is larger than 16 MiB, the most a drawing's file can be"},
+      {dir.filePath("drawing.svgz"),
+       "it is a compressed SVG file (.svgz), which Fillora cannot read yet"},
   };
   for (const auto &[path, problem] : rows) {
     const SvgReading reading = ReadSvgFile(path);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
@@ -157,6 +158,11 @@ void TControl::SetColor(const TColor &value) {
 }
 
 void TControl::SetTabOrder(const int &value) { tabOrder_ = value; }
+
+void TControl::SetHint(const std::string &value) {
+  hint_ = value;
+  widget_->setToolTip(QString::fromStdString(value));
+}
 
 void TControl::SetParentFont(const bool &value) {
   parentFont_ = value;
@@ -484,6 +490,43 @@ class TPanelWidget : public QWidget {
 public:
   explicit TPanelWidget(TPanel *panel) : panel_(panel) {}
 
+  // Within the border and the bevels.
+  QRect Inside() const {
+    QRect r = rect();
+    if (panel_->borderStyle_ == bsSingle) {
+      r.adjust(1, 1, -1, -1);
+    }
+    for (TBevelCut bevel : {panel_->bevelOuter_, panel_->bevelInner_}) {
+      if (bevel != bvNone && r.width() >= 2 && r.height() >= 2) {
+        r.adjust(1, 1, -1, -1);
+      }
+    }
+    return r;
+  }
+
+  // The caption, shortened in its middle to fit a line of the panel.
+  QString Shown() const {
+    const QString text = QString::fromStdString(panel_->GetCaption());
+    const QFontMetrics metrics = fontMetrics();
+    const int width = Inside().width();
+    if (metrics.horizontalAdvance(text) <= width) {
+      return text;
+    }
+    const QString part = QString::fromStdString(panel_->elidablePart_);
+    const qsizetype at = part.isEmpty() ? -1 : text.indexOf(part);
+    if (at >= 0) {
+      const QString before = text.left(at);
+      const QString after = text.mid(at + part.size());
+      const QString elided = metrics.elidedText(part, Qt::ElideMiddle,
+                                                width - metrics.horizontalAdvance(before + after));
+      if (!elided.isEmpty() && metrics.horizontalAdvance(before + elided + after) <= width) {
+        return before + elided + after;
+      }
+    }
+    // Too long even so: the whole loses its middle.
+    return metrics.elidedText(text, Qt::ElideMiddle, width);
+  }
+
 protected:
   void paintEvent(QPaintEvent *) override {
     QPainter painter(this);
@@ -512,7 +555,7 @@ protected:
       r.adjust(1, 1, -1, -1);
     }
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(r, Qt::AlignCenter, QString::fromStdString(panel_->GetCaption()));
+    painter.drawText(r, Qt::AlignCenter, Shown());
   }
 
   void mouseReleaseEvent(QMouseEvent *event) override {
@@ -540,6 +583,15 @@ void TPanel::SetBevelInner(const TBevelCut &value) {
 void TPanel::SetBorderStyle(const TBorderStyle &value) {
   borderStyle_ = value;
   Handle()->update();
+}
+
+void TPanel::SetElidablePart(const std::string &value) {
+  elidablePart_ = value;
+  Handle()->update();
+}
+
+std::string TPanel::ShownCaption() const {
+  return static_cast<const TPanelWidget *>(Handle())->Shown().toStdString();
 }
 
 void TPanel::CaptionChanged() { Handle()->update(); }

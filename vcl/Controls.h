@@ -66,6 +66,8 @@ public:
   void SetTabOrder(const int &value);
   bool GetParentFont() const { return parentFont_; }
   void SetParentFont(const bool &value);
+  std::string GetHint() const { return hint_; }
+  void SetHint(const std::string &value);
 
   TProperty<TControl, int, &TControl::GetLeft, &TControl::SetLeft> Left{this};
   TProperty<TControl, int, &TControl::GetTop, &TControl::SetTop> Top{this};
@@ -75,6 +77,8 @@ public:
   TProperty<TControl, TColor, &TControl::GetColor, &TControl::SetColor> Color{this};
   TProperty<TControl, int, &TControl::GetTabOrder, &TControl::SetTabOrder> TabOrder{this};
   TProperty<TControl, bool, &TControl::GetParentFont, &TControl::SetParentFont> ParentFont{this};
+  // The tooltip, plain text or Qt's rich text; none when empty.
+  TProperty<TControl, std::string, &TControl::GetHint, &TControl::SetHint> Hint{this};
   TFont *const Font;
 
   TNotifyEvent OnClick;
@@ -93,6 +97,7 @@ private:
   TControl *parent_ = nullptr;
   TFont font_;
   std::string caption_;
+  std::string hint_;
   TColor color_ = clBtnFace;
   int tabOrder_ = -1;
   bool parentFont_ = true;
@@ -183,6 +188,16 @@ public:
   TProperty<TPanel, TBorderStyle, &TPanel::GetBorderStyle, &TPanel::SetBorderStyle> BorderStyle{
       this};
 
+  // A caption too wide for the panel is shortened in its middle, so that its beginning and its
+  // end always show. This part of it (where it first occurs, usually a file's name) is shortened
+  // first; the rest only when that is not enough.
+  std::string GetElidablePart() const { return elidablePart_; }
+  void SetElidablePart(const std::string &value);
+  TProperty<TPanel, std::string, &TPanel::GetElidablePart, &TPanel::SetElidablePart> ElidablePart{
+      this};
+  // The caption as the panel shows it.
+  std::string ShownCaption() const;
+
 protected:
   void CaptionChanged() override;
   void ColorChanged() override;
@@ -192,6 +207,7 @@ private:
   TBevelCut bevelOuter_ = bvRaised;
   TBevelCut bevelInner_ = bvNone;
   TBorderStyle borderStyle_ = bsNone;
+  std::string elidablePart_;
 };
 
 // Emits a short sound, as a refusal does.

@@ -223,7 +223,7 @@ scenario_new() {
 }
 
 # The two panels under the buttons follow the pointer over the drawing area, x and y apart, and
-# keep the last position when the pointer leaves it.
+# keep the last position when the pointer leaves it, through Erase, New and opening a file.
 scenario_coordinates() {
   local panel1=(648 501 47 22) panel2=(697 501 45 22)
   e2e_move 100 200
@@ -243,6 +243,17 @@ scenario_coordinates() {
   e2e_check left expect 0 0 $white
   e2e_check left same "$out/moved.png" "${panel1[@]}"
   e2e_check left same "$out/moved.png" "${panel2[@]}"
+  e2e_press New
+  e2e_check new same "$out/moved.png" "${panel1[@]}"
+  e2e_check new same "$out/moved.png" "${panel2[@]}"
+  printf '<svg xmlns="http://www.w3.org/2000/svg"><polygon points="10,10 90,10 50,60"/></svg>\n' \
+    >"$out/t.svg"
+  xdotool windowfocus --sync "$main_window"
+  xdotool key --clearmodifiers ctrl+o
+  e2e_file_dialog "Open drawing" "$out/t.svg"
+  e2e_wait_title "t.svg — Fillora"
+  e2e_check opened same "$out/moved.png" "${panel1[@]}"
+  e2e_check opened same "$out/moved.png" "${panel2[@]}"
 }
 
 # The scan view, opened with its button; real key presses step its row, and the main drawing
@@ -608,6 +619,9 @@ scenario_bad_file() {
   e2e_check message different "$out/filled.png" 2 503 642 19
   e2e_check refused same "$out/filled.png" 0 0 610 500
   e2e_wait_title Fillora
+  # A click on the strip opens the log of its messages.
+  e2e_click 300 512
+  e2e_wait_window "Fillora messages"
 }
 
 # The pixels of each lesson to check: inside its polygons (filled as it opens), then outside.
