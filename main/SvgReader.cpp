@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QFile>
-#include <QFileInfo>
 #include <QTransform>
 #include <QXmlStreamReader>
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include <optional>
 
 #include "fill/RuleFill.h"
+#include "main/FileNames.h"
 #include "main/SvgFormat.h"
 #include "vcl/QtColors.h"
 
@@ -1114,16 +1114,16 @@ SvgReading ReadSvgFile(const QString &path) {
     reading.problem = problem;
     return reading;
   };
-  const QFileInfo info(path);
-  if (info.isDir()) {
+  const FileKind kind = KindOfFile(path);
+  if (kind == FileKind::Folder) {
     return refused("it is a folder, not a file");
   }
-  if (info.exists() && !info.isFile()) {
+  if (kind == FileKind::Other) {
     return refused("it is not a plain file");
   }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    return refused("it cannot be read: " + file.errorString().toStdString());
+  QFile file;
+  if (const QString error = OpenForReading(file, path); !error.isEmpty()) {
+    return refused("it cannot be read: " + error.toStdString());
   }
   // Read one byte past the limit, so that a file that grows while it is read is caught too.
   const QByteArray bytes = file.read(MaxSvgBytes + 1);
