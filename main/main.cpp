@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+#include "main/FileNames.h"
 #include "main/Unit1.h"
 
 int main(int argc, char **argv) {
@@ -40,7 +41,7 @@ int main(int argc, char **argv) {
     }
     Application->CreateForm(&Form1);
     if (!files.isEmpty()) {
-      Form1->OpenDrawing(files.front().toStdString());
+      Form1->OpenDrawing(ArgumentAsGiven(files.front(), argc, argv));
     }
     Application->Run();
   } catch (const std::exception &exception) {
