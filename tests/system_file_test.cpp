@@ -230,10 +230,20 @@ TEST(SafeWrite, RemovesItsOwnLeftoversOfTheTargetThatAreOlderThanTheProcess) {
 }
 
 TEST(SafeWrite, AReadOnlyFolderHasItsFileWrittenInPlaceWithACopyKeptMeanwhile) {
+  // The program's data folder of this test's own, never the user's.
+  QTemporaryDir data;
+  ASSERT_TRUE(data.isValid());
+  struct Restore {
+    bool set = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    QByteArray value = qgetenv("XDG_DATA_HOME");
+    ~Restore() { set ? qputenv("XDG_DATA_HOME", value) : qunsetenv("XDG_DATA_HOME"); }
+  } restore;
+  qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
   QCoreApplication::setOrganizationName("Fillora");
   QCoreApplication::setApplicationName("Fillora");
   const QString copies =
       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/old-copies";
+  ASSERT_TRUE(copies.startsWith(data.path()));
   QTemporaryDir dir;
   const QString folder = dir.filePath("locked");
   ASSERT_TRUE(QDir().mkpath(folder));

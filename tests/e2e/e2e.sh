@@ -866,6 +866,27 @@ scenario_kept() {
   e2e_check brought-back-again expect $(at "${t1_inside[@]}" $grey) 80 100 "$infobk"
 }
 
+# Closed at once through the window manager (Alt+F4), before any wait after a change, a drawing
+# without a file is kept on the way out, and the next start brings it back.
+scenario_kept_close() {
+  e2e_polygon "${t1[@]}"
+  fill_t1
+  xdotool windowfocus --sync "$main_window"
+  xdotool key --clearmodifiers alt+F4
+  local deadline=$((SECONDS + e2e_patience))
+  while kill -0 "$x11_program_pid" 2>/dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "the program did not end when its window closed"
+    sleep 0.05
+  done
+  wait "$x11_program_pid" 2>/dev/null || true
+  wait_for_kept
+  x11_log="$out/program.log" x11_start_program "$program" Fillora ||
+    e2e_fail "$program did not start again"
+  main_window=$x11_window
+  # shellcheck disable=SC2046
+  e2e_check brought-back expect $(at "${t1_inside[@]}" $grey) 200 180 $black 250 200 "$infobk"
+}
+
 # Two programs open the same file. The first adds T2 and saves; the second adds T3 and saves: it
 # is asked first, and Cancel leaves the first's save as it is; Overwrite then writes over it.
 start_two_windows() {
