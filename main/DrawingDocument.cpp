@@ -1,7 +1,12 @@
 #include "main/DrawingDocument.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <sys/stat.h>
+
+#include "main/FileNames.h"
 
 namespace {
 
@@ -10,12 +15,27 @@ const char *const RecentFilesKey = "Document/recentFiles";
 
 } // namespace
 
+FileStamp FileStamp::Of(const QByteArray &bytes) {
+  return {bytes.size(), QCryptographicHash::hash(bytes, QCryptographicHash::Sha256)};
+}
+
+FileStamp FileStamp::OfFile(const QString &path) {
+  QFile file;
+  if (!OpenForReading(file, path).isEmpty()) {
+    return {};
+  }
+  const QByteArray bytes = file.readAll();
+  return file.error() == QFileDevice::NoError ? Of(bytes) : FileStamp();
+}
+
 void DrawingDocument::Clear() { *this = DrawingDocument(); }
 
-void DrawingDocument::Opened(const QString &path, const DrawingRecord &drawing, bool canSaveOver) {
+void DrawingDocument::Opened(const QString &path, const DrawingRecord &drawing, bool canSaveOver,
+                             const FileStamp &stamp) {
   path_ = path;
   canSaveOver_ = canSaveOver;
   saved_ = drawing;
+  stamp_ = stamp;
   title_ = drawing.title;
   note_ = drawing.note;
   questions_ = drawing.questions;
@@ -38,13 +58,31 @@ std::optional<FillChoice> DrawingDocument::LessonCompare() const {
   return FillChoice{*rule, RoundingNamed(compare_.rounding).value_or(FillChoice{}.rounding)};
 }
 
-void DrawingDocument::Saved(const QString &path, const DrawingRecord &drawing) {
+void DrawingDocument::Saved(const QString &path, const DrawingRecord &drawing,
+                            const FileStamp &stamp) {
   path_ = path;
   canSaveOver_ = true;
   saved_ = drawing;
+  stamp_ = stamp;
 }
 
-QString DrawingDocument::FileName() const { return QFileInfo(path_).fileName(); }
+bool DrawingDocument::ChangedOnDisk() const {
+  if (!HasFile() || !stamp_.Known() || path_.startsWith(QLatin1Char(':'))) {
+    return false;
+  }
+  // The size tells most changes without reading the file.
+  struct stat status {};
+  if (::stat(NameForSystem(path_).constData(), &status) != 0) {
+    return false;
+  }
+  if (status.st_size != stamp_.size) {
+    return true;
+  }
+  const FileStamp now = FileStamp::OfFile(path_);
+  return now.Known() && now != stamp_;
+}
+
+QString DrawingDocument::FileName() const { return ShownName(QFileInfo(path_).fileName()); }
 
 QString DrawingDocument::WindowTitle() const {
   if (!HasFile()) {
@@ -59,8 +97,12 @@ QString DrawingDocument::WindowTitle() const {
 QStringList DrawingDocument::RecentFiles() {
   QStringList files;
   const QSettings settings;
-  for (const QString &path : settings.value(RecentFilesKey).toStringList()) {
-    if (QFileInfo(path).isFile()) {
+  const QStringList kept = settings.value(RecentFilesKey).toStringList();
+  // The setting may have been written by hand, or by another program: only as many as are ever
+  // written are looked at.
+  for (const QString &path : kept.mid(0, MaxRecentFiles)) {
+    if (path.startsWith(QLatin1Char('/')) && !files.contains(path) &&
+        KindOfFile(path) == FileKind::File) {
       files << path;
     }
   }

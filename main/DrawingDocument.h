@@ -12,18 +12,41 @@
 #include "fill/RuleFill.h"
 #include "store/DrawingRecord.h"
 
+// A file's bytes as the program last read or wrote them: their number and a hash, to tell whether
+// someone else has written the file since.
+struct FileStamp {
+  qint64 size = -1; // -1: not known
+  QByteArray hash;
+
+  static FileStamp Of(const QByteArray &bytes);
+  // The file at `path` as it is now; not known when it cannot be read.
+  static FileStamp OfFile(const QString &path);
+  bool Known() const { return size >= 0; }
+  bool operator==(const FileStamp &other) const { return size == other.size && hash == other.hash; }
+  bool operator!=(const FileStamp &other) const { return !(*this == other); }
+};
+
 class DrawingDocument {
 public:
   // A new drawing, with no file.
   void Clear();
   // Opened from `path`: a file, or a lesson inside the program. `canSaveOver`: Save may write
   // the drawing back to `path` without asking for a name, as nothing of the file would be lost.
-  void Opened(const QString &path, const DrawingRecord &drawing, bool canSaveOver);
-  void Saved(const QString &path, const DrawingRecord &drawing);
+  // `stamp`: the file's bytes as they were read.
+  void Opened(const QString &path, const DrawingRecord &drawing, bool canSaveOver,
+              const FileStamp &stamp = {});
+  void Saved(const QString &path, const DrawingRecord &drawing, const FileStamp &stamp);
 
   bool HasFile() const { return !path_.isEmpty(); }
+  // The file's path, named as main/FileNames.h names it; FileName is its name as it is shown.
   QString Path() const { return path_; }
   QString FileName() const;
+  // The drawing as it was opened or last saved, and its file's bytes then.
+  const DrawingRecord &SavedDrawing() const { return saved_; }
+  const FileStamp &Stamp() const { return stamp_; }
+  // Whether the file now holds other bytes than when it was opened or last saved here: another
+  // window or program wrote it since. A file that is gone has nothing to lose, and has not.
+  bool ChangedOnDisk() const;
   bool CanSaveOver() const { return canSaveOver_; }
   // The title and the note of the file, kept for writing it again.
   const std::string &Title() const { return title_; }
@@ -41,7 +64,8 @@ public:
   // "Fillora", or "NAME.svg[*] — Fillora" with the place of the mark for unsaved changes.
   QString WindowTitle() const;
 
-  // The files opened or saved lately, the latest first; those that are gone are left out.
+  // The files opened or saved lately, the latest first: at most MaxRecentFiles, however many the
+  // settings hold, less those that are gone.
   static QStringList RecentFiles();
   static void AddRecentFile(const QString &path);
   static constexpr int MaxRecentFiles = 8;
@@ -50,6 +74,7 @@ private:
   QString path_;
   bool canSaveOver_ = false;
   DrawingRecord saved_;
+  FileStamp stamp_;
   std::string title_;
   std::string note_;
   std::vector<QuestionRecord> questions_;

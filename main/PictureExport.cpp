@@ -1,6 +1,8 @@
 #include "main/PictureExport.h"
 
+#include <QBuffer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QMessageBox>
@@ -8,18 +10,24 @@
 
 #include "vcl/Graphics.h"
 
-QString WritePicture(const TBitmap &bitmap, const QString &path) {
+FileWriting WritePicture(const TBitmap &bitmap, const QString &path) {
   const QImage picture(reinterpret_cast<const uchar *>(bitmap.Bits()), bitmap.Width(),
                        bitmap.Height(), bitmap.Width() * 4, QImage::Format_RGB32);
-  // Without a format named, the writer takes it from the file name's suffix.
-  QImageWriter writer(path);
+  // Made whole in memory first, so that a failure leaves an old file as it was.
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, QFileInfo(path).suffix().toLower().toLatin1());
   if (!writer.write(picture)) {
-    return writer.errorString();
+    return {writer.errorString()};
   }
-  return {};
+  return WriteFileSafely(path, bytes);
 }
 
-bool ExportPicture(QWidget *parent, const TBitmap &bitmap, const QString &title) {
+bool ExportPicture(QWidget *parent, const TBitmap &bitmap, const QString &title, QString *note) {
+  if (note) {
+    note->clear();
+  }
   QFileDialog dialog(parent, title, "fillora.png",
                      "PNG images (*.png);;JPEG images (*.jpg *.jpeg);;BMP images (*.bmp)");
   dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -37,11 +45,14 @@ bool ExportPicture(QWidget *parent, const TBitmap &bitmap, const QString &title)
     return false;
   }
   const QString path = dialog.selectedFiles().front();
-  const QString failure = WritePicture(bitmap, path);
-  if (!failure.isEmpty()) {
+  const FileWriting written = WritePicture(bitmap, path);
+  if (!written.Written()) {
     QMessageBox::warning(parent, title,
-                         "The picture could not be saved to " + path + ": " + failure);
+                         "The picture could not be saved to " + path + ": " + written.error);
     return false;
+  }
+  if (note && written.inPlace) {
+    *note = InPlaceNote(QFileInfo(path).fileName());
   }
   return true;
 }

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -1176,16 +1176,21 @@ void ScanView::SaveTrace() {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
     return;
   }
-  QFile file(dialog.selectedFiles().front());
-  const QByteArray text = QByteArray::fromStdString(TraceText(','));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size()) {
-    QMessageBox::warning(this, "Save trace", "The trace could not be saved: " + file.errorString());
+  const QString path = dialog.selectedFiles().front();
+  const FileWriting written = WriteFileSafely(path, QByteArray::fromStdString(TraceText(',')));
+  if (!written.Written()) {
+    QMessageBox::warning(this, "Save trace",
+                         "The trace could not be saved to " + path + ": " + written.error);
+  } else if (written.inPlace) {
+    status_->showMessage(InPlaceNote(QFileInfo(path).fileName()), 8000);
   }
 }
 
 void ScanView::SavePicture() {
-  if (image_) {
-    ExportPicture(this, image_->Canvas->Bitmap(), "Save picture");
+  QString note;
+  if (image_ && ExportPicture(this, image_->Canvas->Bitmap(), "Save picture", &note) &&
+      !note.isEmpty()) {
+    status_->showMessage(note, 8000);
   }
 }
 

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "fill/RuleFill.h"
+#include "main/FileNames.h"
 #include "main/SvgFormat.h"
 #include "vcl/QtColors.h"
 
@@ -1267,16 +1268,16 @@ SvgReading ReadSvgFile(const QString &path) {
     reading.problem = problem;
     return reading;
   };
-  const QFileInfo info(path);
-  if (info.isDir()) {
+  const FileKind kind = KindOfFile(path);
+  if (kind == FileKind::Folder) {
     return refused("it is a folder, not a file");
   }
-  if (info.exists() && !info.isFile()) {
+  if (kind == FileKind::Other) {
     return refused("it is not a plain file");
   }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    return refused("it cannot be read: " + file.errorString().toStdString());
+  QFile file;
+  if (const QString error = OpenForReading(file, path); !error.isEmpty()) {
+    return refused("it cannot be read: " + error.toStdString());
   }
   // Read one byte past the limit, so that a file that grows while it is read is caught too.
   const QByteArray bytes = file.read(MaxSvgBytes + 1);

@@ -1,8 +1,8 @@
 #include "main/SvgWriter.h"
 
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 
+#include "main/SafeWrite.h"
 #include "main/SvgFormat.h"
 
 QString SvgColorText(TColor color) {
@@ -108,18 +108,5 @@ QByteArray WriteSvg(const DrawingRecord &drawing) {
 }
 
 QString SaveSvgFile(const QString &path, const QByteArray &bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    return file.errorString();
-  }
-  // The buffer is flushed here, not left to commit(): commit() does not see a flush that fails
-  // part way (a full disk), and would rename the cut-off file over the old one.
-  if (file.write(bytes) != bytes.size() || !file.flush()) {
-    file.cancelWriting();
-    return QStringLiteral("it could not be written in full (the disk may be full)");
-  }
-  if (!file.commit()) {
-    return file.errorString();
-  }
-  return {};
+  return WriteFileSafely(path, bytes).error;
 }

@@ -2,7 +2,9 @@
 
 #include "fill/FillTrace.h"
 #include "fill/RuleFill.h"
+#include "main/FileNames.h"
 #include "main/PictureExport.h"
+#include "main/SafeWrite.h"
 #include "main/ScanView.h"
 #include "main/SvgFormat.h"
 #include "main/SvgReader.h"
@@ -16,8 +18,10 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 #include <algorithm>
 #include <cstdint>
 
@@ -61,6 +65,12 @@ const char *const StepNudge = "Nudge vertex";
 const char *const StepDelete = "Delete polygon";
 const char *const StepRemovePoint = "Remove point";
 const char *const StepRemovePoints = "Remove points";
+const char *const StepBringBack = "Bring back the last session's drawing";
+
+// The drawing is kept this long after a change (restarted by each change), or at the latest this
+// long after the first change not kept yet.
+constexpr int KeepWait = 2000;     // ms
+constexpr int LongestWait = 10000; // ms
 
 // A press this near a stored vertex (in pixels, the distance between pixel centres) grabs it.
 constexpr int GrabRadius = 4;
@@ -229,6 +239,18 @@ TForm1::TForm1(TComponent *Owner) : TForm(Owner) {
       [this](const EditorSnapshot &from, const EditorSnapshot &to) { SetEditor(from, to); });
   CreateFileCommands();
   CreateEditCommands();
+
+  keepTimer_ = new QTimer(Handle());
+  keepTimer_->setSingleShot(true);
+  QObject::connect(keepTimer_, &QTimer::timeout, Handle(),
+                   [this] { Application->Dispatch([this] { KeepDrawing(); }); });
+  // The program keeps drawings once its event loop runs; a file opened before (from the command
+  // line) is shown in place of the kept drawing, which stays kept.
+  QTimer::singleShot(0, Handle(), [this] {
+    if (Application->Running()) {
+      StartKeeping(!opened_);
+    }
+  });
 }
 
 // FormDestroy runs here, while the window is still whole: it uses the window's own members.
@@ -237,6 +259,11 @@ TForm1::~TForm1() { DoDestroy(); }
 ScanView *TForm1::ScanWindow() const { return scanView_; }
 
 void TForm1::FormDestroy(TObject *) {
+  // Destroyed without a close (the session ends): kept as after a change.
+  if (keeper_ && !closed_) {
+    KeepDrawing();
+  }
+  keeper_.reset();
   delete scanView_;
   scanView_ = nullptr;
   history_.reset();
@@ -387,7 +414,12 @@ void TForm1::Panel3Click(TObject *) { messages_.Show(Handle()); }
 void TForm1::FormKeyDown(TObject *, int &Key, TShiftState Shift) {
   if (Key == 'E' && Shift == (ssCtrl | ssShift)) {
     EndDrag();
-    ExportPicture(Handle(), Image1->Canvas->Bitmap(), "Export picture…");
+    QString note;
+    ExportPicture(Handle(), Image1->Canvas->Bitmap(), "Export picture…", &note);
+    if (!note.isEmpty()) {
+      notice_ = note.toStdString();
+      ShowStrip();
+    }
     Key = 0;
     return;
   }
@@ -659,6 +691,7 @@ void TForm1::ObjektClick(TObject *) {
   ApplyToAll = Objekt->Checked;
   notice_.clear();
   ShowStrip();
+  KeepSoon();
 }
 
 // ---- the history of edits ----
@@ -697,6 +730,7 @@ void TForm1::EndStep() {
   history_->Touched(Image1->TakeChanges());
   if (history_->End(EditorNow())) {
     FollowInScanView();
+    KeepSoon();
   }
 }
 
@@ -750,6 +784,7 @@ void TForm1::Undo() {
     const std::string name = history_->UndoName();
     Image1->Repaint(history_->Undo());
     FollowInScanView();
+    KeepSoon();
     notice_ = "Undone: " + name;
   }
   ShowStrip();
@@ -763,6 +798,7 @@ void TForm1::Redo() {
     const std::string name = history_->RedoName();
     Image1->Repaint(history_->Redo());
     FollowInScanView();
+    KeepSoon();
     notice_ = "Redone: " + name;
   }
   ShowStrip();
@@ -1014,15 +1050,29 @@ QString DialogFolder(const DrawingDocument &document) {
   return QDir(documents).exists() ? documents : QDir::homePath();
 }
 
-// A path as the menu shows it: the home folder as ~, and an & that is not a shortcut.
+// A path as the menu shows it: the home folder as ~.
 QString MenuPath(const QString &path) {
-  QString shown = QDir::toNativeSeparators(path);
+  QString shown = QDir::toNativeSeparators(ShownName(path));
   const QString home = QDir::homePath();
   if (shown.startsWith(home + '/')) {
     shown = '~' + shown.mid(home.size());
   }
-  return shown.replace('&', QStringLiteral("&&"));
+  return shown;
 }
+
+// The widest a path is shown in the menu, in average characters; a longer one loses its middle.
+constexpr int MenuPathWidth = 60;
+
+// The question before a save writes over a file that someone else has written since it was
+// opened or saved here.
+const char *const ChangedOnDisk = "%1 has been changed on disk since it was opened or saved here.";
+const char *const ChangedOnDiskInfo =
+    "Overwrite replaces what the file holds now with this drawing; Save as\u2026 keeps both.";
+
+const char *const BroughtBack =
+    "Brought back the drawing from the last session. It is in no file yet: Ctrl+S saves it.";
+const char *const BroughtBackChanges =
+    "Brought back the drawing from the last session, with its changes to %1 not saved yet.";
 
 } // namespace
 
@@ -1132,7 +1182,7 @@ bool TForm1::ConfirmUnsavedChanges() {
 bool TForm1::OpenDrawing(const std::string &path) {
   // Only ever a path of this machine's files: made absolute here, since Qt would take a name that
   // begins with a colon for one of the program's own resources.
-  QString file = QString::fromStdString(path);
+  QString file = NameFromSystem(QByteArray::fromStdString(path));
   if (!file.startsWith('/')) {
     file = QDir::currentPath() + '/' + file;
   }
@@ -1143,9 +1193,10 @@ bool TForm1::OpenLesson(const QString &resource) { return OpenFrom(resource, tru
 
 bool TForm1::OpenFrom(const QString &path, bool lesson) {
   EndDrag();
+  opened_ = true;
   SvgReading reading = ReadSvgFile(path);
-  const QString message = SvgReadingMessage(reading, QFileInfo(path).fileName());
-  noticeFile_ = QFileInfo(path).fileName().toStdString();
+  const QString message = SvgReadingMessage(reading, ShownName(QFileInfo(path).fileName()));
+  noticeFile_ = ShownName(QFileInfo(path).fileName()).toStdString();
   if (reading.refused) {
     // Nothing changes but the strip.
     Beep();
@@ -1156,12 +1207,14 @@ bool TForm1::OpenFrom(const QString &path, bool lesson) {
   if (!ConfirmUnsavedChanges()) {
     return false;
   }
+  // The bytes as read, near enough: Save looks whether someone else wrote the file since.
+  const FileStamp stamp = lesson ? FileStamp() : FileStamp::OfFile(path);
   // Another program's file has no fill colour: the program's own stays, as with New.
   if (!reading.restorable) {
     reading.drawing.fillColor = FillColor;
   }
-  RecordStep("Open " + QFileInfo(path).fileName().toStdString(), [&] {
-    document_.Opened(path, reading.drawing, !lesson && reading.Lossless());
+  RecordStep("Open " + ShownName(QFileInfo(path).fileName()).toStdString(), [&] {
+    document_.Opened(path, reading.drawing, !lesson && reading.Lossless(), stamp);
     documents_[path] = document_;
     ShowDrawing(reading.drawing);
   });
@@ -1202,30 +1255,53 @@ bool TForm1::SaveDrawingAs() {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
     return false;
   }
-  return SaveTo(dialog.selectedFiles().front());
+  // The dialog has asked before a file is replaced.
+  return SaveTo(dialog.selectedFiles().front(), true);
 }
 
-bool TForm1::SaveTo(const QString &path) {
+bool TForm1::SaveTo(const QString &path, bool confirmed) {
+  if (!confirmed && path == document_.Path() && document_.ChangedOnDisk()) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Fillora"),
+                    QString::fromUtf8(ChangedOnDisk).arg(document_.FileName()),
+                    QMessageBox::NoButton, Handle());
+    box.setInformativeText(QString::fromUtf8(ChangedOnDiskInfo));
+    QPushButton *overwrite = box.addButton(QStringLiteral("&Overwrite"), QMessageBox::AcceptRole);
+    QPushButton *saveAs = box.addButton(QStringLiteral("Save &as\u2026"), QMessageBox::ActionRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(saveAs);
+    box.exec();
+    if (box.clickedButton() == saveAs) {
+      return SaveDrawingAs();
+    }
+    if (box.clickedButton() != overwrite) {
+      return false;
+    }
+  }
   const DrawingRecord drawing = CurrentDrawing();
   const QByteArray bytes = WriteSvg(drawing);
+  const QString name = ShownName(QFileInfo(path).fileName());
   // The reader's limit: a file that could not be opened again is not written.
-  const QString error =
+  const FileWriting written =
       bytes.size() > MaxSvgBytes
-          ? QStringLiteral("so many fills would make the file larger than 16 MiB, more than "
-                           "can be opened; Erase starts the fills afresh")
-          : SaveSvgFile(path, bytes);
-  if (!error.isEmpty()) {
+          ? FileWriting{QStringLiteral("so many fills would make the file larger than 16 MiB, "
+                                       "more than can be opened; Erase starts the fills afresh")}
+          : WriteFileSafely(path, bytes);
+  if (!written.Written()) {
     Beep();
-    noticeFile_ = QFileInfo(path).fileName().toStdString();
-    notice_ =
-        QStringLiteral("Not saved: %1: %2.").arg(QFileInfo(path).fileName(), error).toStdString();
+    noticeFile_ = name.toStdString();
+    notice_ = QStringLiteral("Not saved: %1: %2.").arg(name, written.error).toStdString();
     ShowStrip();
     return false;
   }
-  document_.Saved(path, drawing);
+  document_.Saved(path, drawing, FileStamp::Of(bytes));
   documents_[path] = document_;
   DrawingDocument::AddRecentFile(path);
+  if (written.inPlace) {
+    notice_ = InPlaceNote(name).toStdString();
+    ShowStrip();
+  }
   UpdateTitle();
+  KeepSoon();
   return true;
 }
 
@@ -1241,9 +1317,16 @@ void TForm1::Button7Click(TObject *) {
   if (!recent.isEmpty()) {
     openMenu_->addSeparator();
   }
+  // A long path loses its middle; the whole is in the item's tooltip.
+  openMenu_->setToolTipsVisible(true);
+  const QFontMetrics metrics(openMenu_->font());
   for (int i = 0; i < recent.size(); ++i) {
     const QString path = recent[i];
-    QAction *item = openMenu_->addAction(QStringLiteral("&%1  %2").arg(i + 1).arg(MenuPath(path)));
+    const QString shown = metrics.elidedText(MenuPath(path), Qt::ElideMiddle,
+                                             metrics.averageCharWidth() * MenuPathWidth);
+    QAction *item = openMenu_->addAction(QStringLiteral("&%1  %2").arg(i + 1).arg(
+        QString(shown).replace('&', QStringLiteral("&&"))));
+    item->setToolTip(QDir::toNativeSeparators(ShownName(path)));
     QObject::connect(item, &QAction::triggered, openMenu_, [this, path] {
       Application->Dispatch([this, path] { OpenFrom(path, false); });
     });
@@ -1265,7 +1348,113 @@ void TForm1::Button7Click(TObject *) {
 
 void TForm1::Button8Click(TObject *) { SaveDrawing(); }
 
-void TForm1::FormCloseQuery(TObject *, bool &CanClose) { CanClose = ConfirmUnsavedChanges(); }
+void TForm1::FormCloseQuery(TObject *, bool &CanClose) {
+  CanClose = ConfirmUnsavedChanges();
+  if (CanClose && keeper_) {
+    closed_ = true;
+    if (document_.HasFile()) {
+      // Asked about: saved, or its changes given up.
+      keepTimer_->stop();
+      keeper_->Forget();
+      kept_.reset();
+    } else {
+      KeepDrawing();
+    }
+  }
+}
+
+// ---- keeping the drawing across a close and a crash ----
+
+void TForm1::StartKeeping(bool bringBack) {
+  if (keeper_) {
+    return;
+  }
+  keeper_ = std::make_unique<DrawingKeeper>();
+  if (bringBack) {
+    keeper_->TakeLatest([this](const KeptDrawing &kept) { return BringBack(kept); });
+  }
+}
+
+// A change restarts the wait, so that a burst of clicks is kept once; a long busy spell is kept
+// at the latest LongestWait after its first change.
+void TForm1::KeepSoon() {
+  if (!keeper_) {
+    return;
+  }
+  if (!keepTimer_->isActive()) {
+    sinceUnkept_.start();
+  } else if (sinceUnkept_.elapsed() >= LongestWait) {
+    return;
+  }
+  const qint64 left = LongestWait - sinceUnkept_.elapsed();
+  keepTimer_->start(static_cast<int>(std::clamp<qint64>(left, 0, KeepWait)));
+}
+
+void TForm1::KeepDrawing() {
+  if (!keeper_ || !Drawing) {
+    return;
+  }
+  keepTimer_->stop();
+  const DrawingRecord now = CurrentDrawing();
+  // Only what would be lost without the record: a drawing in its file as it stands, or an empty
+  // one, needs none.
+  const bool unsaved = document_.HasFile() ? document_.Modified(now) : !now.polygons.empty();
+  if (!unsaved) {
+    keeper_->Forget();
+    kept_.reset();
+    return;
+  }
+  KeptDrawing kept;
+  kept.drawing = WriteSvg(now);
+  if (document_.HasFile()) {
+    kept.path = document_.Path();
+    kept.canSaveOver = document_.CanSaveOver();
+    kept.saved = WriteSvg(document_.SavedDrawing());
+    kept.stamp = document_.Stamp();
+  }
+  if (kept_ && *kept_ == kept) {
+    return;
+  }
+  const QString error = keeper_->Keep(kept);
+  if (error.isEmpty()) {
+    kept_ = kept;
+  } else if (!keepFailed_) {
+    // Said once: the strip is the user's, not the keeping's.
+    keepFailed_ = true;
+    notice_ = QStringLiteral("The drawing cannot be kept for the next start: %1.")
+                  .arg(error)
+                  .toStdString();
+    ShowStrip();
+  }
+}
+
+// Shows a kept drawing as it was, with its file and what of it was not saved yet. Returns false,
+// changing nothing, for a record that cannot be read.
+bool TForm1::BringBack(const KeptDrawing &kept) {
+  const SvgReading reading = ReadSvg(kept.drawing);
+  const SvgReading saved = kept.path.isEmpty() ? SvgReading() : ReadSvg(kept.saved);
+  if (reading.refused || saved.refused) {
+    return false;
+  }
+  EndDrag();
+  RecordStep(StepBringBack, [&] {
+    if (kept.path.isEmpty()) {
+      document_.Clear();
+    } else {
+      document_.Opened(kept.path, saved.drawing, kept.canSaveOver, kept.stamp);
+      documents_[kept.path] = document_;
+    }
+    ShowDrawing(reading.drawing);
+  });
+  kept_ = kept; // the record holds it as it is
+  GiveScanViewTheDrawing();
+  notice_ = kept.path.isEmpty()
+                ? std::string(BroughtBack)
+                : QString::fromUtf8(BroughtBackChanges).arg(document_.FileName()).toStdString();
+  ShowStrip();
+  UpdateTitle();
+  return true;
+}
 
 // The first file dropped opens.
 void TForm1::FormDropFiles(TObject *, const std::vector<std::string> &Files) {

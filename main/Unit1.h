@@ -1,6 +1,7 @@
 // The main window: the drawing area, the commands, and the editor state the handlers share.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <functional>
 #include <map>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "main/DrawingDocument.h"
+#include "main/DrawingKeeper.h"
 #include "main/EditHistory.h"
 #include "main/MessageLog.h"
 #include "store/DrawingRecord.h"
@@ -21,6 +23,7 @@ class FillTrace;
 class QAction;
 class QMenu;
 class QString;
+class QTimer;
 class ScanView;
 struct TracePolygon;
 
@@ -71,13 +74,14 @@ public:
   // in the strip under the drawing area. Unsaved changes to a drawing that has a file are asked
   // about first.
   // Opens the file at `path`, a path on this machine given by the user (relative to the working
-  // folder).
+  // folder), as the system names it: its bytes, which need not be UTF-8.
   bool OpenDrawing(const std::string &path);
   // Opens a lesson compiled into the program (":/examples/NAME.svg").
   bool OpenLesson(const QString &resource);
   bool OpenDrawingDialog();
   // Saves to the drawing's file, or asks for one when it has none or saving over it would lose
-  // what the program did not read.
+  // what the program did not read. A file that someone else has written since it was opened or
+  // saved here is not written over unasked: Overwrite, Save as… or Cancel.
   bool SaveDrawing();
   bool SaveDrawingAs();
   // What a file keeps of the drawing as it now stands.
@@ -85,6 +89,16 @@ public:
   const DrawingDocument &Document() const { return document_; }
   // The menu of the Open button, rebuilt each time it opens.
   QMenu *OpenMenu() const { return openMenu_; }
+
+  // Keeps the drawing in the program's data folder (DrawingKeeper) a few seconds after each change
+  // and at close, so that neither a close nor a crash loses it; what is in its file as it stands
+  // is not kept. `bringBack`: first the latest drawing kept by a window that is gone comes back,
+  // and the strip says so. The program starts this as its event loop begins, bringing back unless
+  // a file was opened first (from the command line); tests call it themselves.
+  void StartKeeping(bool bringBack);
+  // Keeps the drawing now, as the keeping does a little after a change.
+  void KeepDrawing();
+  const DrawingKeeper *Keeper() const { return keeper_.get(); }
 
   // The scan view, once opened.
   ScanView *ScanWindow() const;
@@ -142,8 +156,11 @@ private:
   void ShowDrawing(const DrawingRecord &drawing);
   void GiveScanViewTheDrawing();
   bool ConfirmUnsavedChanges();
-  bool SaveTo(const QString &path);
+  // `confirmed`: the user chose to write over whatever the file holds.
+  bool SaveTo(const QString &path, bool confirmed = false);
   void UpdateTitle();
+  void KeepSoon();
+  bool BringBack(const KeptDrawing &kept);
 
   // Every action that changed the store, the drawing area or the editor state.
   std::unique_ptr<EditHistory> history_;
@@ -190,6 +207,15 @@ private:
   QMenu *openMenu_ = nullptr;
   QAction *openAction_ = nullptr;
   QAction *saveAsAction_ = nullptr;
+
+  // Keeping the drawing: the record, the wait after a change, what was kept last.
+  std::unique_ptr<DrawingKeeper> keeper_;
+  QTimer *keepTimer_ = nullptr;
+  QElapsedTimer sinceUnkept_; // since the first change not kept yet
+  std::optional<KeptDrawing> kept_;
+  bool keepFailed_ = false; // said once in the strip
+  bool closed_ = false;     // the window was closed: what it kept then stays
+  bool opened_ = false;     // a file was opened before the keeping started
 };
 
 extern TForm1 *Form1;

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "main/CommandLine.h"
+#include "main/FileNames.h"
 #include "main/Unit1.h"
 
 int main(int argc, char **argv) {
@@ -27,7 +28,7 @@ int main(int argc, char **argv) {
     Application->Initialize(argc, argv);
     Application->CreateForm(&Form1);
     if (!command.file.isEmpty()) {
-      Form1->OpenDrawing(command.file.toStdString());
+      Form1->OpenDrawing(ArgumentAsGiven(command.file, argc, argv));
     }
     Application->Run();
   } catch (const std::exception &exception) {

@@ -13,13 +13,21 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QWindow>
+#include <cerrno>
+#include <ctime>
+#include <fcntl.h>
 #include <random>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "DiskLimit.h"
 #include "FormHarness.h"
+#include "main/DrawingKeeper.h"
+#include "main/FileNames.h"
 #include "main/ScanView.h"
 #include "main/SvgFormat.h"
 #include "main/SvgReader.h"
@@ -162,6 +170,84 @@ QAction *MenuItem(QMenu *menu, const QString &text) {
   return nullptr;
 }
 
+// Clicks the button of the next message box whose text, without its mnemonic, is `button`, after
+// `act` opens it; returns the box's text, empty when none opened.
+QString AnswerWith(const std::function<void()> &act, const QString &button) {
+  QString asked;
+  QObject polling; // the polls end with it
+  std::function<void()> poll;
+  poll = [&] {
+    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+      asked = box->text();
+      for (QAbstractButton *b : box->buttons()) {
+        if (b->text().remove('&') == button) {
+          b->click();
+          return;
+        }
+      }
+      QTest::qFail("the question has no such answer", __FILE__, __LINE__);
+      box->reject();
+      return;
+    }
+    QTimer::singleShot(5, &polling, poll);
+  };
+  QTimer::singleShot(0, &polling, poll);
+  act();
+  return asked;
+}
+
+// Runs `act`, answering each message box it opens: Yes where it asks (the file dialog's "replace
+// it?"), else OK. Returns the text of the last that was not a question.
+QString MessageDuring(const std::function<void()> &act) {
+  QString shown;
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+      if (QAbstractButton *yes = box->button(QMessageBox::Yes)) {
+        yes->click();
+      } else {
+        shown = box->text();
+        box->accept();
+      }
+    }
+  });
+  poll.start();
+  act();
+  return shown;
+}
+
+// Chooses `path` in the next file dialog that `act` opens.
+void ChooseFile(const std::function<void()> &act, const QString &path) {
+  WithModal<QFileDialog>(act, [&](QFileDialog *dialog) {
+    dialog->selectFile(path);
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+}
+
+// The program's data folder, and the records of the drawings kept there.
+QString DataFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
+QStringList KeptRecords() {
+  return QDir(DataFolder() + "/kept").entryList({"*.drawing"}, QDir::Files, QDir::Name);
+}
+
+// Sets the time `path` was last written to `seconds` ago.
+void Age(const QString &path, int seconds) {
+  timespec times[2]{};
+  clock_gettime(CLOCK_REALTIME, &times[0]);
+  times[0].tv_sec -= seconds;
+  times[1] = times[0];
+  QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+// A new window that keeps its drawing, as the program's own; `bringBack`: as at a start with no
+// file named.
+void StartAgain(bool bringBack) {
+  DestroyMainWindow();
+  CreateMainWindow();
+  Form1->StartKeeping(bringBack);
+}
+
 // ---- random sessions ----
 
 class Session {
@@ -256,7 +342,11 @@ class FileTest : public QObject {
 private slots:
   void init() {
     folder_ = std::make_unique<QTemporaryDir>();
+    UseTemporarySettings();
     QSettings().clear();
+    for (const char *kept : {"/kept", "/old-copies"}) {
+      QDir(DataFolder() + kept).removeRecursively();
+    }
     CreateMainWindow();
     // Keys reach the window's shortcuts while it is the active window.
     QVERIFY(QTest::qWaitForWindowActive(Form1->Handle()));
@@ -574,6 +664,386 @@ private slots:
     const std::string strip = Caption(Form1->Panel3);
     QVERIFY2(strip.rfind("Not saved: saved.svg: ", 0) == 0, strip.c_str());
     QCOMPARE(Title(), QString("saved.svg* \u2014 Fillora"));
+  }
+
+  // The cause of a failure is the system's own, never "Unknown error".
+  void aSaveOnAFullDiskNamesTheCause() {
+    const QString path = Path("saved.svg");
+    DrawPolygon(kTriangle);
+    SaveAs(path);
+    DrawPolygon(kQuadrilateral);
+    bool saved = true;
+    {
+      const DiskLimit full(Bytes(path).size() + 10);
+      saved = Form1->SaveDrawing();
+    }
+    QVERIFY(!saved);
+    QCOMPARE(QString::fromStdString(Caption(Form1->Panel3)),
+             "Not saved: saved.svg: " + SystemError(EFBIG) + ".");
+  }
+
+  // Traces and pictures are saved as drawings are: over an old file on a full disk, the old file
+  // stays whole and the message says why.
+  void tracesAndPicturesOnAFullDiskLeaveTheOldFile_data() {
+    QTest::addColumn<int>("what"); // 0 the trace, 1 the scan view's picture, 2 the main window's
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Save trace") << 0 << "trace.csv"
+                                << "The trace could not be saved to ";
+    QTest::newRow("Save picture") << 1 << "picture.png"
+                                  << "The picture could not be saved to ";
+    QTest::newRow("Ctrl+Shift+E") << 2 << "picture.png"
+                                  << "The picture could not be saved to ";
+  }
+  void tracesAndPicturesOnAFullDiskLeaveTheOldFile() {
+    QFETCH(int, what);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    Press(Form1->Button6);
+    ScanView *view = Form1->ScanWindow();
+    DrawPolygon(kQuadrilateral);
+    Press(Form1->Button1);
+    const QString path = Path(name);
+    const QByteArray old(100, 'o');
+    Write(path, old);
+    QString shown;
+    {
+      const DiskLimit full(old.size() + 10);
+      shown = MessageDuring([&] {
+        ChooseFile(
+            [&] {
+              if (what == 0) {
+                view->SaveTrace();
+              } else if (what == 1) {
+                view->SavePicture();
+              } else {
+                Form1->Handle()->activateWindow();
+                QTest::keyClick(Form1->Button1->Handle(), Qt::Key_E,
+                                Qt::ControlModifier | Qt::ShiftModifier);
+              }
+            },
+            path);
+      });
+    }
+    QCOMPARE(shown, message + path + ": " + SystemError(EFBIG));
+    QCOMPARE(Bytes(path), old);
+    QCOMPARE(QDir(dir().path()).entryList(QDir::Files), QStringList{name});
+  }
+
+  // A folder that cannot take the temporary file, with a file that can be written: the file is
+  // written in place, and the strip says why.
+  void aReadOnlyFolderHasTheFileSavedInPlace() {
+    const QString folder = Path("class");
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + "/saved.svg";
+    DrawPolygon(kTriangle);
+    SaveAs(path);
+    DrawPolygon(kQuadrilateral);
+    const ReadOnlyFolder locked(folder);
+    if (!locked.Made()) {
+      QSKIP("no folder can be made read-only here");
+    }
+    Key(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(Caption(Form1->Panel3), std::string("Saved saved.svg in place: its folder is "
+                                                 "read-only."));
+    QCOMPARE(Title(), QString("saved.svg \u2014 Fillora"));
+    QCOMPARE(ReadSvgFile(path).drawing, Form1->CurrentDrawing());
+    QCOMPARE(QDir(DataFolder() + "/old-copies").entryList(QDir::Files), QStringList());
+  }
+
+  // ---- a file that someone else wrote since ----
+
+  // Two windows opened the same file; the other saved it first. Save asks before it writes over
+  // what the other saved: Overwrite, Save as… or Cancel.
+  void savingOverAFileChangedOnDiskAsksFirst_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("Overwrite") << "Overwrite";
+    QTest::newRow("Save as") << "Save as\u2026";
+    QTest::newRow("Cancel") << "Cancel";
+  }
+  void savingOverAFileChangedOnDiskAsksFirst() {
+    QFETCH(QString, answer);
+    const QString path = Path("shared.svg");
+    const QString mine = Path("mine.svg");
+    DrawPolygon(kQuadrilateral);
+    SaveAs(path);
+    // The other window adds a triangle and saves.
+    DrawingRecord theirs = ReadSvgFile(path).drawing;
+    theirs.polygons.push_back({{{300, 300}, {450, 320}, {350, 450}}, 0});
+    Write(path, WriteSvg(theirs));
+    const QByteArray saved = Bytes(path);
+    DrawPolygon({{400, 50}, {500, 60}, {450, 150}});
+    const DrawingRecord ours = Form1->CurrentDrawing();
+
+    bool done = false;
+    const QString asked = AnswerWith(
+        [&] {
+          if (answer == "Save as\u2026") {
+            ChooseFile([&] { done = Form1->SaveDrawing(); }, mine);
+          } else {
+            done = Form1->SaveDrawing();
+          }
+        },
+        answer);
+    QCOMPARE(asked, QString("shared.svg has been changed on disk since it was opened or saved "
+                            "here."));
+    QCOMPARE(done, answer != "Cancel");
+    if (answer == "Overwrite") {
+      QCOMPARE(ReadSvgFile(path).drawing, ours);
+      QCOMPARE(Title(), QString("shared.svg \u2014 Fillora"));
+      // As written here now, the file is saved over again without a question.
+      Click(200, 400);
+      QVERIFY(Answer([] { QVERIFY(Form1->SaveDrawing()); }, QMessageBox::Cancel).isEmpty());
+    } else {
+      QCOMPARE(Bytes(path), saved);
+      if (answer == "Cancel") {
+        QCOMPARE(Title(), QString("shared.svg* \u2014 Fillora"));
+      } else {
+        QCOMPARE(ReadSvgFile(mine).drawing, ours);
+        QCOMPARE(Title(), QString("mine.svg \u2014 Fillora"));
+      }
+    }
+  }
+
+  // What leaves the drawing in the file lost nothing: the same bytes written again, or the file
+  // removed. Saving asks nothing.
+  void aFileWrittenAgainAsItWasOrRemovedIsSavedUnasked_data() {
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("the same bytes written again") << false;
+    QTest::newRow("removed") << true;
+  }
+  void aFileWrittenAgainAsItWasOrRemovedIsSavedUnasked() {
+    QFETCH(bool, removed);
+    const QString path = Path("shared.svg");
+    DrawPolygon(kQuadrilateral);
+    SaveAs(path);
+    if (removed) {
+      QVERIFY(QFile::remove(path));
+    } else {
+      const QByteArray bytes = Bytes(path);
+      QVERIFY(QFile::remove(path));
+      Write(path, bytes);
+    }
+    Click(400, 400);
+    QVERIFY(Answer([] { QVERIFY(Form1->SaveDrawing()); }, QMessageBox::Cancel).isEmpty());
+    QCOMPARE(ReadSvgFile(path).drawing, Form1->CurrentDrawing());
+  }
+
+  // ---- names that are not UTF-8 ----
+
+  // The system's name of the file, kept from the command line (or a drop) to the reader and the
+  // writer; the title and the menu show what cannot be shown as U+FFFD.
+  void aFileNamedInBytesThatAreNotUtf8OpensAndSaves() {
+    const QByteArray raw = QFile::encodeName(dir().path()) + "/bad-\xff\xfe.svg";
+    const QByteArray lesson = Bytes(":/examples/01-quadrilateral.svg");
+    const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, lesson.constData(), lesson.size()), lesson.size());
+    ::close(fd);
+    auto contents = [&raw] {
+      QFile file;
+      return OpenForReading(file, NameFromSystem(raw)).isEmpty() ? file.readAll() : QByteArray();
+    };
+
+    QVERIFY(Form1->OpenDrawing(raw.toStdString()));
+    QCOMPARE(Title(), QString("bad-\uFFFD\uFFFD.svg \u2014 Fillora"));
+    Click(400, 400);
+    Key(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(Title(), QString("bad-\uFFFD\uFFFD.svg \u2014 Fillora"));
+    QVERIFY(contents().contains("<polyline points=\"400,400\""));
+
+    Press(Form1->Button5);
+    Press(Form1->Button7);
+    QAction *recent = Form1->OpenMenu()->actions().value(3);
+    QVERIFY(recent);
+    QCOMPARE(recent->text(), "&1  " + dir().path() + "/bad-\uFFFD\uFFFD.svg");
+    recent->trigger();
+    QCOMPARE(NameForSystem(Form1->Document().Path()), raw);
+    Form1->OpenMenu()->hide();
+
+    Press(Form1->Button5);
+    Drop({QUrl::fromEncoded("file://" + raw.toPercentEncoding("/")).toString()});
+    QCOMPARE(NameForSystem(Form1->Document().Path()), raw);
+    QCOMPARE(Drawing->VertexCount, 7); // as saved, with the point
+    ::unlink(raw.constData());         // Qt's temporary folder cannot remove it
+  }
+
+  // ---- the recent files ----
+
+  // A setting written by hand or by another program: no more than eight are listed, and a long
+  // path loses its middle in the menu, not its end; the whole path is the item's tooltip.
+  void recentFilesListNoMoreThanEightAndShortenLongPaths() {
+    QString deep = dir().path();
+    while (deep.size() < 3847 - 260) {
+      deep += '/' + QString(200, 'd');
+    }
+    QVERIFY(QDir().mkpath(deep));
+    const QString longest = deep + '/' + QString(3847 - deep.size() - 5, 'n') + ".svg";
+    QCOMPARE(longest.size(), 3847);
+    Write(longest, Bytes(":/examples/02-pentagon.svg"));
+    QStringList setting{longest};
+    for (int i = 0; i < 20; ++i) {
+      setting << Path(QString("%1.svg").arg(i));
+      Write(setting.back(), Bytes(":/examples/02-pentagon.svg"));
+    }
+    while (setting.size() < 10000) {
+      setting << Path(QString("gone-%1.svg").arg(setting.size()));
+    }
+    QSettings().setValue("Document/recentFiles", setting);
+
+    QCOMPARE(DrawingDocument::RecentFiles(), setting.mid(0, 8));
+    Press(Form1->Button7);
+    QMenu *menu = Form1->OpenMenu();
+    QStringList items;
+    for (QAction *action : menu->actions()) {
+      if (action->text().startsWith('&') && action->text().contains("  ")) {
+        items << action->text();
+      }
+    }
+    QCOMPARE(items.size(), 8);
+    QAction *first = menu->actions().value(3);
+    QVERIFY(first->text().size() < 100);
+    QVERIFY2(first->text().contains(u'\u2026'), qPrintable(first->text()));
+    QVERIFY(first->text().endsWith(".svg"));
+    QCOMPARE(first->toolTip(), longest);
+    QVERIFY(menu->toolTipsVisible());
+    QVERIFY(menu->sizeHint().width() < Form1->Handle()->width());
+    menu->hide();
+  }
+
+  // ---- keeping the drawing across a close and a crash ----
+
+  // A drawing that never had a file: closed without a question, and back at the next start with
+  // the strip saying so. Windows that tests build bring nothing back unless told.
+  void aDrawingWithoutAFileComesBackAtTheNextStart() {
+    Form1->StartKeeping(true);
+    DrawPolygon(kTriangle);
+    Press(Form1->Button1);
+    Click(400, 400); // a polygon still being entered
+    const TableSnapshot table = TableNow();
+    const auto pixels = Snapshot();
+    const EditorState editor = EditorNow();
+    QVERIFY(Answer([] { QVERIFY(CloseWindow()); }, QMessageBox::Cancel).isEmpty());
+    QCOMPARE(KeptRecords().size(), 1);
+
+    DestroyMainWindow();
+    CreateMainWindow();
+    Idle();
+    QCOMPARE(Drawing->VertexCount, 0);
+
+    StartAgain(true);
+    EXPECT_NO_DIFFERENCE(TableDifference(table, TableNow()));
+    EXPECT_NO_DIFFERENCE(PictureDifference(pixels, Snapshot()));
+    EXPECT_NO_DIFFERENCE(EditorDifference(editor, EditorNow()));
+    QCOMPARE(Caption(Form1->Panel3), std::string("Brought back the drawing from the last session. "
+                                                 "It is in no file yet: Ctrl+S saves it."));
+    QCOMPARE(Title(), QString("Fillora"));
+    // This window's now: no other start takes it while the window lives.
+    DrawingKeeper other;
+    QVERIFY(!other.TakeLatest([](const KeptDrawing &) { return true; }));
+  }
+
+  // Kept a little after each change, the drawing of a file comes back after a crash with its file
+  // and its unsaved changes; Save then writes it to its file.
+  void aChangedDrawingOfAFileComesBackAfterACrash() {
+    Form1->StartKeeping(false);
+    const QString path = Path("crash.svg");
+    DrawPolygon(kQuadrilateral);
+    SaveAs(path);
+    const QByteArray saved = Bytes(path);
+    QVERIFY(KeptRecords().isEmpty()); // what is in its file needs no record
+    Click(300, 300);
+    QVERIFY(KeptRecords().isEmpty()); // not at once
+    QTRY_COMPARE_WITH_TIMEOUT(KeptRecords().size(), 1, 5000);
+    const QString record = DataFolder() + "/kept/" + KeptRecords().front();
+    const QByteArray first = Bytes(record);
+    Click(400, 300);
+    QTRY_VERIFY_WITH_TIMEOUT(Bytes(record) != first, 5000);
+    const TableSnapshot table = TableNow();
+    const auto pixels = Snapshot();
+
+    // A crash leaves the record as the wait after the last change wrote it; its lock is stale.
+    const QByteArray crashed = Bytes(record);
+    DestroyMainWindow();
+    Write(record, crashed);
+    StartAgain(true);
+    EXPECT_NO_DIFFERENCE(TableDifference(table, TableNow()));
+    EXPECT_NO_DIFFERENCE(PictureDifference(pixels, Snapshot()));
+    QCOMPARE(Title(), QString("crash.svg* \u2014 Fillora"));
+    QCOMPARE(Caption(Form1->Panel3), std::string("Brought back the drawing from the last session, "
+                                                 "with its changes to crash.svg not saved yet."));
+    QCOMPARE(Bytes(path), saved);
+    QVERIFY(Answer([] { QVERIFY(Form1->SaveDrawing()); }, QMessageBox::Cancel).isEmpty());
+    QCOMPARE(Title(), QString("crash.svg \u2014 Fillora"));
+    QCOMPARE(ReadSvgFile(path).drawing, Form1->CurrentDrawing());
+    // Saved, it needs its record no more.
+    QTRY_VERIFY_WITH_TIMEOUT(KeptRecords().isEmpty(), 5000);
+  }
+
+  // A close keeps only what would otherwise be lost.
+  void aCloseKeepsNothingThatIsInAFile_data() {
+    QTest::addColumn<int>(
+        "state"); // 0 nothing drawn, 1 a file as saved, 2 changed: Discard, 3 Save
+    QTest::newRow("nothing drawn") << 0;
+    QTest::newRow("a file as saved") << 1;
+    QTest::newRow("changes given up") << 2;
+    QTest::newRow("changes saved") << 3;
+  }
+  void aCloseKeepsNothingThatIsInAFile() {
+    QFETCH(int, state);
+    Form1->StartKeeping(false);
+    if (state > 0) {
+      DrawPolygon(kTriangle);
+      SaveAs(Path("closed.svg"));
+      DrawPolygon(kQuadrilateral);
+      if (state == 1) {
+        QVERIFY(Form1->SaveDrawing());
+      }
+      Form1->KeepDrawing(); // as the wait after a change would
+      QCOMPARE(KeptRecords().size(), state == 1 ? 0 : 1);
+    }
+    Answer([] { QVERIFY(CloseWindow()); }, state == 2 ? QMessageBox::Discard : QMessageBox::Save);
+    QCOMPARE(KeptRecords(), QStringList());
+    DestroyMainWindow();
+    QCOMPARE(KeptRecords(), QStringList());
+  }
+
+  // Each window has its own record, locked while it lives: two never write over each other's,
+  // and a start takes the latest that no running window holds.
+  void windowsKeepTheirDrawingsApart() {
+    const QString folder = Path("kept");
+    auto keep = [&](const QByteArray &drawing) {
+      auto keeper = std::make_unique<DrawingKeeper>(folder);
+      KeptDrawing kept;
+      kept.drawing = drawing;
+      const QString error = keeper->Keep(kept);
+      return error.isEmpty() ? std::move(keeper) : nullptr;
+    };
+    auto a = keep("A");
+    auto b = keep("B");
+    QVERIFY(a && b);
+    QVERIFY(a->RecordPath() != b->RecordPath());
+    Age(a->RecordPath(), 60); // B's is the latest
+    QByteArray taken;
+    auto take = [&](DrawingKeeper &keeper, bool accept = true) {
+      taken.clear();
+      return keeper.TakeLatest([&](const KeptDrawing &kept) {
+        taken = kept.drawing;
+        return accept;
+      });
+    };
+    DrawingKeeper c(folder);
+    QVERIFY(!take(c));        // both windows are running
+    a.reset();                // A is closed
+    b.reset();                // and B
+    QVERIFY(!take(c, false)); // what cannot be brought back stays for another start
+    QCOMPARE(taken, QByteArray("A"));
+    QVERIFY(take(c));
+    QCOMPARE(taken, QByteArray("B"));
+    DrawingKeeper d(folder);
+    QVERIFY(take(d));
+    QCOMPARE(taken, QByteArray("A"));
+    QVERIFY(!take(*std::make_unique<DrawingKeeper>(folder)));
   }
 
   void titleMarksUnsavedChangesOnlyOfADrawingWithAFile() {

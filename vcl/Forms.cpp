@@ -126,7 +126,11 @@ private:
     std::vector<std::string> files;
     if (data && data->hasUrls()) {
       for (const QUrl &url : data->urls()) {
-        if (url.isLocalFile()) {
+        if (url.isLocalFile() && url.host().isEmpty()) {
+          // The name's own bytes: toLocalFile would replace those that are not UTF-8.
+          files.push_back(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1())
+                              .toStdString());
+        } else if (url.isLocalFile()) {
           files.push_back(url.toLocalFile().toStdString());
         }
       }
@@ -302,7 +306,9 @@ void TApplication::Initialize(int &argc, char **argv) {
 void TApplication::Run() {
   if (MainForm) {
     MainForm->Show();
+    running_ = true;
     QApplication::exec();
+    running_ = false;
   }
   MainForm = nullptr;
   DestroyComponents();

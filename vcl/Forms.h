@@ -113,7 +113,8 @@ public:
   // the control).
   TKeyEvent OnKeyDown;
   TCloseQueryEvent OnCloseQuery;
-  // While set, the window takes files dropped on it.
+  // While set, the window takes files dropped on it: their paths as the system names them (bytes
+  // that need not be UTF-8).
   TDropFilesEvent OnDropFiles;
 
   void Show();
@@ -178,6 +179,9 @@ public:
 
   // Shows the main window and handles events until it is closed; then destroys the windows.
   void Run();
+  // Whether Run is handling events: the program itself is running, not a test or a benchmark
+  // that builds its windows.
+  bool Running() const { return running_; }
 
   // Runs one event handler; what it throws is shown in the exception box, and the program goes on
   // (DispatchEvent, vcl/Dispatch.h).
@@ -192,6 +196,7 @@ public:
 
 private:
   QApplication *app_ = nullptr;
+  bool running_ = false;
 };
 
 extern TApplication *Application;

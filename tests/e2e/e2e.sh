@@ -834,6 +834,141 @@ scenario_lesson_questions() {
   e2e_check question-row expect 400 50 "$infobk" 400 52 "$infobk" 100 100 $grey
 }
 
+# Waits until a drawing is kept in the program's data folder; sets kept_record to its file.
+wait_for_kept() {
+  local deadline=$((SECONDS + e2e_patience))
+  while true; do
+    kept_record=$(find "$XDG_DATA_HOME/Fillora/Fillora/kept" -name '*.drawing' 2>/dev/null |
+      head -n 1 || true)
+    [ -n "$kept_record" ] && return 0
+    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "no drawing was kept after ${e2e_patience} s"
+    sleep 0.1
+  done
+}
+
+# Kills the program as a crash would, and starts it again with the arguments given ($1 the title
+# awaited, then the arguments).
+crash_and_start() {
+  kill -KILL "$x11_program_pid"
+  wait "$x11_program_pid" 2>/dev/null || true
+  local title=$1
+  shift
+  x11_log="$out/program.log" x11_start_program "$program" "$title" "$@" ||
+    e2e_fail "$program did not start again"
+  main_window=$x11_window
+}
+
+# A drawing that never had a file is kept a few seconds after the last change: after a crash the
+# next start brings it back, and the strip says so. A start with a file opens the file instead,
+# and the kept drawing stays kept for the start after.
+scenario_kept() {
+  e2e_polygon "${t1[@]}"
+  fill_t1
+  wait_for_kept
+  crash_and_start Fillora
+  # shellcheck disable=SC2046
+  e2e_check brought-back expect $(at "${t1_inside[@]}" $grey) 200 180 $black 250 200 "$infobk"
+  e2e_check brought-back-message different "$out/start.png" 2 503 642 19
+  cp "$kept_record" "$out/kept.drawing"
+  cp "$lessons/01-quadrilateral.svg" "$out/quad.svg"
+  crash_and_start "quad.svg — Fillora" "$out/quad.svg"
+  e2e_check file-instead expect 80 100 $grey 150 130 "$infobk"
+  cmp -s "$kept_record" "$out/kept.drawing" ||
+    e2e_fail "the kept drawing changed when a file was opened"
+  crash_and_start Fillora
+  # shellcheck disable=SC2046
+  e2e_check brought-back-again expect $(at "${t1_inside[@]}" $grey) 80 100 "$infobk"
+}
+
+# Closed at once through the window manager (Alt+F4), before any wait after a change, a drawing
+# without a file is kept on the way out, and the next start brings it back.
+scenario_kept_close() {
+  e2e_polygon "${t1[@]}"
+  fill_t1
+  xdotool windowfocus --sync "$main_window"
+  xdotool key --clearmodifiers alt+F4
+  local deadline=$((SECONDS + e2e_patience))
+  while kill -0 "$x11_program_pid" 2>/dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "the program did not end when its window closed"
+    sleep 0.05
+  done
+  wait "$x11_program_pid" 2>/dev/null || true
+  wait_for_kept
+  x11_log="$out/program.log" x11_start_program "$program" Fillora ||
+    e2e_fail "$program did not start again"
+  main_window=$x11_window
+  # shellcheck disable=SC2046
+  e2e_check brought-back expect $(at "${t1_inside[@]}" $grey) 200 180 $black 250 200 "$infobk"
+}
+
+# Two programs open the same file. The first adds T2 and saves; the second adds T3 and saves: it
+# is asked first, and Cancel leaves the first's save as it is; Overwrite then writes over it.
+start_two_windows() {
+  cp "$lessons/01-quadrilateral.svg" "$out/shared.svg"
+  e2e_start "$program" "$out/shared.svg" "shared.svg — Fillora"
+}
+
+scenario_two_windows() {
+  local first=$main_window second="" deadline=$((SECONDS + e2e_patience)) w
+  QT_QPA_PLATFORM=xcb "$program" "$out/shared.svg" >"$out/program-2.log" 2>&1 &
+  x11_pids+=($!)
+  while [ -z "$second" ]; do
+    for w in $(xdotool search --onlyvisible --name '^shared.svg — Fillora$' 2>/dev/null); do
+      [ "$w" != "$first" ] && second=$w
+    done
+    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "the second window did not appear"
+    sleep 0.1
+  done
+  sleep 0.3 # its first frame
+  xdotool windowmove --sync "$first" 0 0
+  xdotool windowmove --sync "$second" 520 470
+
+  main_window=$first
+  xdotool windowraise "$first"
+  e2e_polygon "${t2[@]}"
+  xdotool windowfocus --sync "$first"
+  xdotool key --clearmodifiers ctrl+s
+  e2e_wait_title "shared.svg — Fillora"
+  grep -q '400,80 560,80 400,240' "$out/shared.svg" || e2e_fail "the first save did not write T2"
+
+  main_window=$second
+  xdotool windowraise "$second"
+  e2e_polygon "${t3[@]}"
+  xdotool windowfocus --sync "$second"
+  xdotool key --clearmodifiers ctrl+s
+  e2e_wait_window Fillora
+  xdotool windowfocus --sync "$found_window"
+  xdotool key --clearmodifiers Escape
+  e2e_wait_window Fillora gone
+  e2e_wait_title "shared.svg* — Fillora"
+  grep -q '400,80 560,80 400,240' "$out/shared.svg" || e2e_fail "Cancel wrote over the first save"
+
+  xdotool windowfocus --sync "$second"
+  xdotool key --clearmodifiers ctrl+s
+  e2e_wait_window Fillora
+  xdotool windowfocus --sync "$found_window"
+  xdotool key --clearmodifiers alt+o
+  e2e_wait_title "shared.svg — Fillora"
+  grep -q '100,330 300,330 100,470' "$out/shared.svg" || e2e_fail "Overwrite did not write T3"
+  ! grep -q '400,80 560,80 400,240' "$out/shared.svg" || e2e_fail "Overwrite kept the first's T2"
+}
+
+# `fillora NAME` where the name's bytes are not UTF-8: opened and saved under that very name.
+start_odd_name() {
+  odd_name=$'bad-\xff\xfe.svg'
+  cp "$lessons/01-quadrilateral.svg" "$out/$odd_name"
+  e2e_start "$program" "$out/$odd_name" $'bad-\xef\xbf\xbd\xef\xbf\xbd.svg — Fillora'
+}
+
+scenario_odd_name() {
+  e2e_check opened expect 80 100 $grey 20 100 "$infobk"
+  e2e_click 450 400
+  xdotool windowfocus --sync "$main_window"
+  xdotool key --clearmodifiers ctrl+s
+  e2e_wait_title $'bad-\xef\xbf\xbd\xef\xbf\xbd.svg — Fillora'
+  grep -q '<polyline points="450,400"' "$out/$odd_name" || e2e_fail "the point was not saved"
+}
+
 declare -F "scenario_$scenario" >/dev/null || e2e_fail "no scenario $scenario"
 if declare -F "start_$scenario" >/dev/null; then
   "start_$scenario"
