@@ -246,12 +246,45 @@ QLabel *RowLabel(QWidget *parent) {
   return label;
 }
 
-// `frame` moved, and made smaller where it must be, so that it lies wholly on `screen`.
-QRect FitOnScreen(QRect frame, const QRect &screen) {
-  frame.setSize(frame.size().boundedTo(screen.size()));
-  frame.moveLeft(std::clamp(frame.left(), screen.left(), screen.right() + 1 - frame.width()));
-  frame.moveTop(std::clamp(frame.top(), screen.top(), screen.bottom() + 1 - frame.height()));
-  return frame;
+// A rectangle by its edges, in 64 bits: a place read from the settings may lie at either end of
+// the integers, where moving it or adding a frame to it would overflow.
+struct Edges {
+  std::int64_t left, top, right, bottom; // the right and bottom ones inside, as QRect's
+
+  explicit Edges(const QRect &r) {
+    int x1, y1, x2, y2;
+    r.getCoords(&x1, &y1, &x2, &y2);
+    left = x1;
+    top = y1;
+    right = x2;
+    bottom = y2;
+  }
+  Edges(const QRect &r, const QMargins &m) : Edges(r) {
+    left -= m.left();
+    top -= m.top();
+    right += m.right();
+    bottom += m.bottom();
+  }
+  std::int64_t Width() const { return right - left + 1; }
+  std::int64_t Height() const { return bottom - top + 1; }
+};
+
+// One side of a frame: at least `least` long and no longer than the screen, and moved as little
+// as it must to lie wholly on it.
+std::pair<int, int> FitSide(std::int64_t from, std::int64_t length, std::int64_t least,
+                            std::int64_t screenFrom, std::int64_t screenLength) {
+  length = std::clamp(length, std::min(least, screenLength), screenLength);
+  from = std::clamp(from, screenFrom, screenFrom + screenLength - length);
+  return {static_cast<int>(from), static_cast<int>(length)};
+}
+
+// `frame` moved, and made smaller where it must be (but never below `least`), so that it lies
+// wholly on `screen`.
+QRect FitOnScreen(const Edges &frame, const QRect &screen, QSize least = {}) {
+  const auto [x, w] = FitSide(frame.left, frame.Width(), least.width(), screen.x(), screen.width());
+  const auto [y, h] =
+      FitSide(frame.top, frame.Height(), least.height(), screen.y(), screen.height());
+  return {x, y, w, h};
 }
 
 // A frame of `size` beside `other`: to its right or its left where the screen has room, else
@@ -268,7 +301,7 @@ QRect BesideWindow(QSize size, const QRect &other, const QRect &screen) {
   } else {
     x = right >= left ? screen.right() + 1 - size.width() : screen.left();
   }
-  return FitOnScreen(QRect(QPoint(x, other.top()), size), screen);
+  return FitOnScreen(Edges(QRect(QPoint(x, other.top()), size)), screen);
 }
 
 // The rows the overlay over the drawing area covers when it marks `row`, and one more on each
@@ -517,9 +550,11 @@ void ScanView::PlaceBeside(QWidget *main) {
                        mainFrame.right() - mainClient.right(),
                        mainFrame.bottom() - mainClient.bottom());
   const QSettings settings;
+  // What the settings file says may be any value at all, also one too small for the view.
   const QRect saved = settings.value(GeometryKey).toRect();
   const QRect placed = saved.isValid()
-                           ? FitOnScreen(saved.marginsAdded(frame), screen)
+                           ? FitOnScreen(Edges(saved, frame), screen,
+                                         minimumSizeHint().expandedTo(minimumSize()).grownBy(frame))
                            : BesideWindow(PreferredSize.grownBy(frame), mainFrame, screen);
   setGeometry(placed.marginsRemoved(frame));
   // The table and the picture share the width equally until the user moves the split.
@@ -534,7 +569,7 @@ void ScanView::PlaceBeside(QWidget *main) {
 bool ScanView::event(QEvent *event) {
   if (event->type() == QEvent::WindowActivate && !placeScreen_.isNull()) {
     const QRect frame = frameGeometry();
-    const QRect fit = FitOnScreen(frame, placeScreen_);
+    const QRect fit = FitOnScreen(Edges(frame), placeScreen_);
     if (frame != geometry() && fit != frame) {
       resize(size() - (frame.size() - fit.size()));
       move(fit.topLeft());

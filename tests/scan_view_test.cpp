@@ -2,6 +2,9 @@
 // row's crossings and runs, stepping rows, the magnified picture, the overlay, the exports.
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QImageReader>
@@ -554,6 +557,37 @@ private slots:
     const QRect screen = view->screen()->availableGeometry();
     const QSize frame = view->frameGeometry().size() - view->size();
     QCOMPARE(view->frameGeometry().size(), (saved.size() + frame).boundedTo(screen.size()));
+  }
+
+  // The settings file says anything at all: places at the ends of the integers, sizes that wrap
+  // as Qt reads them, a size too small for the view. None overflows (the sanitizer build checks),
+  // and the view opens wholly on the screen with everything in sight.
+  void aSavedPlaceOfAnyValueIsBroughtOntoTheScreen_data() {
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("near the largest place, tiny") << "@Rect(2147483600 2147483600 47 47)";
+    QTest::newRow("the smallest place") << "@Rect(-2147483648 -2147483648 400 300)";
+    QTest::newRow("a width that wraps to the widest rectangle") << "@Rect(-2147483648 0 0 300)";
+    QTest::newRow("the largest of everything")
+        << "@Rect(2147483647 2147483647 2147483647 2147483647)";
+    QTest::newRow("the largest size at the smallest place")
+        << "@Rect(-2147483648 -2147483648 2147483647 2147483647)";
+  }
+
+  void aSavedPlaceOfAnyValueIsBroughtOntoTheScreen() {
+    QFETCH(QString, saved);
+    {
+      QSettings settings;
+      settings.clear();
+      settings.sync();
+      QVERIFY(QDir().mkpath(QFileInfo(settings.fileName()).path()));
+      QFile file(settings.fileName());
+      QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(("[ScanView]\ngeometry=" + saved + "\n").toUtf8());
+    }
+    QVERIFY(QSettings().contains("ScanView/geometry"));
+    ScanView *view = ViewOf(kQuadrilateral);
+    QApplication::processEvents();
+    QVERIFY2(EverythingInSight(view).isEmpty(), qPrintable(EverythingInSight(view)));
   }
 
   // With two screens, the view opens on the one the main window is on, the second here.
