@@ -357,11 +357,14 @@ void TForm1::ClosePolygon() {
 }
 
 // The strip under the drawing area: the last action's notice while it stands, else the hint
-// while Backspace and Esc can take points back.
+// while Backspace and Esc can take points back, else the note of a lesson until its drawing
+// changes.
 void TForm1::ShowStrip() {
   Panel3->Caption = !notice_.empty()                              ? notice_
                     : !StartNewPolygon && history_->CanTakeBack() ? EntryHint
-                                                                  : "";
+                    : !document_.Note().empty() && !document_.Modified(CurrentDrawing())
+                        ? document_.Note()
+                        : "";
 }
 
 // Backspace takes back the last vertex click of the polygon being entered, Esc all of them, as
@@ -1085,6 +1088,7 @@ void TForm1::GiveScanViewTheDrawing() {
     return;
   }
   scanView_->TakeLesson(document_.LessonQuestions(), document_.LessonCompare());
+  scanView_->SetNote(document_.Note());
   if (scanView_->isVisible()) {
     scanView_->Trace()->Clear();
     ReplayLastFill(scanView_->Trace());
