@@ -308,16 +308,29 @@ std::string VerdictText(const RowCheck &check) {
   return text + ".";
 }
 
-std::string RowExplanation(const TracePolygon &polygon, const RowCheck &check) {
+std::string RowExplanation(const TracePolygon &polygon, const RowCheck &check,
+                           const std::vector<int> &askedNext) {
   std::string text =
       "Row " + std::to_string(check.row) + " meets " + Count(check.pairs.size(), "pair") +
       (check.pairs.empty() ? "" : " (" + Joined(check.pairs, ", ") + ")") + ": " +
       Count(check.crossings.size(), "crossing") + ", " + Count(check.runs.size(), "run") + ".";
+  std::vector<std::string> next; // the vertices whose cases are still to be asked
   for (const RowVertices &at : check.vertices) {
     text += " " + WhereMet(polygon, at);
     for (int i = at.first; i <= at.last; ++i) {
-      text += " " + Sentence(RuleCaseText(polygon, i));
+      if (std::find(askedNext.begin(), askedNext.end(), i) != askedNext.end()) {
+        next.push_back(VertexName(polygon, i));
+      } else {
+        text += " " + Sentence(RuleCaseText(polygon, i));
+      }
     }
+  }
+  if (!next.empty()) {
+    text += std::string(" The vertex rule's case") + (next.size() == 1 ? "" : "s") + " at ";
+    for (std::size_t i = 0; i < next.size(); ++i) {
+      text += (i == 0 ? "" : i + 1 == next.size() ? " and " : ", ") + next[i];
+    }
+    text += next.size() == 1 ? " is asked next." : " are asked next.";
   }
   return text;
 }
@@ -372,9 +385,17 @@ std::vector<LessonQuestion> Exercise::Start(const TracePolygon &polygon,
   current_.reset();
   polygon_ = polygon;
   waiting_.clear();
-  lastRow_ = -1;
-  vertexPicks_ = 0;
-  otherPicks_ = 0;
+  // A polygon drawn anew, or another in its place, begins its round afresh.
+  Round &round = rounds_[polygon.index];
+  const std::vector<Vertex> &outline = polygon.rotated;
+  if (!std::equal(outline.begin(), outline.end(), round.outline.begin(), round.outline.end(),
+                  [](const Vertex &a, const Vertex &b) { return a.x == b.x && a.y == b.y; })) {
+    round = Round{};
+    round.outline = outline;
+  }
+  if (last_ && round.rows.empty() && round.vertices.empty()) {
+    last_.reset();
+  }
 
   std::vector<LessonQuestion> unused;
   for (const LessonQuestion &q : first) {
@@ -407,13 +428,25 @@ bool Exercise::Next() {
   if (polygon_.rows.empty()) {
     return false;
   }
-  const int y = PickRow();
-  Ask({QuestionKind::Crossings, y, 0});
-  // A vertex row asked at random is followed by the rule's case at each of its vertices.
-  for (const RowVertices &at : VerticesOnRow(polygon_, y)) {
-    for (int i = at.first; i <= at.last; ++i) {
-      waiting_.push_back({QuestionKind::Rule, y, i});
-    }
+  int y = 0;
+  std::vector<int> vertices;
+  if (!PickRow(y, vertices)) {
+    // Every question of the round asked: a new round.
+    Round &round = rounds_[polygon_.index];
+    round = Round{round.outline, {}, {}, 0, 0};
+    PickRow(y, vertices);
+  }
+  // A scanned row asked at random is followed by the rule's case at each of its vertices not yet
+  // asked; the top and bottom rows have only those.
+  for (const int i : vertices) {
+    waiting_.push_back({QuestionKind::Rule, y, i});
+  }
+  if (FindRow(polygon_, y) && !std::binary_search(rounds_[polygon_.index].rows.begin(),
+                                                  rounds_[polygon_.index].rows.end(), y)) {
+    Ask({QuestionKind::Crossings, y, 0});
+  } else {
+    Ask(waiting_.front());
+    waiting_.pop_front();
   }
   return true;
 }
@@ -437,7 +470,14 @@ bool Exercise::AskVertex(int position) {
 void Exercise::Ask(const Question &question) {
   Leave();
   current_ = question;
-  lastRow_ = question.row;
+  last_ = question;
+  Round &round = rounds_[polygon_.index];
+  std::vector<int> &asked = question.kind == QuestionKind::Crossings ? round.rows : round.vertices;
+  const int key = question.kind == QuestionKind::Crossings ? question.row : question.vertex;
+  const auto at = std::lower_bound(asked.begin(), asked.end(), key);
+  if (at == asked.end() || *at != key) {
+    asked.insert(at, key);
+  }
 }
 
 // Ends the current question, as skipped if it was not checked.
@@ -446,13 +486,12 @@ void Exercise::Leave() {
     AnsweredQuestion a;
     a.polygon = polygon_.index + 1;
     a.question = *current_;
+    // Its answer stays hidden: the question may come again.
     if (current_->kind == QuestionKind::Crossings) {
       a.marks = marks_;
-      a.crossings = CheckRow(polygon_, current_->row, {}).crossings;
     } else {
       a.vertex = VertexName(polygon_, current_->vertex);
       a.choice = choice_;
-      a.rule = CheckRule(polygon_, current_->vertex, EdgeRule::First).rule;
     }
     answers_.push_back(a);
   }
@@ -474,31 +513,68 @@ int Exercise::Below(int n) {
   return static_cast<int>(value % range);
 }
 
-int Exercise::PickRow() {
-  std::vector<int> rows;
-  for (const TraceRow &row : polygon_.rows) {
-    if (row.y != lastRow_) {
-      rows.push_back(row.y);
+std::vector<int> Exercise::VerticesToAsk(int row) const {
+  const std::vector<int> &asked = rounds_.at(polygon_.index).vertices;
+  std::vector<int> vertices;
+  for (std::size_t i = 0; i < polygon_.rotated.size(); ++i) {
+    if (polygon_.rotated[i].y == row &&
+        !std::binary_search(asked.begin(), asked.end(), static_cast<int>(i))) {
+      vertices.push_back(static_cast<int>(i));
     }
   }
-  if (rows.empty()) {
-    return polygon_.rows.front().y; // the only row
-  }
-  std::vector<int> vertexRows = VertexRows(polygon_);
-  vertexRows.erase(std::remove(vertexRows.begin(), vertexRows.end(), lastRow_), vertexRows.end());
+  return vertices;
+}
 
-  // A vertex row whenever the other rows have had their share, else one of any row; so vertex
-  // rows make at least half of the rows picked, while there are any to pick.
-  const bool vertex = !vertexRows.empty() && (otherPicks_ >= vertexPicks_ || Below(2) == 0);
-  const std::vector<int> &from = vertex ? vertexRows : rows;
-  const int y = from[static_cast<std::size_t>(Below(static_cast<int>(from.size())))];
-  const std::vector<int> all = VertexRows(polygon_);
-  if (std::binary_search(all.begin(), all.end(), y)) {
-    ++vertexPicks_;
-  } else {
-    ++otherPicks_;
+bool Exercise::PickRow(int &row, std::vector<int> &vertices) {
+  Round &round = rounds_[polygon_.index];
+  // The rows with something left to ask: a scanned row not asked yet, and any row with a vertex
+  // not asked yet, the top and bottom ones too.
+  std::vector<int> rows;
+  std::vector<int> vertexRows;
+  const auto consider = [&](int y, bool scanned) {
+    const bool rowLeft = scanned && !std::binary_search(round.rows.begin(), round.rows.end(), y);
+    const bool vertexLeft = !VerticesToAsk(y).empty();
+    if (rowLeft || vertexLeft) {
+      rows.push_back(y);
+    }
+    if (vertexLeft) {
+      vertexRows.push_back(y);
+    }
+  };
+  consider(polygon_.ymin, false);
+  for (const TraceRow &r : polygon_.rows) {
+    consider(r.y, true);
   }
-  return y;
+  if (polygon_.ymax != polygon_.ymin) {
+    consider(polygon_.ymax, false);
+  }
+  if (rows.empty()) {
+    return false;
+  }
+  // A round begun afresh does not begin with the question just asked.
+  if (last_ && rows.size() > 1) {
+    const auto drop = [this](std::vector<int> &from) {
+      from.erase(std::remove(from.begin(), from.end(), last_->row), from.end());
+    };
+    if (round.rows.empty() && round.vertices.empty()) {
+      drop(rows);
+      if (vertexRows.size() > 1) {
+        drop(vertexRows);
+      } else if (!vertexRows.empty() && vertexRows.front() == last_->row) {
+        vertexRows.clear();
+      }
+    }
+  }
+
+  // A row with a vertex whenever the other rows have had their share, else one of any row; so
+  // rows with vertices make at least half of the rows picked, while there are any to pick.
+  const bool vertex =
+      !vertexRows.empty() && (round.otherPicks >= round.vertexPicks || Below(2) == 0);
+  const std::vector<int> &from = vertex ? vertexRows : rows;
+  row = from[static_cast<std::size_t>(Below(static_cast<int>(from.size())))];
+  vertices = VerticesToAsk(row);
+  ++(vertices.empty() ? round.otherPicks : round.vertexPicks);
+  return true;
 }
 
 std::string Exercise::QuestionText() const {
@@ -516,7 +592,9 @@ std::string Exercise::QuestionText() const {
 }
 
 bool Exercise::HidesRuleCases() const {
-  return current_ && current_->kind == QuestionKind::Rule && !Checked();
+  return current_ && (!Checked() ||
+                      std::any_of(waiting_.begin(), waiting_.end(),
+                                  [](const Question &q) { return q.kind == QuestionKind::Rule; }));
 }
 
 bool Exercise::ToggleMark(int column) {
@@ -603,7 +681,13 @@ std::string Exercise::VerdictText() const {
 
 std::string Exercise::ExplanationText() const {
   if (rowCheck_) {
-    return RowExplanation(polygon_, *rowCheck_);
+    std::vector<int> askedNext;
+    for (const Question &q : waiting_) {
+      if (q.kind == QuestionKind::Rule) {
+        askedNext.push_back(q.vertex);
+      }
+    }
+    return RowExplanation(polygon_, *rowCheck_, askedNext);
   }
   return ruleCheck_ ? RuleExplanation(polygon_, *ruleCheck_) : "";
 }
@@ -625,7 +709,8 @@ std::string Exercise::ResultsText() const {
     if (crossings) {
       out << Joined(a.marks) << '\t' << Joined(a.crossings);
     } else {
-      out << (a.choice ? Cell(EdgeRuleText(*a.choice)) : "") << '\t' << Cell(EdgeRuleText(a.rule));
+      out << (a.choice ? Cell(EdgeRuleText(*a.choice)) : "") << '\t'
+          << (a.rule ? Cell(EdgeRuleText(*a.rule)) : "");
     }
     out << '\t' << ResultText(a.result) << '\n';
   }

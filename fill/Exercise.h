@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -96,8 +97,10 @@ std::string RuleCaseText(const TracePolygon &polygon, int position);
 // "Right: ..." or "Wrong: ...", with the count of right marks and of crossings missed.
 std::string VerdictText(const RowCheck &check);
 // How many pairs meet the row and, for each vertex on it, how often the row meets the outline
-// there and the case of the rule that decided it.
-std::string RowExplanation(const TracePolygon &polygon, const RowCheck &check);
+// there and the case of the rule that decided it; for the vertices of `askedNext` (positions),
+// whose cases are questions still to come, only that they are.
+std::string RowExplanation(const TracePolygon &polygon, const RowCheck &check,
+                           const std::vector<int> &askedNext = {});
 std::string RuleVerdictText(const RuleCheck &check);
 // The right case, and how often the vertex's row meets the outline at it.
 std::string RuleExplanation(const TracePolygon &polygon, const RuleCheck &check);
@@ -129,22 +132,29 @@ enum class AnswerResult { Right, Wrong, Skipped };
 struct AnsweredQuestion {
   int polygon = 0; // number in drawing order, from 1
   Question question;
-  std::string vertex;         // rule questions: VertexName
-  std::vector<int> marks;     // crossing questions, by column
-  std::vector<int> crossings; // the right answer, by column
+  std::string vertex;     // rule questions: VertexName
+  std::vector<int> marks; // crossing questions, by column
   std::optional<EdgeRule> choice;
-  EdgeRule rule = EdgeRule::First;
+  // The right answer: the row's crossings by column, or the case the fill recorded. A question
+  // skipped keeps it hidden: none.
+  std::vector<int> crossings;
+  std::optional<EdgeRule> rule;
   AnswerResult result = AnswerResult::Skipped;
 };
 
 // One exercise session: the questions asked about the polygons followed, the student's answers
 // and the score. The same seed asks the same rows in the same order.
+//
+// No question comes again before every question about its polygon has been asked: a crossing
+// question about each row the fill scans, and a rule question about each vertex. Then a new
+// round begins.
 class Exercise {
 public:
   explicit Exercise(std::uint32_t seed);
 
   // Asks about `polygon` from now on (a copy is kept), first the questions of `first` in order;
-  // Next asks the first question. The score and the answers so far stay. Returns the questions of
+  // Next asks the first question. The score and the answers so far stay, and so does what was
+  // asked of the polygon in this round, unless its outline changed. Returns the questions of
   // `first` that do not fit the polygon: a row it does not scan, a point that is none of its
   // vertices.
   std::vector<LessonQuestion> Start(const TracePolygon &polygon,
@@ -153,8 +163,11 @@ public:
 
   // Moves on, leaving the current question as skipped if it was not checked: to the next question
   // waiting (the lesson's, then the rule questions that follow a vertex row), or else to a row
-  // picked at random: a vertex row at least half the time, and never the row just asked when
-  // there is another. False when the polygon has no row to ask about.
+  // not yet asked in this round, picked at random: a row with a vertex at least half the time
+  // while there is one left. A scanned row is asked about, and then the vertices on it not yet
+  // asked; the top and bottom rows, which the fill does not scan, only their vertices. A new
+  // round never starts with the question just asked when there is another. False when the
+  // polygon has no row to ask about.
   bool Next();
   // Asks about row y, or about the vertex at `position`; false when there is no such row or vertex.
   bool AskRow(int y);
@@ -164,7 +177,8 @@ public:
   // The row to show: the question's, for a rule question the vertex's.
   int Row() const { return current_ ? current_->row : 0; }
   std::string QuestionText() const;
-  // While a rule question is open the edge table must not show the cases it asks for.
+  // While a question is open, and after its Check while rule questions wait, the edge table must
+  // not show the rule's cases, the pairs left out nor the shortened starts: they tell the answer.
   bool HidesRuleCases() const;
 
   // Marks on the current row's columns. A click toggles a mark; Shift+click marks a column twice
@@ -214,18 +228,29 @@ public:
   std::string ResultsText() const;
 
 private:
+  // What was asked of one polygon in the current round.
+  struct Round {
+    std::vector<Vertex> outline; // the polygon's vertices when the round began
+    std::vector<int> rows;       // crossing questions, sorted
+    std::vector<int> vertices;   // rule questions, by position, sorted
+    int vertexPicks = 0;         // rows picked at random, with a vertex or not
+    int otherPicks = 0;
+  };
+
   void Ask(const Question &question);
   void Leave();
-  int PickRow();
+  // A row to ask about at random, with the vertices on it not yet asked; none left in the round:
+  // false.
+  bool PickRow(int &row, std::vector<int> &vertices);
+  std::vector<int> VerticesToAsk(int row) const;
   int Below(int n);
 
   std::mt19937 random_;
   TracePolygon polygon_;
   std::deque<Question> waiting_;
   std::optional<Question> current_;
-  int lastRow_ = -1;
-  int vertexPicks_ = 0; // rows picked at random, a vertex row or not
-  int otherPicks_ = 0;
+  std::optional<Question> last_; // the question asked last
+  std::map<int, Round> rounds_;  // by the polygon's index
 
   std::vector<int> marks_;
   std::optional<EdgeRule> choice_;

@@ -1,6 +1,7 @@
 #include "fill/RuleFill.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 
 #include "fill/VertexRule.h"
@@ -30,7 +31,10 @@ std::string RoundingName(CrossingRounding rounding) {
 std::string ChoiceName(FillChoice choice) {
   std::string name = RuleName(choice.rule);
   if (choice.rounding != FillChoice{}.rounding) {
-    name += ", " + RoundingName(choice.rounding);
+    // Inside the sentence the rounding's name goes on in lower case.
+    std::string rounding = RoundingName(choice.rounding);
+    rounding[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(rounding[0])));
+    name += ", " + rounding;
   }
   return name;
 }

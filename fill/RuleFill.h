@@ -52,7 +52,8 @@ constexpr CrossingRounding CrossingRoundings[] = {CrossingRounding::TowardFirstP
 std::string RuleName(FillRule rule);
 // "Toward the edge's first point", "To the nearest column".
 std::string RoundingName(CrossingRounding rounding);
-// The rule's name, and after a comma the rounding's where it is not the default.
+// The rule's name, and after a comma the rounding's, in lower case, where it is not the default:
+// "No shortening, to the nearest column".
 std::string ChoiceName(FillChoice choice);
 // The rule or the rounding of that name, exactly as RuleName and RoundingName give it.
 std::optional<FillRule> RuleNamed(const std::string &name);

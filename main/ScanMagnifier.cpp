@@ -13,8 +13,7 @@ ScanMagnifier::ScanMagnifier(QWidget *parent) : QWidget(parent) {
   setMinimumSize(160, 120);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   setCursor(Qt::OpenHandCursor);
-  setToolTip("Drag to move the picture, turn the wheel to zoom; C centres the next crossing "
-             "when they do not all fit.");
+  setToolTip(DefaultToolTip());
 }
 
 ScanMagnifier::Scene ScanMagnifier::RowScene(const TracePolygon *polygon, int row) {
@@ -46,23 +45,34 @@ void ScanMagnifier::Show(const TracePolygon *polygon, int row, TColor background
 }
 
 void ScanMagnifier::Show(const TracePolygon *polygon, int row, TColor background, Scene scene) {
-  const bool newRow = polygon != polygon_ || row != row_;
+  const bool sameKind = scene.placeKind == scene_.placeKind;
+  const bool fresh = polygon != polygon_ || row != row_ || !sameKind;
   polygon_ = polygon;
   row_ = row;
   background_ = background;
   scene_ = std::move(scene);
   picture_ = polygon ? Reconstruction(*polygon, scene_.paintedThrough, background) : QImage();
-  if (newRow && polygon) {
-    // On a vertex row the vertex comes first; elsewhere the place followed so far stays, so
-    // that stepping on keeps the same crossing in the middle.
+  if (fresh && polygon) {
+    // The scene's own first place; else on a vertex row the vertex comes first, and elsewhere
+    // the place followed so far stays, so that stepping on keeps the same crossing in the
+    // middle, among places of the same kind.
     const std::vector<int> &places = scene_.places;
-    for (const Vertex &v : polygon->rotated) {
-      if (v.y == row) {
+    beside_ = -1;
+    if (scene_.firstPlace >= 0) {
+      place_ = scene_.firstPlace;
+      beside_ = scene_.besidePlace;
+    } else {
+      bool found = false;
+      for (const Vertex &v : polygon->rotated) {
         const auto at = std::find(places.begin(), places.end(), v.x);
-        if (at != places.end()) {
+        if (v.y == row && at != places.end()) {
           place_ = static_cast<int>(at - places.begin());
+          found = true;
           break;
         }
+      }
+      if (!found && !sameKind) {
+        place_ = 0;
       }
     }
     place_ = std::clamp(place_, 0, std::max(static_cast<int>(places.size()) - 1, 0));
@@ -89,6 +99,7 @@ void ScanMagnifier::NextPlace() {
     return;
   }
   place_ = static_cast<int>((static_cast<std::size_t>(place_) + 1) % count);
+  beside_ = -1;
   Follow();
   update();
 }
@@ -98,13 +109,52 @@ bool ScanMagnifier::AllInView() const {
   return places.empty() || (places.back() - places.front() + 3) * zoom_ <= width();
 }
 
+QString ScanMagnifier::PlaceHint() const {
+  if (AllInView()) {
+    return {};
+  }
+  const char *words = nullptr;
+  switch (scene_.placeKind) {
+  case PlaceKind::RowCrossings: {
+    // Each place one crossing: a column crossed twice, or a vertex where the row meets no edge,
+    // would make the count another than that of the crossings listed.
+    std::vector<int> crossings = scene_.compared;
+    for (const auto &[x, y] : scene_.circled) {
+      if (y == row_) {
+        crossings.push_back(x);
+      }
+    }
+    std::sort(crossings.begin(), crossings.end());
+    words = crossings == scene_.places ? "Press C for the next crossing (%1 of %2)"
+                                       : "Press C for the next column with a crossing or a "
+                                         "vertex (%1 of %2)";
+    break;
+  }
+  case PlaceKind::AlongRow:
+    words = "Press C to move along the row (%1 of %2)";
+    break;
+  case PlaceKind::MarksChecked:
+    words = "Press C for the next mark or crossing (%1 of %2)";
+    break;
+  }
+  const int count = static_cast<int>(scene_.places.size());
+  return QString(words).arg(std::clamp(place_, 0, count - 1) + 1).arg(count);
+}
+
 void ScanMagnifier::Follow() {
   moved_ = false;
   centre_.setY(row_ + 0.5);
   const std::vector<int> places = Places();
   if (!places.empty()) {
-    const int i = std::clamp(place_, 0, static_cast<int>(places.size()) - 1);
-    centre_.setX(AllInView() ? (places.front() + places.back() + 1) / 2.0 : places[i] + 0.5);
+    const int last = static_cast<int>(places.size()) - 1;
+    const int i = std::clamp(place_, 0, last);
+    if (AllInView()) {
+      centre_.setX((places.front() + places.back() + 1) / 2.0);
+    } else if (beside_ >= 0 && beside_ <= last) {
+      centre_.setX((places[i] + places[beside_] + 1) / 2.0);
+    } else {
+      centre_.setX(places[i] + 0.5);
+    }
   } else if (polygon_ && !polygon_->rotated.empty()) {
     const auto [lo, hi] =
         std::minmax_element(polygon_->rotated.begin(), polygon_->rotated.end(),
@@ -224,11 +274,8 @@ void ScanMagnifier::paintEvent(QPaintEvent *) {
     }
   }
 
-  if (!AllInView()) {
-    const std::vector<int> places = Places();
-    const QString hint = QString(scene_.placeHint)
-                             .arg(std::clamp(place_, 0, static_cast<int>(places.size()) - 1) + 1)
-                             .arg(places.size());
+  const QString hint = PlaceHint();
+  if (!hint.isEmpty()) {
     const QRect box = painter.fontMetrics().boundingRect(hint).adjusted(-4, -2, 4, 2);
     const QRect at = box.translated(6 - box.left(), height() - 6 - box.bottom());
     painter.fillRect(at, QColor(0, 0, 0, 170));

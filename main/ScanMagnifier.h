@@ -29,8 +29,15 @@ public:
     MarkKind kind = MarkKind::Marked;
   };
 
-  // What the picture shows of a polygon at a row. Scene() gives the trace's own: the rows up to
-  // the current one painted, its crossings circled, its crossings and vertices followed.
+  // What the places followed on the row are, which the words for C name.
+  enum class PlaceKind {
+    RowCrossings, // the row's crossings and vertices
+    AlongRow,     // steps along the row, where its crossings are not to be shown
+    MarksChecked, // the student's marks and the row's crossings
+  };
+
+  // What the picture shows of a polygon at a row. RowScene() gives the trace's own: the rows up
+  // to the current one painted, its crossings circled, its crossings and vertices followed.
   struct Scene {
     int paintedThrough = 0;                   // the last row whose runs are painted
     std::vector<std::pair<int, int>> circled; // crossings circled, as (column, row)
@@ -38,8 +45,13 @@ public:
     std::vector<int> differing; // rows where another rule differs, marked at both sides
     std::vector<Mark> marks;    // on the current row; several at a column grow outward
     std::vector<int> places;    // the columns to follow on the current row, ascending, each once
-    // Shown when they do not all fit; %1 is the place followed, %2 how many there are.
-    const char *placeHint = "Press C for the next crossing (%1 of %2)";
+    PlaceKind placeKind = PlaceKind::RowCrossings;
+    // The place centred first when the row or the kind of places changes, an index into
+    // `places`; -1: the vertex on the row where there is one, else the place followed so far.
+    int firstPlace = -1;
+    // With `firstPlace`: another place to keep in sight beside it, centring the two together
+    // until C moves on; -1: none.
+    int besidePlace = -1;
   };
   static Scene RowScene(const TracePolygon *polygon, int row);
 
@@ -60,11 +72,20 @@ public:
   void NextPlace();
   // Whether all of the row's places are in the picture, with a pixel to spare on each side.
   bool AllInView() const;
+  // What C does, shown in the picture when the places do not all fit: "Press C for the next
+  // crossing (2 of 4)". The places are named for what they are: crossings only where each is one
+  // crossing of the row, else columns with a crossing or a vertex.
+  QString PlaceHint() const;
   // The columns the picture follows on the row, left to right, each once: its crossings and
   // vertices, unless the scene says otherwise.
   std::vector<int> Places() const { return scene_.places; }
   // After the wheel changed the zoom.
   std::function<void(int zoom)> OnZoom;
+  // The tooltip the picture has unless told another: how to move it, and what C does.
+  static QString DefaultToolTip() {
+    return "Drag to move the picture, turn the wheel to zoom; C centres the next crossing or "
+           "vertex when they do not all fit.";
+  }
 
   // The drawing area as the fill left it after `row`: every recorded run of the rows up to it.
   static QImage Reconstruction(const TracePolygon &polygon, int row, TColor background);
@@ -108,6 +129,8 @@ private:
   QPointF centre_{AreaWidth / 2.0, AreaHeight / 2.0};
   // The place centred when not all fit: an index into Places().
   int place_ = 0;
+  // The place kept in sight beside place_, or -1.
+  int beside_ = -1;
   // The user moved or zoomed the picture since it last followed the row.
   bool moved_ = false;
   bool pressed_ = false;

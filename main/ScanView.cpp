@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdlib>
 #include <random>
 
 #include "main/PictureExport.h"
@@ -103,7 +104,8 @@ private:
 };
 
 // The texts under the picture, scrolled where the window is too low for them all. It asks for the
-// height its words take at its width, up to half the window.
+// height its words take at its width, up to half the window, and while it holds a height, no
+// more than that.
 class InfoArea : public QScrollArea {
 public:
   explicit InfoArea(QWidget *parent) : QScrollArea(parent) {
@@ -118,9 +120,24 @@ public:
     if (h < 0) {
       h = widget()->sizeHint().height();
     }
-    return {QScrollArea::sizeHint().width(), std::min(h, window()->height() / 2)};
+    h = std::min(h, window()->height() / 2);
+    if (held_ > 0) {
+      h = std::min(h, held_);
+    }
+    return {QScrollArea::sizeHint().width(), h};
   }
   QSize minimumSizeHint() const override { return {100, 3 * fontMetrics().lineSpacing()}; }
+
+  void Hold(int height) {
+    held_ = height;
+    updateGeometry();
+  }
+  void Release() {
+    if (held_ > 0) {
+      held_ = 0;
+      updateGeometry();
+    }
+  }
 
 protected:
   // The texts changed the height they want: the texts' own widget tells its parent, the viewport,
@@ -138,6 +155,9 @@ protected:
       updateGeometry();
     }
   }
+
+private:
+  int held_ = 0; // none
 };
 
 // A label that chooses its case when clicked, as its radio button does.
@@ -146,6 +166,7 @@ public:
   ChoiceLabel(const QString &text, QRadioButton *button, QWidget *parent)
       : QLabel(text, parent), button_(button) {
     setWordWrap(true);
+    setTextFormat(Qt::RichText);
   }
 
 protected:
@@ -246,12 +267,45 @@ QLabel *RowLabel(QWidget *parent) {
   return label;
 }
 
-// `frame` moved, and made smaller where it must be, so that it lies wholly on `screen`.
-QRect FitOnScreen(QRect frame, const QRect &screen) {
-  frame.setSize(frame.size().boundedTo(screen.size()));
-  frame.moveLeft(std::clamp(frame.left(), screen.left(), screen.right() + 1 - frame.width()));
-  frame.moveTop(std::clamp(frame.top(), screen.top(), screen.bottom() + 1 - frame.height()));
-  return frame;
+// A rectangle by its edges, in 64 bits: a place read from the settings may lie at either end of
+// the integers, where moving it or adding a frame to it would overflow.
+struct Edges {
+  std::int64_t left, top, right, bottom; // the right and bottom ones inside, as QRect's
+
+  explicit Edges(const QRect &r) {
+    int x1, y1, x2, y2;
+    r.getCoords(&x1, &y1, &x2, &y2);
+    left = x1;
+    top = y1;
+    right = x2;
+    bottom = y2;
+  }
+  Edges(const QRect &r, const QMargins &m) : Edges(r) {
+    left -= m.left();
+    top -= m.top();
+    right += m.right();
+    bottom += m.bottom();
+  }
+  std::int64_t Width() const { return right - left + 1; }
+  std::int64_t Height() const { return bottom - top + 1; }
+};
+
+// One side of a frame: at least `least` long and no longer than the screen, and moved as little
+// as it must to lie wholly on it.
+std::pair<int, int> FitSide(std::int64_t from, std::int64_t length, std::int64_t least,
+                            std::int64_t screenFrom, std::int64_t screenLength) {
+  length = std::clamp(length, std::min(least, screenLength), screenLength);
+  from = std::clamp(from, screenFrom, screenFrom + screenLength - length);
+  return {static_cast<int>(from), static_cast<int>(length)};
+}
+
+// `frame` moved, and made smaller where it must be (but never below `least`), so that it lies
+// wholly on `screen`.
+QRect FitOnScreen(const Edges &frame, const QRect &screen, QSize least = {}) {
+  const auto [x, w] = FitSide(frame.left, frame.Width(), least.width(), screen.x(), screen.width());
+  const auto [y, h] =
+      FitSide(frame.top, frame.Height(), least.height(), screen.y(), screen.height());
+  return {x, y, w, h};
 }
 
 // A frame of `size` beside `other`: to its right or its left where the screen has room, else
@@ -268,7 +322,7 @@ QRect BesideWindow(QSize size, const QRect &other, const QRect &screen) {
   } else {
     x = right >= left ? screen.right() + 1 - size.width() : screen.left();
   }
-  return FitOnScreen(QRect(QPoint(x, other.top()), size), screen);
+  return FitOnScreen(Edges(QRect(QPoint(x, other.top()), size)), screen);
 }
 
 // The rows the overlay over the drawing area covers when it marks `row`, and one more on each
@@ -283,6 +337,11 @@ ScanView::ScanView(TImage *image) : image_(image), exercise_(std::random_device{
   resize(PreferredSize);
 
   auto *layout = new QVBoxLayout(this);
+  note_ = RowLabel(this);
+  note_->setObjectName("lessonNote");
+  note_->setTextFormat(Qt::PlainText); // the file's words, as they are
+  note_->hide();
+  layout->addWidget(note_);
   empty_ = new QLabel("No fill to show yet: draw a polygon and press Fill.", this);
   layout->addWidget(empty_);
 
@@ -340,6 +399,7 @@ ScanView::ScanView(TImage *image) : image_(image), exercise_(std::random_device{
 
   // The texts of the row, of the rule compared, and of the exercise.
   info_ = new InfoArea(this);
+  info_->setObjectName("texts");
   auto *texts = new QWidget(info_);
   auto *textLayout = new QVBoxLayout(texts);
   textLayout->setContentsMargins(0, 0, 0, 0);
@@ -353,17 +413,21 @@ ScanView::ScanView(TImage *image) : image_(image), exercise_(std::random_device{
   auto *exerciseLayout = new QVBoxLayout(exercisePanel_);
   exerciseLayout->setContentsMargins(0, 0, 0, 0);
   question_ = RowLabel(exercisePanel_);
+  question_->setObjectName("question");
   QFont strong = question_->font();
   strong.setBold(true);
   question_->setFont(strong);
   verdict_ = RowLabel(exercisePanel_);
+  verdict_->setObjectName("verdict");
   verdict_->setTextFormat(Qt::RichText);
   hint_ = RowLabel(exercisePanel_);
   choices_ = new QWidget(exercisePanel_);
   choiceGrid_ = new QGridLayout(choices_);
   choiceGrid_->setContentsMargins(0, 0, 0, 0);
   choiceGrid_->setColumnStretch(1, 1);
-  for (QWidget *w : std::initializer_list<QWidget *>{question_, verdict_, hint_, choices_}) {
+  // The choices before the verdict, which grows at Check: the case chosen and the right one
+  // stay where they were.
+  for (QWidget *w : std::initializer_list<QWidget *>{question_, hint_, choices_, verdict_}) {
     exerciseLayout->addWidget(w);
   }
   for (QWidget *w : std::initializer_list<QWidget *>{rowLabel_, exercisePanel_, found_, sorted_,
@@ -373,6 +437,8 @@ ScanView::ScanView(TImage *image) : image_(image), exercise_(std::random_device{
   textLayout->addStretch(1);
   info_->setWidget(texts);
   layout->addWidget(info_);
+  texts->installEventFilter(this);
+  info_->viewport()->installEventFilter(this);
 
   slider_ = new MarkedSlider(this);
   slider_->setFocusPolicy(Qt::NoFocus);
@@ -517,9 +583,11 @@ void ScanView::PlaceBeside(QWidget *main) {
                        mainFrame.right() - mainClient.right(),
                        mainFrame.bottom() - mainClient.bottom());
   const QSettings settings;
+  // What the settings file says may be any value at all, also one too small for the view.
   const QRect saved = settings.value(GeometryKey).toRect();
   const QRect placed = saved.isValid()
-                           ? FitOnScreen(saved.marginsAdded(frame), screen)
+                           ? FitOnScreen(Edges(saved, frame), screen,
+                                         minimumSizeHint().expandedTo(minimumSize()).grownBy(frame))
                            : BesideWindow(PreferredSize.grownBy(frame), mainFrame, screen);
   setGeometry(placed.marginsRemoved(frame));
   // The table and the picture share the width equally until the user moves the split.
@@ -534,7 +602,7 @@ void ScanView::PlaceBeside(QWidget *main) {
 bool ScanView::event(QEvent *event) {
   if (event->type() == QEvent::WindowActivate && !placeScreen_.isNull()) {
     const QRect frame = frameGeometry();
-    const QRect fit = FitOnScreen(frame, placeScreen_);
+    const QRect fit = FitOnScreen(Edges(frame), placeScreen_);
     if (frame != geometry() && fit != frame) {
       resize(size() - (frame.size() - fit.size()));
       move(fit.topLeft());
@@ -633,8 +701,9 @@ void ScanView::FillEdgeTable() {
     const QString rule = vertex + (e.closing ? ", closing edge: " : ": ") +
                          QString::fromStdString(EdgeRuleText(e.rule));
     const QString number = e.entered ? QString::number(++pair) : "-";
-    // A rule question's answer shows in the case, in a pair left out, and in a shortened start:
-    // until it is checked the table shows the outline's edges, vertex to vertex.
+    // A question's answer shows in the cases, in the pairs left out, and in the shortened
+    // starts: while it is open, and while rule questions follow it, the table shows the
+    // outline's edges, vertex to vertex.
     const QString cells[] = {
         tableHidesCases_ ? "" : number,
         QString::fromStdString(PointText(tableHidesCases_ ? start : e.from)),
@@ -729,7 +798,7 @@ void ScanView::UpdateRow() {
   if (p) {
     for (std::size_t i = 0; i < p->edges.size(); ++i) {
       const TraceEdge &e = p->edges[i];
-      const bool meets = !asking && e.entered && std::min(e.from.y, e.to.y) <= row_ &&
+      const bool meets = !tableHidesCases_ && e.entered && std::min(e.from.y, e.to.y) <= row_ &&
                          row_ <= std::max(e.from.y, e.to.y);
       for (int c = 0; c < edges_->columnCount(); ++c) {
         if (QTableWidgetItem *item = edges_->item(static_cast<int>(i), c)) {
@@ -758,6 +827,10 @@ void ScanView::UpdateRow() {
   } else {
     magnifier_->Show(p, row_, clInfoBk);
   }
+  const QString tip = MagnifierToolTip();
+  if (magnifier_->toolTip() != tip) {
+    magnifier_->setToolTip(tip);
+  }
   std::vector<int> marks;
   if (const RuleComparison *comparison = Comparison()) {
     for (const RowDifference &d : comparison->differences) {
@@ -766,6 +839,12 @@ void ScanView::UpdateRow() {
   }
   slider_->SetMarks(std::move(marks));
   UpdateControls();
+  // The texts keep the height they had while the question was open, once it is checked.
+  if (!exerciseOn_ || !exercise_.Checked()) {
+    info_->Release();
+  }
+  // The texts' own layout first, so that the height they ask for is that of their new words.
+  info_->widget()->layout()->activate();
   info_->updateGeometry();
   if (image_ && isVisible()) {
     // The overlay leaves the row it marked for this one.
@@ -796,9 +875,11 @@ ScanMagnifier::Scene ScanView::ComparedScene(const TracePolygon &p, const RuleFi
 // The question asked: the rows above it painted, the student's marks, and after Check the row
 // itself, or for a rule question the rows around the vertex with their crossings.
 ScanMagnifier::Scene ScanView::ExerciseScene(const TracePolygon &p) const {
+  using Kind = ScanMagnifier::PlaceKind;
   ScanMagnifier::Scene scene;
   const Question &q = *exercise_.Current();
   const RuleCheck *ruleCheck = exercise_.RuleResult();
+  const RowCheck *rowCheck = exercise_.RowResult();
   scene.paintedThrough = !exercise_.Checked() ? row_ - 1 : ruleCheck ? row_ + 1 : row_;
   if (ruleCheck) {
     for (int y = row_ - 1; y <= row_ + 1; ++y) {
@@ -808,28 +889,101 @@ ScanMagnifier::Scene ScanView::ExerciseScene(const TracePolygon &p) const {
     }
   }
   scene.marks = MarksShown(exercise_);
-  // A rule question's vertex in the middle. A row is followed along the polygon's width in steps
-  // of half the picture, and to its vertices, never to where its crossings lie.
+  scene.placeKind = Kind::AlongRow;
+  scene.firstPlace = 0;
+  // A rule question's vertex in the middle.
   if (q.kind == QuestionKind::Rule) {
     scene.places = {p.rotated[static_cast<std::size_t>(q.vertex)].x};
-  } else {
-    const auto [lo, hi] =
-        std::minmax_element(p.rotated.begin(), p.rotated.end(),
-                            [](const Vertex &a, const Vertex &b) { return a.x < b.x; });
-    const int step = std::max(4, magnifier_->width() / magnifier_->Zoom() / 2);
-    for (int x = lo->x; x < hi->x; x += step) {
-      scene.places.push_back(x);
-    }
-    scene.places.push_back(hi->x);
-    for (const Vertex &v : p.rotated) {
-      if (v.y == row_) {
-        scene.places.push_back(v.x);
+    return scene;
+  }
+  // A checked row: its marks and crossings, from the leftmost mark that is wrong, centred with
+  // the crossing nearest to it, or from the leftmost crossing missed, with the mark nearest to
+  // it: what the student marked is seen beside what is right.
+  if (rowCheck && !(rowCheck->marks.empty() && rowCheck->crossings.empty())) {
+    scene.placeKind = Kind::MarksChecked;
+    std::vector<int> marks;
+    std::optional<int> wrong;
+    for (const MarkCheck &m : rowCheck->marks) {
+      marks.push_back(m.column);
+      if (!m.right && (!wrong || m.column < *wrong)) {
+        wrong = m.column;
       }
     }
+    scene.places = marks;
+    scene.places.insert(scene.places.end(), rowCheck->crossings.begin(), rowCheck->crossings.end());
     Unique(scene.places);
+    const std::optional<int> missed =
+        rowCheck->missed.empty() ? std::nullopt : std::optional<int>(rowCheck->missed.front());
+    const auto nearest = [](const std::vector<int> &columns, int x) -> std::optional<int> {
+      std::optional<int> best;
+      for (int c : columns) {
+        if (!best || std::abs(c - x) < std::abs(*best - x)) {
+          best = c;
+        }
+      }
+      return best;
+    };
+    const auto place = [&scene](int x) {
+      return static_cast<int>(std::find(scene.places.begin(), scene.places.end(), x) -
+                              scene.places.begin());
+    };
+    std::optional<int> first;
+    std::optional<int> beside;
+    if (wrong && (!missed || *wrong <= *missed)) {
+      first = wrong;
+      beside = nearest(rowCheck->crossings, *wrong);
+    } else if (missed) {
+      first = missed;
+      beside = nearest(marks, *missed);
+    }
+    if (first) {
+      scene.firstPlace = place(*first);
+      scene.besidePlace = beside ? place(*beside) : -1;
+    }
+    return scene;
   }
-  scene.placeHint = "Press C to move along the row (%1 of %2)";
+  // An open row is followed along the polygon's width in steps of half the picture, and to its
+  // vertices, never to where its crossings lie; from the vertex on the row, else from the left.
+  const auto [lo, hi] =
+      std::minmax_element(p.rotated.begin(), p.rotated.end(),
+                          [](const Vertex &a, const Vertex &b) { return a.x < b.x; });
+  const int step = std::max(4, magnifier_->width() / magnifier_->Zoom() / 2);
+  for (int x = lo->x; x < hi->x; x += step) {
+    scene.places.push_back(x);
+  }
+  scene.places.push_back(hi->x);
+  std::optional<int> vertex;
+  for (const Vertex &v : p.rotated) {
+    if (v.y == row_) {
+      scene.places.push_back(v.x);
+      vertex = vertex ? vertex : v.x;
+    }
+  }
+  Unique(scene.places);
+  if (vertex) {
+    scene.firstPlace = static_cast<int>(
+        std::find(scene.places.begin(), scene.places.end(), *vertex) - scene.places.begin());
+  }
   return scene;
+}
+
+// The picture's tooltip: what a click, a drag, the wheel and C do there now.
+QString ScanView::MagnifierToolTip() const {
+  const Question *q = exerciseOn_ ? exercise_.Current() : nullptr;
+  if (!q) {
+    return ScanMagnifier::DefaultToolTip();
+  }
+  const QString moves = "Drag to move the picture, turn the wheel to zoom; ";
+  if (q->kind == QuestionKind::Rule) {
+    return moves + "C brings the vertex back to the middle.";
+  }
+  if (exercise_.Checked()) {
+    return moves + "C centres the next mark or crossing when they do not all fit.";
+  }
+  return QString("Click a pixel of row %1 to mark a crossing there, Shift+click to mark it "
+                 "twice. ")
+             .arg(q->row) +
+         moves + "C moves along the row.";
 }
 
 void ScanView::UpdateCompare(const TraceRow *row) {
@@ -862,6 +1016,8 @@ void ScanView::UpdateCompare(const TraceRow *row) {
 
 void ScanView::UpdateExercise() {
   exercisePanel_->setVisible(exerciseOn_);
+  // A lesson's note tells what its questions ask.
+  note_->setVisible(!note_->text().isEmpty() && !exerciseOn_);
   score_->SetFullText(exerciseOn_ || !exercise_.Answers().empty()
                           ? QString::fromStdString(exercise_.ScoreText())
                           : QString());
@@ -932,12 +1088,14 @@ void ScanView::ShowChoices() {
     for (std::size_t i = 0; i < cases.size(); ++i) {
       auto *button = new QRadioButton(QString::number(i + 1), choices_);
       button->setFocusPolicy(Qt::NoFocus);
-      auto *label =
-          new ChoiceLabel(QString::fromStdString(EdgeRuleText(cases[i])), button, choices_);
+      auto *label = new ChoiceLabel(Html(EdgeRuleText(cases[i])), button, choices_);
       const int digit = static_cast<int>(i) + 1;
       connect(button, &QRadioButton::clicked, this, [this, digit] { ChooseCase(digit); });
       choiceGrid_->addWidget(button, static_cast<int>(i), 0, Qt::AlignTop);
       choiceGrid_->addWidget(label, static_cast<int>(i), 1);
+      // At once, not when the layout gets round to it: the texts' height counts them now.
+      button->show();
+      label->show();
       choiceButtons_.push_back(button);
       choiceLabels_.push_back(label);
     }
@@ -956,10 +1114,14 @@ void ScanView::ShowChoices() {
     QFont font = choiceLabels_[i]->font();
     font.setBold(check && check->rule == cases[i]);
     choiceLabels_[i]->setFont(font);
-    const QString words = QString::fromStdString(EdgeRuleText(cases[i]));
+    // The marks in the colours of the picture's right and wrong marks.
+    const QString words = Html(EdgeRuleText(cases[i]));
+    const auto marked = [&words](const QColor &colour, const char *mark) {
+      return QString("<span style=\"color:%1\">%2</span> %3").arg(colour.name(), mark, words);
+    };
     choiceLabels_[i]->setText(!check                    ? words
-                              : check->rule == cases[i] ? "✓ " + words
-                              : chosen                  ? "✗ " + words
+                              : check->rule == cases[i] ? marked(ScanMagnifier::RightColor(), "✔")
+                              : chosen                  ? marked(ScanMagnifier::WrongColor(), "✘")
                                                         : words);
   }
 }
@@ -978,10 +1140,12 @@ void ScanView::UpdateControls() {
   check_->setEnabled(exerciseOn_ && exercise_.Current() && !exercise_.Checked());
   nextQuestion_->setEnabled(exerciseOn_ && rows);
   copyResults_->setEnabled(!exercise_.Answers().empty());
-  // The trace, and another rule's fill, would give an exercise's answers away.
+  // The trace, another rule's fill, and the drawing area's picture would give an exercise's
+  // answers away.
   for (QWidget *w : std::initializer_list<QWidget *>{rules_, roundings_, copy_, saveTrace_}) {
     w->setEnabled(p && !exerciseOn_);
   }
+  savePicture_->setEnabled(!exerciseOn_);
   paint_->setEnabled(p && p->filled && !exerciseOn_);
 }
 
@@ -1188,8 +1352,8 @@ void ScanView::SaveTrace() {
 
 void ScanView::SavePicture() {
   QString note;
-  if (image_ && ExportPicture(this, image_->Canvas->Bitmap(), "Save picture", &note) &&
-      !note.isEmpty()) {
+  if (image_ && !exerciseOn_ &&
+      ExportPicture(this, image_->Canvas->Bitmap(), "Save picture", &note) && !note.isEmpty()) {
     status_->showMessage(note, 8000);
   }
 }
@@ -1254,7 +1418,59 @@ void ScanView::CheckAnswer() {
     return;
   }
   status_->clearMessage();
+  // The picture keeps its height: the texts scroll where the verdict would make them grow.
+  info_->Hold(info_->height());
   UpdateRow();
+  RevealChoices();
+}
+
+// After a rule question is checked, the case chosen and the right one are brought into sight
+// together, the texts growing only as far as that needs.
+void ScanView::RevealChoices() {
+  const RuleCheck *check = exercise_.RuleResult();
+  QWidget *texts = info_->widget();
+  if (!check || !choices_->isVisible() || revealing_) {
+    return;
+  }
+  // The texts settling below resize, which would call this again.
+  revealing_ = true;
+  const auto settle = [this, texts] {
+    texts->layout()->activate();
+    info_->updateGeometry();
+    layout()->activate();
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(info_, &request);
+  };
+  settle();
+  const std::vector<EdgeRule> cases = exercise_.RuleChoices();
+  QRect both;
+  for (std::size_t i = 0; i < cases.size() && i < choiceLabels_.size(); ++i) {
+    if (cases[i] == check->rule || cases[i] == check->answer) {
+      for (QWidget *w :
+           {static_cast<QWidget *>(choiceButtons_[i]), static_cast<QWidget *>(choiceLabels_[i])}) {
+        both |= QRect(w->mapTo(texts, QPoint(0, 0)), w->size());
+      }
+    }
+  }
+  const int margin = 4;
+  const int missing = both.height() + 2 * margin - info_->viewport()->height();
+  if (missing > 0) {
+    info_->Hold(info_->height() + missing);
+    settle();
+  }
+  info_->ensureVisible(both.center().x(), both.center().y(), both.width() / 2,
+                       both.height() / 2 + margin);
+  revealing_ = false;
+}
+
+// The texts wrap anew when their width changes, a scroll bar coming or going, and the choices
+// move: they are brought into sight again.
+bool ScanView::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::Resize && exerciseOn_ && exercise_.RuleResult() &&
+      (watched == info_->widget() || watched == info_->viewport())) {
+    RevealChoices();
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void ScanView::NextQuestion() {
@@ -1304,6 +1520,12 @@ void ScanView::CopyResults() {
                            .arg(n)
                            .arg(n == 1 ? "question" : "questions"),
                        8000);
+}
+
+void ScanView::SetNote(const std::string &note) {
+  note_->setText(note.empty() ? QString() : "Lesson: " + QString::fromStdString(note));
+  note_->setToolTip(note_->text());
+  UpdateExercise();
 }
 
 void ScanView::TakeLesson(const std::vector<LessonQuestion> &questions,

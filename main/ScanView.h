@@ -59,6 +59,9 @@ public:
   // chose gives way to Fillora's, unless the user has chosen another since.
   void TakeLesson(const std::vector<LessonQuestion> &questions,
                   std::optional<FillChoice> compare = std::nullopt);
+  // The lesson's note, shown above the table while exercises are off (it would tell their
+  // answers); none: empty.
+  void SetNote(const std::string &note);
 
   // Asked to paint `polygons` (the last Fill's, worked under the rule named `rule`) on the
   // drawing area: Paint with this rule.
@@ -141,6 +144,7 @@ public:
 
 protected:
   bool event(QEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
   void hideEvent(QHideEvent *event) override;
   void showEvent(QShowEvent *event) override;
@@ -156,6 +160,8 @@ private:
   void UpdateCompare(const TraceRow *row);
   ScanMagnifier::Scene ComparedScene(const TracePolygon &p, const RuleFill &worked) const;
   ScanMagnifier::Scene ExerciseScene(const TracePolygon &p) const;
+  QString MagnifierToolTip() const;
+  void RevealChoices();
   void UpdateControls();
   void ShowChoices();
   void StartExercise();
@@ -172,6 +178,8 @@ private:
   FillTrace trace_;
   int row_ = 0;
   int overlayRow_ = 0; // the row the overlay over the drawing area was last shown at
+  // RevealChoices is at work.
+  bool revealing_ = false;
 
   Exercise exercise_;
   bool exerciseOn_ = false;
@@ -187,6 +195,7 @@ private:
   std::vector<RuleFill> worked_;
   std::vector<RuleComparison> comparisons_;
 
+  QLabel *note_;
   QLabel *empty_;
   QComboBox *polygons_;
   ElidedLabel *vertices_;

@@ -385,13 +385,15 @@ void TForm1::ClosePolygon() {
 }
 
 // The strip under the drawing area: the last action's notice while it stands, else the hint
-// while Backspace and Esc can take points back. A notice too long for the strip shows its
-// beginning and its end, with the file it names shortened first; its tooltip and the log hold it
-// whole.
+// while Backspace and Esc can take points back, else the note of a lesson until its drawing
+// changes. A notice too long for the strip shows its beginning and its end, with the file it
+// names shortened first; its tooltip and the log hold it whole.
 void TForm1::ShowStrip() {
   const std::string text = !notice_.empty()                              ? notice_
                            : !StartNewPolygon && history_->CanTakeBack() ? EntryHint
-                                                                         : "";
+                           : !document_.Note().empty() && !document_.Modified(CurrentDrawing())
+                               ? document_.Note()
+                               : "";
   Panel3->ElidablePart = noticeFile_;
   Panel3->Caption = text;
   QString hint;
@@ -1151,6 +1153,7 @@ void TForm1::GiveScanViewTheDrawing() {
     return;
   }
   scanView_->TakeLesson(document_.LessonQuestions(), document_.LessonCompare());
+  scanView_->SetNote(document_.Note());
   if (scanView_->isVisible()) {
     scanView_->Trace()->Clear();
     ReplayLastFill(scanView_->Trace());

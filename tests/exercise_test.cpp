@@ -68,7 +68,8 @@ struct RowCase {
   std::vector<int> missed;
   bool right;
   const char *verdict;
-  const char *explanation; // {Case}: that case's words
+  const char *explanation;         // {Case}: that case's words
+  std::vector<int> askedNext = {}; // vertices whose cases are questions still to come
 };
 
 void PrintTo(const RowCase &c, std::ostream *out) { *out << c.name; }
@@ -87,7 +88,7 @@ TEST_P(CheckRowTest, PairsMarksWithCrossingsAndExplainsTheRow) {
   EXPECT_EQ(check.missed, c.missed);
   EXPECT_EQ(check.right, c.right);
   EXPECT_EQ(VerdictText(check), c.verdict);
-  EXPECT_EQ(RowExplanation(polygon, check), Expand(c.explanation));
+  EXPECT_EQ(RowExplanation(polygon, check, c.askedNext), Expand(c.explanation));
   // The runs shown after checking are the ones painted.
   const TraceRow *row = FindRow(polygon, c.row);
   ASSERT_NE(row, nullptr);
@@ -234,7 +235,43 @@ INSTANTIATE_TEST_SUITE_P(
                 "Wrong: 2 of 3 marks right.",
                 "Row 80 meets 2 pairs (1, 4): 2 crossings, 1 run. The row meets the outline once "
                 "along the level stretch V7 (70, 80) to V8 (90, 80). V7 (70, 80): {Level} "
-                "V8 (90, 80): {GoesDownAfterLevel}"}),
+                "V8 (90, 80): {GoesDownAfterLevel}"},
+        // The cases a question still to come asks are not told.
+        RowCase{"quadrilateral_vertex_case_asked_next",
+                &kQuadrilateral,
+                120,
+                {30, 135},
+                {{30, true}, {135, true}},
+                {},
+                true,
+                "Right: both crossings marked.",
+                "Row 120 meets 2 pairs (1, 4): 2 crossings, 1 run. The row meets the outline once "
+                "at V1 (30, 120). The vertex rule's case at V1 (30, 120) is asked next.",
+                {1}},
+        RowCase{"comb_level_valley_one_case_asked_next",
+                &kComb,
+                60,
+                {10, 30, 50, 70},
+                {{10, true}, {30, true}, {50, true}, {70, true}},
+                {},
+                true,
+                "Right: all 4 crossings marked.",
+                "Row 60 meets 4 pairs (1, 2, 3, 4): 4 crossings, 2 runs. The row meets the outline "
+                "twice along the level stretch V3 (30, 60) to V4 (50, 60). V3 (30, 60): {Level} "
+                "The vertex rule's case at V4 (50, 60) is asked next.",
+                {4}},
+        RowCase{"comb_level_valley_both_cases_asked_next",
+                &kComb,
+                60,
+                {10, 30, 50, 70},
+                {{10, true}, {30, true}, {50, true}, {70, true}},
+                {},
+                true,
+                "Right: all 4 crossings marked.",
+                "Row 60 meets 4 pairs (1, 2, 3, 4): 4 crossings, 2 runs. The row meets the outline "
+                "twice along the level stretch V3 (30, 60) to V4 (50, 60). The vertex rule's cases "
+                "at V3 (30, 60) and V4 (50, 60) are asked next.",
+                {3, 4}}),
     [](const testing::TestParamInfo<RowCase> &row) { return std::string(row.param.name); });
 
 // The rule question, checked.
@@ -407,49 +444,86 @@ TEST(Exercise, RuleChoicesOfferTheRecordedCaseAmongOthers) {
 
 // The session: random rows, lesson questions, marks, the score and the results.
 
-TEST(Exercise, RandomRowsAreVertexRowsAtLeastHalfTheTime) {
-  for (const Points *points : {&kQuadrilateral, &kPentagon, &kNotch, &kComb}) {
+// Every question a polygon can be asked: a crossing question for each row the fill scans, a
+// rule question for each vertex.
+std::set<std::tuple<QuestionKind, int, int>> EveryQuestion(const TracePolygon &polygon) {
+  std::set<std::tuple<QuestionKind, int, int>> all;
+  for (const TraceRow &row : polygon.rows) {
+    all.insert({QuestionKind::Crossings, row.y, 0});
+  }
+  for (std::size_t i = 0; i < polygon.rotated.size(); ++i) {
+    all.insert({QuestionKind::Rule, polygon.rotated[i].y, static_cast<int>(i)});
+  }
+  return all;
+}
+
+// Rounds of questions at random: each asks every question of the polygon once before any comes
+// again. A row picked is asked about, then the rule's case at each of its vertices; the top and
+// bottom rows only the latter. Rows with a vertex are picked at least half the time while there
+// are any left, so all of them come within the round's first 2k rows picked for k such rows.
+TEST(Exercise, EveryQuestionIsAskedOnceARoundAndRowsWithVerticesComeFirst) {
+  const Points kOneRow = {{10, 10}, {30, 12}, {0, 12}};
+  for (const Points *points :
+       {&kQuadrilateral, &kPentagon, &kNotch, &kComb, &kFlatBottom, &kOneRow}) {
     const TracePolygon polygon = TraceOf(*points);
-    const std::vector<int> vertexRows = VertexRows(polygon);
+    const auto all = EveryQuestion(polygon);
+    std::set<int> vertexRows;
+    for (const Vertex &v : polygon.rotated) {
+      vertexRows.insert(v.y);
+    }
     Exercise exercise(2024);
     exercise.Start(polygon);
-    std::vector<int> asked;
-    int onVertexRows = 0;
-    while (asked.size() < 1000) {
-      ASSERT_TRUE(exercise.Next());
-      const Question &q = *exercise.Current();
-      if (q.kind == QuestionKind::Rule) {
-        // The rule's case at a vertex of the row just asked.
-        ASSERT_FALSE(asked.empty());
-        EXPECT_EQ(q.row, asked.back());
-        EXPECT_EQ(polygon.rotated[static_cast<std::size_t>(q.vertex)].y, q.row);
-        continue;
-      }
-      ASSERT_NE(FindRow(polygon, q.row), nullptr) << "row " << q.row;
-      if (!asked.empty()) {
-        ASSERT_NE(q.row, asked.back()) << "the same row twice in a row";
-      }
-      asked.push_back(q.row);
-      onVertexRows += std::count(vertexRows.begin(), vertexRows.end(), q.row) ? 1 : 0;
-    }
-    EXPECT_GE(2 * onVertexRows, 1000) << "vertex rows " << onVertexRows << " of 1000";
-    EXPECT_LE(onVertexRows, 900) << "the other rows are asked too";
-    EXPECT_GT(std::set<int>(asked.begin(), asked.end()).size(), 30u) << "rows picked at random";
-
-    // The same seed asks the same rows; another seed, others.
-    for (const std::uint32_t seed : {2024u, 2025u}) {
-      Exercise again(seed);
-      again.Start(polygon);
-      std::vector<int> rows;
-      while (rows.size() < 100) {
-        again.Next();
-        if (again.Current()->kind == QuestionKind::Crossings) {
-          rows.push_back(again.Current()->row);
+    std::tuple<QuestionKind, int, int> last{};
+    for (int round = 0; round < 3; ++round) {
+      std::set<std::tuple<QuestionKind, int, int>> asked;
+      std::vector<int> picked; // the rows picked, in order
+      for (std::size_t n = 0; n < all.size(); ++n) {
+        ASSERT_TRUE(exercise.Next());
+        const Question &q = *exercise.Current();
+        const std::tuple<QuestionKind, int, int> question{q.kind, q.row, q.vertex};
+        ASSERT_TRUE(all.count(question)) << "row " << q.row << " of round " << round;
+        ASSERT_TRUE(asked.insert(question).second)
+            << "asked twice in round " << round << ": row " << q.row << ", vertex " << q.vertex;
+        if (n == 0 && round > 0) {
+          EXPECT_NE(question, last) << "a round begins with the question just asked";
         }
+        if (q.kind == QuestionKind::Crossings) {
+          picked.push_back(q.row);
+        } else if (FindRow(polygon, q.row)) {
+          // The rule's case at a vertex of the row just asked.
+          ASSERT_FALSE(picked.empty());
+          EXPECT_EQ(q.row, picked.back());
+        } else if (picked.empty() || picked.back() != q.row) {
+          picked.push_back(q.row); // the top or bottom row
+        }
+        last = question;
       }
-      EXPECT_EQ(rows == std::vector<int>(asked.begin(), asked.begin() + 100), seed == 2024u);
+      const std::size_t k = vertexRows.size();
+      std::set<int> early(picked.begin(),
+                          picked.begin() + static_cast<long>(std::min(2 * k, picked.size())));
+      for (const int y : vertexRows) {
+        EXPECT_TRUE(early.count(y))
+            << "row " << y << " is not among the first " << 2 * k << " rows of round " << round;
+      }
     }
   }
+}
+
+// The same seed asks the same questions; another seed, others in another order.
+TEST(Exercise, TheSeedDecidesTheOrder) {
+  const TracePolygon polygon = TraceOf(kQuadrilateral);
+  const auto questions = [&polygon](std::uint32_t seed) {
+    Exercise exercise(seed);
+    exercise.Start(polygon);
+    std::vector<std::pair<int, int>> asked;
+    for (int i = 0; i < 100; ++i) {
+      exercise.Next();
+      asked.push_back({exercise.Current()->row, exercise.Current()->vertex});
+    }
+    return asked;
+  };
+  EXPECT_EQ(questions(2024), questions(2024));
+  EXPECT_NE(questions(2024), questions(2025));
 }
 
 TEST(Exercise, RowPickWithFewRowsOrNoVertexRow) {
@@ -458,20 +532,39 @@ TEST(Exercise, RowPickWithFewRowsOrNoVertexRow) {
   exercise.Start(TraceOf({{10, 10}, {100, 100}}));
   EXPECT_FALSE(exercise.Next());
   EXPECT_EQ(exercise.Current(), nullptr);
-  // One row scanned: it is asked again.
-  exercise.Start(TraceOf({{10, 10}, {30, 12}, {0, 12}}));
-  for (int i = 0; i < 3; ++i) {
+  // No vertex on a scanned row: every scanned row is asked about its crossings only, and the
+  // vertices on the top and bottom rows about their cases.
+  const TracePolygon flat = TraceOf(kFlatBottom);
+  exercise.Start(flat);
+  for (std::size_t i = 0; i < 2 * EveryQuestion(flat).size(); ++i) {
     ASSERT_TRUE(exercise.Next());
-    EXPECT_EQ(exercise.Current()->row, 11);
+    const Question &q = *exercise.Current();
+    EXPECT_EQ(q.kind == QuestionKind::Rule, q.row == 50 || q.row == 150) << "row " << q.row;
   }
-  // No vertex on a scanned row: every row is another row.
-  exercise.Start(TraceOf(kFlatBottom));
-  int last = 0;
-  for (int i = 0; i < 200; ++i) {
+}
+
+// What was asked of a polygon stays asked when the exercise starts on it again; a polygon drawn
+// anew begins a round of its own.
+TEST(Exercise, ARoundGoesOnAcrossStartsOfTheSamePolygon) {
+  const TracePolygon polygon = TraceOf(kPentagon);
+  const std::size_t all = EveryQuestion(polygon).size();
+  Exercise exercise(7);
+  exercise.Start(polygon);
+  std::set<std::pair<int, int>> asked;
+  for (std::size_t n = 0; n < all; ++n) {
+    if (n % 10 == 5) {
+      exercise.Start(polygon); // the same polygon filled again
+    }
     ASSERT_TRUE(exercise.Next());
-    EXPECT_EQ(exercise.Current()->kind, QuestionKind::Crossings);
-    EXPECT_NE(exercise.Current()->row, last);
-    last = exercise.Current()->row;
+    EXPECT_TRUE(asked.insert({exercise.Current()->row, exercise.Current()->vertex}).second)
+        << "row " << exercise.Current()->row << " asked again";
+  }
+  // Moved by a pixel: a new polygon, a new round from the start.
+  exercise.Start(TraceOf({{11, 60}, {10, 10}, {40, 10}, {60, 40}, {40, 55}}));
+  std::set<std::pair<int, int>> again;
+  for (int n = 0; n < 20; ++n) {
+    ASSERT_TRUE(exercise.Next());
+    EXPECT_TRUE(again.insert({exercise.Current()->row, exercise.Current()->vertex}).second);
   }
 }
 
@@ -570,7 +663,9 @@ TEST(Exercise, ScoreCountsCheckedQuestionsAndResultsListEveryAnswer) {
   EXPECT_EQ(exercise.ExplanationText(),
             RuleExplanation(exercise.Polygon(), *exercise.RuleResult()));
 
-  // Left without checking: skipped, and out of the score.
+  // Left without checking: skipped, out of the score, and its answer not told.
+  exercise.AskRow(61);
+  exercise.ToggleMark(42);
   exercise.AskVertex(3);
   EXPECT_EQ(exercise.QuestionText(),
             "Which case does the vertex rule give the closing edge, leaving V3 (150, 60)?");
@@ -582,7 +677,6 @@ TEST(Exercise, ScoreCountsCheckedQuestionsAndResultsListEveryAnswer) {
 
   EXPECT_EQ(exercise.ScoreText(), "Crossings: 1 of 2 rows right; rule: 1 of 2");
   const std::string up = EdgeRuleText(EdgeRule::GoesUp);
-  const std::string down = EdgeRuleText(EdgeRule::GoesDown);
   const std::string lowest = EdgeRuleText(EdgeRule::Lowest);
   const std::string highest = EdgeRuleText(EdgeRule::Highest);
   const std::string highestTop = EdgeRuleText(EdgeRule::HighestTop);
@@ -593,11 +687,53 @@ TEST(Exercise, ScoreCountsCheckedQuestionsAndResultsListEveryAnswer) {
             "3\t1\trule\t120\tV1 (30, 120)\t" +
                 up + "\t" + up +
                 "\tright\n"
-                "4\t1\trule\t60\tV3 (150, 60)\t" +
-                lowest + "\t" + down +
-                "\tskipped\n"
-                "5\t1\trule\t20\tV2 (50, 20)\t" +
+                "4\t1\tcrossings\t61\t\t42\t\tskipped\n"
+                "5\t1\trule\t60\tV3 (150, 60)\t" +
+                lowest +
+                "\t\tskipped\n"
+                "6\t1\trule\t20\tV2 (50, 20)\t" +
                 highest + "\t" + highestTop + "\twrong\n");
+}
+
+// After a vertex row is checked, the rule questions about its vertices follow: the row's
+// explanation does not tell their cases, nor does the edge table until the last is checked.
+TEST(Exercise, AFollowUpCaseIsNotToldBeforeItIsAsked) {
+  const TracePolygon polygon = TraceOf(kQuadrilateral);
+  const std::string up = EdgeRuleText(EdgeRule::GoesUp);
+  const std::string down = EdgeRuleText(EdgeRule::GoesDown);
+  // As a lesson asks it, and as a row picked at random is followed.
+  Exercise lesson(3);
+  lesson.Start(polygon, {LessonQuestion::Row(120), LessonQuestion::Vertex(30, 120)});
+  ASSERT_TRUE(lesson.Next());
+  Exercise random(3);
+  random.Start(polygon);
+  do {
+    ASSERT_TRUE(random.Next());
+  } while (random.Current()->kind != QuestionKind::Crossings ||
+           (random.Current()->row != 60 && random.Current()->row != 120));
+  for (Exercise *exercise : {&lesson, &random}) {
+    const int row = exercise->Current()->row;
+    const int vertex = row == 120 ? 1 : 3;
+    const std::string words = row == 120 ? up : down;
+    EXPECT_TRUE(exercise->HidesRuleCases()) << "row " << row << " asked";
+    ASSERT_TRUE(exercise->Check());
+    EXPECT_TRUE(exercise->HidesRuleCases()) << "row " << row << " checked, its vertex to come";
+    const std::string explanation = exercise->ExplanationText();
+    EXPECT_EQ(explanation.find(words), std::string::npos) << explanation;
+    EXPECT_NE(explanation.find("The vertex rule's case at " + VertexName(polygon, vertex) +
+                               " is asked next."),
+              std::string::npos)
+        << explanation;
+
+    ASSERT_TRUE(exercise->Next());
+    EXPECT_EQ(exercise->Current()->kind, QuestionKind::Rule);
+    EXPECT_EQ(exercise->Current()->vertex, vertex);
+    EXPECT_TRUE(exercise->HidesRuleCases());
+    ASSERT_TRUE(exercise->Choose(0));
+    ASSERT_TRUE(exercise->Check());
+    EXPECT_FALSE(exercise->HidesRuleCases());
+    EXPECT_NE(exercise->ExplanationText().find(words), std::string::npos);
+  }
 }
 
 } // namespace

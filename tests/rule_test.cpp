@@ -114,7 +114,7 @@ TEST(Rule, ChoiceNames) {
   EXPECT_EQ(Name(kDefault), "Fillora's rule");
   EXPECT_EQ(Name(kPrevious), "Previous vertex only");
   EXPECT_EQ(Name(kWhole), "No shortening");
-  EXPECT_EQ(Name(kWholeNearest), "No shortening, To the nearest column");
+  EXPECT_EQ(Name(kWholeNearest), "No shortening, to the nearest column");
   EXPECT_EQ(RoundingName(CrossingRounding::TowardFirstPoint), "Toward the edge's first point");
 }
 
@@ -319,7 +319,7 @@ INSTANTIATE_TEST_SUITE_P(
         CompareCase{"triangle_nearest",
                     kTriangle,
                     kNearest,
-                    "Fillora's rule, To the nearest column: 80 of 99 rows differ",
+                    "Fillora's rule, to the nearest column: 80 of 99 rows differ",
                     {{52, "the edge from (160, 150) to (100, 50) crosses this row at 101 instead "
                           "of 102"},
                      {53, "the edge from (100, 50) to (40, 150) crosses this row at 98 instead "
@@ -334,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
         CompareCase{"triangle_previous_vertex_nearest",
                     kTriangle,
                     kPreviousNearest,
-                    "Previous vertex only, To the nearest column: 99 of 99 rows differ",
+                    "Previous vertex only, to the nearest column: 99 of 99 rows differ",
                     {{52, kTriangleUnfilled},
                      {53, "the edge from (160, 150) to (100, 50) is left out, so this row does "
                           "not meet it; the edge from (100, 50) to (40, 150) crosses this row at "
@@ -348,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
         CompareCase{"triangle_no_shortening_nearest",
                     kTriangle,
                     kWholeNearest,
-                    "No shortening, To the nearest column: 80 of 99 rows differ",
+                    "No shortening, to the nearest column: 80 of 99 rows differ",
                     {{52, "the edge from (160, 150) to (100, 50) crosses this row at 101 instead "
                           "of 102"},
                      {55, ""}}},
@@ -356,7 +356,7 @@ INSTANTIATE_TEST_SUITE_P(
         CompareCase{"rectangle_clockwise_nearest",
                     kRectangleClockwise,
                     kNearest,
-                    "Fillora's rule, To the nearest column: 0 of 69 rows differ",
+                    "Fillora's rule, to the nearest column: 0 of 69 rows differ",
                     {{11, ""}, {79, ""}}},
         CompareCase{"rectangle_clockwise_previous_vertex",
                     kRectangleClockwise,
@@ -366,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(
         CompareCase{"rectangle_clockwise_previous_vertex_nearest",
                     kRectangleClockwise,
                     kPreviousNearest,
-                    "Previous vertex only, To the nearest column: 0 of 69 rows differ",
+                    "Previous vertex only, to the nearest column: 0 of 69 rows differ",
                     {{11, ""}}},
         CompareCase{"rectangle_clockwise_no_shortening",
                     kRectangleClockwise,
@@ -376,12 +376,12 @@ INSTANTIATE_TEST_SUITE_P(
         CompareCase{"rectangle_clockwise_no_shortening_nearest",
                     kRectangleClockwise,
                     kWholeNearest,
-                    "No shortening, To the nearest column: 0 of 69 rows differ",
+                    "No shortening, to the nearest column: 0 of 69 rows differ",
                     {{11, ""}}},
         CompareCase{"rectangle_anticlockwise_nearest",
                     kRectangleAnticlockwise,
                     kNearest,
-                    "Fillora's rule, To the nearest column: 0 of 69 rows differ",
+                    "Fillora's rule, to the nearest column: 0 of 69 rows differ",
                     {{11, ""}}},
         CompareCase{"rectangle_anticlockwise_previous_vertex",
                     kRectangleAnticlockwise,
@@ -391,7 +391,7 @@ INSTANTIATE_TEST_SUITE_P(
         CompareCase{"rectangle_anticlockwise_previous_vertex_nearest",
                     kRectangleAnticlockwise,
                     kPreviousNearest,
-                    "Previous vertex only, To the nearest column: 69 of 69 rows differ",
+                    "Previous vertex only, to the nearest column: 69 of 69 rows differ",
                     {{11, kAnticlockwiseUnfilled}, {79, kAnticlockwiseUnfilled}}},
         CompareCase{"rectangle_anticlockwise_no_shortening",
                     kRectangleAnticlockwise,
@@ -401,12 +401,12 @@ INSTANTIATE_TEST_SUITE_P(
         CompareCase{"rectangle_anticlockwise_no_shortening_nearest",
                     kRectangleAnticlockwise,
                     kWholeNearest,
-                    "No shortening, To the nearest column: 0 of 69 rows differ",
+                    "No shortening, to the nearest column: 0 of 69 rows differ",
                     {{11, ""}}},
         CompareCase{"l_shape_nearest",
                     kLShape,
                     kNearest,
-                    "Fillora's rule, To the nearest column: 0 of 79 rows differ",
+                    "Fillora's rule, to the nearest column: 0 of 79 rows differ",
                     {{60, ""}}},
         // Row 60 meets the level edge at both ends, the third crossing last: the same columns
         // are painted.
@@ -418,7 +418,7 @@ INSTANTIATE_TEST_SUITE_P(
         CompareCase{"l_shape_previous_vertex_nearest",
                     kLShape,
                     kPreviousNearest,
-                    "Previous vertex only, To the nearest column: 1 of 79 rows differs",
+                    "Previous vertex only, to the nearest column: 1 of 79 rows differs",
                     {{60, kLShapeRow60, true}}},
         CompareCase{"l_shape_no_shortening",
                     kLShape,
@@ -428,14 +428,14 @@ INSTANTIATE_TEST_SUITE_P(
         CompareCase{"l_shape_no_shortening_nearest",
                     kLShape,
                     kWholeNearest,
-                    "No shortening, To the nearest column: 1 of 79 rows differs",
+                    "No shortening, to the nearest column: 1 of 79 rows differs",
                     {{60, kLShapeRow60, true}}},
         // The edge from (100, 100) starts at (101, 99) truncated, at (102, 99) rounded, and each
         // crossing is taken from there: on row 71 the two lie two columns apart.
         CompareCase{"closed_on_first_point_nearest",
                     kClosedOnFirst,
                     kNearest,
-                    "Fillora's rule, To the nearest column: 84 of 119 rows differ",
+                    "Fillora's rule, to the nearest column: 84 of 119 rows differ",
                     {{71, "the edge from (100, 100) to (200, 40) crosses this row at 149 instead "
                           "of 147"},
                      {101, "the edge from (180, 160) to (100, 100) crosses this row at 101 "
@@ -450,7 +450,7 @@ INSTANTIATE_TEST_SUITE_P(
         CompareCase{"closed_on_first_point_previous_vertex_nearest",
                     kClosedOnFirst,
                     kPreviousNearest,
-                    "Previous vertex only, To the nearest column: 89 of 119 rows differ",
+                    "Previous vertex only, to the nearest column: 89 of 119 rows differ",
                     {{41, kClosedUpperHalf},
                      {44, "the edge from (100, 100) to (200, 40) is left out, so this row does "
                           "not meet it; the edge from (200, 40) to (180, 160) crosses this row "
@@ -468,7 +468,7 @@ INSTANTIATE_TEST_SUITE_P(
         CompareCase{"closed_on_first_point_no_shortening_nearest",
                     kClosedOnFirst,
                     kWholeNearest,
-                    "No shortening, To the nearest column: 85 of 119 rows differ",
+                    "No shortening, to the nearest column: 85 of 119 rows differ",
                     {{100, kClosedRow100}}},
         // The quadrilateral of the edge list's example passes through two vertices.
         CompareCase{"quadrilateral_previous_vertex",

@@ -101,7 +101,7 @@ private slots:
     QTest::newRow("triangle, nearest column: a row the same")
         << kTriangle << "Fillora's rule"
         << "To the nearest column" << std::vector<int>{} << 55
-        << "Fillora's rule, To the nearest column: 80 of 99 rows differ. Row 55 is the same "
+        << "Fillora's rule, to the nearest column: 80 of 99 rows differ. Row 55 is the same "
            "under both.";
   }
 

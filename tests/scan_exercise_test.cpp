@@ -5,9 +5,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSlider>
+#include <QSpinBox>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <set>
 
 #include "FormHarness.h"
@@ -55,6 +59,14 @@ bool TableShows(QTableWidget *table, const QString &text) {
   return false;
 }
 
+// Fails the test where a button of the view lies outside it.
+void EverythingInView(ScanView *view) {
+  for (QPushButton *button : view->findChildren<QPushButton *>()) {
+    const QRect at(button->mapTo(view, QPoint(0, 0)), button->size());
+    QVERIFY2(view->rect().contains(at), qPrintable(button->text() + " is outside the view"));
+  }
+}
+
 bool AnyPairHighlighted(QTableWidget *table) {
   for (int r = 0; r < table->rowCount(); ++r) {
     if (table->item(r, 0)->font().bold()) {
@@ -77,8 +89,9 @@ private slots:
   void cleanup() { DestroyMainWindow(); }
 
   // The row in view is asked first. Its crossings, sorted crossings and runs, the pairs that meet
-  // it and the rows from it down are hidden, and the picture follows the polygon, not the
-  // crossings; the edges, the vertices and the rows above stay. Leaving gives it all back.
+  // it, the rule's cases and shortened starts in the table, and the rows from it down are hidden,
+  // and the picture follows the polygon, not the crossings; the edges, the vertices and the rows
+  // above stay. Leaving gives it all back.
   void exerciseHidesTheRowsAnswerAndGivesItBack() {
     ScanView *view = ViewOf(kQuadrilateral);
     view->SetRow(120);
@@ -104,7 +117,9 @@ private slots:
     QCOMPARE(std::count(places.begin(), places.end(), 135), 0);
     QVERIFY(m->rect().contains(m->CellCentre(30, 120).toPoint()));
     QCOMPARE(view->EdgeTable()->rowCount(), 4);
-    QVERIFY(TableShows(view->EdgeTable(), "(30, 119)")); // a crossing question keeps the starts
+    QVERIFY(!TableShows(view->EdgeTable(), "(30, 119)"));
+    QVERIFY(!TableShows(view->EdgeTable(), "once here"));
+    QCOMPARE(view->EdgeTable()->item(1, 3)->text(), QString("V1 (30, 120): shown after Check"));
     const QImage shown = m->grab().toImage();
     QCOMPARE(FromQColor(shown.pixelColor(m->CellCentre(40, 119).toPoint())), clGray);
     QCOMPARE(FromQColor(shown.pixelColor(m->CellCentre(40, 120).toPoint())), ColorToRGB(clInfoBk));
@@ -120,6 +135,7 @@ private slots:
       QVERIFY(label->isVisible());
     }
     QVERIFY(AnyPairHighlighted(view->EdgeTable()));
+    QVERIFY(TableShows(view->EdgeTable(), "(30, 119)"));
     QCOMPARE(m->Shown().circled.size(), std::size_t(2));
     QCOMPARE(m->Shown().paintedThrough, 120);
     QTest::keyClick(view, Qt::Key_Down);
@@ -258,51 +274,212 @@ private slots:
         std::find(cases.begin(), cases.end(), EdgeRule::HighestTop) - cases.begin();
     view->ChoiceButtons()[static_cast<std::size_t>(highestTop)]->click();
     QTest::keyClick(view, Qt::Key_Return);
-    QTest::keyClick(view, Qt::Key_N); // a row at random, left open
+    QTest::keyClick(view, Qt::Key_N); // a question at random, skipped
+    QTest::keyClick(view, Qt::Key_N); // and another, left open
 
     QCOMPARE(view->ScoreLabel()->toolTip(), QString("Crossings: 1 of 2 rows right; rule: 1 of 1"));
     QTest::mouseClick(view->CopyResultsButton(), Qt::LeftButton);
     const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines.size(), 5);
     QCOMPARE(lines[0],
              QString("question\tpolygon\tkind\trow\tvertex\tanswer\tright_answer\tresult"));
     QCOMPARE(lines[1], QString("1\t1\tcrossings\t40\t\t45 100\t45 100\tright"));
     QCOMPARE(lines[2], QString("2\t1\tcrossings\t100\t\t\t33 140\twrong"));
     const QString words = QString::fromStdString(EdgeRuleText(EdgeRule::HighestTop));
     QCOMPARE(lines[3], "3\t1\trule\t20\tV2 (50, 20)\t" + words + "\t" + words + "\tright");
+    // Skipped: nothing answered, and the right answer not told.
+    const QStringList skipped = lines[4].split('\t');
+    QCOMPARE(skipped.size(), 8);
+    QCOMPARE(skipped.mid(5), (QStringList{"", "", "skipped"}));
     QCOMPARE(view->StatusBar()->currentMessage(),
-             QString("The results were copied to the clipboard: 3 questions, a header line "
+             QString("The results were copied to the clipboard: 4 questions, a header line "
                      "first."));
     // The score stays when the mode is left.
     QTest::mouseClick(view->ExerciseButton(), Qt::LeftButton);
     QCOMPARE(view->ScoreLabel()->toolTip(), QString("Crossings: 1 of 2 rows right; rule: 1 of 1"));
   }
 
-  // With a fixed seed, N asks rows at random, vertex rows at least half the time, never the same
-  // row twice running; each vertex row is followed by the rule at its vertex.
-  void nextQuestionPicksVertexRowsAtLeastHalfTheTime() {
+  // With a fixed seed, N asks at random every row the fill scans and every vertex once, the row in
+  // view first, before any question comes again; each in view as it is asked.
+  void nextQuestionAsksEveryRowAndVertexBeforeAnyAgain() {
     ScanView *view = ViewOf(kQuadrilateral);
     view->SetExerciseSeed(2024);
     QTest::mouseClick(view->ExerciseButton(), Qt::LeftButton);
-    std::vector<int> rows;
-    int vertexRows = 0;
-    while (rows.size() < 300) {
-      QTest::keyClick(view, Qt::Key_N);
+    // Rows 21 to 179, and the 4 vertices.
+    const std::size_t all = 159 + 4;
+    std::set<std::pair<int, int>> asked;
+    std::pair<int, int> last;
+    for (std::size_t n = 0; n <= all; ++n) {
       const Question *q = view->Session().Current();
       QVERIFY(q);
       QCOMPARE(view->Row(), q->row);
-      if (q->kind == QuestionKind::Rule) {
-        QCOMPARE(q->row, rows.back());
+      const std::pair<int, int> question{q->row, q->kind == QuestionKind::Rule ? q->vertex : -1};
+      if (n == 0) {
+        QCOMPARE(question, std::make_pair(21, -1));
+      }
+      if (n < all) {
+        QVERIFY2(asked.insert(question).second,
+                 qPrintable(QString("row %1 asked again after %2 questions").arg(q->row).arg(n)));
+      } else {
+        QVERIFY(question != last); // the next round
+      }
+      last = question;
+      QTest::keyClick(view, Qt::Key_N);
+    }
+    QCOMPARE(asked.size(), all);
+  }
+
+  // A vertex row checked: its explanation leaves the vertex's case to the question that follows,
+  // and the table keeps it hidden until that one is checked too.
+  void aVertexRowsExplanationLeavesTheNextCaseUntold() {
+    ScanView *view = ViewOf(kQuadrilateral);
+    view->TakeLesson({LessonQuestion::Row(120), LessonQuestion::Vertex(30, 120)});
+    QTest::mouseClick(view->ExerciseButton(), Qt::LeftButton);
+    QCOMPARE(view->Row(), 120);
+    ClickCell(view, 30, 120);
+    ClickCell(view, 135, 120);
+    QTest::keyClick(view, Qt::Key_Return);
+    const QString words = QString::fromStdString(EdgeRuleText(EdgeRule::GoesUp));
+    const QString verdict = view->VerdictLabel()->text();
+    QVERIFY2(!verdict.contains(words), qPrintable(verdict));
+    QVERIFY2(verdict.contains("The vertex rule's case at V1 (30, 120) is asked next."),
+             qPrintable(verdict));
+    QTableWidget *table = view->EdgeTable();
+    QVERIFY(!TableShows(table, words));
+    QVERIFY(!TableShows(table, "(30, 119)"));
+    QVERIFY(!AnyPairHighlighted(table));
+
+    QTest::keyClick(view, Qt::Key_N);
+    QCOMPARE(view->Session().Current()->kind, QuestionKind::Rule);
+    QCOMPARE(view->Session().Current()->vertex, 1);
+    QVERIFY(!TableShows(table, words));
+    QTest::keyClick(view, Qt::Key_1);
+    QTest::keyClick(view, Qt::Key_Return);
+    QVERIFY(view->VerdictLabel()->text().contains(words));
+    QVERIFY(TableShows(table, words));
+    QVERIFY(TableShows(table, "(30, 119)"));
+  }
+
+  // The drawing area's picture holds every row's answer: Save picture waits while exercises are
+  // on, as Copy and Save trace do.
+  void savePictureWaitsWhileExercisesAreOn() {
+    ScanView *view = ViewOf(kQuadrilateral);
+    QVERIFY(view->SavePictureButton()->isEnabled());
+    QTest::mouseClick(view->ExerciseButton(), Qt::LeftButton);
+    QVERIFY(!view->SavePictureButton()->isEnabled());
+    // Not even asked for directly: no dialog opens.
+    QString opened;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&opened] {
+      if (QWidget *dialog = QApplication::activeModalWidget()) {
+        opened = dialog->windowTitle();
+        dialog->close();
+      }
+    });
+    poll.start();
+    view->SavePicture();
+    QApplication::processEvents();
+    QCOMPARE(opened, QString());
+    QTest::mouseClick(view->ExerciseButton(), Qt::LeftButton);
+    QVERIFY(view->SavePictureButton()->isEnabled());
+  }
+
+  // Turned on where C had been pressed along the row, the exercise's picture starts at the row's
+  // left end, and its words and tooltip say what C and a click do now.
+  void exercisePictureStartsAtTheLeftAndSaysWhatClicksDo() {
+    ScanView *view = ViewOf(kQuadrilateral);
+    view->ZoomBox()->setValue(16);
+    view->Splitter()->setSizes({1000, 300});
+    QApplication::processEvents();
+    view->SetRow(100);
+    ScanMagnifier *m = view->Magnifier();
+    QTest::keyClick(view, Qt::Key_C); // to the last of the row's two crossings
+    QVERIFY2(m->PlaceHint() == "Press C for the next crossing (2 of 2)",
+             qPrintable(m->PlaceHint()));
+    QVERIFY(m->toolTip().contains("C centres the next crossing"));
+
+    QTest::mouseClick(view->ExerciseButton(), Qt::LeftButton);
+    const int places = static_cast<int>(m->Places().size());
+    QVERIFY(places > 2);
+    QCOMPARE(m->PlaceHint(), QString("Press C to move along the row (1 of %1)").arg(places));
+    QVERIFY(m->rect().contains(m->CellCentre(30, 100).toPoint())); // the polygon's left end
+    QVERIFY2(!m->toolTip().contains("crossing when"), qPrintable(m->toolTip()));
+    QVERIFY2(m->toolTip().startsWith("Click a pixel of row 100 to mark a crossing there"),
+             qPrintable(m->toolTip()));
+    QVERIFY(m->toolTip().contains("C moves along the row"));
+    // A lesson's vertex: the vertex in the middle, which C brings back.
+    view->TakeLesson({LessonQuestion::Vertex(30, 120)});
+    QVERIFY(m->toolTip().contains("C brings the vertex back to the middle"));
+    QVERIFY(m->PlaceHint().isEmpty());
+  }
+
+  // After Check the picture keeps at least the height it had, and the case chosen and the right
+  // one are in sight together among the choices: on the classroom's 1024 x 768 screen, and at
+  // scale 2 on a 1920 x 1080 one (a run of its own).
+  void checkKeepsThePictureAndBothChoicesInSight_data() {
+    QTest::addColumn<int>("digit");
+    for (int digit = 1; digit <= 6; ++digit) {
+      QTest::addRow("case %d chosen", digit) << digit;
+    }
+  }
+
+  void checkKeepsThePictureAndBothChoicesInSight() {
+    QFETCH(int, digit);
+    ScanView *view = ViewOf(kQuadrilateral);
+    view->TakeLesson({LessonQuestion::Vertex(30, 120)});
+    QTest::mouseClick(view->ExerciseButton(), Qt::LeftButton);
+    QTest::keyClick(view, static_cast<Qt::Key>(Qt::Key_0 + digit));
+    QApplication::processEvents();
+    const int before = view->Magnifier()->height();
+    QTest::keyClick(view, Qt::Key_Return);
+    QVERIFY(view->Session().Checked());
+    QApplication::processEvents();
+    QVERIFY2(view->Magnifier()->height() >= before,
+             qPrintable(QString("the picture is %1 pixels high after Check, %2 before")
+                            .arg(view->Magnifier()->height())
+                            .arg(before)));
+
+    auto *texts = view->findChild<QScrollArea *>("texts");
+    QVERIFY(texts);
+    const QRect sight = texts->viewport()->rect();
+    const std::vector<EdgeRule> cases = view->Session().RuleChoices();
+    const EdgeRule right = view->Session().RuleResult()->rule;
+    int seen = 0;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+      if (i + 1 != static_cast<std::size_t>(digit) && cases[i] != right) {
         continue;
       }
-      if (!rows.empty()) {
-        QVERIFY(q->row != rows.back());
-      }
-      rows.push_back(q->row);
-      vertexRows += q->row == 60 || q->row == 120;
+      QRadioButton *button = view->ChoiceButtons()[i];
+      const QRect at(button->mapTo(texts->viewport(), QPoint(0, 0)), button->size());
+      QVERIFY2(sight.contains(at), qPrintable(QString("case %1 at %2..%3 is not in the %4 "
+                                                      "pixels in sight")
+                                                  .arg(i + 1)
+                                                  .arg(at.top())
+                                                  .arg(at.bottom())
+                                                  .arg(sight.height())));
+      ++seen;
     }
-    QVERIFY2(2 * vertexRows >= 300, qPrintable(QString("%1 vertex rows of 300").arg(vertexRows)));
-    QVERIFY(std::set<int>(rows.begin(), rows.end()).size() > 30);
+    QCOMPARE(seen, cases[static_cast<std::size_t>(digit - 1)] == right ? 1 : 2);
+    EverythingInView(view);
+  }
+
+  // A crossing question checked: the picture shows the first wrong mark or crossing missed, with
+  // the rest of the answer around it.
+  void checkShowsTheWrongMarkBesideTheCrossingMissed() {
+    ScanView *view = ViewOf(kQuadrilateral);
+    view->SetRow(40);
+    QTest::mouseClick(view->ExerciseButton(), Qt::LeftButton);
+    ClickCell(view, 70, 40); // wrong: the row crosses at 45 and 100
+    ClickCell(view, 100, 40);
+    QTest::keyClick(view, Qt::Key_Return);
+    ScanMagnifier *m = view->Magnifier();
+    QCOMPARE(m->Places(), (std::vector<int>{45, 70, 100}));
+    for (int x : {45, 70}) {
+      QVERIFY2(m->rect().contains(m->CellCentre(x, 40).toPoint()),
+               qPrintable(QString("column %1 is not in the picture").arg(x)));
+    }
+    QVERIFY(m->toolTip().contains("C centres the next mark or crossing"));
   }
 
   // A new Fill while exercises are on asks about the polygon now filled, the score kept; a

@@ -2,7 +2,10 @@
 // row's crossings and runs, stepping rows, the magnified picture, the overlay, the exports.
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QImageReader>
 #include <QLabel>
@@ -485,14 +488,49 @@ private slots:
     QCOMPARE(view->EdgeTable()->rowCount(), 0);
   }
 
+  // A lesson's note stays in the strip when Scan is pressed, and the scan view shows it too, but
+  // not while exercises are on, whose answers it tells. In the strip it lasts while the drawing
+  // is the lesson's; in the view, while the lesson does.
+  void aLessonsNoteStaysInTheStripAndShowsInTheView() {
+    QVERIFY(Form1->OpenLesson(":/examples/01-quadrilateral.svg"));
+    const std::string note =
+        "Row 120 meets the outline once at the vertex (30, 120): open Scan and step to it";
+    QCOMPARE(Caption(Form1->Panel3), note);
+    ScanView *view = OpenView();
+    QCOMPARE(Caption(Form1->Panel3), note);
+    auto *shown = view->findChild<QLabel *>("lessonNote");
+    QVERIFY(shown);
+    QVERIFY(shown->isVisible());
+    QCOMPARE(shown->text(), "Lesson: " + QString::fromStdString(note));
+    QTest::mouseClick(view->ExerciseButton(), Qt::LeftButton);
+    QVERIFY(!shown->isVisible());
+    QTest::mouseClick(view->ExerciseButton(), Qt::LeftButton);
+    QVERIFY(shown->isVisible());
+
+    // Another message stands for its while; then the note is back.
+    Click(300, 300);
+    QVERIFY(Caption(Form1->Panel3) != note);
+    PressKey(Qt::Key_Escape); // the point taken back: the lesson's drawing again
+    QCOMPARE(Caption(Form1->Panel3), note);
+    Press(Form1->Button2); // Erase: the drawing changed
+    QCOMPARE(Caption(Form1->Panel3), std::string());
+    Press(Form1->Button6);
+    QCOMPARE(Caption(Form1->Panel3), std::string());
+    QVERIFY(shown->isVisible());
+    Answer([] { Press(Form1->Button5); }, QMessageBox::Discard); // New: the lesson ends
+    QVERIFY(!shown->isVisible());
+  }
+
   // ---- size and place ----
 
   void fitsTheScreenWithEverythingInSight_data() {
     QTest::addColumn<bool>("star");
     QTest::addColumn<bool>("exercise");
-    QTest::newRow("quadrilateral") << false << false;
-    QTest::newRow("star of 50 vertices") << true << false;
-    QTest::newRow("a rule question, the most words") << false << true;
+    QTest::addColumn<bool>("note");
+    QTest::newRow("quadrilateral") << false << false << false;
+    QTest::newRow("star of 50 vertices") << true << false << false;
+    QTest::newRow("a rule question, the most words") << false << true << false;
+    QTest::newRow("a lesson's longest note") << false << false << true;
   }
 
   // On whatever screen the test runs (1024 x 768 and 640 x 480 in the suite): at the size it
@@ -500,7 +538,13 @@ private slots:
   void fitsTheScreenWithEverythingInSight() {
     QFETCH(bool, star);
     QFETCH(bool, exercise);
+    QFETCH(bool, note);
     ScanView *view = ViewOf(star ? Star() : kQuadrilateral);
+    if (note) {
+      view->SetNote(
+          "100 polygons in all 500 records, the most a drawing holds: a click for another "
+          "polygon is refused");
+    }
     view->SetRow(star ? 250 : 120);
     if (exercise) {
       view->TakeLesson({LessonQuestion::Vertex(30, 120)});
@@ -554,6 +598,37 @@ private slots:
     const QRect screen = view->screen()->availableGeometry();
     const QSize frame = view->frameGeometry().size() - view->size();
     QCOMPARE(view->frameGeometry().size(), (saved.size() + frame).boundedTo(screen.size()));
+  }
+
+  // The settings file says anything at all: places at the ends of the integers, sizes that wrap
+  // as Qt reads them, a size too small for the view. None overflows (the sanitizer build checks),
+  // and the view opens wholly on the screen with everything in sight.
+  void aSavedPlaceOfAnyValueIsBroughtOntoTheScreen_data() {
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("near the largest place, tiny") << "@Rect(2147483600 2147483600 47 47)";
+    QTest::newRow("the smallest place") << "@Rect(-2147483648 -2147483648 400 300)";
+    QTest::newRow("a width that wraps to the widest rectangle") << "@Rect(-2147483648 0 0 300)";
+    QTest::newRow("the largest of everything")
+        << "@Rect(2147483647 2147483647 2147483647 2147483647)";
+    QTest::newRow("the largest size at the smallest place")
+        << "@Rect(-2147483648 -2147483648 2147483647 2147483647)";
+  }
+
+  void aSavedPlaceOfAnyValueIsBroughtOntoTheScreen() {
+    QFETCH(QString, saved);
+    {
+      QSettings settings;
+      settings.clear();
+      settings.sync();
+      QVERIFY(QDir().mkpath(QFileInfo(settings.fileName()).path()));
+      QFile file(settings.fileName());
+      QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(("[ScanView]\ngeometry=" + saved + "\n").toUtf8());
+    }
+    QVERIFY(QSettings().contains("ScanView/geometry"));
+    ScanView *view = ViewOf(kQuadrilateral);
+    QApplication::processEvents();
+    QVERIFY2(EverythingInSight(view).isEmpty(), qPrintable(EverythingInSight(view)));
   }
 
   // With two screens, the view opens on the one the main window is on, the second here.
@@ -701,6 +776,49 @@ private slots:
     view->NextVertexRow();
     QCOMPARE(view->Row(), 120);
     QVERIFY(m->rect().contains(m->CellCentre(30, 120).toPoint()));
+  }
+
+  // The words for C count what C steps through: the crossings where each column is one crossing,
+  // else the columns, a crossing or a vertex at each.
+  void placeHintCountsWhatCStepsThrough_data() {
+    QTest::addColumn<QVector<QPoint>>("polygon");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<int>("count");
+    QTest::newRow("pentagon row 40: each place a crossing")
+        << QVector<QPoint>{{10, 60}, {10, 10}, {40, 10}, {60, 40}, {40, 55}} << 40
+        << "Press C for the next crossing" << 2;
+    QTest::newRow("bow-tie row 200: a column crossed twice")
+        << QVector<QPoint>{{100, 300}, {100, 100}, {400, 300}, {400, 100}} << 200
+        << "Press C for the next column with a crossing or a vertex" << 3;
+    QTest::newRow("comb row 80: a vertex where the row meets no edge")
+        << QVector<QPoint>{{10, 100}, {10, 20}, {30, 20}, {30, 60}, {50, 60},
+                           {50, 20},  {70, 20}, {70, 80}, {90, 80}, {90, 100}}
+        << 80 << "Press C for the next column with a crossing or a vertex" << 3;
+  }
+
+  void placeHintCountsWhatCStepsThrough() {
+    QFETCH(QVector<QPoint>, polygon);
+    QFETCH(int, row);
+    QFETCH(QString, words);
+    QFETCH(int, count);
+    std::vector<std::pair<int, int>> points;
+    for (const QPoint &p : polygon) {
+      points.push_back({p.x(), p.y()});
+    }
+    ScanView *view = ViewOf(points);
+    view->ZoomBox()->setValue(16);
+    view->Splitter()->setSizes({1000, 300});
+    QApplication::processEvents();
+    view->SetRow(row);
+    ScanMagnifier *m = view->Magnifier();
+    QVERIFY(!m->AllInView());
+    for (int i = 1; i <= count; ++i) {
+      const QString hint = m->PlaceHint();
+      QVERIFY2(hint.startsWith(words + " (") && hint.endsWith(QString(" of %1)").arg(count)),
+               qPrintable(hint));
+      QTest::keyClick(view, Qt::Key_C);
+    }
   }
 
   void dragPansAndTheWheelZoomsAboutThePointer() {

@@ -454,6 +454,7 @@ scenario_press_outside() {
 case $scenario in
 scale_1_5) export QT_SCALE_FACTOR=1.5 E2E_SCREEN=1920x1440 ;;
 scale_2) export QT_SCALE_FACTOR=2 E2E_SCREEN=2560x1600 ;;
+exercise_check_scale_2) export QT_SCALE_FACTOR=2 E2E_SCREEN=1920x1080 ;;
 esac
 
 # The panels that show the pointer's position, X Y W H in physical pixels at scale $1.
@@ -776,6 +777,107 @@ scenario_exercise() {
   # shellcheck disable=SC2086
   view_until checked "1 " regions "$out/checked.png" DC0000 $picture
 }
+
+# The height of the magnified picture in the view's screenshot $1: the run of its dark grey
+# beyond the drawing area, which the pentagon near the area's corner leaves all down the picture's
+# left side, through the orange frame round its row. Prints 0 for none.
+picture_height() {
+  local frame
+  frame=$("$probe" boxes "$1" FF8C00 | sort -n | head -n 1)
+  [ -n "$frame" ] || { echo 0; return; }
+  local x y
+  read -r x y _ _ <<<"$frame"
+  convert "$1" -crop "1x100000+$((x + 2))+0" +repage -depth 8 txt:- |
+    awk -v row="$y" -F'[ ,:]+' '
+      function byte(h) { return 16 * (index("0123456789ABCDEF", substr(h, 1, 1)) - 1) + \
+                         index("0123456789ABCDEF", substr(h, 2, 1)) - 1 }
+      /^#/ { next }
+      {
+        hex = $0; sub(/.*#/, "", hex); hex = toupper(substr(hex, 1, 6))
+        r = byte(substr(hex, 1, 2)); g = byte(substr(hex, 3, 2)); b = byte(substr(hex, 5, 2))
+        dark[$2] = (r < 112 && g < 112 && b < 112) || hex == "FF8C00"
+      }
+      END {
+        if (!dark[row]) { print 0; exit }
+        for (t = row; t > 0 && dark[t - 1]; --t) {}
+        for (e = row; dark[e + 1]; ++e) {}
+        print e - t + 1
+      }'
+}
+
+# A lesson opened from the command line, in a real window: its row checked unmarked, then the rule
+# question about its vertex answered wrong with a real key and checked with Return. The picture
+# keeps at least the height it had, the case chosen (a purple ✘) and the right one (a green ✔) are
+# both in sight, and the picture shows the rows around the vertex. Under openbox on a 1024 x 768
+# screen, the pentagon's vertex (10, 10) on the top row, five cases; at scale 2 on a 1920 x 1080
+# screen, the quadrilateral's vertex (30, 120), six cases and the longest words, the last chosen.
+start_exercise_check() {
+  cp "$lessons/02-pentagon.svg" "$out/lesson.svg"
+  e2e_start "$program" "$out/lesson.svg" "lesson.svg — Fillora"
+}
+start_exercise_check_scale_2() {
+  cp "$lessons/01-quadrilateral.svg" "$out/lesson.svg"
+  e2e_start "$program" "$out/lesson.svg" "lesson.svg — Fillora"
+}
+
+# exercise_check DIGIT ZOOM_OUT: the case chosen, and the notches of the wheel that zoom the picture
+# out until the drawing area's left edge is in it.
+exercise_check() {
+  local digit=$1 notches=$2 scale=${QT_SCALE_FACTOR:-1}
+  # Scan, at the scale's physical pixels.
+  xdotool mousemove --window "$main_window" $((680 * scale)) $((252 * scale)) click 1
+  e2e_wait_window "Fillora scan view"
+  view=$found_window
+  xdotool windowmove --sync "$view" 0 0
+  xdotool windowfocus --sync "$view"
+  sleep 0.3
+  local height
+  height=$(xwininfo -id "$view" | sed -n 's/.*Height: *//p')
+  if [ "$notches" -gt 0 ]; then
+    xdotool mousemove --window "$view" $((50 * scale)) $((height - 40 * scale)) \
+      click --repeat "$notches" --delay 50 5
+  fi
+  xdotool mousemove --window "$view" $((48 * scale)) $((height - 97 * scale)) click 1
+  xdotool mousemove --window "$view" 5 5
+  # The lesson's row, unmarked: Return checks it, N asks for the case at its vertex.
+  view_until row-asked "0 " regions "$out/row-asked.png" DC0000
+  xdotool key --clearmodifiers Return n "$digit"
+  local shot="$out/asked.png" before="" deadline=$((SECONDS + e2e_patience))
+  while true; do
+    import -window "$view" -depth 8 "$shot"
+    before=$(picture_height "$shot")
+    # The rule question: nothing circled yet.
+    [ "$before" -gt 0 ] && [ "$("$probe" regions "$shot" DC0000)" = 0 ] && break
+    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "the rule question did not open; see $shot"
+    sleep 0.1
+  done
+  sleep 0.3
+  import -window "$view" -depth 8 "$shot"
+  before=$(picture_height "$shot")
+  xdotool key --clearmodifiers Return
+  shot="$out/checked.png"
+  local after="" right="" wrong="" rings=""
+  deadline=$((SECONDS + e2e_patience))
+  while true; do
+    import -window "$view" -depth 8 "$shot"
+    after=$(picture_height "$shot")
+    right=$("$probe" regions "$shot" 28AA28)
+    wrong=$("$probe" regions "$shot" C800C8)
+    rings=$("$probe" regions "$shot" DC0000)
+    if [ "$rings" -gt 0 ] && [ "$after" -ge "$before" ] && [ "$right" -gt 0 ] &&
+      [ "$wrong" -gt 0 ]; then
+      break
+    fi
+    [ "$SECONDS" -lt "$deadline" ] ||
+      e2e_fail "after Check the picture is $after pixels high, $before before; the right case" \
+        "shows $right green regions, the case chosen $wrong purple ones, the rows around the" \
+        "vertex $rings red rings; see $shot"
+    sleep 0.1
+  done
+  echo "exercise_check: the picture $before pixels high before Check, $after after"
+}
+scenario_exercise_check() { exercise_check 5 0; }
+scenario_exercise_check_scale_2() { exercise_check 6 4; }
 
 # The flat-bottomed triangle compared under "Previous vertex only", chosen with the wheel over the
 # rule's box: every row differs, marked at the picture's sides and on the slider; row 100 shows
