@@ -166,7 +166,7 @@ void Fillora::BuildEdgeList(int index) {
 
 // The list holds, in outline order, the first edge whole, one pair for every inner edge that is
 // not level, and the closing edge, each pair its edge's own two vertices. Only a pair's first
-// point carries the mark of a shortened pair, never the first edge's, and the closing edge only
+// point carries the mark of a shortened pair: never the first edge's, and the closing edge's only
 // where it goes down from the last vertex.
 void Fillora::ValidateEdgeList(int index) const {
 #ifdef NDEBUG

@@ -159,6 +159,9 @@ std::string OffsetText(Fraction offset) {
                                  "five", "six", "seven", "eight", "nine"};
   std::int64_t n = offset.n < 0 ? -offset.n : offset.n;
   std::int64_t d = offset.d;
+  if (n == 0) {
+    return "on the edge";
+  }
   const std::int64_t common = std::gcd(n, d);
   n /= common;
   d /= common;
