@@ -67,7 +67,10 @@ std::vector<TSpan> SpansOf(const Points &points) {
     for (int k = 0; k <= s.EdgeLast; k += 2) {
       const Vertex &p = s.Edges[k];
       const Vertex &q = s.Edges[k + 1];
-      if (std::min(p.y, q.y) <= y && y <= std::max(p.y, q.y)) {
+      int top = 0;
+      int bottom = 0;
+      Fillora::PairRows(p, q, top, bottom);
+      if (top <= y && y <= bottom) {
         s.Crossings[n++] = Fillora::CrossingX(p, q, y);
       }
     }

@@ -88,6 +88,23 @@ void Fillora::RotateToStart(int index) {
   }
 }
 
+void Fillora::PairRows(const Vertex &p, const Vertex &q, int &top, int &bottom) {
+  top = std::min(p.y, q.y);
+  bottom = std::max(p.y, q.y);
+  if (p.tag == ShortenedPair) {
+    if (q.y > p.y) {
+      top = p.y + 1;
+    } else {
+      bottom = p.y - 1;
+    }
+  }
+}
+
+// Each pair of the list is an edge's own two vertices, in outline order (for the closing edge the
+// last vertex, then the first), so that on every row it meets, its crossing is CrossingX of the
+// edge itself. Where the vertex rule shortens an edge, the tag of the pair's first point is
+// ShortenedPair: the pair leaves that vertex's row out and meets the rows from one past it to its
+// end vertex, on the edge's own line.
 void Fillora::BuildEdgeList(int index) {
   const int s = PolygonTable[index].start;
   const int c = PolygonTable[index].count;
@@ -101,7 +118,7 @@ void Fillora::BuildEdgeList(int index) {
   const int ymax = PolygonTable[index].ymax;
   if (tracing_) {
     tracing_->edges.push_back(
-        {0, 1, FirstEdgeRule(v[s], v[s + 1]), true, false, Edges[0], Edges[1]});
+        {0, 1, FirstEdgeRule(v[s], v[s + 1]), true, false, v[s], v[s + 1], false});
   }
 
   for (int i = s + 1; i <= s + c - 2; ++i) {
@@ -110,29 +127,19 @@ void Fillora::BuildEdgeList(int index) {
     int a = 0;
     const bool hasBefore = RowBefore(v, s, i, b, a);
     const VertexCase decision = DecideVertex(hasBefore, a, b, d);
+    const bool shortened = decision == VertexCase::GoesDown || decision == VertexCase::GoesUp;
     if (tracing_) {
       tracing_->edges.push_back({i - s, i + 1 - s,
                                  ClassifyEdge(v, s, i, i + 1, decision, ymin, ymax, false),
-                                 decision != VertexCase::Level, false, v[i], v[i + 1]});
+                                 decision != VertexCase::Level, false, v[i], v[i + 1], shortened});
     }
-    switch (decision) {
-    case VertexCase::Level:
+    if (decision == VertexCase::Level) {
       continue;
-    case VertexCase::GoesDown:
-      Edges[k] = {0, CrossingX(v[i], v[i + 1], b + 1), b + 1};
-      break;
-    case VertexCase::GoesUp:
-      Edges[k] = {0, CrossingX(v[i], v[i + 1], b - 1), b - 1};
-      break;
-    case VertexCase::LevelBefore:
-    case VertexCase::Lowest:
-    case VertexCase::Highest:
-      Edges[k] = v[i];
-      break;
     }
+    Edges[k] = v[i];
     Edges[k + 1] = v[i + 1];
-    if (tracing_) {
-      tracing_->edges.back().from = Edges[k];
+    if (shortened) {
+      Edges[k].tag = ShortenedPair;
     }
     k += 2;
   }
@@ -143,23 +150,24 @@ void Fillora::BuildEdgeList(int index) {
   int a = 0;
   const bool hasBefore = RowBefore(v, s, s + c - 1, last.y, a);
   const VertexCase decision = DecideVertex(hasBefore, a, last.y, v[s].y);
-  if (decision == VertexCase::GoesDown) {
-    Edges[k] = {0, CrossingX(v[s], last, last.y + 1), last.y + 1};
-  } else {
-    Edges[k] = last;
+  const bool shortened = decision == VertexCase::GoesDown;
+  Edges[k] = last;
+  if (shortened) {
+    Edges[k].tag = ShortenedPair;
   }
   Edges[k + 1] = v[s];
   EdgeLast = k + 1;
   if (tracing_) {
     const EdgeRule rule = ClassifyEdge(v, s, s + c - 1, s, decision, ymin, ymax, true);
-    tracing_->edges.push_back({c - 1, 0, rule, true, true, Edges[k], Edges[k + 1]});
+    tracing_->edges.push_back({c - 1, 0, rule, true, true, last, v[s], shortened});
   }
   ValidateEdgeList(index);
 }
 
 // The list holds, in outline order, the first edge whole, one pair for every inner edge that is
-// not level, and the closing edge. Each pair ends at its edge's end vertex and starts at its start
-// vertex or, shortened, one row past it toward the end, within the edge's columns.
+// not level, and the closing edge, each pair its edge's own two vertices. Only a pair's first
+// point carries the mark of a shortened pair: never the first edge's, and the closing edge's only
+// where it goes down from the last vertex.
 void Fillora::ValidateEdgeList(int index) const {
 #ifdef NDEBUG
   (void)index;
@@ -168,15 +176,7 @@ void Fillora::ValidateEdgeList(int index) const {
   const int c = PolygonTable[index].count;
   const Vertex *v = Vertices;
   auto same = [](const Vertex &a, const Vertex &b) { return a.x == b.x && a.y == b.y; };
-  // Whole, or one row past `from` toward `to`, on a row and in the columns the edge spans.
-  auto startsEdge = [&](const Vertex &start, const Vertex &from, const Vertex &to) {
-    if (same(start, from)) {
-      return true;
-    }
-    const int row = to.y > from.y ? from.y + 1 : from.y - 1;
-    return to.y != from.y && start.y == row && std::min(from.x, to.x) <= start.x &&
-           start.x <= std::max(from.x, to.x);
-  };
+  auto marked = [](const Vertex &a) { return a.tag == ShortenedPair; };
 
   int level = 0;
   for (int i = s + 1; i <= s + c - 2; ++i) {
@@ -187,21 +187,23 @@ void Fillora::ValidateEdgeList(int index) const {
   for (int k = 0; k <= EdgeLast; ++k) {
     assert(0 <= Edges[k].x && Edges[k].x < AreaWidth && 0 <= Edges[k].y &&
            Edges[k].y < AreaHeight && "every point of the edge list lies on the drawing area");
+    assert((k % 2 == 0 || !marked(Edges[k])) && "a shortened pair is marked on its first point");
   }
-  assert(same(Edges[0], v[s]) && same(Edges[1], v[s + 1]) && "the first edge is entered whole");
+  assert(same(Edges[0], v[s]) && same(Edges[1], v[s + 1]) && !marked(Edges[0]) &&
+         "the first edge is entered whole");
   int i = s + 1;
   for (int k = 2; k < EdgeLast - 1; k += 2, ++i) {
     while (v[i].y == v[i + 1].y) {
       ++i;
     }
+    assert(same(Edges[k], v[i]) && "an inner pair starts at its edge's first vertex");
     assert(same(Edges[k + 1], v[i + 1]) && "an inner pair ends at its edge's end vertex");
-    assert(startsEdge(Edges[k], v[i], v[i + 1]) &&
-           "a shortened start lies one row past its vertex, toward the next");
   }
   const Vertex &last = v[s + c - 1];
   const Vertex &closing = Edges[EdgeLast - 1];
+  assert(same(closing, last) && "the closing edge starts at the last vertex");
   assert(same(Edges[EdgeLast], v[s]) && "the closing edge ends at the first vertex");
-  assert((same(closing, last) || (v[s].y > last.y && startsEdge(closing, last, v[s]))) &&
-         "a shortened closing edge starts one row below the last vertex");
+  assert((!marked(closing) || v[s].y > last.y) &&
+         "a shortened closing edge goes down from the last vertex");
 #endif
 }

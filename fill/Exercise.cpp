@@ -8,10 +8,6 @@
 
 namespace {
 
-bool Meets(const TraceEdge &e, int y) {
-  return e.entered && std::min(e.from.y, e.to.y) <= y && y <= std::max(e.from.y, e.to.y);
-}
-
 std::vector<int> Sorted(std::vector<int> values) {
   std::sort(values.begin(), values.end());
   return values;
@@ -137,7 +133,7 @@ std::vector<int> PairsMeeting(const TracePolygon &polygon, int y) {
     if (e.entered) {
       ++pair;
     }
-    if (Meets(e, y)) {
+    if (e.Meets(y)) {
       pairs.push_back(pair);
     }
   }
@@ -163,7 +159,7 @@ std::vector<RowVertices> VerticesOnRow(const TracePolygon &polygon, int y) {
   for (RowVertices &at : found) {
     const auto inside = [&at](int position) { return at.first <= position && position <= at.last; };
     for (const TraceEdge &e : polygon.edges) {
-      if (Meets(e, y) && (inside(e.next) || inside(e.vertex))) {
+      if (e.Meets(y) && (inside(e.next) || inside(e.vertex))) {
         ++at.met;
       }
     }
@@ -220,7 +216,7 @@ RuleCheck CheckRule(const TracePolygon &polygon, int position, EdgeRule answer) 
       around.crossings = Sorted(row->found);
       around.runs = row->runs;
       for (const TraceEdge &e : polygon.edges) {
-        if ((e.vertex == position || e.next == position) && Meets(e, y)) {
+        if ((e.vertex == position || e.next == position) && e.Meets(y)) {
           around.atVertex.push_back(Fillora::CrossingX(e.from, e.to, y));
         }
       }

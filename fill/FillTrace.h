@@ -64,10 +64,30 @@ struct TraceEdge {
   int vertex = 0; // position in the rotated vertex list of the vertex the edge starts at
   int next = 0;   // position of the vertex it runs to
   EdgeRule rule = EdgeRule::First;
-  bool entered = true; // false: the edge was left out, `from` and `to` are its vertices
+  bool entered = true; // false: the edge was left out
   bool closing = false;
-  Vertex from; // the pair as entered: `from` is the shortened start where the rule shortens
+  Vertex from; // the edge's own vertices, as the edge list has them
   Vertex to;
+  bool shortened = false; // the pair leaves the row of `from` out
+
+  // Whether the pair meets row y; an edge left out meets none.
+  bool Meets(int y) const {
+    Vertex p = from;
+    p.tag = shortened ? Fillora::ShortenedPair : 0;
+    int top = 0;
+    int bottom = 0;
+    Fillora::PairRows(p, to, top, bottom);
+    return entered && top <= y && y <= bottom;
+  }
+  // Where the pair starts: `from`, or where it is shortened the edge's crossing on the row one
+  // past `from`, toward `to`.
+  Vertex Start() const {
+    if (!shortened) {
+      return from;
+    }
+    const int row = to.y > from.y ? from.y + 1 : from.y - 1;
+    return {0, Fillora::CrossingX(from, to, row), row};
+  }
 };
 
 // Without default values, so that a row's list of runs costs nothing until a run is recorded.

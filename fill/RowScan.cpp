@@ -144,16 +144,15 @@ void Fillora::FillPolygon(int index, TColor color) {
   }
   BuildEdgeList(index);
 
-  // A pair meets row y when min(p.y, q.y) <= y <= max(p.y, q.y). Rather than test every pair on
-  // every row, the rows are walked with the set of pairs that meet the current one, one bit a
-  // pair (there are at most 50): a pair joins the set at its top row and leaves it after its
-  // bottom row. Reading the bits upward gives the pairs in edge-list order.
+  // A pair meets the rows from its top row to its bottom row (PairRows). Rather than test every
+  // pair on every row, the rows are walked with the set of pairs that meet the current one, one
+  // bit a pair (there are at most 50): a pair joins the set at its top row and leaves it after
+  // its bottom row. Reading the bits upward gives the pairs in edge-list order.
   const int pairs = (EdgeLast + 1) / 2;
   int top[MaxEdgePoints / 2];
   int bottom[MaxEdgePoints / 2];
   for (int i = 0; i < pairs; ++i) {
-    top[i] = std::min(Edges[2 * i].y, Edges[2 * i + 1].y);
-    bottom[i] = std::max(Edges[2 * i].y, Edges[2 * i + 1].y);
+    PairRows(Edges[2 * i], Edges[2 * i + 1], top[i], bottom[i]);
   }
   std::int64_t joins[MaxEdgePoints / 2];
   std::int64_t leaves[MaxEdgePoints / 2];

@@ -1,6 +1,8 @@
 #include "fill/RuleCompare.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <numeric>
 #include <utility>
 
 namespace {
@@ -22,15 +24,6 @@ struct EdgeCrossings {
     }
   }
 };
-
-bool LeftOutAlongRow(const RuleFill &fill, int y, int edge) {
-  for (int pair : fill.Pairs(y).leftOut) {
-    if (fill.pairEdge[pair] == edge) {
-      return true;
-    }
-  }
-  return false;
-}
 
 // The columns the row's runs paint, as ascending runs [first, last] that neither overlap nor
 // touch.
@@ -79,16 +72,114 @@ RowNote MetOnlyBy(const RuleFill &other, const RuleEdge &edge, int y) {
   return EdgeNote(fault, other, start, edge.vertex);
 }
 
-// Why an edge meets row y under `base` and not under `other`.
-RowNote MissedBy(const RuleFill &other, std::size_t e, int y) {
-  const RuleEdge &edge = other.edges[e];
-  RowFault fault = RowFault::Other;
-  if (!edge.entered) {
-    fault = RowFault::EdgeLeftOut;
-  } else if (LeftOutAlongRow(other, y, static_cast<int>(e))) {
-    fault = RowFault::PairAlongRow;
+// Why an edge meets a row under `base` and not under `other`.
+RowNote MissedBy(const RuleFill &other, const RuleEdge &edge) {
+  return EdgeNote(edge.entered ? RowFault::Other : RowFault::EdgeLeftOut, other, edge.vertex,
+                  edge.next);
+}
+
+// Why an edge crosses row y at `is` under `other` and at `was` under `base`: from a new point
+// off the edge, where the edge's own line under the same rounding would not cross there.
+RowNote CrossingMovedOn(const RuleFill &other, const RuleEdge &edge, int y, int was, int is) {
+  RowNote note = EdgeNote(RowFault::CrossingMoved, other, edge.vertex, edge.next);
+  note.was = was;
+  note.is = is;
+  if (edge.newPoint && edge.from.y != edge.to.y &&
+      RoundedCrossingX(note.a, note.b, y, other.choice.rounding) != is) {
+    note.fault = RowFault::StartOffEdge;
+    note.start = edge.from;
+    note.y = y;
   }
-  return EdgeNote(fault, other, edge.vertex, edge.next);
+  return note;
+}
+
+// A fraction n / d with d > 0.
+struct Fraction {
+  std::int64_t n;
+  std::int64_t d;
+};
+
+// Where the line through p and q meets row y.
+Fraction LineAt(const Vertex &p, const Vertex &q, int y) {
+  Fraction f{std::int64_t{p.x} * (q.y - p.y) + std::int64_t{y - p.y} * (q.x - p.x),
+             std::int64_t{q.y} - p.y};
+  if (f.d < 0) {
+    f = {-f.n, -f.d};
+  }
+  return f;
+}
+
+bool Whole(Fraction f) { return f.n % f.d == 0; }
+
+// f rounded to `places` decimals, halves away from zero; where that is exact, without the
+// zeros that end it.
+std::string Decimal(Fraction f, int places) {
+  std::int64_t scale = 1;
+  for (int i = 0; i < places; ++i) {
+    scale *= 10;
+  }
+  const bool negative = f.n < 0;
+  const std::int64_t n = negative ? -f.n : f.n;
+  const std::int64_t scaled = (2 * n * scale + f.d) / (2 * f.d);
+  std::string digits = std::to_string(scaled % scale);
+  digits.insert(0, static_cast<std::size_t>(places) - digits.size(), '0');
+  while (n * scale % f.d == 0 && !digits.empty() && digits.back() == '0') {
+    digits.pop_back();
+  }
+  return (negative && scaled != 0 ? "-" : "") + std::to_string(scaled / scale) +
+         (digits.empty() ? "" : "." + digits);
+}
+
+// Whether a decimal shows a digit other than 0 after its point.
+bool ShowsFraction(const std::string &text) {
+  const std::size_t point = text.find('.');
+  return point != std::string::npos && text.find_first_of("123456789", point) != std::string::npos;
+}
+
+// Two values as a student would read them: a whole number as it is, others with two decimals,
+// or with as many more as it takes to tell the two apart and to keep a value that is not whole
+// from looking whole.
+std::pair<std::string, std::string> Decimals(Fraction a, Fraction b) {
+  for (int places = 2;; ++places) {
+    const std::string x = Decimal(a, places);
+    const std::string y = Decimal(b, places);
+    const bool clear = (Whole(a) || ShowsFraction(x)) && (Whole(b) || ShowsFraction(y)) && x != y;
+    if (clear || places == 6) {
+      return {x, y};
+    }
+  }
+}
+
+// How far a point lies from the edge on its row, r / d of a column (0 < |r| < d): "a fifth of a
+// column left of the edge", "half a column right of the edge", "0.37 of a column left ...".
+std::string OffsetText(Fraction offset) {
+  const char *const ordinals[] = {"",      "",        "half",   "third", "quarter", "fifth",
+                                  "sixth", "seventh", "eighth", "ninth", "tenth"};
+  const char *const numbers[] = {"",     "",    "two",   "three", "four",
+                                 "five", "six", "seven", "eight", "nine"};
+  std::int64_t n = offset.n < 0 ? -offset.n : offset.n;
+  std::int64_t d = offset.d;
+  if (n == 0) {
+    return "on the edge";
+  }
+  const std::int64_t common = std::gcd(n, d);
+  n /= common;
+  d /= common;
+  std::string size;
+  if (d == 2) {
+    size = "half a column";
+  } else if (d <= 10) {
+    size = n == 1 ? std::string(d == 8 ? "an " : "a ") + ordinals[d]
+                  : std::string(numbers[n]) + " " + ordinals[d] + "s";
+    size += " of a column";
+  } else {
+    int places = 2;
+    while (!ShowsFraction(Decimal({n, d}, places))) {
+      ++places;
+    }
+    size = Decimal({n, d}, places) + " of a column";
+  }
+  return size + (offset.n < 0 ? " left of" : " right of") + " the edge";
 }
 
 } // namespace
@@ -99,9 +190,6 @@ std::string RowNote::Text() const {
   switch (fault) {
   case RowFault::EdgeLeftOut:
     return edge + " is left out, so this row does not meet it";
-  case RowFault::PairAlongRow:
-    return edge + ", shortened by a row, lies along this row: its crossing would divide by "
-                  "zero, so it is left out";
   case RowFault::VertexMetTwice:
     return "the vertex " + PointText(b) + " is met twice" + swap;
   case RowFault::LevelMetTwice:
@@ -110,6 +198,14 @@ std::string RowNote::Text() const {
   case RowFault::CrossingMoved:
     return edge + " crosses this row at " + std::to_string(is) + " instead of " +
            std::to_string(was);
+  case RowFault::StartOffEdge: {
+    const Fraction edgeThere = LineAt(a, b, start.y);
+    const Fraction offset{start.x * edgeThere.d - edgeThere.n, edgeThere.d};
+    const auto [line, own] = Decimals(LineAt(start, b, y), LineAt(a, b, y));
+    return "the pair starts at " + PointText(start) + ", " + OffsetText(offset) +
+           " on that row, and its line from there to " + PointText(b) + " meets row " +
+           std::to_string(y) + " at " + line + ", not at the edge's " + own;
+  }
   case RowFault::NoPartner:
     if (is == 1) {
       return "1 crossing: it has no partner, so nothing is painted on this row";
@@ -166,12 +262,9 @@ RuleComparison CompareFills(const RuleFill &base, const RuleFill &other) {
     for (std::size_t e = 0; e < other.edges.size(); ++e) {
       const RuleEdge &edge = other.edges[e];
       if (was.has[e] && is.has[e] && was.x[e] != is.x[e]) {
-        RowNote note = EdgeNote(RowFault::CrossingMoved, other, edge.vertex, edge.next);
-        note.was = was.x[e];
-        note.is = is.x[e];
-        difference.notes.push_back(note);
+        difference.notes.push_back(CrossingMovedOn(other, edge, y, was.x[e], is.x[e]));
       } else if (was.has[e] && !is.has[e]) {
-        difference.notes.push_back(MissedBy(other, e, y));
+        difference.notes.push_back(MissedBy(other, edge));
       } else if (!was.has[e] && is.has[e]) {
         difference.notes.push_back(MetOnlyBy(other, edge, y));
       }

@@ -7,15 +7,16 @@
 
 #include "fill/RuleFill.h"
 
-// The ways a row can differ, each with its sentence (A, B, V points, X, Y columns, N a count).
+// The ways a row can differ, each with its sentence (A, B, S, V points, X, Y columns, N a count).
 enum class RowFault {
   EdgeLeftOut,    // "the edge from A to B is left out, so this row does not meet it"
-  PairAlongRow,   // "the edge from A to B, shortened by a row, lies along this row: its crossing
-                  //  would divide by zero, so it is left out"
   VertexMetTwice, // "the vertex V is met twice, so the runs on this row swap inside and outside"
   LevelMetTwice,  // "the level edge from A to B is met at both ends, so the runs on this row
                   //  swap inside and outside"
   CrossingMoved,  // "the edge from A to B crosses this row at X instead of Y"
+  StartOffEdge,   // "the pair starts at S, a fifth of a column left of the edge on that row, and
+                  //  its line from there to B meets row 30 at 47.98, not at the edge's 48": a
+                  //  shortened start entered as a new point
   NoPartner,      // "N crossings: the last has no partner, so its run is not painted", and for
                   //  one: "1 crossing: it has no partner, so nothing is painted on this row"
   NoCrossing,     // "no crossings, so nothing is painted on this row"
@@ -25,10 +26,12 @@ enum class RowFault {
 
 struct RowNote {
   RowFault fault = RowFault::Other;
-  Vertex a; // the edge's or the level edge's ends; V is `b`
+  Vertex a; // the edge's or the level edge's ends, in edge-list order; V is `b`
   Vertex b;
-  int was = 0; // CrossingMoved: the column under the base
-  int is = 0;  // CrossingMoved: the column now; NoPartner: the number of crossings
+  int was = 0;  // CrossingMoved: the column under the base
+  int is = 0;   // CrossingMoved: the column now; NoPartner: the number of crossings
+  Vertex start; // StartOffEdge: the new point the pair starts at
+  int y = 0;    // StartOffEdge: the row
 
   std::string Text() const;
 };

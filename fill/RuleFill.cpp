@@ -14,6 +14,8 @@ std::string RuleName(FillRule rule) {
     return "Previous vertex only";
   case FillRule::NoShortening:
     return "No shortening";
+  case FillRule::ShortenedStartPoint:
+    return "Shortened start as a new point";
   }
   return "";
 }
@@ -90,9 +92,9 @@ std::string RuleCaseText(RuleCase rule) {
     return "level with the vertex before, the edge leaves downward: kept whole";
   case RuleCase::RisesFromLevel:
     return "level with the vertex before, the edge rises: left out";
-  case RuleCase::ClosingNoColumn:
-    return "the closing edge lies on the bottom row after an edge that comes down: its "
-           "shortened start would divide by zero, so it is left out";
+  case RuleCase::ClosingNoRow:
+    return "the closing edge lies on the bottom row after an edge that comes down: shortened by "
+           "that row it meets no row at all, so it is left out";
   }
   return "";
 }
@@ -103,8 +105,7 @@ std::string RuleEdge::Text() const {
 
 namespace {
 
-// How one edge enters the list: left out, whole, or from a shortened start one row past its
-// first vertex.
+// How one edge enters the list: left out, whole, or shortened, its first vertex's row left out.
 enum class Entry { LeftOut, Whole, Shortened };
 
 struct Decision {
@@ -159,11 +160,11 @@ Decision DecideClosing(FillRule rule, const Vertex *v, int s, int c, VertexCase 
   const Vertex &last = v[s + c - 1];
   const Entry entry = fillora == VertexCase::GoesDown ? Entry::Shortened : Entry::Whole;
   if (rule == FillRule::PreviousVertex) {
-    // Shortened where the outline comes down into the last vertex, whatever follows: on the
-    // bottom row the shortened start has no column. Kept whole after a level edge.
+    // Shortened where the outline comes down into the last vertex, whatever follows: along the
+    // bottom row that leaves the edge no row. Kept whole after a level edge.
     const Vertex &before = v[s + c - 2];
     if (last.y > before.y && last.y == first.y) {
-      return {RuleCase::ClosingNoColumn, Entry::LeftOut};
+      return {RuleCase::ClosingNoRow, Entry::LeftOut};
     }
     if (last.y == before.y && last.y != first.y) {
       return {RuleCase::LevelThenDown, Entry::Whole};
@@ -183,22 +184,29 @@ void BuildEdges(Fillora &copy, int index, FillChoice choice, RuleFill &fill) {
   const Vertex *v = copy.Vertices;
   int k = 0;
 
-  // The edge from position `vertex` to `next`; a shortened edge starts one row past its first
-  // vertex, toward the second, at the column of its line on that row. The closing edge's line
-  // is taken from the first vertex, as the store takes it.
+  // The edge from position `vertex` to `next`, as the store enters it: a shortened edge leaves
+  // its first vertex's row out. Shortened as a new point, the pair starts one row past the
+  // vertex, toward the next, at the column of the edge on that row; the closing edge's column
+  // is taken from the first vertex, as the store once took it.
   auto add = [&](int vertex, int next, EdgeRule rule, Decision decision, bool closing) {
     const Vertex &p = v[s + vertex];
     const Vertex &q = v[s + next];
     RuleEdge edge{vertex,  next, rule, decision.own, decision.entry != Entry::LeftOut,
                   closing, p,    q};
-    if (decision.entry == Entry::Shortened) {
+    Vertex first = p;
+    if (decision.entry == Entry::Shortened && choice.rule == FillRule::ShortenedStartPoint) {
       const int row = q.y > p.y ? p.y + 1 : p.y - 1;
       const int x = closing ? RoundedCrossingX(q, p, row, choice.rounding)
                             : RoundedCrossingX(p, q, row, choice.rounding);
       edge.from = {0, x, row};
+      edge.newPoint = true;
+      first = edge.from;
+    } else if (decision.entry == Entry::Shortened) {
+      edge.shortened = true;
+      first.tag = Fillora::ShortenedPair;
     }
     if (edge.entered) {
-      copy.Edges[k] = edge.from;
+      copy.Edges[k] = first;
       copy.Edges[k + 1] = edge.to;
       k += 2;
       fill.pairEdge.push_back(static_cast<int>(fill.edges.size()));
@@ -239,20 +247,15 @@ void ScanRows(Fillora &copy, FillChoice choice, RuleFill &fill) {
     for (int k = 0; k + 1 <= copy.EdgeLast; k += 2) {
       const Vertex &p = copy.Edges[k];
       const Vertex &q = copy.Edges[k + 1];
-      if (y < std::min(p.y, q.y) || y > std::max(p.y, q.y)) {
+      int top = 0;
+      int bottom = 0;
+      Fillora::PairRows(p, q, top, bottom);
+      if (y < top || y > bottom) {
         continue;
       }
-      if (p.y == q.y) {
-        // A pair along its row has no slope. The store takes its first point; the
-        // first-written rule has no answer and leaves it out.
-        if (choice.rule == FillRule::PreviousVertex) {
-          pairs.leftOut.push_back(k / 2);
-          continue;
-        }
-        copy.Crossings[n] = p.x;
-      } else {
-        copy.Crossings[n] = RoundedCrossingX(p, q, y, choice.rounding);
-      }
+      // A pair along its row, which a new point on its end's row makes, has no slope: the store
+      // takes its first point.
+      copy.Crossings[n] = p.y == q.y ? p.x : RoundedCrossingX(p, q, y, choice.rounding);
       pairs.pairs.push_back(k / 2);
       row.pairs.push_back(static_cast<unsigned char>(k / 2 + 1));
       ++n;

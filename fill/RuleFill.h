@@ -8,18 +8,25 @@
 //                         vertex before it is the nearest one not level with it.
 //   Previous vertex only  the first-written rule: only the vertex just before counts, level or
 //                         not. An edge that rises from the end of a level edge is left out, and
-//                         where a crossing would divide by zero (a pair that lies along its row,
-//                         or the closing edge's shortened start on the bottom row) the pair is
-//                         left out.
+//                         so is a closing edge along the bottom row after an edge that comes
+//                         down, which shortening would leave no row.
 //   No shortening         every edge that is not level is entered whole, so a vertex where the
 //                         outline passes straight through is met twice.
+//   Shortened start as a new point
+//                         Fillora's rule, but a shortened edge is entered as a pair of points of
+//                         its own: its crossing one row past the vertex, rounded to a column,
+//                         then its end vertex. Every crossing after is taken on the line from
+//                         that rounded start, which can lie up to a column off the edge.
+// Under the other rules a shortened edge is the edge itself with its vertex's row left out, and
+// every crossing lies on an edge's own line p, q (for the closing edge: the last vertex, then
+// the first).
 // Roundings of a crossing p.x + (y - p.y)(q.x - p.x) / (q.y - p.y):
 //   Toward the edge's first point  the quotient truncated toward zero, that is toward p.x.
 //   To the nearest column          the nearer whole column; a crossing halfway between two
 //                                  columns goes to the larger one, so that an edge crosses a row
 //                                  at the same column whichever of its ends comes first.
-// The rounding is used wherever the fill computes a column: for the shortened start of an edge
-// and for every crossing.
+// The rounding is used wherever the fill computes a column: for every crossing, and for the
+// new point of a shortened start.
 #pragma once
 
 #include <optional>
@@ -29,7 +36,7 @@
 #include "fill/FillTrace.h"
 #include "store/Fillora.h"
 
-enum class FillRule { Fillora, PreviousVertex, NoShortening };
+enum class FillRule { Fillora, PreviousVertex, NoShortening, ShortenedStartPoint };
 enum class CrossingRounding { TowardFirstPoint, Nearest };
 
 struct FillChoice {
@@ -44,11 +51,11 @@ inline bool operator!=(FillChoice a, FillChoice b) { return !(a == b); }
 
 // The choices in the order they are offered, the default first.
 constexpr FillRule FillRules[] = {FillRule::Fillora, FillRule::PreviousVertex,
-                                  FillRule::NoShortening};
+                                  FillRule::NoShortening, FillRule::ShortenedStartPoint};
 constexpr CrossingRounding CrossingRoundings[] = {CrossingRounding::TowardFirstPoint,
                                                   CrossingRounding::Nearest};
 
-// "Fillora's rule", "Previous vertex only", "No shortening".
+// "Fillora's rule", "Previous vertex only", "No shortening", "Shortened start as a new point".
 std::string RuleName(FillRule rule);
 // "Toward the edge's first point", "To the nearest column".
 std::string RoundingName(CrossingRounding rounding);
@@ -65,12 +72,12 @@ int RoundedCrossingX(const Vertex &p, const Vertex &q, int y, CrossingRounding r
 // The cases that only the other rules give. Every other edge they decide as Fillora's rule does,
 // and it takes the case the fill records for it (EdgeRule, with its words).
 enum class RuleCase {
-  Shared,          // decided as under Fillora's rule
-  PassesDown,      // the outline goes down through the vertex: whole (no shortening)
-  PassesUp,        // the outline goes up through the vertex: whole (no shortening)
-  LevelThenDown,   // level with the vertex before, leaves downward: whole (previous vertex)
-  RisesFromLevel,  // level with the vertex before, rises: left out (previous vertex)
-  ClosingNoColumn, // the closing edge's shortened start would divide by zero: left out
+  Shared,         // decided as under Fillora's rule
+  PassesDown,     // the outline goes down through the vertex: whole (no shortening)
+  PassesUp,       // the outline goes up through the vertex: whole (no shortening)
+  LevelThenDown,  // level with the vertex before, leaves downward: whole (previous vertex)
+  RisesFromLevel, // level with the vertex before, rises: left out (previous vertex)
+  ClosingNoRow,   // the closing edge, along the bottom row, shortened by its only row: left out
 };
 
 // The words of a case only the other rules give; empty for Shared.
@@ -85,8 +92,10 @@ struct RuleEdge {
   RuleCase own = RuleCase::Shared;
   bool entered = true; // false: the edge was left out, `from` and `to` are its vertices
   bool closing = false;
-  Vertex from; // the pair as entered: `from` is the shortened start where the rule shortens
+  Vertex from; // the pair as entered: the edge's own vertices, or a new point and the end vertex
   Vertex to;
+  bool shortened = false; // the pair leaves the row of `from` out
+  bool newPoint = false;  // `from` is a new point one row past the vertex, which is not left out
 
   // The edge's case under its rule, as a student would read it.
   std::string Text() const;
@@ -94,8 +103,7 @@ struct RuleEdge {
 
 // Beside each scanned row: where its crossings came from.
 struct RuleRow {
-  TraceList<int, Fillora::MaxCrossings> pairs;   // the pair of each crossing found, from 0
-  TraceList<int, Fillora::MaxCrossings> leftOut; // pairs that lie along this row, left out
+  TraceList<int, Fillora::MaxCrossings> pairs; // the pair of each crossing found, from 0
 };
 
 // A fill worked under a choice. `polygon` holds what the fill's trace records for the polygon

@@ -198,13 +198,58 @@ QString Joined(const std::vector<int> &values) {
   return parts.isEmpty() ? QString("none") : parts.join(", ");
 }
 
-// Each crossing with the pair of the edge list behind it.
-QString CrossingsText(const TraceRow &row) {
+// The entered edge behind pair `pair` of the edge list, numbered from 1.
+const TraceEdge &PairEdge(const TracePolygon &polygon, int pair) {
+  for (const TraceEdge &e : polygon.edges) {
+    if (e.entered && --pair == 0) {
+      return e;
+    }
+  }
+  return polygon.edges.back();
+}
+
+QString Point(const Vertex &v) { return QString::fromStdString(PointText(v)); }
+
+// Each crossing with the pair of the edge list behind it and that edge's own vertices, from
+// which the crossing is worked.
+QString CrossingsText(const TracePolygon &polygon, const TraceRow &row) {
   QStringList parts;
   for (std::size_t i = 0; i < row.found.size(); ++i) {
-    parts << QString("%1 (pair %2)").arg(row.found[i]).arg(static_cast<int>(row.pairs[i]));
+    const TraceEdge &e = PairEdge(polygon, row.pairs[i]);
+    parts << QString("%1 (pair %2: %3 to %4)")
+                 .arg(row.found[i])
+                 .arg(static_cast<int>(row.pairs[i]))
+                 .arg(Point(e.from), Point(e.to));
   }
   return parts.isEmpty() ? QString("none") : parts.join(", ");
+}
+
+// Each crossing worked by the crossing formula on its edge's own vertices, a line each:
+// "pair 2: 30 + (30 - 120)(50 - 30) / (20 - 120) = 30 + 18 = 48".
+QString CrossingsWorked(const TracePolygon &polygon, const TraceRow &row) {
+  QStringList lines;
+  for (std::size_t i = 0; i < row.found.size(); ++i) {
+    const TraceEdge &e = PairEdge(polygon, row.pairs[i]);
+    const Vertex &p = e.from;
+    const Vertex &q = e.to;
+    QString line = QString("pair %1: ").arg(static_cast<int>(row.pairs[i]));
+    if (p.y == q.y) {
+      line += QString("level, at its first point's column, %1").arg(p.x);
+    } else {
+      const int quotient = ((row.y - p.y) * (q.x - p.x)) / (q.y - p.y);
+      line += QString("%1 + (%2 - %3)(%4 - %1) / (%5 - %3) = %1 %6 %7 = %8")
+                  .arg(p.x)
+                  .arg(row.y)
+                  .arg(p.y)
+                  .arg(q.x)
+                  .arg(q.y)
+                  .arg(quotient < 0 ? "-" : "+")
+                  .arg(std::abs(quotient))
+                  .arg(row.found[i]);
+    }
+    lines << line;
+  }
+  return lines.join("\n");
 }
 
 QString RunsText(const std::vector<TraceRun> &runs) {
@@ -492,9 +537,8 @@ ScanView::ScanView(TImage *image) : image_(image), exercise_(std::random_device{
     box->setFocusPolicy(Qt::NoFocus);
     box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   }
-  paint_ = Button("Paint with this rule", this);
   for (QWidget *w :
-       std::initializer_list<QWidget *>{ruleCaption, rules_, roundingCaption, roundings_, paint_}) {
+       std::initializer_list<QWidget *>{ruleCaption, rules_, roundingCaption, roundings_}) {
     rules->addWidget(w);
   }
   rules->addStretch(1);
@@ -510,7 +554,10 @@ ScanView::ScanView(TImage *image) : image_(image), exercise_(std::random_device{
   copy_ = Button("Copy", this);
   saveTrace_ = Button("Save trace…", this);
   savePicture_ = Button("Save picture…", this);
+  // Under the rule and the rounding, which leave it no room beside them on a small screen.
+  paint_ = Button("Paint with this rule", this);
   more->addWidget(zoom_);
+  more->addWidget(paint_);
   more->addStretch(1);
   for (QPushButton *b : {copy_, saveTrace_, savePicture_}) {
     more->addWidget(b);
@@ -706,7 +753,7 @@ void ScanView::FillEdgeTable() {
     // outline's edges, vertex to vertex.
     const QString cells[] = {
         tableHidesCases_ ? "" : number,
-        QString::fromStdString(PointText(tableHidesCases_ ? start : e.from)),
+        QString::fromStdString(PointText(tableHidesCases_ ? start : e.Start())),
         QString::fromStdString(
             PointText(tableHidesCases_ ? p->rotated[static_cast<std::size_t>(e.next)] : e.to)),
         tableHidesCases_ ? vertex + (e.closing ? ", closing edge" : "") + ": shown after Check"
@@ -767,7 +814,8 @@ void ScanView::UpdateRow() {
         QString("Row %1 (rows %2 to %3)").arg(row_).arg(p->ymin + 1).arg(p->ymax - 1));
     found_->setText(
         QString(Comparing() ? "Fillora's rule, crossings as found: " : "Crossings as found: ") +
-        CrossingsText(*row));
+        CrossingsText(*p, *row));
+    found_->setToolTip(CrossingsWorked(*p, *row));
     sorted_->setText(row->found.size() > 2 ? "Sorted: " + Joined(row->sorted)
                                            : "Two or fewer crossings: not sorted");
     runs_->setText("Runs painted: " + RunsText(row->runs));
@@ -781,6 +829,7 @@ void ScanView::UpdateRow() {
                                                .arg(p->ymax - 1)
                                                .arg(row_ <= p->ymin ? "top" : "bottom"));
     found_->clear();
+    found_->setToolTip(QString());
     sorted_->clear();
     runs_->clear();
   }
@@ -798,8 +847,7 @@ void ScanView::UpdateRow() {
   if (p) {
     for (std::size_t i = 0; i < p->edges.size(); ++i) {
       const TraceEdge &e = p->edges[i];
-      const bool meets = !tableHidesCases_ && e.entered && std::min(e.from.y, e.to.y) <= row_ &&
-                         row_ <= std::max(e.from.y, e.to.y);
+      const bool meets = !tableHidesCases_ && e.Meets(row_);
       for (int c = 0; c < edges_->columnCount(); ++c) {
         if (QTableWidgetItem *item = edges_->item(static_cast<int>(i), c)) {
           item->setBackground(meets ? QColor(255, 236, 170) : QColor(Qt::transparent));

@@ -86,8 +86,12 @@ public:
   // With `lastOpen`, the vertex table's last polygon is still being entered and is drawn open.
   void RedrawOutlines(bool lastOpen = false);
 
-  // The edge list.
+  // The edge list; fill/EdgeList.cpp, where it is built, says what its pairs hold and how
+  // ShortenedPair marks them.
+  static constexpr int ShortenedPair = -2;
   static int CrossingX(const Vertex &p, const Vertex &q, int y);
+  // The rows the pair from p to q meets, from `top` down to `bottom`.
+  static void PairRows(const Vertex &p, const Vertex &q, int &top, int &bottom);
   void RotateToStart(int index);
   void BuildEdgeList(int index);
   // Debug check of the edge list just built for polygon `index` (asserts; nothing with NDEBUG).

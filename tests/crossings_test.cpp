@@ -1,8 +1,8 @@
 // The row scan steps each pair's crossing from row to row instead of working the crossing formula
 // on every row, and sorts them with passes laid out for the count. On every row of generated
-// polygons, the crossings it finds must be the formula's, and the picture must be the one the
-// plain algorithm paints: every pair tested on every row, the formula for each crossing, a
-// selection sort through a buffer, one run a pair drawn pixel by pixel.
+// polygons, the crossings it finds must be the formula's on each edge's own two vertices, and the
+// picture must be the one the plain algorithm paints: every pair tested on every row, the formula
+// for each crossing, a selection sort through a buffer, one run a pair drawn pixel by pixel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,7 +29,7 @@ std::string Text(const Points &points) {
 }
 
 // Each kind stresses a part of the stepping: quotients above one, negative slopes, pairs of one
-// row (a shortened start on its end's row), level pairs, the longest edges the area holds.
+// row (an edge shortened to its end's row), level pairs, the longest edges the area holds.
 enum Kind { Anywhere, Steep, Shallow, Tiny, Rectilinear, FewRows, Borders, Kinds };
 const char *const kKindNames[Kinds] = {"anywhere",    "steep",    "shallow", "tiny",
                                        "rectilinear", "few rows", "borders"};
@@ -90,13 +90,36 @@ struct Drawn {
   }
 };
 
-// The crossings of row y in edge-list order, each worked out by the formula.
+// Whether each pair of the edge list is an edge of the polygon: two vertices one after the
+// other in its rotated order, the closing edge from the last to the first.
+bool PairsAreEdges(const Fillora &store, const PolygonEntry &e) {
+  const Vertex *v = store.Vertices + e.start;
+  for (int k = 0; k + 1 <= store.EdgeLast; k += 2) {
+    const Vertex &p = store.Edges[k];
+    const Vertex &q = store.Edges[k + 1];
+    bool edge = false;
+    for (int i = 0; i < e.count && !edge; ++i) {
+      const Vertex &a = v[i];
+      const Vertex &b = v[(i + 1) % e.count];
+      edge = a.x == p.x && a.y == p.y && b.x == q.x && b.y == q.y;
+    }
+    if (!edge) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The crossings of row y in edge-list order, each worked out by the formula on its edge's two
+// vertices. An edge meets the rows between them, but for the first vertex's own where the pair
+// is shortened.
 std::vector<int> FormulaCrossings(const Fillora &store, int y) {
   std::vector<int> found;
   for (int k = 0; k + 1 <= store.EdgeLast; k += 2) {
     const Vertex &p = store.Edges[k];
     const Vertex &q = store.Edges[k + 1];
-    if (std::min(p.y, q.y) <= y && y <= std::max(p.y, q.y)) {
+    const bool leftOut = p.tag == Fillora::ShortenedPair && y == p.y;
+    if (!leftOut && std::min(p.y, q.y) <= y && y <= std::max(p.y, q.y)) {
       found.push_back(Fillora::CrossingX(p, q, y));
     }
   }
@@ -141,6 +164,7 @@ TEST(Crossings, SteppedCrossingsAreTheFormulasOnEveryRow) {
     const PolygonEntry &e = f.store.PolygonTable[0];
     const TracePolygon &traced = f.trace.polygons.at(0);
     ASSERT_EQ(traced.rows.size(), static_cast<std::size_t>(std::max(e.ymax - e.ymin - 1, 0)));
+    ASSERT_TRUE(PairsAreEdges(f.store, e)) << kKindNames[kind] << " " << Text(polygon);
     for (const TraceRow &row : traced.rows) {
       ASSERT_EQ(std::vector<int>(row.found), FormulaCrossings(f.store, row.y))
           << kKindNames[kind] << " " << Text(polygon) << "row " << row.y;

@@ -328,11 +328,14 @@ TEST_P(EdgeRuleTest, TheWordsHoldForARealPolygon) {
   const Vertex &v = p.rotated.at(c.vertex);
   EXPECT_EQ(edge->entered, c.entry != Entry::LeftOut);
   if (c.entry != Entry::LeftOut) {
+    // The pair is the edge's own; shortened, it leaves the vertex's row out and starts on the
+    // next.
     const int row = c.entry == Entry::Below ? v.y + 1 : c.entry == Entry::Above ? v.y - 1 : v.y;
-    EXPECT_EQ(edge->from.y, row);
-    if (c.entry == Entry::Whole) {
-      EXPECT_EQ(edge->from.x, v.x);
-    }
+    EXPECT_EQ(edge->from.x, v.x);
+    EXPECT_EQ(edge->from.y, v.y);
+    EXPECT_EQ(edge->shortened, c.entry != Entry::Whole);
+    EXPECT_EQ(edge->Start().y, row);
+    EXPECT_EQ(edge->Meets(v.y), c.entry == Entry::Whole);
   }
 
   const auto row =

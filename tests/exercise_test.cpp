@@ -101,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"quadrilateral_right",
                 &kQuadrilateral,
                 40,
-                {100, 45},
-                {{45, true}, {100, true}},
+                {100, 46},
+                {{46, true}, {100, true}},
                 {},
                 true,
                 "Right: both crossings marked.",
@@ -110,9 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"quadrilateral_one_column_off",
                 &kQuadrilateral,
                 40,
-                {44, 100},
-                {{44, false}, {100, true}},
-                {45},
+                {45, 100},
+                {{45, false}, {100, true}},
+                {46},
                 false,
                 "Wrong: 1 of 2 marks right, 1 crossing missed.",
                 "Row 40 meets 2 pairs (2, 3): 2 crossings, 1 run."},
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                 100,
                 {},
                 {},
-                {33, 140},
+                {34, 140},
                 false,
                 "Wrong: no marks, 2 crossings missed.",
                 "Row 100 meets 2 pairs (2, 4): 2 crossings, 1 run."},
@@ -138,8 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"quadrilateral_closing_vertex",
                 &kQuadrilateral,
                 60,
-                {41, 150},
-                {{41, true}, {150, true}},
+                {42, 150},
+                {{42, true}, {150, true}},
                 {},
                 true,
                 "Right: both crossings marked.",
@@ -321,7 +321,7 @@ TEST(Exercise, RuleCheckShowsTheRowsAroundTheVertex) {
        1,
        {{30}, {30}, {32}},
        "V1 (30, 120): {GoesUp} The row meets the outline once at V1 (30, 120).",
-       {"Row 119: crossings 30 135, runs 30..134; the edges at V1 meet it once, at 30.",
+       {"Row 119: crossings 30 136, runs 30..135; the edges at V1 meet it once, at 30.",
         "Row 120: crossings 30 135, runs 30..134; the edges at V1 meet it once, at 30.",
         "Row 121: crossings 32 135, runs 32..134; the edges at V1 meet it once, at 32."}},
       {"bottom of the notch",
@@ -683,7 +683,7 @@ TEST(Exercise, ScoreCountsCheckedQuestionsAndResultsListEveryAnswer) {
   EXPECT_EQ(exercise.ResultsText(),
             "question\tpolygon\tkind\trow\tvertex\tanswer\tright_answer\tresult\n"
             "1\t1\tcrossings\t120\t\t30 135\t30 135\tright\n"
-            "2\t1\tcrossings\t40\t\t45\t45 100\twrong\n"
+            "2\t1\tcrossings\t40\t\t45\t46 100\twrong\n"
             "3\t1\trule\t120\tV1 (30, 120)\t" +
                 up + "\t" + up +
                 "\tright\n"

@@ -37,9 +37,9 @@ private slots:
   void fillPaintsTheRowsAndDrawsTheOutlineOnTop() {
     DrawPolygon(kQuadrilateral);
     Press(Form1->Button1);
-    // Row 100 is painted from 33 to 139; the black outline then covers column 34, where the
-    // outline's own line passes, leaving the truncated crossing's column 33 grey outside it.
-    QCOMPARE(Runs(100, clGray), (Runs_t{{33, 33}, {35, 139}}));
+    // Row 100 is painted from 34, where the edge from (30, 120) to (50, 20) crosses it, to 139;
+    // the black outline then covers column 34, where its line passes: no grey outside it.
+    QCOMPARE(Runs(100, clGray), (Runs_t{{35, 139}}));
     QCOMPARE(Runs(150, clGray), (Runs_t{{76, 126}}));
     QCOMPARE(Pixel(34, 100), clBlack);
     QCOMPARE(Pixel(140, 100), clBlack);
@@ -78,7 +78,7 @@ private slots:
     Press(Form1->Objekt);
     Press(Form1->Button1);
     QCOMPARE(Runs(350, clGray), (Runs_t{{301, 399}}));
-    QCOMPARE(Runs(100, clGray), (Runs_t{{33, 33}, {35, 139}}));
+    QCOMPARE(Runs(100, clGray), (Runs_t{{35, 139}}));
   }
 
   void fillUsesTheChosenColour() {
@@ -95,7 +95,7 @@ private slots:
     Click(30, 120);
     Press(Form1->Button1);
     QVERIFY(StartNewPolygon);
-    QCOMPARE(Runs(100, clGray), (Runs_t{{33, 33}, {35, 139}}));
+    QCOMPARE(Runs(100, clGray), (Runs_t{{35, 139}}));
     QCOMPARE(Pixel(40, 70), clBlack); // the closing edge from (30, 120) to (50, 20)
     Click(500, 400);
     QCOMPARE(Drawing->VertexCount, 7);

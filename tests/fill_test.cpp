@@ -62,6 +62,17 @@ struct Drawing {
     return points;
   }
 
+  // The pairs of the edge list marked shortened, numbered from 0.
+  std::vector<int> ShortenedPairs() const {
+    std::vector<int> pairs;
+    for (int k = 0; k <= store.EdgeLast; k += 2) {
+      if (store.Edges[k].tag == Fillora::ShortenedPair) {
+        pairs.push_back(k / 2);
+      }
+    }
+    return pairs;
+  }
+
   Points PolygonPoints(int index) const {
     Points points;
     const PolygonEntry &e = store.PolygonTable[index];
@@ -98,7 +109,8 @@ struct EdgeCase {
   const char *name;
   Points entered;
   Points rotated;
-  Points edges;
+  Points edges;               // each pair its edge's own vertices
+  std::vector<int> shortened; // the pairs that leave their first vertex's row out, from 0
   // The rule's case for each edge of the rotated outline, from its first vertex; closing edge last.
   std::vector<EdgeRule> rules;
   std::vector<std::pair<int, std::vector<int>>> rowsFound; // row, crossings in the order found
@@ -118,20 +130,26 @@ TEST_P(EdgeListTest, RotatesBuildsAndCrosses) {
   d.Fill(0);
   EXPECT_EQ(Text(d.PolygonPoints(0)), Text(c.rotated));
   EXPECT_EQ(Text(d.EdgeList()), Text(c.edges));
+  EXPECT_EQ(d.ShortenedPairs(), c.shortened);
   ASSERT_EQ(trace.polygons.size(), 1u);
   const TracePolygon &p = trace.polygons[0];
 
   std::vector<EdgeRule> rules;
   Points entered;
+  std::vector<int> shortened;
   for (const TraceEdge &edge : p.edges) {
     rules.push_back(edge.rule);
     if (edge.entered) {
+      if (edge.shortened) {
+        shortened.push_back(static_cast<int>(entered.size() / 2));
+      }
       entered.push_back({edge.from.x, edge.from.y});
       entered.push_back({edge.to.x, edge.to.y});
     }
   }
   EXPECT_EQ(rules, c.rules);
   EXPECT_EQ(Text(entered), Text(c.edges)) << "the trace's entered edges are the edge list";
+  EXPECT_EQ(shortened, c.shortened) << "the trace's shortened edges are the list's";
   ASSERT_FALSE(p.edges.empty());
   EXPECT_TRUE(p.edges.back().closing);
 
@@ -147,47 +165,56 @@ using R = EdgeRule;
 INSTANTIATE_TEST_SUITE_P(
     Fill, EdgeListTest,
     testing::Values(
+        // Row 40 meets the edge from (30, 120) to (50, 20) at 30 + (-80)(20) / (-100) = 46 and
+        // row 100 the closing edge from (150, 60) at 150 + (40)(-30) / 120 = 140.
         EdgeCase{"quadrilateral",
                  {{50, 20}, {150, 60}, {120, 180}, {30, 120}},
                  {{120, 180}, {30, 120}, {50, 20}, {150, 60}},
                  {{120, 180},
                   {30, 120},
-                  {30, 119},
+                  {30, 120},
                   {50, 20},
                   {50, 20},
                   {150, 60},
-                  {149, 61},
+                  {150, 60},
                   {120, 180}},
+                 {1, 3},
                  {R::First, R::GoesUp, R::HighestTop, R::GoesDown},
-                 {{40, {45, 100}}, {100, {33, 140}}, {120, {30, 135}}, {150, {75, 128}}}},
+                 {{40, {46, 100}}, {100, {34, 140}}, {120, {30, 135}}, {150, {75, 128}}}},
+        // Row 43 meets the edge from (60, 40) to (40, 55) at 60 + (3)(-20) / 15 = 56.
         EdgeCase{"pentagon_with_level_top",
                  {{10, 60}, {10, 10}, {40, 10}, {60, 40}, {40, 55}},
                  {{10, 60}, {10, 10}, {40, 10}, {60, 40}, {40, 55}},
-                 {{10, 60}, {10, 10}, {40, 10}, {60, 40}, {59, 41}, {40, 55}, {34, 56}, {10, 60}},
+                 {{10, 60}, {10, 10}, {40, 10}, {60, 40}, {60, 40}, {40, 55}, {40, 55}, {10, 60}},
+                 {2, 3},
                  {R::First, R::LevelTop, R::LevelTopEnd, R::GoesDown, R::GoesDown},
-                 {{11, {10, 40}}, {40, {10, 60}}}},
+                 {{11, {10, 40}}, {40, {10, 60}}, {41, {10, 59}}, {43, {10, 56}}}},
         EdgeCase{"flat_bottomed_triangle",
                  {{100, 50}, {40, 150}, {160, 150}},
                  {{40, 150}, {160, 150}, {100, 50}},
                  {{40, 150}, {160, 150}, {160, 150}, {100, 50}, {100, 50}, {40, 150}},
+                 {},
                  {R::FirstLevel, R::LevelBefore, R::HighestTop},
                  {{51, {101, 100}}, {100, {130, 70}}, {149, {160, 41}}}},
         EdgeCase{"rectangle_clockwise",
                  {{10, 10}, {100, 10}, {100, 80}, {10, 80}},
                  {{10, 80}, {10, 10}, {100, 10}, {100, 80}},
                  {{10, 80}, {10, 10}, {100, 10}, {100, 80}, {100, 80}, {10, 80}},
+                 {},
                  {R::First, R::LevelTop, R::LevelTopEnd, R::ClosingLevel},
                  {{11, {10, 100}}, {79, {10, 100}}}},
         EdgeCase{"rectangle_anticlockwise",
                  {{10, 10}, {10, 80}, {100, 80}, {100, 10}},
                  {{10, 80}, {100, 80}, {100, 10}, {10, 10}},
                  {{10, 80}, {100, 80}, {100, 80}, {100, 10}, {10, 10}, {10, 80}},
+                 {},
                  {R::FirstLevel, R::LevelBefore, R::LevelTop, R::LevelTopEnd},
                  {{11, {100, 10}}, {79, {100, 10}}}},
         EdgeCase{"closed_by_clicking_the_first_point_again",
                  {{100, 100}, {200, 100}, {150, 200}, {100, 100}},
                  {{150, 200}, {100, 100}, {100, 100}, {200, 100}},
                  {{150, 200}, {100, 100}, {200, 100}, {150, 200}},
+                 {},
                  {R::First, R::Repeated, R::LevelTop, R::LevelTopEnd},
                  {{101, {101, 200}}, {150, {125, 175}}}}),
     [](const testing::TestParamInfo<EdgeCase> &row) { return std::string(row.param.name); });
@@ -221,11 +248,18 @@ TEST_P(RowScanTest, PaintsTheRuns) {
 INSTANTIATE_TEST_SUITE_P(
     Fill, RowScanTest,
     testing::Values(
+        // Row 30 from 48, where the edge from (30, 120) to (50, 20) passes exactly, to 74; row
+        // 139 up to the closing edge's 150 + (79)(-30) / 120 = 150 - 19 = 131.
         RowCase{"quadrilateral",
                 {{50, 20}, {150, 60}, {120, 180}, {30, 120}},
                 21,
                 179,
-                {{40, {{45, 99}}}, {100, {{33, 139}}}, {120, {{30, 134}}}, {150, {{75, 127}}}}},
+                {{30, {{48, 74}}},
+                 {40, {{46, 99}}},
+                 {100, {{34, 139}}},
+                 {120, {{30, 134}}},
+                 {139, {{59, 130}}},
+                 {150, {{75, 127}}}}},
         RowCase{"pentagon",
                 {{10, 60}, {10, 10}, {40, 10}, {60, 40}, {40, 55}},
                 11,
@@ -371,47 +405,55 @@ TEST_P(EdgeListCheckDeathTest, RefusesTheBrokenList) {
       c.message);
 }
 
-// The quadrilateral's list: (120, 180), (30, 120) | (30, 119), (50, 20) | (50, 20), (150, 60) |
-// (149, 61), (120, 180).
+// The quadrilateral's list: (120, 180), (30, 120) | (30, 120), (50, 20) | (50, 20), (150, 60) |
+// (150, 60), (120, 180), its second and last pairs shortened.
+constexpr int kShortened = Fillora::ShortenedPair;
 INSTANTIATE_TEST_SUITE_P(
     Fill, EdgeListCheckDeathTest,
-    testing::Values(BrokenList{"first_edge_shortened", kQuadrilateral,
-                               [](Fillora &f) { f.Edges[0].y = 179; },
-                               "first edge is entered whole"},
-                    BrokenList{"shortened_start_two_rows_past_its_vertex", kQuadrilateral,
-                               [](Fillora &f) { f.Edges[2].y = 118; }, "one row past its vertex"},
-                    BrokenList{"shortened_start_behind_its_vertex", kQuadrilateral,
-                               [](Fillora &f) { f.Edges[2].y = 121; }, "one row past its vertex"},
-                    BrokenList{"shortened_start_off_its_edge", kQuadrilateral,
-                               [](Fillora &f) { f.Edges[2].x = 29; }, "one row past its vertex"},
-                    BrokenList{"inner_pair_ending_beside_its_vertex", kQuadrilateral,
-                               [](Fillora &f) { f.Edges[3].x = 51; },
-                               "ends at its edge's end vertex"},
-                    BrokenList{"closing_edge_shortened_upward", kQuadrilateral,
-                               [](Fillora &f) {
-                                 f.Edges[6] = {0, 150, 59};
-                               },
-                               "one row below the last vertex"},
-                    BrokenList{"closing_edge_ending_elsewhere", kQuadrilateral,
-                               [](Fillora &f) { f.Edges[7].x = 121; }, "ends at the first vertex"},
-                    BrokenList{"a_level_edge_entered",
-                               {{10, 60}, {10, 10}, {40, 10}, {60, 40}, {40, 55}},
-                               [](Fillora &f) {
-                                 for (int k = 7; k >= 2; --k) {
-                                   f.Edges[k + 2] = f.Edges[k];
-                                 }
-                                 f.Edges[2] = {0, 10, 10};
-                                 f.Edges[3] = {0, 40, 10};
-                                 f.EdgeLast = 9;
-                               },
-                               "one pair for each edge but the inner level ones"},
-                    BrokenList{"half_a_pair", kQuadrilateral, [](Fillora &f) { f.EdgeLast = 6; },
-                               "whole pairs"},
-                    // What a press outside the drawing area could once store.
-                    BrokenList{"a_vertex_off_the_area",
-                               {{50, 20}, {700, 60}, {120, 180}, {30, 120}},
-                               nullptr,
-                               "lies on the drawing area"}),
+    testing::Values(
+        BrokenList{"first_edge_shortened", kQuadrilateral,
+                   [](Fillora &f) { f.Edges[0].tag = kShortened; }, "first edge is entered whole"},
+        BrokenList{"first_edge_from_elsewhere", kQuadrilateral,
+                   [](Fillora &f) { f.Edges[0].y = 179; }, "first edge is entered whole"},
+        // The shortened start as a pair's own point, as the list once had it.
+        BrokenList{"inner_pair_from_a_new_point", kQuadrilateral,
+                   [](Fillora &f) {
+                     f.Edges[2] = {kShortened, 30, 119};
+                   },
+                   "starts at its edge's first vertex"},
+        BrokenList{"closing_edge_from_a_new_point", kQuadrilateral,
+                   [](Fillora &f) {
+                     f.Edges[6] = {kShortened, 149, 61};
+                   },
+                   "closing edge starts at the last vertex"},
+        BrokenList{"inner_pair_ending_beside_its_vertex", kQuadrilateral,
+                   [](Fillora &f) { f.Edges[3].x = 51; }, "ends at its edge's end vertex"},
+        BrokenList{"mark_on_the_end_vertex", kQuadrilateral,
+                   [](Fillora &f) { f.Edges[3].tag = kShortened; }, "marked on its first point"},
+        BrokenList{"level_closing_edge_shortened",
+                   {{10, 10}, {100, 10}, {100, 80}, {10, 80}},
+                   [](Fillora &f) { f.Edges[f.EdgeLast - 1].tag = kShortened; },
+                   "goes down from the last vertex"},
+        BrokenList{"closing_edge_ending_elsewhere", kQuadrilateral,
+                   [](Fillora &f) { f.Edges[7].x = 121; }, "ends at the first vertex"},
+        BrokenList{"a_level_edge_entered",
+                   {{10, 60}, {10, 10}, {40, 10}, {60, 40}, {40, 55}},
+                   [](Fillora &f) {
+                     for (int k = 7; k >= 2; --k) {
+                       f.Edges[k + 2] = f.Edges[k];
+                     }
+                     f.Edges[2] = {0, 10, 10};
+                     f.Edges[3] = {0, 40, 10};
+                     f.EdgeLast = 9;
+                   },
+                   "one pair for each edge but the inner level ones"},
+        BrokenList{"half_a_pair", kQuadrilateral, [](Fillora &f) { f.EdgeLast = 6; },
+                   "whole pairs"},
+        // What a press outside the drawing area could once store.
+        BrokenList{"a_vertex_off_the_area",
+                   {{50, 20}, {700, 60}, {120, 180}, {30, 120}},
+                   nullptr,
+                   "lies on the drawing area"}),
     [](const testing::TestParamInfo<BrokenList> &row) { return std::string(row.param.name); });
 
 #endif // NDEBUG
@@ -420,9 +462,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A plain model of the fill, written straight from the rule, to compare the scan's crossings with
 // on every row: the polygon started at the leftmost of its lowest vertices (the first of them),
-// its edges entered in order, each pair tested against every row.
+// its edges entered in order, each pair tested against every row. A shortened edge is the edge
+// itself without its first vertex's row.
 struct Pair {
   Point from, to;
+  bool shortened = false;
 };
 
 int ModelCrossing(const Point &p, const Point &q, int y) {
@@ -463,21 +507,13 @@ std::vector<Pair> ModelEdgeList(const Points &polygon) {
     }
     int a = 0;
     const bool before = rowBefore(i, a);
-    Point from = v[i];
-    if (before && a < b && b < d) { // on the way down: start a row lower
-      from = {ModelCrossing(v[i], v[i + 1], b + 1), b + 1};
-    } else if (before && a > b && b > d) { // on the way up: start a row higher
-      from = {ModelCrossing(v[i], v[i + 1], b - 1), b - 1};
-    }
-    pairs.push_back({from, v[i + 1]});
+    // On the way down or up through the vertex, its row is left to the edge coming in.
+    pairs.push_back({v[i], v[i + 1], before && ((a < b && b < d) || (a > b && b > d))});
   }
   const Point &last = v[n - 1];
   int a = 0;
-  Point from = last;
-  if (rowBefore(n - 1, a) && a < last.second && last.second < v[0].second) {
-    from = {ModelCrossing(v[0], last, last.second + 1), last.second + 1};
-  }
-  pairs.push_back({from, v[0]});
+  pairs.push_back(
+      {last, v[0], rowBefore(n - 1, a) && a < last.second && last.second < v[0].second});
   return pairs;
 }
 
@@ -485,6 +521,9 @@ std::vector<Pair> ModelEdgeList(const Points &polygon) {
 std::vector<int> ModelCrossings(const std::vector<Pair> &pairs, int y) {
   std::vector<int> xs;
   for (const Pair &pair : pairs) {
+    if (pair.shortened && y == pair.from.second) {
+      continue;
+    }
     if (std::min(pair.from.second, pair.to.second) <= y &&
         y <= std::max(pair.from.second, pair.to.second)) {
       xs.push_back(ModelCrossing(pair.from, pair.to, y));

@@ -180,12 +180,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "it",
                    {{0, 120, {30, 135}, {30, 135}, {{30, 134}}}},
                    [](const Opened &o) {
-                     // The edge above the vertex starts a row higher, at (30, 119).
+                     // The edge above the vertex leaves its row out: it starts a row higher,
+                     // where it crosses row 119 at 30.
                      const TracePolygon &p = o.trace.polygons.at(0);
                      const TraceEdge *up = EdgeFrom(p, 30, 120, 50, 20);
                      ASSERT_TRUE(up);
                      EXPECT_EQ(up->rule, EdgeRule::GoesUp);
-                     EXPECT_EQ(up->from.y, 119);
+                     EXPECT_TRUE(up->shortened);
+                     EXPECT_FALSE(up->Meets(120));
+                     EXPECT_EQ(up->Start().x, 30);
+                     EXPECT_EQ(up->Start().y, 119);
                    },
                    {"row 120", "vertex (30, 120)"}},
         LessonCase{"02-pentagon.svg",

@@ -28,6 +28,8 @@ constexpr FillChoice kPrevious{FillRule::PreviousVertex, CrossingRounding::Towar
 constexpr FillChoice kPreviousNearest{FillRule::PreviousVertex, CrossingRounding::Nearest};
 constexpr FillChoice kWhole{FillRule::NoShortening, CrossingRounding::TowardFirstPoint};
 constexpr FillChoice kWholeNearest{FillRule::NoShortening, CrossingRounding::Nearest};
+constexpr FillChoice kNewPoint{FillRule::ShortenedStartPoint, CrossingRounding::TowardFirstPoint};
+constexpr FillChoice kNewPointNearest{FillRule::ShortenedStartPoint, CrossingRounding::Nearest};
 
 const Points kTriangle = {{100, 50}, {40, 150}, {160, 150}};
 const Points kRectangleClockwise = {{10, 10}, {100, 10}, {100, 80}, {10, 80}};
@@ -36,7 +38,7 @@ const Points kLShape = {{10, 10}, {40, 10}, {40, 60}, {90, 60}, {90, 90}, {10, 9
 // Closed by clicking its first point again: (100, 100) comes twice, and the outline rises from it.
 const Points kClosedOnFirst = {{100, 100}, {200, 40}, {180, 160}, {100, 100}};
 const Points kQuadrilateral = {{50, 20}, {150, 60}, {120, 180}, {30, 120}};
-// (150, 60) goes down to (160, 61), the very next row: its shortened pair is the point (160, 61).
+// (150, 60) goes down to (160, 61), the very next row: shortened, its edge meets that row only.
 const Points kNextRow = {{100, 10}, {150, 60}, {160, 61}, {120, 150}};
 const Points kDiamond = {{100, 50}, {150, 100}, {100, 150}, {50, 100}};
 // The triangle with a step down to the next row on its left side.
@@ -115,10 +117,18 @@ TEST(Rule, ChoiceNames) {
   EXPECT_EQ(Name(kPrevious), "Previous vertex only");
   EXPECT_EQ(Name(kWhole), "No shortening");
   EXPECT_EQ(Name(kWholeNearest), "No shortening, to the nearest column");
+  EXPECT_EQ(Name(kNewPoint), "Shortened start as a new point");
+  for (FillRule rule : FillRules) {
+    EXPECT_EQ(RuleNamed(RuleName(rule)), rule) << RuleName(rule);
+  }
   EXPECT_EQ(RoundingName(CrossingRounding::TowardFirstPoint), "Toward the edge's first point");
 }
 
 // ---- the edge list under each rule ----
+
+// How an entered edge starts: at its first vertex, leaving that vertex's row out, or at a new
+// point one row past it.
+enum class From { Vertex, RowLeftOut, NewPoint };
 
 // An edge's case under the rule, and the case Fillora's rule gives the same edge.
 struct EdgeRow {
@@ -126,6 +136,7 @@ struct EdgeRow {
   EdgeRule rule;
   bool entered;
   std::pair<int, int> from;
+  From start = From::Vertex;
 };
 
 struct EdgeCase {
@@ -150,6 +161,8 @@ TEST_P(RuleEdgeTest, EntersEachEdgeAsTheRuleSays) {
     EXPECT_EQ(edge.rule, c.edges[i].rule) << "edge " << i << ": " << EdgeRuleText(edge.rule);
     EXPECT_EQ(edge.entered, c.edges[i].entered) << "edge " << i;
     EXPECT_EQ(std::make_pair(edge.from.x, edge.from.y), c.edges[i].from) << "edge " << i;
+    EXPECT_EQ(edge.shortened, c.edges[i].start == From::RowLeftOut) << "edge " << i;
+    EXPECT_EQ(edge.newPoint, c.edges[i].start == From::NewPoint) << "edge " << i;
     EXPECT_EQ(edge.vertex, static_cast<int>(i));
     EXPECT_EQ(edge.closing, i + 1 == c.edges.size());
     if (edge.entered) {
@@ -161,6 +174,8 @@ TEST_P(RuleEdgeTest, EntersEachEdgeAsTheRuleSays) {
 }
 
 constexpr RuleCase kShared = RuleCase::Shared;
+constexpr From kRowLeftOut = From::RowLeftOut;
+constexpr From kNew = From::NewPoint;
 
 INSTANTIATE_TEST_SUITE_P(
     Rule, RuleEdgeTest,
@@ -179,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{kShared, EdgeRule::First, true, {10, 80}},
                   {kShared, EdgeRule::LevelTop, false, {10, 10}},
                   {RuleCase::LevelThenDown, EdgeRule::LevelTopEnd, true, {100, 10}},
-                  {RuleCase::ClosingNoColumn, EdgeRule::ClosingLevel, false, {100, 80}}}},
+                  {RuleCase::ClosingNoRow, EdgeRule::ClosingLevel, false, {100, 80}}}},
         EdgeCase{"rectangle_anticlockwise_previous_vertex",
                  kRectangleAnticlockwise,
                  kPrevious,
@@ -196,15 +211,24 @@ INSTANTIATE_TEST_SUITE_P(
                   {RuleCase::LevelThenDown, EdgeRule::LevelTopEnd, true, {40, 10}},
                   {kShared, EdgeRule::Level, false, {40, 60}},
                   {RuleCase::LevelThenDown, EdgeRule::GoesDownAfterLevel, true, {90, 60}},
-                  {RuleCase::ClosingNoColumn, EdgeRule::ClosingLevel, false, {90, 90}}}},
+                  {RuleCase::ClosingNoRow, EdgeRule::ClosingLevel, false, {90, 90}}}},
         // The first-written rule shortens what Fillora's does where no level edge intervenes.
         EdgeCase{"quadrilateral_previous_vertex",
                  kQuadrilateral,
                  kPrevious,
                  {{kShared, EdgeRule::First, true, {120, 180}},
-                  {kShared, EdgeRule::GoesUp, true, {30, 119}},
+                  {kShared, EdgeRule::GoesUp, true, {30, 120}, kRowLeftOut},
                   {kShared, EdgeRule::HighestTop, true, {50, 20}},
-                  {kShared, EdgeRule::GoesDown, true, {149, 61}}}},
+                  {kShared, EdgeRule::GoesDown, true, {150, 60}, kRowLeftOut}}},
+        // A new point one row past the vertex: 30 + (-1)(20) / (-100) truncated, and for the
+        // closing edge, from the first vertex, 120 + (-119)(30) / (-120) = 120 + 29.75.
+        EdgeCase{"quadrilateral_new_point",
+                 kQuadrilateral,
+                 kNewPoint,
+                 {{kShared, EdgeRule::First, true, {120, 180}},
+                  {kShared, EdgeRule::GoesUp, true, {30, 119}, kNew},
+                  {kShared, EdgeRule::HighestTop, true, {50, 20}},
+                  {kShared, EdgeRule::GoesDown, true, {149, 61}, kNew}}},
         EdgeCase{"quadrilateral_no_shortening",
                  kQuadrilateral,
                  kWhole,
@@ -212,13 +236,21 @@ INSTANTIATE_TEST_SUITE_P(
                   {RuleCase::PassesUp, EdgeRule::GoesUp, true, {30, 120}},
                   {kShared, EdgeRule::HighestTop, true, {50, 20}},
                   {RuleCase::PassesDown, EdgeRule::GoesDown, true, {150, 60}}}},
-        // The shortened start rounded to the nearest column: 100 + 100/60 = 101.67.
+        // Rounded, a shortened edge still starts at its vertex: only its crossings round.
         EdgeCase{"closed_on_first_point_nearest",
                  kClosedOnFirst,
                  kNearest,
                  {{kShared, EdgeRule::First, true, {180, 160}},
                   {kShared, EdgeRule::Repeated, false, {100, 100}},
-                  {kShared, EdgeRule::GoesUp, true, {102, 99}},
+                  {kShared, EdgeRule::GoesUp, true, {100, 100}, kRowLeftOut},
+                  {kShared, EdgeRule::HighestTop, true, {200, 40}}}},
+        // The new point rounded to the nearest column: 100 + 100/60 = 101.67.
+        EdgeCase{"closed_on_first_point_new_point_nearest",
+                 kClosedOnFirst,
+                 kNewPointNearest,
+                 {{kShared, EdgeRule::First, true, {180, 160}},
+                  {kShared, EdgeRule::Repeated, false, {100, 100}},
+                  {kShared, EdgeRule::GoesUp, true, {102, 99}, kNew},
                   {kShared, EdgeRule::HighestTop, true, {200, 40}}}},
         EdgeCase{"closed_on_first_point_previous_vertex",
                  kClosedOnFirst,
@@ -227,14 +259,22 @@ INSTANTIATE_TEST_SUITE_P(
                   {kShared, EdgeRule::Repeated, false, {100, 100}},
                   {RuleCase::RisesFromLevel, EdgeRule::GoesUp, false, {100, 100}},
                   {kShared, EdgeRule::HighestTop, true, {200, 40}}}},
-        // Shortened to the next row, the pair is the point (160, 61).
+        // Shortened down to the next row, the edge meets that row alone.
         EdgeCase{"step_to_the_next_row_previous_vertex",
                  kNextRow,
                  kPrevious,
                  {{kShared, EdgeRule::First, true, {120, 150}},
                   {kShared, EdgeRule::HighestTop, true, {100, 10}},
-                  {kShared, EdgeRule::GoesDown, true, {160, 61}},
-                  {kShared, EdgeRule::GoesDown, true, {159, 62}}}}),
+                  {kShared, EdgeRule::GoesDown, true, {150, 60}, kRowLeftOut},
+                  {kShared, EdgeRule::GoesDown, true, {160, 61}, kRowLeftOut}}},
+        // As a new point the pair lies along the next row: the point (160, 61).
+        EdgeCase{"step_to_the_next_row_new_point",
+                 kNextRow,
+                 kNewPoint,
+                 {{kShared, EdgeRule::First, true, {120, 150}},
+                  {kShared, EdgeRule::HighestTop, true, {100, 10}},
+                  {kShared, EdgeRule::GoesDown, true, {160, 61}, kNew},
+                  {kShared, EdgeRule::GoesDown, true, {159, 62}, kNew}}}),
     [](const testing::TestParamInfo<EdgeCase> &row) { return std::string(row.param.name); });
 
 // Each case only the other rules give has words of its own, and no words of Fillora's rule.
@@ -245,7 +285,7 @@ TEST(Rule, OwnCasesHaveTheirOwnWords) {
   }
   EXPECT_EQ(RuleCaseText(RuleCase::Shared), "");
   for (RuleCase own : {RuleCase::PassesDown, RuleCase::PassesUp, RuleCase::LevelThenDown,
-                       RuleCase::RisesFromLevel, RuleCase::ClosingNoColumn}) {
+                       RuleCase::RisesFromLevel, RuleCase::ClosingNoRow}) {
     const std::string text = RuleCaseText(own);
     EXPECT_FALSE(text.empty());
     EXPECT_TRUE(words.insert(text).second) << text;
@@ -430,14 +470,15 @@ INSTANTIATE_TEST_SUITE_P(
                     kWholeNearest,
                     "No shortening, to the nearest column: 1 of 79 rows differs",
                     {{60, kLShapeRow60, true}}},
-        // The edge from (100, 100) starts at (101, 99) truncated, at (102, 99) rounded, and each
-        // crossing is taken from there: on row 71 the two lie two columns apart.
+        // Row 42 meets the rising edge at 100 + (-58)(100) / (-60) = 196.67; row 71 at 148.33,
+        // which both roundings take to 148.
         CompareCase{"closed_on_first_point_nearest",
                     kClosedOnFirst,
                     kNearest,
-                    "Fillora's rule, to the nearest column: 84 of 119 rows differ",
-                    {{71, "the edge from (100, 100) to (200, 40) crosses this row at 149 instead "
-                          "of 147"},
+                    "Fillora's rule, to the nearest column: 60 of 119 rows differ",
+                    {{42, "the edge from (100, 100) to (200, 40) crosses this row at 197 instead "
+                          "of 196"},
+                     {71, ""},
                      {101, "the edge from (180, 160) to (100, 100) crosses this row at 101 "
                            "instead of 102"},
                      {100, ""}}},
@@ -456,46 +497,100 @@ INSTANTIATE_TEST_SUITE_P(
                           "not meet it; the edge from (200, 40) to (180, 160) crosses this row "
                           "at 199 instead of 200; 1 crossing: it has no partner, so nothing is "
                           "painted on this row"}}},
-        // Whole from (100, 100), the rising edge crosses row 71 at 100 + 48.3, not from
-        // (101, 99) at 101 + 46.98.
+        // Whole or shortened, the rising edge meets the rows above (100, 100) on its own line:
+        // only the vertex's row differs.
         CompareCase{"closed_on_first_point_no_shortening",
                     kClosedOnFirst,
                     kWhole,
-                    "No shortening: 30 of 119 rows differ",
-                    {{71, "the edge from (100, 100) to (200, 40) crosses this row at 148 instead "
-                          "of 147"},
-                     {100, kClosedRow100}}},
+                    "No shortening: 1 of 119 rows differs",
+                    {{71, ""}, {99, ""}, {100, kClosedRow100}}},
         CompareCase{"closed_on_first_point_no_shortening_nearest",
                     kClosedOnFirst,
                     kWholeNearest,
-                    "No shortening, to the nearest column: 85 of 119 rows differ",
+                    "No shortening, to the nearest column: 61 of 119 rows differ",
                     {{100, kClosedRow100}}},
+        // From (101, 99), 100 + 100/60 truncated, the rising edge's line crosses row 43 at
+        // 101 + (-56)(99) / (-59) = 194.97, where the edge's own line gives exactly 195.
+        CompareCase{"closed_on_first_point_new_point",
+                    kClosedOnFirst,
+                    kNewPoint,
+                    "Shortened start as a new point: 29 of 119 rows differ",
+                    {{43, "the pair starts at (101, 99), two thirds of a column left of the edge "
+                          "on that row, and its line from there to (200, 40) meets row 43 at "
+                          "194.97, not at the edge's 195"},
+                     {44, ""},
+                     {99, ""}}},
+        // Rounded, the new point (102, 99) lies right of the edge, and row 71 is taken on its
+        // line to 149; on the edge's own line row 42 rounds to 197 all the same.
+        CompareCase{"closed_on_first_point_new_point_nearest",
+                    kClosedOnFirst,
+                    kNewPointNearest,
+                    "Shortened start as a new point, to the nearest column: 65 of 119 rows "
+                    "differ",
+                    {{42, "the edge from (100, 100) to (200, 40) crosses this row at 197 instead "
+                          "of 196"},
+                     {71, "the pair starts at (102, 99), a third of a column right of the edge on "
+                          "that row, and its line from there to (200, 40) meets row 71 at 148.51, "
+                          "not at the edge's 148.33"}}},
         // The quadrilateral of the edge list's example passes through two vertices.
         CompareCase{"quadrilateral_previous_vertex",
                     kQuadrilateral,
                     kPrevious,
                     "Previous vertex only: 0 of 159 rows differ",
                     {{60, ""}, {120, ""}}},
+        // Only the two vertices the outline passes through differ; at (150, 60) the third
+        // crossing is the one left without a partner.
         CompareCase{"quadrilateral_no_shortening",
                     kQuadrilateral,
                     kWhole,
-                    "No shortening: 46 of 159 rows differ",
-                    {{60, "the edge from (30, 120) to (50, 20) crosses this row at 42 instead of "
-                          "41; the vertex (150, 60) is met twice, so the runs on this row swap "
-                          "inside and outside; 3 crossings: the last has no partner, so its run "
-                          "is not painted"},
+                    "No shortening: 2 of 159 rows differ",
+                    {{30, ""},
+                     {60,
+                      "the vertex (150, 60) is met twice, so the runs on this row swap inside "
+                      "and outside; 3 crossings: the last has no partner, so its run is not "
+                      "painted",
+                      true},
                      {120, "the vertex (30, 120) is met twice, so the runs on this row swap "
                            "inside and outside; 3 crossings: the last has no partner, so its run "
-                           "is not painted"}}},
+                           "is not painted"},
+                     {139, ""}}},
+        // The pairs start at (30, 119), 30 + 0.2 truncated, and at (149, 61), 120 + 29.75
+        // truncated from the first vertex; their lines miss the edges' own crossings on 45 rows,
+        // row 61 at the new point itself.
+        CompareCase{"quadrilateral_new_point",
+                    kQuadrilateral,
+                    kNewPoint,
+                    "Shortened start as a new point: 45 of 159 rows differ",
+                    {{30, "the pair starts at (30, 119), a fifth of a column left of the edge on "
+                          "that row, and its line from there to (50, 20) meets row 30 at 47.98, "
+                          "not at the edge's 48"},
+                     {61, "the pair starts at (149, 61), three quarters of a column left of the "
+                          "edge on that row, and its line from there to (120, 180) meets row 61 "
+                          "at 149, not at the edge's 149.75"},
+                     {120, ""},
+                     {139, "the pair starts at (149, 61), three quarters of a column left of the "
+                           "edge on that row, and its line from there to (120, 180) meets row 139 "
+                           "at 129.99, not at the edge's 130.25"},
+                     {140, ""}}},
+        // Shortened down to the very next row, the edge from (150, 60) meets row 61 at
+        // 150 + (1)(10) / 1 = 160, as Fillora's rule has it.
         CompareCase{"step_to_the_next_row_previous_vertex",
                     kNextRow,
                     kPrevious,
-                    "Previous vertex only: 1 of 139 rows differs",
-                    {{60, ""},
-                     {61, "the edge from (150, 60) to (160, 61), shortened by a row, lies along "
-                          "this row: its crossing would divide by zero, so it is left out; 1 "
-                          "crossing: it has no partner, so nothing is painted on this row"},
-                     {62, ""}}},
+                    "Previous vertex only: 0 of 139 rows differ",
+                    {{60, ""}, {61, ""}, {62, ""}}},
+        // The pair from the new point (159, 62) starts 49/89 of a column left of the edge.
+        CompareCase{"step_to_the_next_row_new_point",
+                    kNextRow,
+                    kNewPoint,
+                    "Shortened start as a new point: 25 of 139 rows differ",
+                    {{61, ""},
+                     {62, "the pair starts at (159, 62), 0.55 of a column left of the edge on "
+                          "that row, and its line from there to (120, 150) meets row 62 at 159, "
+                          "not at the edge's 159.55"},
+                     {63, "the pair starts at (159, 62), 0.55 of a column left of the edge on "
+                          "that row, and its line from there to (120, 150) meets row 63 at "
+                          "158.56, not at the edge's 159.10"}}},
         // Two vertices met twice on one row: four crossings, two empty runs.
         CompareCase{"diamond_no_shortening",
                     kDiamond,
@@ -508,11 +603,7 @@ INSTANTIATE_TEST_SUITE_P(
                     kStepTriangle,
                     kPrevious,
                     "Previous vertex only: 99 of 99 rows differ",
-                    {{100, kTriangleUnfilled},
-                     {101, "the edge from (160, 150) to (100, 50) is left out, so this row does "
-                           "not meet it; the edge from (60, 100) to (59, 101), shortened by a row, "
-                           "lies along this row: its crossing would divide by zero, so it is left "
-                           "out; no crossings, so nothing is painted on this row"}}}),
+                    {{100, kTriangleUnfilled}, {101, kTriangleUnfilled}}}),
     [](const testing::TestParamInfo<CompareCase> &row) { return std::string(row.param.name); });
 
 TEST(Rule, CountTextForEachRule) {
@@ -672,6 +763,8 @@ void ExpectSameEdge(const TraceEdge &traced, const RuleEdge &worked, std::size_t
   EXPECT_EQ(traced.closing, worked.closing) << "edge " << i;
   EXPECT_TRUE(Same(traced.from, worked.from)) << "edge " << i << " from " << PointText(worked.from);
   EXPECT_TRUE(Same(traced.to, worked.to)) << "edge " << i << " to " << PointText(worked.to);
+  EXPECT_EQ(traced.shortened, worked.shortened) << "edge " << i;
+  EXPECT_FALSE(worked.newPoint) << "edge " << i;
 }
 
 // The fill's own record of `index` beside one worked under the default choice.
@@ -763,7 +856,7 @@ struct OddRows {
   std::string smallest;
 };
 
-TEST(RuleProperty, OnlyFillorasRuleMeetsEveryRowAnEvenNumberOfTimes) {
+TEST(RuleProperty, OnlyFillorasVertexRuleMeetsEveryRowAnEvenNumberOfTimes) {
   const std::vector<Points> polygons = PropertyPolygons();
   for (FillRule rule : FillRules) {
     for (CrossingRounding rounding : CrossingRoundings) {
@@ -792,7 +885,8 @@ TEST(RuleProperty, OnlyFillorasRuleMeetsEveryRowAnEvenNumberOfTimes) {
                 << " rows met an odd number of times, in " << odd.polygons << " of "
                 << polygons.size() << " polygons"
                 << (odd.smallest.empty() ? "" : "; the smallest: " + odd.smallest) << "\n";
-      if (rule == FillRule::Fillora) {
+      // A new point moves crossings but leaves every edge the rows Fillora's rule gives it.
+      if (rule == FillRule::Fillora || rule == FillRule::ShortenedStartPoint) {
         EXPECT_EQ(odd.rows, 0) << Name(choice) << ": " << odd.smallest;
       } else {
         EXPECT_GT(odd.rows, 0) << Name(choice) << " meets every row an even number of times";
@@ -804,11 +898,10 @@ TEST(RuleProperty, OnlyFillorasRuleMeetsEveryRowAnEvenNumberOfTimes) {
 TEST(RuleProperty, EveryRowThatDiffersIsExplained) {
   using F = RowFault;
   // What each rule can do to a row; any rule with the nearest rounding may also move crossings.
-  const std::set<RowFault> previous = {F::EdgeLeftOut,   F::PairAlongRow,  F::VertexMetTwice,
-                                       F::LevelMetTwice, F::CrossingMoved, F::NoPartner,
-                                       F::NoCrossing};
-  const std::set<RowFault> whole = {F::VertexMetTwice, F::LevelMetTwice, F::CrossingMoved,
-                                    F::NoPartner};
+  // Every rule but the new point's takes each crossing on an edge's own line, as Fillora's does.
+  const std::set<RowFault> previous = {F::EdgeLeftOut, F::VertexMetTwice, F::LevelMetTwice,
+                                       F::NoPartner};
+  const std::set<RowFault> whole = {F::VertexMetTwice, F::LevelMetTwice, F::NoPartner};
   struct Seen {
     FillChoice choice;
     std::set<RowFault> allowed;
@@ -819,9 +912,10 @@ TEST(RuleProperty, EveryRowThatDiffersIsExplained) {
   for (FillRule rule : FillRules) {
     for (CrossingRounding rounding : CrossingRoundings) {
       Seen seen{{rule, rounding}, {}, {}, 0};
-      seen.allowed = rule == FillRule::PreviousVertex ? previous
-                     : rule == FillRule::NoShortening ? whole
-                                                      : std::set<RowFault>{};
+      seen.allowed = rule == FillRule::PreviousVertex        ? previous
+                     : rule == FillRule::NoShortening        ? whole
+                     : rule == FillRule::ShortenedStartPoint ? std::set<RowFault>{F::StartOffEdge}
+                                                             : std::set<RowFault>{};
       if (rounding == CrossingRounding::Nearest) {
         seen.allowed.insert(F::CrossingMoved);
       }

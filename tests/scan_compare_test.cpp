@@ -94,6 +94,24 @@ private slots:
            "150, 150; runs none. The vertex (50, 100) is met twice, so the runs on this row swap "
            "inside and outside; the vertex (150, 100) is met twice, so the runs on this row swap "
            "inside and outside.";
+    // Only the rows of the two vertices the outline passes through.
+    QTest::newRow("quadrilateral, no shortening")
+        << kQuadrilateral << "No shortening"
+        << "Toward the edge's first point" << std::vector<int>{60, 120} << 120
+        << "No shortening: 2 of 159 rows differ. Row 120 under No shortening: crossings 30, 30, "
+           "135; runs none. The vertex (30, 120) is met twice, so the runs on this row swap "
+           "inside and outside; 3 crossings: the last has no partner, so its run is not painted.";
+    QTest::newRow("quadrilateral, shortened start as a new point")
+        << kQuadrilateral << "Shortened start as a new point"
+        << "Toward the edge's first point"
+        << std::vector<int>{25, 30, 35,  40,  45,  50,  55,  60,  61,  62,  63,  65,  66,  67,  70,
+                            71, 74, 75,  78,  79,  80,  82,  83,  85,  86,  87,  90,  91,  94,  95,
+                            98, 99, 100, 103, 105, 107, 110, 111, 115, 119, 123, 127, 131, 135, 139}
+        << 30
+        << "Shortened start as a new point: 45 of 159 rows differ. Row 30 under Shortened start "
+           "as a new point: crossings 47, 75; runs 47..74. The pair starts at (30, 119), a fifth "
+           "of a column left of the edge on that row, and its line from there to (50, 20) meets "
+           "row 30 at 47.98, not at the edge's 48.";
     QTest::newRow("rectangle, previous vertex only: the same")
         << kRectangle << "Previous vertex only"
         << "Toward the edge's first point" << std::vector<int>{} << 40

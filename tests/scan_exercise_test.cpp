@@ -174,7 +174,7 @@ private slots:
         "<b>Wrong: 1 of 2 marks right, 1 crossing missed.</b> Row 40 meets 2 pairs (2, 3): 2 "
         "crossings, 1 run."));
     QCOMPARE(MarksShown(view), (std::vector<std::pair<int, Kind>>{
-                                   {44, Kind::Wrong}, {100, Kind::Right}, {45, Kind::Missed}}));
+                                   {44, Kind::Wrong}, {100, Kind::Right}, {46, Kind::Missed}}));
     QCOMPARE(m->Shown().paintedThrough, 40);
     QVERIFY(view->RunsLabel()->isVisible());
     QVERIFY(AnyPairHighlighted(view->EdgeTable()));
@@ -190,15 +190,17 @@ private slots:
     }
     shown = m->grab().toImage();
     QCOMPARE(shown.pixelColor(m->CellCentre(44, 40).toPoint()), ScanMagnifier::WrongColor());
-    const QPoint missed = m->CellCentre(45, 40).toPoint();
-    QCOMPARE(FromQColor(shown.pixelColor(missed)), clGray); // the run painted through it
+    const QPoint missed = m->CellCentre(46, 40).toPoint();
+    // The run painted from it on, not before it; the edge is drawn through its centre.
+    QCOMPARE(FromQColor(shown.pixelColor(m->CellCentre(47, 40).toPoint())), clGray);
+    QCOMPARE(FromQColor(shown.pixelColor(m->CellCentre(45, 40).toPoint())), ColorToRGB(clInfoBk));
     bool ring = false;
     for (int dx = -m->Zoom(); dx <= m->Zoom() && !ring; ++dx) {
       ring = shown.pixelColor(missed + QPoint(dx, 0)) == ScanMagnifier::CrossingColor();
     }
     QVERIFY(ring);
     // A checked row takes no more marks.
-    ClickCell(view, 45, 40);
+    ClickCell(view, 46, 40);
     QCOMPARE(view->Session().Marks(), (std::vector<int>{44, 100}));
   }
 
@@ -238,7 +240,7 @@ private slots:
     QVERIFY2(verdict.startsWith("<b>Right: that is the case.</b> V1 (30, 120): the outline goes up "
                                 "through this vertex"),
              qPrintable(verdict));
-    QVERIFY(verdict.contains("<br>Row 119: crossings 30 135, runs 30..134; the edges at V1 meet "
+    QVERIFY(verdict.contains("<br>Row 119: crossings 30 136, runs 30..135; the edges at V1 meet "
                              "it once, at 30."));
     QVERIFY(TableShows(table, "(30, 119)"));
     QVERIFY(TableShows(table, QString::fromStdString(EdgeRuleText(EdgeRule::GoesUp))));
@@ -259,7 +261,7 @@ private slots:
     QVERIFY(!view->CopyResultsButton()->isEnabled());
 
     QCOMPARE(view->Row(), 40);
-    ClickCell(view, 45, 40);
+    ClickCell(view, 46, 40);
     ClickCell(view, 100, 40);
     QTest::mouseClick(view->CheckButton(), Qt::LeftButton);
     QVERIFY(!view->CheckButton()->isEnabled());
@@ -283,8 +285,8 @@ private slots:
     QCOMPARE(lines.size(), 5);
     QCOMPARE(lines[0],
              QString("question\tpolygon\tkind\trow\tvertex\tanswer\tright_answer\tresult"));
-    QCOMPARE(lines[1], QString("1\t1\tcrossings\t40\t\t45 100\t45 100\tright"));
-    QCOMPARE(lines[2], QString("2\t1\tcrossings\t100\t\t\t33 140\twrong"));
+    QCOMPARE(lines[1], QString("1\t1\tcrossings\t40\t\t46 100\t46 100\tright"));
+    QCOMPARE(lines[2], QString("2\t1\tcrossings\t100\t\t\t34 140\twrong"));
     const QString words = QString::fromStdString(EdgeRuleText(EdgeRule::HighestTop));
     QCOMPARE(lines[3], "3\t1\trule\t20\tV2 (50, 20)\t" + words + "\t" + words + "\tright");
     // Skipped: nothing answered, and the right answer not told.
@@ -488,7 +490,7 @@ private slots:
     ScanView *view = ViewOf(kQuadrilateral);
     view->SetRow(40);
     QTest::mouseClick(view->ExerciseButton(), Qt::LeftButton);
-    ClickCell(view, 45, 40);
+    ClickCell(view, 46, 40);
     ClickCell(view, 100, 40);
     QTest::keyClick(view, Qt::Key_Return);
     DrawPolygon({{300, 300}, {400, 300}, {350, 400}});

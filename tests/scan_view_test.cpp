@@ -161,7 +161,9 @@ private slots:
     Press(Form1->Button1);
     QTableWidget *table = view->EdgeTable();
     QCOMPARE(table->rowCount(), 4);
-    const char *from[] = {"(120, 180)", "(30, 119)", "(50, 20)", "(149, 61)"};
+    // A shortened pair starts where its edge crosses the row past its vertex: the closing edge
+    // from (150, 60) crosses row 61 at 150 + (1)(-30) / 120 = 150.
+    const char *from[] = {"(120, 180)", "(30, 119)", "(50, 20)", "(150, 61)"};
     const char *vertex[] = {
         "V0 (120, 180): ", "V1 (30, 120): ", "V2 (50, 20): ", "V3 (150, 60), closing edge: "};
     const EdgeRule rule[] = {EdgeRule::First, EdgeRule::GoesUp, EdgeRule::HighestTop,
@@ -176,8 +178,20 @@ private slots:
     QCOMPARE(view->RowSlider()->maximum(), 179);
     QCOMPARE(view->Row(), 21);
     view->SetRow(120);
-    QCOMPARE(view->FoundLabel()->text(), QString("Crossings as found: 30 (pair 1), 135 (pair 4)"));
+    QCOMPARE(view->FoundLabel()->text(),
+             QString("Crossings as found: 30 (pair 1: (120, 180) to (30, 120)), 135 (pair 4: "
+                     "(150, 60) to (120, 180))"));
     QCOMPARE(view->RunsLabel()->text(), QString("Runs painted: 30..134"));
+    // Each crossing worked on its edge's own vertices, the closing edge's from (150, 60).
+    view->SetRow(139);
+    QCOMPARE(view->FoundLabel()->toolTip(),
+             QString("pair 1: 120 + (139 - 180)(30 - 120) / (120 - 180) = 120 - 61 = 59\n"
+                     "pair 4: 150 + (139 - 60)(120 - 150) / (180 - 60) = 150 - 19 = 131"));
+    view->SetRow(30);
+    QCOMPARE(view->FoundLabel()->toolTip(),
+             QString("pair 2: 30 + (30 - 120)(50 - 30) / (20 - 120) = 30 + 18 = 48\n"
+                     "pair 3: 50 + (30 - 20)(150 - 50) / (60 - 20) = 50 + 25 = 75"));
+    view->SetRow(120);
     // The pairs meeting row 120: the first edge and the closing edge.
     QVERIFY(table->item(0, 0)->font().bold());
     QVERIFY(!table->item(1, 0)->font().bold());
@@ -705,9 +719,13 @@ private slots:
     QTest::addColumn<int>("vertex");
     QTest::addColumn<QString>("found");
     QTest::newRow("row 40, vertex (60, 40)")
-        << 40 << QList<int>{10, 60} << 60 << "Crossings as found: 10 (pair 1), 60 (pair 2)";
+        << 40 << QList<int>{10, 60} << 60
+        << "Crossings as found: 10 (pair 1: (10, 60) to (10, 10)), 60 (pair 2: (40, 10) to "
+           "(60, 40))";
     QTest::newRow("row 55, vertex (40, 55)")
-        << 55 << QList<int>{10, 40} << 40 << "Crossings as found: 10 (pair 1), 40 (pair 3)";
+        << 55 << QList<int>{10, 40} << 40
+        << "Crossings as found: 10 (pair 1: (10, 60) to (10, 10)), 40 (pair 3: (60, 40) to "
+           "(40, 55))";
   }
 
   void magnifierCentresTheCrossingsOfTheLessonRows() {

@@ -660,14 +660,15 @@ INSTANTIATE_TEST_SUITE_P(
                     Document("<fillora:drawing><fillora:compare rounding=\"To the nearest "
                              "column\"/></fillora:drawing>"),
                     3,
-                    "compare: a rule expected: \"Fillora's rule\", \"Previous vertex only\" or "
-                    "\"No shortening\""},
+                    "compare: a rule expected: \"Fillora's rule\", \"Previous vertex only\", "
+                    "\"No shortening\" or \"Shortened start as a new point\""},
         RefusalCase{"compare_rule_not_as_the_view_names_it",
                     Document("<fillora:drawing><fillora:compare rule=\"previous vertex only\"/>"
                              "</fillora:drawing>"),
                     3,
-                    "compare rule: \"Fillora's rule\", \"Previous vertex only\" or \"No "
-                    "shortening\" expected, not \"previous vertex only\""},
+                    "compare rule: \"Fillora's rule\", \"Previous vertex only\", \"No "
+                    "shortening\" or \"Shortened start as a new point\" expected, not "
+                    "\"previous vertex only\""},
         RefusalCase{"compare_rounding_unknown",
                     Document("<fillora:drawing><fillora:compare rule=\"No shortening\" "
                              "rounding=\"up\"/></fillora:drawing>"),

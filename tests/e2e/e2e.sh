@@ -95,6 +95,44 @@ scenario_fill() {
   fill_t1
 }
 
+# The runs of the quadrilateral (50,20) (150,60) (120,180) (30,120), "ROW FIRST LAST" a line for
+# rows 21 to 179: between the crossings of its edges as the fill enters them, each on the edge's
+# own line, x1 + (y - y1)(x2 - x1) / (y2 - y1) truncated toward x1. The edges from (30,120) and
+# (150,60) leave their first vertex's row out.
+quadrilateral_runs() {
+  awk 'function cross(x1, y1, x2, y2, y) { return x1 + int((y - y1) * (x2 - x1) / (y2 - y1)) }
+    BEGIN {
+      for (y = 21; y <= 179; y++) {
+        n = 0
+        if (y >= 120) c[n++] = cross(120, 180, 30, 120, y)
+        if (y <= 119) c[n++] = cross(30, 120, 50, 20, y)
+        if (y <= 60) c[n++] = cross(50, 20, 150, 60, y)
+        if (y >= 61) c[n++] = cross(150, 60, 120, 180, y)
+        # Two crossings a row, painted from the first toward the second, without the second.
+        if (c[0] < c[1]) print y, c[0], c[1] - 1
+        else print y, c[1] + 1, c[0]
+      }
+    }'
+}
+
+# The quadrilateral drawn with the real mouse and filled: every row 21 to 179 is grey exactly
+# along its run, where the black outline is not drawn over it. Row 30 starts at 48, where the edge
+# from (30,120) to (50,20) passes exactly; row 139 ends at 130, the closing edge crossing it at
+# 150 + (79)(-30) / 120 = 131.
+scenario_quadrilateral() {
+  e2e_polygon "50 20" "150 60" "120 180" "30 120"
+  e2e_press Fill
+  local runs
+  runs=$(quadrilateral_runs)
+  grep -qx "30 48 74" <<<"$runs" || e2e_fail "row 30 should run from 48 to 74: $runs"
+  grep -qx "139 59 130" <<<"$runs" || e2e_fail "row 139 should run from 59 to 130: $runs"
+  # Word splitting on purpose: "ROW FIRST LAST" becomes three arguments.
+  # shellcheck disable=SC2046
+  e2e_check filled runs $grey $black $(tr '\n' ' ' <<<"$runs")
+  # The rows just outside are not painted.
+  e2e_check outside runs $grey $black 20 0 -1 180 0 -1
+}
+
 # The colour dialog, through its own fields and buttons: HTML, confirm; Red/Green/Blue, cancel;
 # Red/Green/Blue, confirm; and a confirm without a change, which keeps the dialog's last colour.
 scenario_colour() {

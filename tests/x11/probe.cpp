@@ -13,14 +13,22 @@
 //                                     when one is given
 //   probe boxes FILE RRGGBB [X Y W H] prints each such region's bounding box, "X Y W H" a line,
 //                                     from the top
+//   probe runs FILE FILL OVER Y FIRST LAST [Y FIRST LAST]...
+//                                     exit 1, naming each pixel, unless on each row Y given the
+//                                     pixels FIRST to LAST are FILL or one of OVER (RRGGBB,
+//                                     comma-separated: what is drawn over a fill) and no other
+//                                     pixel of the row on the drawing area is FILL
 #include <QApplication>
 #include <QImage>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "store/DrawingArea.h"
 #include "vcl/Forms.h"
 
 namespace {
@@ -49,7 +57,7 @@ int Usage() {
   std::fprintf(stderr, "usage: probe colors | expect FILE X Y RRGGBB [X Y RRGGBB]... | "
                        "differs FILE X Y W H RRGGBB | same FILE OTHER X Y W H | "
                        "different FILE OTHER X Y W H | size FILE | regions FILE RRGGBB [X Y W H] | "
-                       "boxes FILE RRGGBB [X Y W H]\n");
+                       "boxes FILE RRGGBB [X Y W H] | runs FILE FILL OVER Y FIRST LAST...\n");
   return 2;
 }
 
@@ -186,6 +194,30 @@ int main(int argc, char **argv) {
       std::printf("%d\n", regions);
     }
     return 0;
+  }
+  if (command == "runs" && argc >= 8 && (argc - 5) % 3 == 0) {
+    const QImage image = Load(argv[2]);
+    const QString fill = QString(argv[3]).toUpper();
+    const QStringList over = QString(argv[4]).toUpper().split(',');
+    std::map<int, std::vector<std::pair<int, int>>> rows;
+    for (int a = 5; a + 2 < argc; a += 3) {
+      rows[std::atoi(argv[a])].push_back({std::atoi(argv[a + 1]), std::atoi(argv[a + 2])});
+    }
+    int wrong = 0;
+    for (const auto &[y, runs] : rows) {
+      for (int x = 0; x < AreaWidth; ++x) {
+        const bool inRun = std::any_of(runs.begin(), runs.end(), [x](const auto &run) {
+          return run.first <= x && x <= run.second;
+        });
+        const QString got = Describe(image, x, y);
+        if (inRun ? got != fill && !over.contains(got) : got == fill) {
+          std::fprintf(stderr, "%s: pixel (%d, %d) is %s, %s\n", argv[2], x, y, qPrintable(got),
+                       inRun ? "inside a run" : "outside the runs");
+          ++wrong;
+        }
+      }
+    }
+    return wrong == 0 ? 0 : 1;
   }
   if (command == "differs" && argc == 8) {
     const QImage image = Load(argv[2]);
