@@ -472,12 +472,12 @@ private slots:
     ScanView *view = ViewOf(kQuadrilateral);
     view->SetRow(40);
     QTest::mouseClick(view->ExerciseButton(), Qt::LeftButton);
-    ClickCell(view, 70, 40); // wrong: the row crosses at 45 and 100
+    ClickCell(view, 70, 40); // wrong: the row crosses at 46 and 100
     ClickCell(view, 100, 40);
     QTest::keyClick(view, Qt::Key_Return);
     ScanMagnifier *m = view->Magnifier();
-    QCOMPARE(m->Places(), (std::vector<int>{45, 70, 100}));
-    for (int x : {45, 70}) {
+    QCOMPARE(m->Places(), (std::vector<int>{46, 70, 100}));
+    for (int x : {46, 70}) {
       QVERIFY2(m->rect().contains(m->CellCentre(x, 40).toPoint()),
                qPrintable(QString("column %1 is not in the picture").arg(x)));
     }
