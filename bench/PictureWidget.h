@@ -16,6 +16,9 @@ public:
     setGeometry(0, 0, picture_.width(), picture_.height());
   }
 
+  // What it shows, to draw on.
+  QImage &Picture() { return picture_; }
+
 protected:
   void paintEvent(QPaintEvent *) override {
     QPainter painter(this);

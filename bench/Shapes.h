@@ -1,5 +1,6 @@
 // The drawings the benchmarks measure, on the 610 x 500 drawing area: a 50-vertex star over most
-// of it, a small quadrilateral, and a full drawing of 100 quadrilaterals.
+// of it, a 50-vertex comb whose rows meet 48 edges, a small quadrilateral, and a full drawing of
+// 100 quadrilaterals.
 #pragma once
 
 #include <algorithm>
@@ -26,6 +27,21 @@ inline Points Star() {
     points.push_back({static_cast<int>(std::lround(305 + 300 * reach * std::cos(angle))),
                       static_cast<int>(std::lround(250 + 245 * reach * std::sin(angle)))});
   }
+  return points;
+}
+
+// A spine along the top and 24 teeth hanging from it nearly to the bottom: the right side goes
+// down to the spine's lower edge, then the outline zigzags from tip to gap to tip, the last tip
+// at the bottom of the left side. Below the spine every row meets 48 edges, the most a polygon
+// of 50 vertices can make a row meet, so every such row sorts 48 crossings.
+inline Points Comb() {
+  constexpr int left = 5, right = 605, top = 5, spine = 60, bottom = 495, tooth = 25;
+  Points points = {{left, top}, {right, top}, {right, spine}};
+  for (int k = 1; k < 24; ++k) {
+    points.push_back({right - tooth * k + tooth / 2, bottom});
+    points.push_back({right - tooth * k, spine});
+  }
+  points.push_back({left, bottom});
   return points;
 }
 

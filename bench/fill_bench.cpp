@@ -3,14 +3,19 @@
 // Every case draws on a 610 x 500 picture of 32-bit pixels: ours on the canvas's bitmap, Qt's
 // with a QPainter (no antialiasing, odd-even rule) on a QImage. Both sides draw the same: a fill
 // of ours starts by drawing the start marker again, so Qt's draws it too, and Qt's is timed from
-// its painter's begin to its end as ours is timed with its setup. Google Benchmark runs each
-// case in repetitions, interleaved at random with the others; the figures are the medians.
+// its painter's begin to its end as ours is timed with its setup. Most cases draw on a picture
+// that is never shown; the star is also filled on a shown window's picture, where the program's
+// fills draw, each drawing call asking Qt to repaint what it changed, and Qt's fill there asks
+// for its rectangle to be repainted. Google Benchmark runs each case in repetitions, interleaved
+// at random with the others; the figures are the medians.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -18,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/PictureWidget.h"
 #include "bench/Report.h"
 #include "bench/Shapes.h"
 #include "fill/FillTrace.h"
@@ -177,6 +183,94 @@ void FillQt(benchmark::State &state, const Points &points) {
   }
 }
 
+// ---- single polygons on a shown picture ----
+
+// Handles whatever is pending, repaints included, so that a fill starts from a quiet window.
+void Settle() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A shown window of the main window's client size holding one drawing area, of the main window's
+// own control classes (a form and an image), its picture in the area's background colour.
+struct TShownArea {
+  TForm form{nullptr};
+  TImage *image = new TImage(&form);
+
+  TShownArea() {
+    form.ClientWidth = 742;
+    form.ClientHeight = 523;
+    image->SetParent(&form);
+    image->Width = AreaWidth;
+    image->Height = AreaHeight;
+    image->Canvas->Brush->Color = clInfoBk;
+    image->Canvas->Rectangle(-10, -10, 660, 510);
+    form.Show();
+    Settle();
+  }
+};
+
+// The fill on the shown area's canvas, as the Fill command runs it. The repaint it asks for is
+// let run between fills, untimed, so that each fill starts as the program's do, with nothing
+// asked for yet.
+void FillShownOurs(benchmark::State &state, const Points &points) {
+  static TShownArea *area = new TShownArea; // kept to the end, with the application
+  Fillora store(area->image->Canvas);
+  store.AppendSeparator();
+  for (const auto &[x, y] : points) {
+    store.AppendVertex(x, y);
+  }
+  store.IndexPolygons();
+  store.ComputeBounds(0);
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    store.FillPolygon(0, kFillColor);
+    state.SetIterationTime(SecondsSince(start));
+    Settle();
+  }
+}
+
+// FillQt's drawing on the shown yardstick's picture, then a request for what it drew to be
+// repainted; the repaint runs between fills, untimed, as above.
+void FillShownQt(benchmark::State &state, const Points &points) {
+  static TPictureWidget *picture = [] {
+    auto *frame = new QWidget; // kept to the end, with the application
+    frame->resize(742, 523);
+    auto *widget = new TPictureWidget(frame);
+    frame->show();
+    Settle();
+    return widget;
+  }();
+  TSinglePolygon ours(points);
+  ours.store.FillPolygon(0, kFillColor);
+  const Vertex &first = ours.store.Vertices[ours.store.PolygonTable[0].start];
+  const QColor fill = ToQColor(kFillColor);
+  const QPolygon polygon = ToQPolygon(points);
+  const QRect drawn = polygon.boundingRect() | QRect(first.x - 5, first.y - 5, 10, 10);
+  QPainter painter;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    painter.begin(&picture->Picture());
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(fill);
+    painter.setBrush(Qt::red);
+    painter.drawEllipse(QRect(first.x - 5, first.y - 5, 9, 9));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawPolygon(polygon, Qt::OddEvenFill);
+    painter.end();
+    picture->update(drawn);
+    state.SetIterationTime(SecondsSince(start));
+    Settle();
+  }
+}
+
 template <void (*Write)(std::uint32_t *, int, std::uint32_t)>
 void FillFloor(benchmark::State &state, const Points &points) {
   const std::vector<TSpan> spans = SpansOf(points);
@@ -300,7 +394,7 @@ int main(int argc, char **argv) {
   Application->Initialize();
 
   for (const auto &[name, points] :
-       {std::pair{"star", Star()}, {"quadrilateral", Quadrilateral()}}) {
+       {std::pair{"star", Star()}, {"comb", Comb()}, {"quadrilateral", Quadrilateral()}}) {
     if (!FloorPaintsTheFill<WriteFillN>(points) || !FloorPaintsTheFill<WriteUnrolled>(points)) {
       std::fprintf(stderr, "fill_bench: the floor's spans differ from the fill of the %s\n", name);
       return 1;
@@ -308,11 +402,13 @@ int main(int argc, char **argv) {
   }
 
   const Points star = Star();
+  const Points comb = Comb();
   const Points quad = Quadrilateral();
   struct TCase {
     const char *name;
     const char *description;
     std::function<void(benchmark::State &)> run;
+    bool timedByHand = false; // excludes the repaints between the fills
   };
   const TCase cases[] = {
       {"fill-star/ours", "FillPolygon, 50-vertex star",
@@ -323,6 +419,18 @@ int main(int argc, char **argv) {
        [&](benchmark::State &s) { FillFloor<WriteFillN>(s, star); }},
       {"fill-star/unrolled", "aligned unrolled writes of the star's spans",
        [&](benchmark::State &s) { FillFloor<WriteUnrolled>(s, star); }},
+      {"fill-star-shown/ours", "FillPolygon, the star, on a shown window's canvas",
+       [&](benchmark::State &s) { FillShownOurs(s, star); }, true},
+      {"fill-star-shown/qt", "QPainter: the star on a shown widget's picture, and its update",
+       [&](benchmark::State &s) { FillShownQt(s, star); }, true},
+      {"fill-comb/ours", "FillPolygon, 50-vertex comb, rows meeting 48 edges",
+       [&](benchmark::State &s) { FillOurs(s, comb); }},
+      {"fill-comb/qt", "QPainter: the comb and its start marker, begin to end",
+       [&](benchmark::State &s) { FillQt(s, comb); }},
+      {"fill-comb/fill_n", "std::fill_n of the comb's spans",
+       [&](benchmark::State &s) { FillFloor<WriteFillN>(s, comb); }},
+      {"fill-comb/unrolled", "aligned unrolled writes of the comb's spans",
+       [&](benchmark::State &s) { FillFloor<WriteUnrolled>(s, comb); }},
       {"fill-quad/ours", "FillPolygon, quadrilateral",
        [&](benchmark::State &s) { FillOurs(s, quad); }},
       {"fill-quad/qt", "QPainter: the quadrilateral and its marker, begin to end",
@@ -337,7 +445,11 @@ int main(int argc, char **argv) {
       {"fill-all/qt", "QPainter, the same calls: mostly the 10,100 start markers", FillAllQt},
   };
   for (const TCase &c : cases) {
-    benchmark::RegisterBenchmark(c.name, c.run)->Unit(benchmark::kMicrosecond);
+    benchmark::internal::Benchmark *b =
+        benchmark::RegisterBenchmark(c.name, c.run)->Unit(benchmark::kMicrosecond);
+    if (c.timedByHand) {
+      b->UseManualTime();
+    }
   }
 
   // Defaults for a measurement; flags given on the command line come later and win.
@@ -358,7 +470,7 @@ int main(int argc, char **argv) {
   benchmark::Shutdown();
 
   // The floor of a shape: the faster way of writing its spans.
-  for (const char *shape : {"fill-star", "fill-quad"}) {
+  for (const char *shape : {"fill-star", "fill-comb", "fill-quad"}) {
     const std::string fillN = std::string(shape) + "/fill_n";
     const std::string unrolled = std::string(shape) + "/unrolled";
     if (collector.Ran(fillN) && collector.Ran(unrolled)) {
@@ -390,10 +502,13 @@ int main(int argc, char **argv) {
     }
   };
   ratio("fill-star/qt", "fill-star/ours", "fill-star/qt", "<= 0.8");
+  ratio("fill-star-shown/qt", "fill-star-shown/ours", "fill-star-shown/qt", "<= 0.8");
   ratio("fill-star/floor", "fill-star/ours", "fill-star/floor", "<= 1.5");
+  ratio("fill-comb/qt", "fill-comb/ours", "fill-comb/qt", nullptr);
+  ratio("fill-comb/floor", "fill-comb/ours", "fill-comb/floor", "<= 3");
   ratio("fill-quad/qt", "fill-quad/ours", "fill-quad/qt", "<= 1.0");
   ratio("fill-quad/floor", "fill-quad/ours", "fill-quad/floor", nullptr);
-  ratio("fill-all/qt", "fill-all/ours", "fill-all/qt", "<= 0.25");
+  ratio("fill-all/qt", "fill-all/ours", "fill-all/qt", "<= 0.15");
   ratio("trace-on/off", "trace-star/on", "fill-star/ours", "<= 1.3");
   return 0;
 }

@@ -1,7 +1,7 @@
-// The yardstick for start-up and memory: a minimal Qt Widgets program with a window of the main
-// window's client size (742 x 523) and one widget that shows a 610 x 500 image. Built a second
-// time with YARDSTICK_CAPTION, it also shows one push button with a caption where our Fill
-// button is: the least a window with text costs.
+// Smaller yardsticks for start-up and memory, beside the one with the main window's widgets: a
+// minimal Qt Widgets program with a window of the main window's client size (742 x 523) and one
+// widget that shows a 610 x 500 image. Built a second time with YARDSTICK_CAPTION, it also shows
+// one push button with a caption where our Fill button is: the least a window with text costs.
 #include <QApplication>
 #include <QPushButton>
 

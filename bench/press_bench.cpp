@@ -1,6 +1,7 @@
 // Press to repainted drawing area: the time from a mouse press, sent through Qt's event system,
 // until the drawing area has been repainted, against the time Qt takes to repaint a widget that
-// shows one 610 x 500 image. The main window runs on Qt's offscreen platform.
+// shows one 610 x 500 image: the same rectangle the press repainted, and the whole widget. The
+// main window runs on Qt's offscreen platform.
 //
 // Then editing the full drawing of 100 filled polygons: a step of a vertex drag, from the mouse
 // move to the repainted area, and Undo and Redo of Fill on all 100, each against a frame of
@@ -10,10 +11,13 @@
 //   press_bench [--rounds N]
 //
 // Each round takes one sample of ours and one of the yardstick, in alternating order; the
-// figures are the medians.
+// figures are the medians. A vertex click's round takes a third, the yardstick repainting the
+// rectangle the click repainted, which is known only after the click: it follows the click, and
+// the whole widget's repaint comes before or after both by turns.
 #include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -30,16 +34,18 @@ using namespace bench;
 
 namespace {
 
-// Notes that a widget has been sent its paint event.
+// Notes that a widget has been sent its paint event, and the rectangle it was to repaint.
 class TPaintWatch : public QObject {
 public:
   explicit TPaintWatch(QWidget *widget) { widget->installEventFilter(this); }
   bool painted = false;
+  QRect rect;
 
 protected:
   bool eventFilter(QObject *, QEvent *event) override {
-    if (event->type() == QEvent::Paint) {
+    if (event->type() == QEvent::Paint && !painted) {
       painted = true;
+      rect = static_cast<QPaintEvent *>(event)->rect();
     }
     return false;
   }
@@ -165,6 +171,8 @@ int main(int argc, char **argv) {
   // vertex table nears its end.
   std::vector<double> vertex;
   std::vector<double> vertexBase;
+  std::vector<double> vertexRect; // the yardstick repainting the rectangle the click repainted
+  double rectPixels = 0;
   std::uint32_t seed = 7;
   auto next = [&seed](int range) {
     seed = seed * 1664525u + 1013904223u;
@@ -174,7 +182,22 @@ int main(int argc, char **argv) {
   for (int round = 0; round < rounds; ++round) {
     const QPoint at(5 + next(600), 5 + next(490));
     const int before = Drawing->VertexCount;
-    sample(round, vertex, vertexBase, [&] { Press(image, at); });
+    auto repaintAll = [&] {
+      vertexBase.push_back(TimeToRepaint(yardstick, [&] { picture.update(); }));
+    };
+    if (round % 2 == 0) {
+      repaintAll();
+    }
+    vertex.push_back(TimeToRepaint(ours, [&] { Press(image, at); }));
+    const QRect repainted = ours.rect;
+    rectPixels += static_cast<double>(repainted.width()) * repainted.height();
+    vertexRect.push_back(TimeToRepaint(yardstick, [&] { picture.update(repainted); }));
+    if (yardstick.rect != repainted) {
+      Fail("the yardstick repainted another rectangle than the click");
+    }
+    if (round % 2 == 1) {
+      repaintAll();
+    }
     Release(image, at);
     if (Drawing->VertexCount <= before) {
       Fail("a vertex click entered no vertex");
@@ -261,15 +284,20 @@ int main(int argc, char **argv) {
   const double history = static_cast<double>(Form1->History().Bytes()) / (1024 * 1024);
 
   PrintFigure("press-vertex", Median(vertex), "ms", "vertex click to repainted drawing area");
+  PrintFigure("repaint-qt/vertex-rect", Median(vertexRect), "ms",
+              "Qt repaint of the rectangle the click repainted");
   PrintFigure("repaint-qt/vertex", Median(vertexBase), "ms",
               "Qt repaint of one 610x500 image widget");
+  PrintFigure("press-vertex/pixels", rectPixels / rounds, "px",
+              "pixels a vertex click repaints, on average");
   PrintFigure("press-fill-all", Median(fillAll), "ms",
               "Fill, Apply for all (100 polygons), to repaint");
   PrintFigure("repaint-qt/fill-all", Median(fillAllBase), "ms", "the same, beside the fills");
   PrintTarget("press-vertex", "< 16 ms");
   PrintTarget("press-fill-all", "< 16 ms");
-  PrintRatio("press-vertex/repaint", Median(vertex) / Median(vertexBase));
-  PrintTarget("press-vertex/repaint", "<= 1.2");
+  PrintRatio("press-vertex/qt-same-rect", Median(vertex) / Median(vertexRect));
+  PrintTarget("press-vertex/qt-same-rect", "<= 1.2");
+  PrintRatio("press-vertex/qt-whole-area", Median(vertex) / Median(vertexBase));
   PrintRatio("press-fill-all/repaint", Median(fillAll) / Median(fillAllBase));
   PrintFigure("press-drag-all", Median(drag), "ms",
               "drag step, 100 filled polygons, move to repaint");

@@ -5,9 +5,11 @@
 //   startup_bench ours=PROGRAM NAME=YARDSTICK... [--runs N]
 //
 // The first yardstick is the one the targets are set against; any further one is reported beside
-// it. bench/run sets them against the window with one captioned button, as a window without text
-// loads no font before its first frame and no program with captions can match it; the window
-// without text is reported beside it, to show what text costs.
+// it. bench/run sets them against a plain Qt window with the main window's widgets, captions and
+// fonts (qt-form), which does what our start does short of reading the layout and setting up the
+// drawing and its history. Beside it are a window with one image and one captioned button
+// (qt-caption) and one with the image alone (qt), which loads no font before its first frame: they
+// show what the widgets and the text cost.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -168,8 +170,8 @@ int main(int argc, char **argv) {
     PrintRatio(time.c_str(), Median(ours.milliseconds) / Median(p.milliseconds));
     PrintRatio(memory.c_str(), Median(ours.peakMiB) / Median(p.peakMiB));
     if (i == 1) {
-      PrintTarget(time.c_str(), "<= 1.1");
-      PrintTarget(memory.c_str(), "<= 1.04");
+      PrintTarget(time.c_str(), "<= 1.02");
+      PrintTarget(memory.c_str(), "<= 1.02");
     }
   }
   return 0;
