@@ -169,16 +169,19 @@ scenario_select() {
   e2e_click 450 100
   e2e_check selected expect 480 80 $red 480 160 $red 400 160 $red 200 80 $black 200 180 $black
   e2e_press Fill
+  # In Select mode the selection stays marked over its fill.
   # shellcheck disable=SC2046
   e2e_check filled expect $(at "${t2_inside[@]}" $grey) $(at "${t1_inside[@]}" "$infobk") \
-    480 80 $black 400 160 $black
-  # A click inside the other one moves the mark; a click outside every box changes nothing.
+    480 80 $red 400 160 $red
+  # A click inside the other one moves the mark; a click outside every box draws it black and
+  # keeps it selected, and Fill marks it again.
   e2e_click 150 130
   e2e_check reselected expect 200 80 $red 100 180 $red 480 80 $black
   e2e_click 500 300
+  e2e_check unmarked expect 200 80 $black 100 180 $black
   e2e_press Fill
   # shellcheck disable=SC2046
-  e2e_check filled-other expect $(at "${t1_inside[@]}" "${t2_inside[@]}" $grey) 200 80 $black
+  e2e_check filled-other expect $(at "${t1_inside[@]}" "${t2_inside[@]}" $grey) 200 80 $red
   # Polygon: left clicks add vertices again.
   e2e_press Polygon
   e2e_click 450 400
@@ -298,8 +301,8 @@ scenario_undo() {
 }
 
 # In Select mode the real mouse grabs a vertex of the filled triangle T1 and drags it from
-# (300, 80) to (340, 120): the fill follows it, onto (280, 140), off (290, 85). Ctrl+Z takes the
-# whole drag back, and Ctrl+Y does it again.
+# (300, 80) to (340, 120): the fill follows it, onto (280, 140), off (290, 85), and T1 stays marked
+# as the selection. Ctrl+Z takes the whole drag back, and Ctrl+Y does it again.
 scenario_drag() {
   e2e_polygon "${t1[@]}"
   e2e_press Fill
@@ -314,7 +317,7 @@ scenario_drag() {
   done
   xdotool mouseup 1
   # shellcheck disable=SC2046
-  e2e_check dragged expect $(at 150 130 280 140 120 250 $grey) 290 85 "$infobk" 340 120 $black \
+  e2e_check dragged expect $(at 150 130 280 140 120 250 $grey) 290 85 "$infobk" 340 120 $red \
     300 80 "$infobk"
   xdotool windowfocus --sync "$main_window"
   xdotool key --clearmodifiers ctrl+z
@@ -493,7 +496,7 @@ scenario_scale_2() {
     e2e_move $((1219 - step)) $((999 - step * 198 / 218))
   done
   xdotool mouseup 1
-  e2e_check dragged expect 1000 800 $black 1001 801 $black 1219 999 "$infobk" 1200 900 "$infobk"
+  e2e_check dragged expect 1000 800 $red 1001 801 $red 1219 999 "$infobk" 1200 900 "$infobk"
 }
 
 
