@@ -179,6 +179,32 @@ private slots:
     QCOMPARE(Strip(), std::string("Redone: Drag vertex"));
   }
 
+  // Undo of a drag and of the Fill after it returns every pixel: here the start marker at
+  // (430, 300), the triangle's lowest vertex, which Select drew after Fill had turned the triangle
+  // to start there, and which neither the drag's redraw nor Fill on its own leaves.
+  void undoingADragAndTheFillAfterItRestoresEveryPixel() {
+    Press(Form1->Button5);
+    DrawPolygon({{80, 80}, {260, 90}, {240, 250}, {100, 230}});
+    DrawPolygon({{330, 60}, {520, 120}, {430, 300}});
+    Press(Form1->Objekt);
+    Press(Form1->Button1);
+    QCOMPARE(Pixel(430, 298), clBlack); // the outline's disc, no marker
+    Press(Form1->Button3);
+    QCOMPARE(Pixel(430, 298), clRed);
+    const Picture before = Now();
+    Drag({240, 250}, {{230, 262}, {220, 275}, {210, 287}, {200, 300}});
+    QCOMPARE(QPoint(Drawing->Vertices[1].x, Drawing->Vertices[1].y), QPoint(200, 300));
+    QCOMPARE(Pixel(430, 298), clBlack);
+    const Picture dragged = Now();
+    Press(Form1->Button1);
+    Undo();
+    EXPECT_PICTURE(dragged);
+    Undo();
+    EXPECT_PICTURE(before);
+    Redo();
+    EXPECT_PICTURE(dragged);
+  }
+
   // The question a lesson turns on: the vertex (300, 100) moved onto the row of its neighbour
   // (100, 50). The edge between them becomes level and is left out; row 50 is only outline, and
   // row 51 is painted from the left edge's crossing 99 up to the right edge's 300.

@@ -326,6 +326,33 @@ scenario_drag() {
   e2e_check redone same "$out/dragged.png" 0 0 610 500
 }
 
+# A filled quadrilateral and triangle, Select, a vertex dragged with the real mouse, Fill again:
+# Ctrl+Z twice takes back the Fill and the drag, every pixel, the start marker that Select drew at
+# (430, 300) among them.
+scenario_undo_drag_after_fill() {
+  e2e_press New
+  e2e_polygon "80 80" "260 90" "240 250" "100 230"
+  e2e_polygon "330 60" "520 120" "430 300"
+  e2e_press Objekt
+  e2e_press Fill
+  e2e_press Select
+  e2e_check selected expect 150 150 $grey 430 300 $red
+  e2e_move 240 250
+  xdotool mousedown 1
+  local step
+  for step in 5 10 15 20 25 30 35 40 45 50; do
+    e2e_move $((240 - step * 40 / 50)) $((250 + step))
+  done
+  xdotool mouseup 1
+  e2e_check dragged expect 200 300 $red
+  e2e_press Fill
+  xdotool windowfocus --sync "$main_window"
+  xdotool key --clearmodifiers ctrl+z
+  e2e_check undone-fill same "$out/dragged.png" 0 0 610 500
+  xdotool key --clearmodifiers ctrl+z
+  e2e_check undone same "$out/selected.png" 0 0 610 500
+}
+
 # The same under a window manager, on a 1024 x 768 screen.
 scenario_drag_framed() {
   scenario_drag
