@@ -316,7 +316,7 @@ TEST(Replay, CostsNoMoreAfterAThousandFillsOnAll) {
   auto calls = [](int passes) {
     DrawingRecord drawing;
     for (int i = 0; i < 100; ++i) {
-      const int x = 6 * i;
+      const int x = 5 * i;
       drawing.polygons.push_back({{{x, 10}, {x + 40, 30 + i}, {x + 20, 200 + 2 * i}}, 0});
     }
     for (int pass = 0; pass < passes; ++pass) {
