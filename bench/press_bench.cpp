@@ -8,6 +8,11 @@
 // 16.7 ms; and the memory of a history of 1000 steps of Fill on all 100, each in another colour
 // than the one before, against the 64 MiB it must stay under.
 //
+// Then the same drag step after 1, 10, 100 and 1000 Fills on all 100 since the last Erase,
+// against the frame: a step redraws the drawing as its fills left it, and should cost the same
+// however many fills came before. And opening a file of the full drawing with 373,237 fills, as
+// many as the reader's 16 MiB hold, from the command to the repaint; and a drag step then.
+//
 //   press_bench [--rounds N]
 //
 // Each round takes one sample of ours and one of the yardstick, in alternating order; the
@@ -16,8 +21,10 @@
 // the whole widget's repaint comes before or after both by turns.
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QTemporaryDir>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -28,6 +35,8 @@
 #include "bench/PictureWidget.h"
 #include "bench/Report.h"
 #include "bench/Shapes.h"
+#include "main/SvgFormat.h"
+#include "main/SvgWriter.h"
 #include "main/Unit1.h"
 
 using namespace bench;
@@ -122,6 +131,47 @@ double TimeToRepaint(TPaintWatch &watch, const std::function<void()> &act) {
 [[noreturn]] void Fail(const char *what) {
   std::fprintf(stderr, "press_bench: %s\n", what);
   std::exit(1);
+}
+
+// The full drawing with `fills` fills, Fill on all by turns in two colours, as a file: the
+// writer's, without its indentation, which a file need not have.
+QByteArray FillsFile(int fills) {
+  DrawingRecord drawing;
+  for (const Points &polygon : FullDrawing()) {
+    PolygonRecord record;
+    for (const auto &[x, y] : polygon) {
+      record.points.push_back({x, y});
+    }
+    drawing.polygons.push_back(record);
+  }
+  const int n = static_cast<int>(drawing.polygons.size());
+  for (int k = 0; k < fills; ++k) {
+    drawing.fills.push_back({k % n, (k / n) % 2 == 0 ? TColor(0x3060C0) : TColor(0x40A040)});
+  }
+  drawing.applyToAll = true;
+  QByteArray bytes;
+  for (const QByteArray &line : WriteSvg(drawing).split('\n')) {
+    bytes += line.trimmed() + '\n';
+  }
+  return bytes;
+}
+
+// The drag of the second vertex of polygon 55, a pixel or two at a time: the median step.
+double DragStep(QWidget *image, TPaintWatch &watch, int rounds) {
+  const Vertex &grabbed = Drawing->Vertices[Drawing->PolygonTable[55].start + 1];
+  const QPoint from(grabbed.x, grabbed.y);
+  Settle();
+  Press(image, from);
+  std::vector<double> steps;
+  for (int round = 0; round < rounds; ++round) {
+    const QPoint to = from + QPoint(round % 2 + 1, round % 3);
+    steps.push_back(TimeToRepaint(watch, [&] { Drag(image, to); }));
+  }
+  Release(image, from);
+  if (Form1->History().UndoName() != "Drag vertex") {
+    Fail("the drag was no step");
+  }
+  return Median(steps);
 }
 
 } // namespace
@@ -260,19 +310,7 @@ int main(int argc, char **argv) {
 
   // A drag of a vertex of polygon 55, a pixel at a time, the area refilled at every move.
   Click(Form1->Button3->Handle(), Form1->Button3->Handle()->rect().center());
-  const Vertex &grabbed = Drawing->Vertices[Drawing->PolygonTable[55].start + 1];
-  const QPoint from(grabbed.x, grabbed.y);
-  Settle();
-  Press(image, from);
-  std::vector<double> drag;
-  for (int round = 0; round < rounds; ++round) {
-    const QPoint to = from + QPoint(round % 2 + 1, round % 3);
-    drag.push_back(TimeToRepaint(ours, [&] { Drag(image, to); }));
-  }
-  Release(image, from);
-  if (Form1->History().UndoName() != "Drag vertex") {
-    Fail("the drag was no step");
-  }
+  const double drag = DragStep(image, ours, rounds);
 
   // 1000 steps of Fill on all 100, in two colours by turns: the history holds only them.
   const int steps = rounds >= 100 ? EditHistory::MaxSteps : 10;
@@ -282,6 +320,53 @@ int main(int argc, char **argv) {
   }
   Settle();
   const double history = static_cast<double>(Form1->History().Bytes()) / (1024 * 1024);
+
+  // The drag step after 1, 10, 100 and 1000 Fills on all since Erase (in Select mode, with Apply
+  // for all ticked: each Fill fills all 100). The steps after many fills are fewer.
+  Click(Form1->Button2->Handle(), Form1->Button2->Handle()->rect().center());
+  const std::vector<int> passes =
+      rounds >= 100 ? std::vector<int>{1, 10, 100, 1000} : std::vector<int>{1, 10};
+  std::vector<double> sweep;
+  int filled = 0;
+  for (int pass : passes) {
+    for (; filled < pass; ++filled) {
+      FillColor = filled % 2 == 0 ? 0x3060C0 : 0x40A040;
+      Click(fill, centre);
+    }
+    if (Form1->CurrentDrawing().fills.size() !=
+        static_cast<std::size_t>(pass) * Fillora::MaxPolygons) {
+      Fail("the Fills on all were not all made");
+    }
+    sweep.push_back(DragStep(image, ours, std::max(5, rounds / pass)));
+  }
+
+  // Opening the file of 373,237 fills, and a drag step then.
+  const int fileFills = rounds >= 100 ? 373237 : 3732;
+  const QByteArray fillsFile = FillsFile(fileFills);
+  if (fillsFile.size() > MaxSvgBytes) {
+    Fail("the file of fills is larger than the reader takes");
+  }
+  QTemporaryDir folder;
+  const QString fillsPath = folder.filePath("fills.svg");
+  {
+    QFile out(fillsPath);
+    if (!out.open(QIODevice::WriteOnly) || out.write(fillsFile) != fillsFile.size()) {
+      Fail("the file of fills could not be written");
+    }
+  }
+  std::vector<double> opening;
+  for (int round = 0; round < (rounds >= 100 ? 3 : 1); ++round) {
+    opening.push_back(TimeToRepaint(ours, [&] {
+      if (!Form1->OpenDrawing(fillsPath.toStdString())) {
+        Fail("the file of fills was not opened");
+      }
+    }));
+  }
+  if (Form1->CurrentDrawing().fills.size() != static_cast<std::size_t>(fileFills)) {
+    Fail("the file of fills opened with other fills");
+  }
+  Click(Form1->Button3->Handle(), Form1->Button3->Handle()->rect().center());
+  const double dragFile = DragStep(image, ours, std::max(5, rounds / 20));
 
   PrintFigure("press-vertex", Median(vertex), "ms", "vertex click to repainted drawing area");
   PrintFigure("repaint-qt/vertex-rect", Median(vertexRect), "ms",
@@ -299,8 +384,7 @@ int main(int argc, char **argv) {
   PrintTarget("press-vertex/qt-same-rect", "<= 1.2");
   PrintRatio("press-vertex/qt-whole-area", Median(vertex) / Median(vertexBase));
   PrintRatio("press-fill-all/repaint", Median(fillAll) / Median(fillAllBase));
-  PrintFigure("press-drag-all", Median(drag), "ms",
-              "drag step, 100 filled polygons, move to repaint");
+  PrintFigure("press-drag-all", drag, "ms", "drag step, 100 filled polygons, move to repaint");
   PrintFigure("undo-fill-all", Median(undoFill), "ms",
               "Undo or Redo of Fill on all 100, key to repaint");
   PrintFigure("history-fill-all", history, "MiB",
@@ -309,12 +393,27 @@ int main(int argc, char **argv) {
   PrintTarget("press-drag-all", "< 8 ms");
   PrintTarget("undo-fill-all", "< 8 ms");
   PrintTarget("history-fill-all", "< 64 MiB");
-  PrintRatio("press-drag-all/frame", Median(drag) / Frame);
+  PrintRatio("press-drag-all/frame", drag / Frame);
   PrintTarget("press-drag-all/frame", "<= 0.48");
   PrintRatio("undo-fill-all/frame", Median(undoFill) / Frame);
   PrintTarget("undo-fill-all/frame", "<= 0.48");
   PrintRatio("history-fill-all/64MiB", history / 64);
   PrintTarget("history-fill-all/64MiB", "< 1");
+
+  for (std::size_t k = 0; k < passes.size(); ++k) {
+    const std::string name = "drag-fills-" + std::to_string(passes[k]);
+    const std::string what = "drag step after " + std::to_string(passes[k]) +
+                             (passes[k] == 1 ? " Fill" : " Fills") + " on all 100 since Erase";
+    PrintFigure(name.c_str(), sweep[k], "ms", what.c_str());
+    PrintRatio((name + "/frame").c_str(), sweep[k] / Frame);
+    PrintTarget((name + "/frame").c_str(), "<= 0.5");
+  }
+  const std::string opened =
+      "opening a file of " + std::to_string(fileFills) + " fills, 100 polygons, to repaint";
+  PrintFigure("open-fills-file", Median(opening), "ms", opened.c_str());
+  PrintTarget("open-fills-file", "< 1000 ms");
+  PrintFigure("drag-fills-file", dragFile, "ms", "drag step in the drawing of that file");
+  PrintTarget("drag-fills-file", "< 8 ms");
 
   Application->MainForm = nullptr;
   delete Form1;

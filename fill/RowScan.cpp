@@ -122,6 +122,10 @@ template <int N> void SelectionSort(int *values) {
 
 void Fillora::FillPolygon(int index, TColor color) {
   IndexPolygons();
+  FillPolygonRows(index, color);
+}
+
+void Fillora::FillPolygonRows(int index, TColor color) {
   const PolygonEntry &entry = PolygonTable[index];
   if (Trace) {
     Trace->polygons.push_back({});

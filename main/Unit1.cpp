@@ -293,7 +293,10 @@ void TForm1::Image1MouseDown(TObject *, TMouseButton Button, TShiftState, int X,
     break;
   case mbRight:
     notice_.clear();
-    RecordStep(StepClose, [this] { ClosePolygon(); });
+    RecordStep(StepClose, [this] {
+      ClosePolygon();
+      MarkSelection();
+    });
     ShowStrip();
     break;
   case mbMiddle:
@@ -483,6 +486,15 @@ void TForm1::DrawPolygon(const PolygonEntry &entry, TColor color) {
   }
 }
 
+// In Select mode the selected polygon stays marked in red, whatever redraws its outline: a drag,
+// an arrow key, Delete, Fill, Erase, a right click, Paint with this rule. Outside Select mode the
+// drawing is left as the commands draw it.
+void TForm1::MarkSelection() {
+  if (SelectMode && Selected < Drawing->PolygonCount) {
+    DrawPolygon(Drawing->PolygonTable[Selected], clRed);
+  }
+}
+
 void TForm1::SelectAt(int X, int Y) {
   for (int i = 0; i < Drawing->PolygonCount; ++i) {
     Drawing->ComputeBounds(i);
@@ -546,6 +558,7 @@ void TForm1::Button1Click(TObject *) {
       scanView_->TraceChanged();
       traced_ = TracedNow();
     }
+    MarkSelection();
     notice_ = FillNotice(unfilled, vertices);
   });
   ShowStrip();
@@ -606,6 +619,7 @@ void TForm1::PaintWithRule(const std::vector<TracePolygon> &polygons, const std:
         }
       }
     }
+    MarkSelection();
   });
   notice_ = "Painted with " + rule + ", as an experiment" +
             (painted ? "; Erase takes it away." : ": no row has a run to paint.");
@@ -617,6 +631,7 @@ void TForm1::Button2Click(TObject *) {
     // A polygon being entered stays as it is drawn, open, so that the next click joins it.
     Drawing->RedrawOutlines(!StartNewPolygon);
     fills_.clear();
+    MarkSelection();
   });
   notice_.clear();
   ShowStrip();
@@ -941,6 +956,7 @@ void TForm1::DragTo(int X, int Y) {
     history_->Rename(StepDrag);
   }
   ReplayEdit(d.drawing, d.polygon);
+  MarkSelection();
   FollowInScanView();
 }
 
@@ -972,7 +988,10 @@ void TForm1::Nudge(int dx, int dy) {
   ShowPosition(x, y);
   if (x != point.x || y != point.y) {
     point = {x, y};
-    RecordStep(StepNudge, [&] { ReplayEdit(drawing, p); });
+    RecordStep(StepNudge, [&] {
+      ReplayEdit(drawing, p);
+      MarkSelection();
+    });
   }
   ShowStrip();
 }
@@ -1022,6 +1041,8 @@ void TForm1::DeletePolygon() {
   } else {
     renumber(grabbedPolygon_);
   }
+  MarkSelection();
+  notice_ = "Polygon " + std::to_string(s + 1) + " deleted; Ctrl+Z brings it back";
 }
 
 // Shows `drawing` as a file's replay shows it (the area after New, entering its polygons and

@@ -136,6 +136,7 @@ private:
   void ClosePolygon();
   void SelectAt(int X, int Y);
   void DrawPolygon(const PolygonEntry &entry, TColor color);
+  void MarkSelection();
   const char *VertexRefusal() const;
   void ShowStrip();
   void ReplayLastFill(FillTrace *trace) const;

@@ -82,4 +82,10 @@ std::vector<int> LastFillPolygons(const DrawingRecord &drawing);
 // `edited`, when not -1, is the number of a polygon an edit has just moved: a fill of the replay
 // starts it at its lowest vertex, and it keeps that order, as it would after entering it as it
 // now is and filling it. Every other polygon keeps its recorded order.
+//
+// Its cost does not grow with the fills: of the drawing calls the handlers would make, those whose
+// pixels later calls paint over again are left out, as many fills of the same polygons paint the
+// same shapes over and over. The pixels and the store (tables, edge list, crossings) are those of
+// ReplayDrawingStepByStep, which makes every call.
 void ReplayDrawing(const DrawingRecord &drawing, Fillora &store, int edited = -1);
+void ReplayDrawingStepByStep(const DrawingRecord &drawing, Fillora &store, int edited = -1);

@@ -97,8 +97,10 @@ public:
   // Debug check of the edge list just built for polygon `index` (asserts; nothing with NDEBUG).
   void ValidateEdgeList(int index) const;
 
-  // The row scan.
+  // The row scan. FillPolygonRows is FillPolygon after the start markers it draws first: the
+  // rotation, the edge list and the rows.
   void FillPolygon(int index, TColor color);
+  void FillPolygonRows(int index, TColor color);
   void SortCrossings(int n);
 
   // While set, FillPolygon records its working here (fill/FillTrace.h).

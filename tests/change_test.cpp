@@ -2,7 +2,10 @@
 // stretch of the store's tables it changed, and the replay of an edited drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "store/DrawingRecord.h"
@@ -184,6 +187,150 @@ TEST(ReplayEdit, TheEditedPolygonStartsWhereItsFillTurnsIt) {
   unfilled.fills.clear();
   ReplayDrawing(unfilled, store, 0);
   EXPECT_EQ(store.Vertices[1].x, 50);
+}
+
+// ---- the drawing calls the replay leaves out ----
+
+// A store and its canvas, the crossings cleared, so that two of them start alike.
+struct Replayed {
+  TCanvas canvas{610, 500};
+  Fillora store{&canvas};
+  Replayed() { std::fill(std::begin(store.Crossings), std::end(store.Crossings), 0); }
+};
+
+// Empty when the two hold the same pixels, pen and store, else what differs first.
+std::string Difference(Replayed &a, Replayed &b) {
+  if (Words(a.canvas.Bitmap()) != Words(b.canvas.Bitmap())) {
+    return "the pixels";
+  }
+  const Fillora &p = a.store;
+  const Fillora &q = b.store;
+  auto same = [](const Vertex &u, const Vertex &v) {
+    return u.tag == v.tag && u.x == v.x && u.y == v.y;
+  };
+  if (p.VertexCount != q.VertexCount || p.PolygonCount != q.PolygonCount) {
+    return "the counts";
+  }
+  for (int i = 0; i < Fillora::MaxVertices; ++i) {
+    if (!same(p.Vertices[i], q.Vertices[i])) {
+      return "vertex record " + std::to_string(i);
+    }
+  }
+  for (int i = 0; i < Fillora::MaxPolygons; ++i) {
+    const PolygonEntry &e = p.PolygonTable[i];
+    const PolygonEntry &f = q.PolygonTable[i];
+    if (e.start != f.start || e.count != f.count || e.xmin != f.xmin || e.ymin != f.ymin ||
+        e.xmax != f.xmax || e.ymax != f.ymax) {
+      return "polygon entry " + std::to_string(i);
+    }
+  }
+  for (int i = 0; i < Fillora::MaxEdgePoints; ++i) {
+    if (!same(p.Edges[i], q.Edges[i])) {
+      return "edge point " + std::to_string(i);
+    }
+  }
+  if (p.EdgeLast != q.EdgeLast ||
+      !std::equal(std::begin(p.Crossings), std::end(p.Crossings), std::begin(q.Crossings))) {
+    return "the edge list's end or the crossings";
+  }
+  const TCanvas &c = a.canvas;
+  const TCanvas &d = b.canvas;
+  if (c.Pen->Color != d.Pen->Color || c.Brush->Color != d.Brush->Color ||
+      c.PenPosX() != d.PenPosX() || c.PenPosY() != d.PenPosY()) {
+    return "the pen";
+  }
+  return "";
+}
+
+// Drawings of every kind of polygon the program stores (one or two points, points on a line, a
+// point repeated, up to 50 vertices, overlapping), the last now and then still being entered,
+// with fill histories of single fills, Fill on all and repeats, in a few colours.
+DrawingRecord RandomDrawing(std::mt19937 &random) {
+  auto between = [&random](int lo, int hi) {
+    return std::uniform_int_distribution<int>(lo, hi)(random);
+  };
+  DrawingRecord drawing;
+  int records = 0;
+  for (int polygons = between(1, 12); polygons > 0; --polygons) {
+    PolygonRecord polygon;
+    const int kind = between(0, 9);
+    const int n = kind == 0 ? between(1, 2) : kind == 1 ? between(20, 50) : between(3, 8);
+    if (records + n + 1 > Fillora::MaxVertices) {
+      break;
+    }
+    const int cx = between(0, 609);
+    const int cy = between(0, 499);
+    for (int k = 0; k < n; ++k) {
+      if (kind == 2) { // on a line
+        polygon.points.push_back({std::min(cx + 7 * k, 609), std::min(cy + 3 * k, 499)});
+      } else if (kind == 3 && k > 0 && between(0, 2) == 0) { // a point repeated
+        polygon.points.push_back(polygon.points.back());
+      } else {
+        polygon.points.push_back({std::clamp(cx + between(-150, 150), 0, 609),
+                                  std::clamp(cy + between(-150, 150), 0, 499)});
+      }
+    }
+    polygon.firstClick = between(0, n - 1);
+    records += n + 1;
+    drawing.polygons.push_back(polygon);
+  }
+  drawing.entering = between(0, 3) == 0;
+  const int closed = static_cast<int>(drawing.polygons.size()) - (drawing.entering ? 1 : 0);
+  const TColor colors[] = {clGray, 0x3060C0, 0x40A040};
+  const int lengths[] = {0, 1, 2, 5, 30, 400};
+  const int length = closed > 0 ? lengths[between(0, 5)] : 0;
+  while (static_cast<int>(drawing.fills.size()) < length) {
+    const TColor color = colors[between(0, 2)];
+    if (between(0, 2) == 0) {
+      for (int i = 0; i < closed; ++i) {
+        drawing.fills.push_back({i, color});
+      }
+    } else {
+      drawing.fills.push_back({between(0, closed - 1), color});
+    }
+  }
+  return drawing;
+}
+
+// The replay leaves out only drawing calls whose pixels later ones paint over: it shows what
+// making every call shows, and leaves the same store, over random drawings and fill histories,
+// each replayed over the one before.
+TEST(Replay, LeavesTheSamePixelsAndStoreAsEveryCallMade) {
+  std::mt19937 random(2024);
+  Replayed fast;
+  Replayed full;
+  for (int trial = 0; trial < 400; ++trial) {
+    const DrawingRecord drawing = RandomDrawing(random);
+    const int edited = std::uniform_int_distribution<int>(
+        -1, static_cast<int>(drawing.polygons.size()) - 1)(random);
+    ReplayDrawing(drawing, fast.store, edited);
+    ReplayDrawingStepByStep(drawing, full.store, edited);
+    const std::string d = Difference(fast, full);
+    ASSERT_EQ(d, "") << "trial " << trial << ": " << drawing.polygons.size() << " polygons, "
+                     << drawing.fills.size() << " fills, edited " << edited;
+  }
+}
+
+// However many Fills on all were made, the replay makes as many drawing calls as after two.
+TEST(Replay, CostsNoMoreAfterAThousandFillsOnAll) {
+  auto calls = [](int passes) {
+    DrawingRecord drawing;
+    for (int i = 0; i < 100; ++i) {
+      const int x = 5 * i;
+      drawing.polygons.push_back({{{x, 10}, {x + 40, 30 + i}, {x + 20, 200 + 2 * i}}, 0});
+    }
+    for (int pass = 0; pass < passes; ++pass) {
+      for (int i = 0; i < 100; ++i) {
+        drawing.fills.push_back({i, pass % 2 == 0 ? clGray : TColor(0x3060C0)});
+      }
+    }
+    Replayed replayed;
+    int count = 0;
+    replayed.canvas.OnChange = [&count] { ++count; };
+    ReplayDrawing(drawing, replayed.store);
+    return count;
+  };
+  EXPECT_EQ(calls(1000), calls(2));
 }
 
 } // namespace

@@ -35,8 +35,10 @@ QString Difference(const Picture &expected, const Picture &actual) {
   } while (false)
 
 // What the program shows after New, entering `polygons` with the mouse and making `fills` in
-// order: drawn so in this window, which it leaves so.
-Picture DrawnAfresh(const std::vector<Points> &polygons, const std::vector<FillRecord> &fills) {
+// order: drawn so in this window, which it leaves so. With `marked`, that polygon is outlined in
+// red on top, as Select mode marks the selection.
+Picture DrawnAfresh(const std::vector<Points> &polygons, const std::vector<FillRecord> &fills,
+                    int marked = -1) {
   Press(Form1->Button5);
   for (const Points &p : polygons) {
     DrawPolygon(p);
@@ -47,12 +49,16 @@ Picture DrawnAfresh(const std::vector<Points> &polygons, const std::vector<FillR
     FillColor = fill.color;
     Press(Form1->Button1);
   }
+  if (marked >= 0) {
+    const PolygonEntry &e = Drawing->PolygonTable[marked];
+    Drawing->DrawOutline(e.start, e.count, clRed);
+  }
   return Now();
 }
 
 // The pixels of the same, as a file of that drawing opens: its replay on a canvas of its own.
 std::vector<std::uint32_t> Replayed(const std::vector<Points> &polygons,
-                                    const std::vector<FillRecord> &fills) {
+                                    const std::vector<FillRecord> &fills, int marked = -1) {
   DrawingRecord drawing;
   for (const Points &p : polygons) {
     PolygonRecord polygon;
@@ -65,6 +71,11 @@ std::vector<std::uint32_t> Replayed(const std::vector<Points> &polygons,
   TCanvas canvas(AreaWidth, AreaHeight);
   Fillora store(&canvas);
   ReplayDrawing(drawing, store);
+  if (marked >= 0) {
+    store.FindPolygons();
+    const PolygonEntry &e = store.PolygonTable[marked];
+    store.DrawOutline(e.start, e.count, clRed);
+  }
   const TBitmap &b = canvas.Bitmap();
   return std::vector<std::uint32_t>(b.Bits(), b.Bits() + b.Width() * b.Height());
 }
@@ -76,6 +87,25 @@ std::vector<std::uint32_t> Replayed(const std::vector<Points> &polygons,
   } while (false)
 
 std::string Strip() { return Caption(Form1->Panel3); }
+
+// The pixels of polygon `i`'s outline, as the store draws it, that the drawing area does not show
+// in red.
+std::vector<std::pair<int, int>> UnmarkedOutline(int i) {
+  TCanvas canvas(AreaWidth, AreaHeight);
+  Fillora copy(*Drawing, &canvas);
+  copy.FindPolygons();
+  const PolygonEntry &e = copy.PolygonTable[i];
+  copy.DrawOutline(e.start, e.count, clRed);
+  std::vector<std::pair<int, int>> unmarked;
+  for (int y = 0; y < AreaHeight; ++y) {
+    for (int x = 0; x < AreaWidth; ++x) {
+      if (canvas.Pixel(x, y) == clRed && Pixel(x, y) != clRed) {
+        unmarked.push_back({x, y});
+      }
+    }
+  }
+  return unmarked;
+}
 
 std::string Position() { return Caption(Form1->Panel1) + " " + Caption(Form1->Panel2); }
 
@@ -123,7 +153,7 @@ private slots:
     MoveHeld(160, 70);
     QCOMPARE(Position(), std::string("x= 158 y= 69"));
     EXPECT_PIXELS(Replayed({{{50, 20}, {158, 69}, {120, 180}, {30, 120}}, kSquare},
-                           {{0, clGray}, {1, clGray}}));
+                           {{0, clGray}, {1, clGray}}, 0));
     for (int x = 161; x <= 202; ++x) {
       MoveHeld(x, 70 + (x - 160) / 2);
     }
@@ -132,7 +162,7 @@ private slots:
     QCOMPARE(Form1->History().UndoName(), std::string("Drag vertex"));
     const Picture dragged = Now();
     const Picture afresh = DrawnAfresh({{{50, 20}, {200, 90}, {120, 180}, {30, 120}}, kSquare},
-                                       {{0, clGray}, {1, clGray}});
+                                       {{0, clGray}, {1, clGray}}, 0);
     const QString d = Difference(afresh, dragged);
     QVERIFY2(d.isEmpty(), qPrintable(d));
 
@@ -149,6 +179,32 @@ private slots:
     QCOMPARE(Strip(), std::string("Redone: Drag vertex"));
   }
 
+  // Undo of a drag and of the Fill after it returns every pixel: here the start marker at
+  // (430, 300), the triangle's lowest vertex, which Select drew after Fill had turned the triangle
+  // to start there, and which neither the drag's redraw nor Fill on its own leaves.
+  void undoingADragAndTheFillAfterItRestoresEveryPixel() {
+    Press(Form1->Button5);
+    DrawPolygon({{80, 80}, {260, 90}, {240, 250}, {100, 230}});
+    DrawPolygon({{330, 60}, {520, 120}, {430, 300}});
+    Press(Form1->Objekt);
+    Press(Form1->Button1);
+    QCOMPARE(Pixel(430, 298), clBlack); // the outline's disc, no marker
+    Press(Form1->Button3);
+    QCOMPARE(Pixel(430, 298), clRed);
+    const Picture before = Now();
+    Drag({240, 250}, {{230, 262}, {220, 275}, {210, 287}, {200, 300}});
+    QCOMPARE(QPoint(Drawing->Vertices[1].x, Drawing->Vertices[1].y), QPoint(200, 300));
+    QCOMPARE(Pixel(430, 298), clBlack);
+    const Picture dragged = Now();
+    Press(Form1->Button1);
+    Undo();
+    EXPECT_PICTURE(dragged);
+    Undo();
+    EXPECT_PICTURE(before);
+    Redo();
+    EXPECT_PICTURE(dragged);
+  }
+
   // The question a lesson turns on: the vertex (300, 100) moved onto the row of its neighbour
   // (100, 50). The edge between them becomes level and is left out; row 50 is only outline, and
   // row 51 is painted from the left edge's crossing 99 up to the right edge's 300.
@@ -160,13 +216,14 @@ private slots:
     QCOMPARE(RunsOf(Pixel, 51, clGray), (Runs{{101, 101}}));
     Drag({300, 100}, {{300, 80}, {300, 50}});
     const Points after = {{100, 50}, {300, 50}, {250, 300}, {60, 200}};
-    EXPECT_PIXELS(Replayed({after}, {{0, clGray}}));
+    EXPECT_PIXELS(Replayed({after}, {{0, clGray}}, 0));
     QVERIFY(RunsOf(Pixel, 50, clGray).empty());
-    // Row 50 is the level edge, from the disc round (100, 50) to the one round (300, 50).
-    QCOMPARE(RunsOf(Pixel, 50, clBlack).back(), (std::pair<int, int>{98, 301}));
+    // Row 50 is the level edge, red as the outline of the selection, from the red inside of the
+    // start marker round (100, 50) to the disc round (300, 50).
+    QCOMPARE(RunsOf(Pixel, 50, clRed).back(), (std::pair<int, int>{96, 301}));
     QCOMPARE(RunsOf(Pixel, 51, clGray), (Runs{{101, 298}}));
-    QCOMPARE(Pixel(100, 51), clBlack); // the outline over the run's first pixels
-    QCOMPARE(Pixel(299, 51), clBlack);
+    QCOMPARE(Pixel(100, 51), clRed); // the outline over the run's first pixels
+    QCOMPARE(Pixel(299, 51), clRed);
   }
 
   // A press within 4 pixels of a vertex grabs it; farther off it is the selection click, which
@@ -280,7 +337,8 @@ private slots:
     const auto fillsBefore = Form1->CurrentDrawing().fills;
 
     PressKey(Qt::Key_Delete);
-    EXPECT_PIXELS(Replayed({first, last}, {{0, clGray}, {1, clGray}, {1, blue}}));
+    QCOMPARE(Strip(), std::string("Polygon 2 deleted; Ctrl+Z brings it back"));
+    EXPECT_PIXELS(Replayed({first, last}, {{0, clGray}, {1, clGray}, {1, blue}}, 1));
     QCOMPARE(Form1->CurrentDrawing().fills,
              (std::vector<FillRecord>{{0, clGray}, {1, clGray}, {1, blue}}));
     QCOMPARE(Drawing->PolygonCount, 2);
@@ -295,7 +353,7 @@ private slots:
     QCOMPARE(Strip(), std::string("Undone: Delete polygon"));
     Redo();
     EXPECT_PICTURE(deleted);
-    const Picture afresh = DrawnAfresh({first, last}, {{0, clGray}, {1, clGray}, {1, blue}});
+    const Picture afresh = DrawnAfresh({first, last}, {{0, clGray}, {1, clGray}, {1, blue}}, 1);
     const QString d = Difference(afresh, deleted);
     QVERIFY2(d.isEmpty(), qPrintable(d));
   }
@@ -304,6 +362,7 @@ private slots:
     DrawPolygon(kQuadrilateral);
     Press(Form1->Button3);
     PressKey(Qt::Key_Delete);
+    QCOMPARE(Strip(), std::string("Polygon 1 deleted; Ctrl+Z brings it back"));
     QCOMPARE(Drawing->VertexCount, 0);
     QCOMPARE(Selected, 0);
     EXPECT_PIXELS(Replayed({}, {}));
@@ -333,7 +392,7 @@ private slots:
     QCOMPARE(Form1->History().UndoName(), std::string("Nudge vertex"));
     QCOMPARE(Position(), std::string("x= 101 y= 0"));
     const Picture nudged = Now();
-    EXPECT_PIXELS(Replayed({{{101, 0}, {200, 60}, {120, 150}}}, {{0, clGray}}));
+    EXPECT_PIXELS(Replayed({{{101, 0}, {200, 60}, {120, 150}}}, {{0, clGray}}, 0));
     for (int i = 0; i < 5; ++i) {
       Undo();
     }
@@ -347,7 +406,7 @@ private slots:
       Redo();
     }
     const QString d =
-        Difference(DrawnAfresh({{{101, 0}, {200, 60}, {120, 150}}}, {{0, clGray}}), nudged);
+        Difference(DrawnAfresh({{{101, 0}, {200, 60}, {120, 150}}}, {{0, clGray}}, 0), nudged);
     QVERIFY2(d.isEmpty(), qPrintable(d));
   }
 
@@ -360,6 +419,87 @@ private slots:
     QCOMPARE(Strip(),
              std::string("The arrow keys move the vertex dragged last: drag a vertex in Select "
                          "mode first."));
+  }
+
+  // In Select mode the selection stays marked in red through every redraw of the drawing, and
+  // Undo takes each back to the pixel. (The spec's own commands outside Select mode draw as they
+  // always did: the fill tests.)
+  void theSelectionStaysMarkedThroughEveryRedraw_data() {
+    QTest::addColumn<int>("action");
+    QTest::newRow("the drag itself") << 0;
+    QTest::newRow("an arrow key") << 1;
+    QTest::newRow("Fill") << 2;
+    QTest::newRow("Fill on all") << 3;
+    QTest::newRow("Erase") << 4;
+    QTest::newRow("a right click") << 5;
+  }
+
+  void theSelectionStaysMarkedThroughEveryRedraw() {
+    QFETCH(int, action);
+    DrawPolygon({{40, 40}, {200, 40}, {120, 160}});
+    DrawPolygon({{250, 40}, {400, 40}, {400, 200}, {250, 200}});
+    DrawPolygon({{420, 250}, {580, 260}, {500, 450}});
+    Press(Form1->Button3);
+    Press(320, 120); // inside the second polygon
+    Release(320, 120);
+    QCOMPARE(Pixel(325, 40), clRed);
+    Drag({580, 260}, {{570, 270}, {560, 280}}); // a vertex of the third
+    QCOMPARE(Selected, 2);
+    const Picture before = Now();
+    const std::size_t recorded = Form1->History().Recorded();
+    switch (action) {
+    case 1:
+      PressKey(Qt::Key_Down);
+      break;
+    case 2:
+      Press(Form1->Button1);
+      break;
+    case 3:
+      Press(Form1->Objekt);
+      Press(Form1->Button1);
+      break;
+    case 4:
+      Press(Form1->Button2);
+      break;
+    case 5:
+      Click(300, 480, mbRight);
+      break;
+    }
+    QCOMPARE(Pixel(325, 40), clBlack); // the second, no longer the selection
+    const auto missing = UnmarkedOutline(2);
+    QVERIFY2(missing.empty(), qPrintable(QString("%1 pixels of the outline are not red, the first "
+                                                 "at %2,%3")
+                                             .arg(missing.size())
+                                             .arg(missing.empty() ? 0 : missing[0].first)
+                                             .arg(missing.empty() ? 0 : missing[0].second)));
+    if (Form1->History().Recorded() != recorded) {
+      const Picture after = Now();
+      Undo();
+      EXPECT_PICTURE(before);
+      Redo();
+      EXPECT_PICTURE(after);
+    }
+  }
+
+  // Delete says which polygon it removed, numbered from 1, and the one that takes its place as
+  // the selection is marked.
+  void deleteSaysWhichPolygonItRemoved() {
+    DrawPolygon({{40, 40}, {200, 40}, {120, 160}});
+    DrawPolygon({{250, 40}, {400, 40}, {400, 200}, {250, 200}});
+    DrawPolygon({{420, 250}, {580, 260}, {500, 450}});
+    Press(Form1->Button3);
+    Press(320, 120);
+    Release(320, 120);
+    Drag({580, 260}, {{560, 280}});
+    const Picture before = Now();
+    PressKey(Qt::Key_Delete);
+    QCOMPARE(Strip(), std::string("Polygon 3 deleted; Ctrl+Z brings it back"));
+    QCOMPARE(Drawing->PolygonCount, 2);
+    QCOMPARE(Selected, 1);
+    QVERIFY(UnmarkedOutline(1).empty());
+    Undo();
+    QCOMPARE(Strip(), std::string("Undone: Delete polygon"));
+    EXPECT_PICTURE(before);
   }
 
   // With the scan view open, its record is the moved polygon's fill, at the row it showed.

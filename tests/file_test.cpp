@@ -1143,11 +1143,13 @@ private slots:
     QCOMPARE(Title(), QString("e.svg* — Fillora"));
     Key(Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(Title(), QString("e.svg — Fillora"));
-    // What was saved opens as it is shown.
+    // What was saved opens as it is shown, once the selection is marked there too.
     const auto pixels = Snapshot();
     DestroyMainWindow();
     CreateMainWindow();
     QVERIFY(Form1->OpenDrawing(Path("e.svg").toStdString()));
+    Press(Form1->Button3);
+    Click(400, 400);
     EXPECT_NO_DIFFERENCE(PictureDifference(pixels, Snapshot()));
   }
 

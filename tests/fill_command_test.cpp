@@ -69,7 +69,11 @@ private slots:
     Press(Form1->Button1);
     QCOMPARE(Runs(350, clGray), (Runs_t{{301, 399}}));
     QVERIFY(Runs(100, clGray).empty());
-    QCOMPARE(Pixel(350, 300), clBlack); // the red mark is drawn over in black
+    QCOMPARE(Pixel(350, 300), clRed); // in Select mode the selection stays marked
+    // In polygon mode the fill's outline is black, over the red mark.
+    Press(Form1->Button4);
+    Press(Form1->Button1);
+    QCOMPARE(Pixel(350, 300), clBlack);
   }
 
   void fillWithApplyForAllFillsEveryPolygon() {

@@ -1,7 +1,9 @@
 // Undo and Redo of every action, and Backspace and Esc while a polygon is being entered, with
 // real key and mouse events: the table, the editor state and every pixel return to what they
 // were; the hint in the strip under the drawing area; the history's memory.
+#include <QKeyEvent>
 #include <cmath>
+#include <new>
 #include <random>
 
 #include "FormHarness.h"
@@ -250,6 +252,36 @@ private slots:
     QCOMPARE(Drawing->Vertices[5].tag, 0);
     QCOMPARE(Drawing->Vertices[6].x, 300);
     QCOMPARE(Drawing->VertexCount, 7);
+  }
+
+  // A key the window leaves and a button takes (an arrow key moves the focus), then a key to the
+  // window itself in the same memory, as two key presses made one after the other in one place
+  // are: the second is the window's, and it works.
+  void aKeyAfterOneAButtonTookIsTheWindows_data() {
+    QTest::addColumn<int>("second");
+    QTest::addColumn<int>("records"); // after it
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << 2;
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << 0;
+  }
+
+  void aKeyAfterOneAButtonTookIsTheWindows() {
+    QFETCH(int, second);
+    QFETCH(int, records);
+    QVERIFY(QTest::qWaitForWindowActive(Form1->Handle()));
+    Click(100, 100);
+    Click(300, 120);
+    QWidget *button = Form1->Button1->Handle();
+    button->setFocus();
+    alignas(QKeyEvent) unsigned char memory[sizeof(QKeyEvent)];
+    auto *left = new (memory) QKeyEvent(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QApplication::sendEvent(button, left);
+    QVERIFY(left->isAccepted());
+    QVERIFY(!button->hasFocus()); // the button took it
+    left->~QKeyEvent();
+    auto *key = new (memory) QKeyEvent(QEvent::KeyPress, second, Qt::NoModifier);
+    QApplication::sendEvent(Form1->Handle(), key);
+    key->~QKeyEvent();
+    QCOMPARE(Drawing->VertexCount, records);
   }
 
   void keysDoNothingWithNoPolygonBeingEntered() {

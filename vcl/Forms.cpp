@@ -67,26 +67,34 @@ protected:
 
   void keyPressEvent(QKeyEvent *event) override {
     // A key the window saw first, which a control then passed on, is not its again.
-    if (event == previewed_) {
-      previewed_ = nullptr;
-    } else if (Key(event)) {
+    if (!previewing_ && Key(event)) {
       return;
     }
     QWidget::keyPressEvent(event);
   }
 
-  // With KeyPreview, keys pressed in a control of this window come to the window first.
+  // With KeyPreview, keys pressed in a control of this window come to the window first. A key the
+  // window leaves is delivered to the control from here, and from it up to this window as far as
+  // each widget passes it on; while that delivery lasts the window knows the key is one it has
+  // already seen. The key is then done with: Qt delivers it no further.
   bool eventFilter(QObject *watched, QEvent *event) override {
-    if (event->type() != QEvent::KeyPress || !form_->GetKeyPreview() || watched == this ||
-        !watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != this) {
+    if (event->type() != QEvent::KeyPress || previewing_ || !form_->GetKeyPreview() ||
+        watched == this || !watched->isWidgetType() ||
+        static_cast<QWidget *>(watched)->window() != this) {
       return false;
     }
     auto *key = static_cast<QKeyEvent *>(event);
     if (Key(key)) {
       return true;
     }
-    previewed_ = key;
-    return false;
+    previewing_ = true;
+    struct Done {
+      bool &flag;
+      ~Done() { flag = false; }
+    } done{previewing_};
+    QCoreApplication::instance()->notify(watched, event);
+    event->accept();
+    return true;
   }
 
   void dragEnterEvent(QDragEnterEvent *event) override {
@@ -139,7 +147,7 @@ private:
   }
 
   TForm *form_;
-  QKeyEvent *previewed_ = nullptr;
+  bool previewing_ = false; // a key the window has seen is on its way through its controls
 };
 
 TForm::TForm(TComponent *owner) : TControl(owner, new TFormWidget(this)) {

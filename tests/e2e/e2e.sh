@@ -207,16 +207,19 @@ scenario_select() {
   e2e_click 450 100
   e2e_check selected expect 480 80 $red 480 160 $red 400 160 $red 200 80 $black 200 180 $black
   e2e_press Fill
+  # In Select mode the selection stays marked over its fill.
   # shellcheck disable=SC2046
   e2e_check filled expect $(at "${t2_inside[@]}" $grey) $(at "${t1_inside[@]}" "$infobk") \
-    480 80 $black 400 160 $black
-  # A click inside the other one moves the mark; a click outside every box changes nothing.
+    480 80 $red 400 160 $red
+  # A click inside the other one moves the mark; a click outside every box draws it black and
+  # keeps it selected, and Fill marks it again.
   e2e_click 150 130
   e2e_check reselected expect 200 80 $red 100 180 $red 480 80 $black
   e2e_click 500 300
+  e2e_check unmarked expect 200 80 $black 100 180 $black
   e2e_press Fill
   # shellcheck disable=SC2046
-  e2e_check filled-other expect $(at "${t1_inside[@]}" "${t2_inside[@]}" $grey) 200 80 $black
+  e2e_check filled-other expect $(at "${t1_inside[@]}" "${t2_inside[@]}" $grey) 200 80 $red
   # Polygon: left clicks add vertices again.
   e2e_press Polygon
   e2e_click 450 400
@@ -347,8 +350,8 @@ scenario_undo() {
 }
 
 # In Select mode the real mouse grabs a vertex of the filled triangle T1 and drags it from
-# (300, 80) to (340, 120): the fill follows it, onto (280, 140), off (290, 85). Ctrl+Z takes the
-# whole drag back, and Ctrl+Y does it again.
+# (300, 80) to (340, 120): the fill follows it, onto (280, 140), off (290, 85), and T1 stays marked
+# as the selection. Ctrl+Z takes the whole drag back, and Ctrl+Y does it again.
 scenario_drag() {
   e2e_polygon "${t1[@]}"
   e2e_press Fill
@@ -363,13 +366,40 @@ scenario_drag() {
   done
   xdotool mouseup 1
   # shellcheck disable=SC2046
-  e2e_check dragged expect $(at 150 130 280 140 120 250 $grey) 290 85 "$infobk" 340 120 $black \
+  e2e_check dragged expect $(at 150 130 280 140 120 250 $grey) 290 85 "$infobk" 340 120 $red \
     300 80 "$infobk"
   xdotool windowfocus --sync "$main_window"
   xdotool key --clearmodifiers ctrl+z
   e2e_check undone same "$out/selected.png" 0 0 610 500
   xdotool key --clearmodifiers ctrl+y
   e2e_check redone same "$out/dragged.png" 0 0 610 500
+}
+
+# A filled quadrilateral and triangle, Select, a vertex dragged with the real mouse, Fill again:
+# Ctrl+Z twice takes back the Fill and the drag, every pixel, the start marker that Select drew at
+# (430, 300) among them.
+scenario_undo_drag_after_fill() {
+  e2e_press New
+  e2e_polygon "80 80" "260 90" "240 250" "100 230"
+  e2e_polygon "330 60" "520 120" "430 300"
+  e2e_press Objekt
+  e2e_press Fill
+  e2e_press Select
+  e2e_check selected expect 150 150 $grey 430 300 $red
+  e2e_move 240 250
+  xdotool mousedown 1
+  local step
+  for step in 5 10 15 20 25 30 35 40 45 50; do
+    e2e_move $((240 - step * 40 / 50)) $((250 + step))
+  done
+  xdotool mouseup 1
+  e2e_check dragged expect 200 300 $red
+  e2e_press Fill
+  xdotool windowfocus --sync "$main_window"
+  xdotool key --clearmodifiers ctrl+z
+  e2e_check undone-fill same "$out/dragged.png" 0 0 610 500
+  xdotool key --clearmodifiers ctrl+z
+  e2e_check undone same "$out/selected.png" 0 0 610 500
 }
 
 # The same under a window manager, on a 1024 x 768 screen.
@@ -543,7 +573,7 @@ scenario_scale_2() {
     e2e_move $((1219 - step)) $((999 - step * 198 / 218))
   done
   xdotool mouseup 1
-  e2e_check dragged expect 1000 800 $black 1001 801 $black 1219 999 "$infobk" 1200 900 "$infobk"
+  e2e_check dragged expect 1000 800 $red 1001 801 $red 1219 999 "$infobk" 1200 900 "$infobk"
 }
 
 

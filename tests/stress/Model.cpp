@@ -312,6 +312,8 @@ bool Model::Delete() {
   }
   fills = kept;
   selected = std::max(std::min(s, n - 2), 0);
+  notice = Notice::Text;
+  text = "Polygon " + std::to_string(s + 1) + " deleted; Ctrl+Z brings it back";
   if (grabbedPolygon == s) {
     grabbedPolygon = -1;
   } else if (grabbedPolygon > s) {

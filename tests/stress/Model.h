@@ -12,12 +12,12 @@
 // nearest, on a tie the later polygon, then the later click) grabs it and selects its polygon;
 // the vertex follows the pointer at the distance it had from the press, clipped to the drawing
 // area. The arrow keys move the vertex grabbed last, by 1 (Shift: 10), and Delete removes the
-// selected polygon, the later ones and their fills moving down. After each of these, and after
-// each move of a drag that moves the vertex, the vertex table is the drawing entered anew: each
-// record's tag is its index when its polygon is entered click by click; a polygon moved by the
-// edit and filled since the last Erase starts at its lowest vertex, as the fill turns it from
-// the order of its clicks, and every other polygon keeps its order. Every polygon is then in the
-// polygon table.
+// selected polygon, the later ones and their fills moving down, and says which it removed. After
+// each of these, and after each move of a drag that moves the vertex, the vertex table is the
+// drawing entered anew: each record's tag is its index when its polygon is entered click by
+// click; a polygon moved by the edit and filled since the last Erase starts at its lowest vertex,
+// as the fill turns it from the order of its clicks, and every other polygon keeps its order.
+// Every polygon is then in the polygon table.
 //
 // Undo takes back a step and Redo does it again; a step is each action that changed the store or
 // the editor state (and may be one that changed only pixels). Mode switches and Apply for all

@@ -854,15 +854,19 @@ bool Session::CheckFillWord(const FillTrace &trace, const std::vector<int> &fill
 }
 
 // After Erase: the model's polygons as bare black outlines in the white frame, the one being
-// entered without its closing edge.
+// entered without its closing edge; in Select mode the selected one in red.
 bool Session::CheckErased(Failure &failure) {
   TCanvas &expected = *expected_;
   Blank(expected, clInfoBk);
   expected.Pen->Color = clWhite;
   expected.Rectangle(0, 0, AreaWidth, AreaHeight);
+  auto open = [this](std::size_t i) { return model_.entering && i + 1 == model_.polygons.size(); };
   for (std::size_t i = 0; i < model_.polygons.size(); ++i) {
-    const bool open = model_.entering && i + 1 == model_.polygons.size();
-    DrawOutline(expected, model_.polygons[i], !open, clBlack);
+    DrawOutline(expected, model_.polygons[i], !open(i), clBlack);
+  }
+  const auto selected = static_cast<std::size_t>(model_.selected);
+  if (model_.selectMode && selected < model_.indexed.size()) {
+    DrawOutline(expected, model_.polygons[selected], !open(selected), clRed);
   }
   const TBitmap &want = expected.Bitmap();
   const TBitmap &got = Form1->Image1->Canvas->Bitmap();
