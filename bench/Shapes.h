@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "store/DrawingArea.h"
+#include "canvas/DrawingArea.h"
 
 namespace bench {
 

@@ -28,7 +28,7 @@
 #include "bench/Shapes.h"
 #include "fill/FillTrace.h"
 #include "main/Unit1.h"
-#include "vcl/QtColors.h"
+#include "platform/QtColors.h"
 
 using namespace bench;
 

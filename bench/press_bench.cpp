@@ -35,8 +35,8 @@
 #include "bench/PictureWidget.h"
 #include "bench/Report.h"
 #include "bench/Shapes.h"
-#include "main/SvgFormat.h"
-#include "main/SvgWriter.h"
+#include "svg/SvgFormat.h"
+#include "svg/SvgWriter.h"
 #include "main/Unit1.h"
 
 using namespace bench;

@@ -33,7 +33,7 @@
 
 #include "bench/Report.h"
 #include "bench/Shapes.h"
-#include "main/ScanView.h"
+#include "scan/ScanView.h"
 #include "main/Unit1.h"
 #include "tests/TemporarySettings.h"
 

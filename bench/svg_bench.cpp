@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "bench/Report.h"
-#include "main/SvgReader.h"
-#include "main/SvgWriter.h"
+#include "svg/SvgReader.h"
+#include "svg/SvgWriter.h"
 
 using namespace bench;
 

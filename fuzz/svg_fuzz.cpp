@@ -13,8 +13,8 @@
 
 #include "fill/RuleFill.h"
 #include "fuzz/FuzzCheck.h"
-#include "main/SvgReader.h"
-#include "main/SvgWriter.h"
+#include "svg/SvgReader.h"
+#include "svg/SvgWriter.h"
 
 const char *const FuzzTarget = "svg_fuzz";
 

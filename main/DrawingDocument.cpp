@@ -6,7 +6,7 @@
 #include <QSettings>
 #include <sys/stat.h>
 
-#include "main/FileNames.h"
+#include "platform/FileNames.h"
 
 namespace {
 

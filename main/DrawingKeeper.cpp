@@ -8,7 +8,7 @@
 #include <QLockFile>
 #include <QStandardPaths>
 
-#include "main/SafeWrite.h"
+#include "platform/SafeWrite.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QUndoCommand>
 #include <algorithm>
 
-#include "vcl/BitmapChange.h"
+#include "canvas/BitmapChange.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "store/DrawingRecord.h"
-#include "store/TableChange.h"
+#include "edit/DrawingRecord.h"
+#include "edit/TableChange.h"
 
 // The editor state as the main window keeps it, for a step to take back or do again.
 struct EditorSnapshot {

@@ -2,13 +2,13 @@
 
 #include "fill/FillTrace.h"
 #include "fill/RuleFill.h"
-#include "main/FileNames.h"
-#include "main/PictureExport.h"
-#include "main/SafeWrite.h"
-#include "main/ScanView.h"
-#include "main/SvgFormat.h"
-#include "main/SvgReader.h"
-#include "main/SvgWriter.h"
+#include "platform/FileNames.h"
+#include "scan/PictureExport.h"
+#include "platform/SafeWrite.h"
+#include "scan/ScanView.h"
+#include "svg/SvgFormat.h"
+#include "svg/SvgReader.h"
+#include "svg/SvgWriter.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>

@@ -14,7 +14,7 @@
 #include "main/DrawingKeeper.h"
 #include "main/EditHistory.h"
 #include "main/MessageLog.h"
-#include "store/DrawingRecord.h"
+#include "edit/DrawingRecord.h"
 #include "store/Fillora.h"
 #include "vcl/Dialogs.h"
 #include "vcl/Forms.h"

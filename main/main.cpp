@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "main/CommandLine.h"
-#include "main/FileNames.h"
+#include "platform/FileNames.h"
 #include "main/Unit1.h"
 
 int main(int argc, char **argv) {

@@ -10,8 +10,8 @@
 // be filled), 50 crossings a row.
 #pragma once
 
-#include "store/DrawingArea.h"
-#include "vcl/Graphics.h"
+#include "canvas/DrawingArea.h"
+#include "canvas/Graphics.h"
 
 struct Vertex {
   int tag = -1; // -1 free, 0 separator, any other value a vertex

@@ -15,7 +15,7 @@
 
 #include "TemporarySettings.h"
 #include "main/Unit1.h"
-#include "vcl/QtColors.h"
+#include "platform/QtColors.h"
 
 namespace harness {
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "vcl/Graphics.h"
+#include "canvas/Graphics.h"
 
 // The runs [first, last] of row y, in columns 0 .. width - 1, whose pixels `pixel(x, y)` gives
 // as `color`.

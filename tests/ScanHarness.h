@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "FormHarness.h"
-#include "main/ScanView.h"
+#include "scan/ScanView.h"
 
 namespace harness {
 

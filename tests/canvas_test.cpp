@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "vcl/Graphics.h"
+#include "canvas/Graphics.h"
 
 namespace {
 

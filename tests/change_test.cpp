@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "store/DrawingRecord.h"
-#include "store/TableChange.h"
-#include "vcl/BitmapChange.h"
+#include "edit/DrawingRecord.h"
+#include "edit/TableChange.h"
+#include "canvas/BitmapChange.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // with its fill following it, the arrow keys, Delete; each one step of the history.
 #include "FormHarness.h"
 #include "PixelRuns.h"
-#include "main/ScanView.h"
-#include "store/DrawingRecord.h"
+#include "scan/ScanView.h"
+#include "edit/DrawingRecord.h"
 
 using namespace harness;
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "TracedPolygon.h"
-#include "fill/Exercise.h"
+#include "teach/Exercise.h"
 
 namespace {
 

@@ -27,11 +27,11 @@
 #include "DiskLimit.h"
 #include "FormHarness.h"
 #include "main/DrawingKeeper.h"
-#include "main/FileNames.h"
-#include "main/ScanView.h"
-#include "main/SvgFormat.h"
-#include "main/SvgReader.h"
-#include "main/SvgWriter.h"
+#include "platform/FileNames.h"
+#include "scan/ScanView.h"
+#include "svg/SvgFormat.h"
+#include "svg/SvgReader.h"
+#include "svg/SvgWriter.h"
 
 using namespace harness;
 

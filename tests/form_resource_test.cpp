@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "vcl/FormResource.h"
-#include "vcl/SysUtils.h"
+#include "canvas/SysUtils.h"
 
 namespace {
 

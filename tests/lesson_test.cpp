@@ -12,11 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include "fill/Exercise.h"
+#include "teach/Exercise.h"
 #include "fill/FillTrace.h"
-#include "fill/RuleCompare.h"
-#include "main/SvgReader.h"
-#include "main/SvgWriter.h"
+#include "teach/RuleCompare.h"
+#include "svg/SvgReader.h"
+#include "svg/SvgWriter.h"
 
 namespace {
 

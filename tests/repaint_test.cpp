@@ -7,7 +7,7 @@
 #include <QWindow>
 
 #include "FormHarness.h"
-#include "main/ScanView.h"
+#include "scan/ScanView.h"
 
 using namespace harness;
 

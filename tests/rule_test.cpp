@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "GeneratedPolygons.h"
-#include "fill/RuleCompare.h"
+#include "teach/RuleCompare.h"
 
 namespace {
 

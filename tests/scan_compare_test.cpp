@@ -11,8 +11,8 @@
 
 #include "FormHarness.h"
 #include "ScanHarness.h"
-#include "main/ScanMagnifier.h"
-#include "main/ScanView.h"
+#include "scan/ScanMagnifier.h"
+#include "scan/ScanView.h"
 
 using namespace harness;
 

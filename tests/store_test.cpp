@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "store/DrawingRecord.h"
+#include "edit/DrawingRecord.h"
 #include "store/Fillora.h"
 
 namespace {

@@ -16,9 +16,9 @@
 
 #include "DiskLimit.h"
 #include "fill/RuleFill.h"
-#include "main/SvgFormat.h"
-#include "main/SvgReader.h"
-#include "main/SvgWriter.h"
+#include "svg/SvgFormat.h"
+#include "svg/SvgReader.h"
+#include "svg/SvgWriter.h"
 
 namespace {
 

@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "DiskLimit.h"
-#include "main/FileNames.h"
-#include "main/SafeWrite.h"
-#include "main/SvgReader.h"
-#include "main/SvgWriter.h"
+#include "platform/FileNames.h"
+#include "platform/SafeWrite.h"
+#include "svg/SvgReader.h"
+#include "svg/SvgWriter.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <map>
 
 #include "vcl/Dispatch.h"
-#include "vcl/QtColors.h"
+#include "platform/QtColors.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "vcl/Classes.h"
-#include "vcl/Graphics.h"
+#include "canvas/Classes.h"
+#include "canvas/Graphics.h"
 
 class QPainter;
 class QWidget;

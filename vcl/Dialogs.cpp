@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 
-#include "vcl/QtColors.h"
+#include "platform/QtColors.h"
 
 bool TColorDialog::Execute() {
   QColorDialog dialog(ToQColor(Color), QApplication::activeWindow());

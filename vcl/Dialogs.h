@@ -1,8 +1,8 @@
 // The standard dialogs.
 #pragma once
 
-#include "vcl/Classes.h"
-#include "vcl/Graphics.h"
+#include "canvas/Classes.h"
+#include "canvas/Graphics.h"
 
 // The desktop's standard colour dialog. Execute opens it on Color, its last colour; when the user
 // confirms, Color becomes the chosen one.

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "vcl/SysUtils.h"
+#include "canvas/SysUtils.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "vcl/SysUtils.h"
+#include "canvas/SysUtils.h"
 
 namespace {
 

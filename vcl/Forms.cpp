@@ -17,7 +17,7 @@
 
 #include "vcl/Dispatch.h"
 #include "vcl/FormReader.h"
-#include "vcl/QtColors.h"
+#include "platform/QtColors.h"
 
 TApplication *Application = new TApplication;
 TScreen *Screen = new TScreen;

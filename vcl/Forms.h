@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "vcl/Controls.h"
-#include "vcl/SysUtils.h"
+#include "canvas/SysUtils.h"
 
 class QApplication;
 class TFormWidget;

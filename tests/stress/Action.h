@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-#include "store/DrawingArea.h"
+#include "canvas/DrawingArea.h"
 
 namespace stress {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "store/DrawingArea.h"
+#include "canvas/DrawingArea.h"
 
 namespace stress {
 

@@ -12,7 +12,7 @@
 #include "../TemporarySettings.h"
 #include "GuardedHeap.h"
 #include "fill/FillTrace.h"
-#include "main/ScanView.h"
+#include "scan/ScanView.h"
 #include "main/Unit1.h"
 
 namespace stress {

@@ -28,7 +28,7 @@
 #include <utility>
 #include <vector>
 
-#include "store/DrawingArea.h"
+#include "canvas/DrawingArea.h"
 #include "vcl/Forms.h"
 
 namespace {

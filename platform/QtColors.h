@@ -3,7 +3,7 @@
 
 #include <QColor>
 
-#include "vcl/Graphics.h"
+#include "canvas/Graphics.h"
 
 inline QColor ToQColor(TColor color) {
   const TColor rgb = ColorToRGB(color);

@@ -1,4 +1,4 @@
-#include "store/TableChange.h"
+#include "edit/TableChange.h"
 
 #include <algorithm>
 #include <iterator>

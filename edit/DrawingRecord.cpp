@@ -1,4 +1,4 @@
-#include "store/DrawingRecord.h"
+#include "edit/DrawingRecord.h"
 
 #include <algorithm>
 #include <cassert>

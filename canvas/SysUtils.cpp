@@ -1,3 +1,3 @@
-#include "vcl/SysUtils.h"
+#include "canvas/SysUtils.h"
 
 std::string IntToStr(int value) { return std::to_string(value); }

@@ -1,4 +1,4 @@
-#include "vcl/Classes.h"
+#include "canvas/Classes.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "vcl/Graphics.h"
+#include "canvas/Graphics.h"
 
 #include <algorithm>
 #include <atomic>

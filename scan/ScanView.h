@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "fill/Exercise.h"
+#include "teach/Exercise.h"
 #include "fill/FillTrace.h"
-#include "fill/RuleCompare.h"
-#include "main/ScanMagnifier.h"
+#include "teach/RuleCompare.h"
+#include "scan/ScanMagnifier.h"
 
 class QComboBox;
 class QGridLayout;

@@ -1,4 +1,4 @@
-#include "fill/RuleCompare.h"
+#include "teach/RuleCompare.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "main/PictureExport.h"
+#include "scan/PictureExport.h"
 
 #include <QBuffer>
 #include <QFileDialog>
@@ -8,7 +8,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 
-#include "vcl/Graphics.h"
+#include "canvas/Graphics.h"
 
 FileWriting WritePicture(const TBitmap &bitmap, const QString &path) {
   const QImage picture(reinterpret_cast<const uchar *>(bitmap.Bits()), bitmap.Width(),

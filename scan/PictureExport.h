@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "main/SafeWrite.h"
+#include "platform/SafeWrite.h"
 
 class QWidget;
 class TBitmap;

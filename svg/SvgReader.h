@@ -8,7 +8,7 @@
 #include <QString>
 #include <string>
 
-#include "store/DrawingRecord.h"
+#include "edit/DrawingRecord.h"
 
 constexpr unsigned NestedSwitch = 1;
 constexpr unsigned NestedSvg = 2;

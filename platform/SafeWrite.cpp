@@ -1,4 +1,4 @@
-#include "main/SafeWrite.h"
+#include "platform/SafeWrite.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "main/FileNames.h"
+#include "platform/FileNames.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "store/DrawingRecord.h"
+#include "edit/DrawingRecord.h"
 
 QByteArray WriteSvg(const DrawingRecord &drawing);
 

@@ -1,4 +1,4 @@
-#include "vcl/BitmapChange.h"
+#include "canvas/BitmapChange.h"
 
 #include <algorithm>
 #include <cstring>

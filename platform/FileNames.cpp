@@ -1,4 +1,4 @@
-#include "main/FileNames.h"
+#include "platform/FileNames.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -41,7 +41,7 @@
 
 #include <QString>
 
-#include "vcl/Graphics.h"
+#include "canvas/Graphics.h"
 
 inline const QString SvgNamespace = QStringLiteral("http://www.w3.org/2000/svg");
 inline const QString FilloraNamespace = QStringLiteral("https://fillora.github.io/drawing");

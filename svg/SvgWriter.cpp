@@ -1,9 +1,9 @@
-#include "main/SvgWriter.h"
+#include "svg/SvgWriter.h"
 
 #include <QXmlStreamWriter>
 
-#include "main/SafeWrite.h"
-#include "main/SvgFormat.h"
+#include "platform/SafeWrite.h"
+#include "svg/SvgFormat.h"
 
 QString SvgColorText(TColor color) {
   const TColor rgb = ColorToRGB(color);

@@ -1,4 +1,4 @@
-#include "main/SvgReader.h"
+#include "svg/SvgReader.h"
 
 #include <QColor>
 #include <QFile>
@@ -15,9 +15,9 @@
 #include <optional>
 
 #include "fill/RuleFill.h"
-#include "main/FileNames.h"
-#include "main/SvgFormat.h"
-#include "vcl/QtColors.h"
+#include "platform/FileNames.h"
+#include "svg/SvgFormat.h"
+#include "platform/QtColors.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "fill/Exercise.h"
+#include "teach/Exercise.h"
 
 #include <algorithm>
 #include <cctype>
 #include <sstream>
 
-#include "store/DrawingArea.h"
+#include "canvas/DrawingArea.h"
 
 namespace {
 

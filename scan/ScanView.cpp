@@ -1,4 +1,4 @@
-#include "main/ScanView.h"
+#include "scan/ScanView.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -30,10 +30,10 @@
 #include <cstdlib>
 #include <random>
 
-#include "main/PictureExport.h"
-#include "main/ScanMagnifier.h"
+#include "scan/PictureExport.h"
+#include "scan/ScanMagnifier.h"
 #include "vcl/Controls.h"
-#include "vcl/QtColors.h"
+#include "platform/QtColors.h"
 
 // One line of text, cut short with "…" where the window is too narrow for it; the whole text is
 // its tooltip.

@@ -1,4 +1,4 @@
-#include "main/ScanMagnifier.h"
+#include "scan/ScanMagnifier.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "vcl/QtColors.h"
+#include "platform/QtColors.h"
 
 ScanMagnifier::ScanMagnifier(QWidget *parent) : QWidget(parent) {
   setMinimumSize(160, 120);

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "vcl/Graphics.h"
+#include "canvas/Graphics.h"
 
 class TBitmapChange {
 public:
