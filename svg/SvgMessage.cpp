@@ -66,8 +66,8 @@ QString NothingMessage(const SvgReading &reading, const QString &fileName, QStri
       .arg(fileName, changes.join(QStringLiteral("; ")));
 }
 
-} // namespace
-
+// A scale as a reader takes it in at a glance: a whole percentage, two figures of one below
+// 10 %, and below 1 % the fraction of the size, to three figures.
 QString ScaleWords(double scale) {
   const QLocale english(QLocale::English, QLocale::UnitedStates);
   const double percent = scale * 100;
@@ -85,6 +85,8 @@ QString ScaleWords(double scale) {
   return "1/" +
          english.toString(static_cast<qlonglong>(std::llround(std::round(part / step) * step)));
 }
+
+} // namespace
 
 QString SvgReadingMessage(const SvgReading &reading, const QString &fileName) {
   if (reading.refused) {
