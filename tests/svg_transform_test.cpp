@@ -6,6 +6,7 @@
 #include <QXmlStreamAttributes>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "SvgDocuments.h"
 #include "svg/SvgTransform.h"
@@ -66,9 +67,9 @@ TEST(SvgTransform, RefusesWhatIsNoTransform) {
   }
 }
 
-using Root = std::initializer_list<std::pair<const char *, const char *>>;
+using Root = std::vector<std::pair<const char *, const char *>>;
 
-svg::Viewport ViewportOf(Root root) {
+svg::Viewport ViewportOf(const Root &root) {
   QXmlStreamAttributes attributes;
   for (const auto &[name, value] : root) {
     attributes.append(QString::fromLatin1(name), QString::fromLatin1(value));
