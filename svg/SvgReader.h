@@ -1,56 +1,21 @@
-// Reads a drawing from an SVG file (main/SvgFormat.h): polygon, polyline and rect elements and
+// Reads a drawing from an SVG file (svg/SvgFormat.h): polygon, polyline and rect elements and
 // paths of straight segments, through any nesting of g with transforms and the root's viewBox.
 // Nothing is changed while reading: the result describes the whole drawing, or says why the file
 // is refused.
+//
+// The reader's parts, each in its own file: numbers and lengths (SvgNumbers), the transform
+// attribute (SvgTransform) and the root's viewBox (SvgViewBox), colours (SvgColor) and style
+// (SvgStyle), the tags of the XML (SvgTags) and the walk over the elements (SvgElements) with
+// the shapes' outlines (SvgShapes, SvgPath), the program's own record (SvgRecord), the polygons
+// gathered within the store's limits (SvgPolygons) and fitting them to the drawing area (SvgFit).
+// Reading a file and the message about it are ReadSvgFile (SvgFile) and SvgReadingMessage
+// (SvgMessage), which this header gives too.
 #pragma once
 
 #include <QByteArray>
-#include <QString>
-#include <string>
 
-#include "edit/DrawingRecord.h"
-
-constexpr unsigned NestedSwitch = 1;
-constexpr unsigned NestedSvg = 2;
-
-struct SvgReading {
-  bool refused = false;
-  // Why the file is refused, and the line it was found on (0 when it belongs to no line).
-  int line = 0;
-  std::string problem;
-
-  DrawingRecord drawing;
-  // The file holds the program's own record (fillora:drawing): the fills and the editor state
-  // come from it. Without it the fills come from the shapes' colours, and the fill colour is
-  // left to the caller.
-  bool restorable = false;
-  // What was left out or changed, for the message.
-  int curvesSkipped = 0; // circles, ellipses, rounded rectangles, paths with curves or arcs
-  int othersSkipped = 0; // lines, text, images and other elements that draw but are not shapes
-  // Shapes inside elements that are not read (switch, a nested svg), and which of those held
-  // them.
-  int nestedSkipped = 0;
-  unsigned nestedIn = 0; // NestedSvg, NestedSwitch
-  bool scaled = false;   // the drawing did not fit and was scaled and centred to fit
-  double scale = 1;
-  // Shapes that draw nothing where they stand, which tell why a drawing without polygons is
-  // empty: hidden ones (display: none), ones in definitions (defs, symbol, clipPath...), and
-  // ones without points or size.
-  int hiddenShapes = 0;
-  int definedShapes = 0;
-  int emptyShapes = 0;
-
-  // Saving over the file would keep all that it showed.
-  bool Lossless() const {
-    return restorable && curvesSkipped == 0 && othersSkipped == 0 && nestedSkipped == 0 && !scaled;
-  }
-};
+#include "svg/SvgFile.h"
+#include "svg/SvgMessage.h"
+#include "svg/SvgReading.h"
 
 SvgReading ReadSvg(const QByteArray &bytes);
-
-// Reads the file at `path`: at most MaxSvgBytes, and only a regular file.
-SvgReading ReadSvgFile(const QString &path);
-
-// The line for the strip under the drawing area: why `fileName` was refused, or what opening it
-// changed, or the drawing's own note; empty when there is nothing to say.
-QString SvgReadingMessage(const SvgReading &reading, const QString &fileName);

@@ -1,0 +1,38 @@
+// The walk over a file's elements: the root svg and its viewBox; groups (g, a) with their
+// transforms and fills; the shapes, each with its own transform and fill; the title; the
+// program's own record, in metadata or anywhere; and what is skipped, counted by why it draws
+// nothing here.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "svg/SvgPolygons.h"
+#include "svg/SvgReading.h"
+#include "svg/SvgRecord.h"
+
+namespace svg {
+
+// What was left out, as SvgReading counts it.
+struct Skipped {
+  int curves = 0;
+  int others = 0;
+  int nested = 0;
+  unsigned nestedIn = 0; // NestedSvg, NestedSwitch
+  int hidden = 0;
+  int defined = 0;
+  int empty = 0;
+};
+
+struct Elements {
+  PolygonList polygons;
+  Skipped skipped;
+  QString title; // the root's first title, on one line
+  OwnRecord record;
+};
+
+// Reads the whole file; refuses (svg/SvgRefusal.h) what is not well-formed XML, not SVG, or not
+// readable as a drawing.
+Elements ReadElements(const QByteArray &bytes);
+
+} // namespace svg

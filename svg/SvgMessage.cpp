@@ -1,0 +1,107 @@
+#include "svg/SvgMessage.h"
+
+#include <QLocale>
+#include <QStringList>
+#include <cmath>
+
+namespace {
+
+QString Count(int n, const char *one, const char *many) {
+  return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+}
+
+QString RefusedMessage(const SvgReading &reading, const QString &fileName) {
+  QString where = fileName;
+  if (reading.line > 0) {
+    where += QStringLiteral(", line %1").arg(reading.line);
+  }
+  const QString problem = QString::fromStdString(reading.problem);
+  return QStringLiteral("Not opened: %1: %2%3")
+      .arg(where, problem, problem.endsWith('.') ? QString() : QStringLiteral("."));
+}
+
+// What was left out of what the file shows.
+QStringList LeftOut(const SvgReading &reading) {
+  QStringList changes;
+  if (reading.curvesSkipped > 0) {
+    changes << Count(reading.curvesSkipped, "curved shape", "curved shapes") +
+                   " skipped (curves are not read)";
+  }
+  if (reading.nestedSkipped > 0) {
+    const QString in = reading.nestedIn == NestedSwitch ? QStringLiteral("<switch>")
+                       : reading.nestedIn == NestedSvg  ? QStringLiteral("<svg>")
+                                                        : QStringLiteral("<switch> and <svg>");
+    changes << Count(reading.nestedSkipped, "shape", "shapes") + " inside " + in + " skipped (" +
+                   (reading.nestedIn == NestedSwitch ? QStringLiteral("it is not read")
+                    : reading.nestedIn == NestedSvg  ? QStringLiteral("a nested <svg> is not read")
+                                                     : QStringLiteral("neither is read")) +
+                   ")";
+  }
+  if (reading.othersSkipped > 0) {
+    changes << Count(reading.othersSkipped, "element that is not a polygon",
+                     "elements that are not polygons") +
+                   " skipped";
+  }
+  return changes;
+}
+
+// Why a drawing without polygons shows nothing.
+QString NothingMessage(const SvgReading &reading, const QString &fileName, QStringList changes) {
+  if (reading.hiddenShapes > 0) {
+    changes << Count(reading.hiddenShapes, "shape is", "shapes are") + " hidden (display: none)";
+  }
+  if (reading.definedShapes > 0) {
+    changes << Count(reading.definedShapes, "shape is", "shapes are") +
+                   " only in definitions (defs), which draw nothing themselves";
+  }
+  if (reading.emptyShapes > 0) {
+    changes << Count(reading.emptyShapes, "shape has", "shapes have") + " no points or no size";
+  }
+  if (changes.isEmpty()) {
+    return reading.restorable
+               ? QStringLiteral("Opened %1: the drawing is empty.").arg(fileName)
+               : QStringLiteral("Opened %1: nothing to draw: it holds no shapes.").arg(fileName);
+  }
+  return QStringLiteral("Opened %1: nothing to draw: %2.")
+      .arg(fileName, changes.join(QStringLiteral("; ")));
+}
+
+// A scale as a reader takes it in at a glance: a whole percentage, two figures of one below
+// 10 %, and below 1 % the fraction of the size, to three figures.
+QString ScaleWords(double scale) {
+  const QLocale english(QLocale::English, QLocale::UnitedStates);
+  const double percent = scale * 100;
+  if (percent >= 9.95) {
+    return english.toString(static_cast<qlonglong>(std::llround(percent))) + " %";
+  }
+  if (percent >= 0.995) {
+    return QString::number(percent, 'g', 2) + " %";
+  }
+  const double part = 1 / scale;
+  if (!(part < 1e9)) {
+    return QStringLiteral("less than 1/1,000,000,000");
+  }
+  const double step = std::pow(10.0, std::floor(std::log10(part)) - 2);
+  return "1/" +
+         english.toString(static_cast<qlonglong>(std::llround(std::round(part / step) * step)));
+}
+
+} // namespace
+
+QString SvgReadingMessage(const SvgReading &reading, const QString &fileName) {
+  if (reading.refused) {
+    return RefusedMessage(reading, fileName);
+  }
+  QStringList changes = LeftOut(reading);
+  if (reading.drawing.polygons.empty()) {
+    return NothingMessage(reading, fileName, changes);
+  }
+  if (reading.scaled) {
+    changes << "shown at " + ScaleWords(reading.scale) +
+                   " of its size and centred to fit the drawing area";
+  }
+  if (!changes.isEmpty()) {
+    return QStringLiteral("Opened %1: %2.").arg(fileName, changes.join(QStringLiteral("; ")));
+  }
+  return QString::fromStdString(reading.drawing.note);
+}

@@ -1,0 +1,87 @@
+// The line in the strip after a drawing's file is opened: why it was refused, what opening it
+// left out or changed, why it shows nothing, or the lesson's note.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "svg/SvgReader.h"
+
+namespace {
+
+SvgReading Drawn(int polygons) {
+  SvgReading reading;
+  reading.drawing.polygons.resize(static_cast<std::size_t>(polygons));
+  return reading;
+}
+
+TEST(SvgMessage, ARefusalNamesTheFileTheLineAndTheProblemOnce) {
+  SvgReading reading;
+  reading.refused = true;
+  reading.problem = "it is a folder, not a file";
+  EXPECT_EQ(SvgReadingMessage(reading, "a.svg").toStdString(),
+            "Not opened: a.svg: it is a folder, not a file.");
+  reading.line = 12;
+  reading.problem = "the problem says so itself.";
+  EXPECT_EQ(SvgReadingMessage(reading, "a.svg").toStdString(),
+            "Not opened: a.svg, line 12: the problem says so itself.");
+}
+
+TEST(SvgMessage, SaysWhatWasLeftOutInOrder) {
+  SvgReading reading = Drawn(1);
+  reading.drawing.note = "The lesson's note.";
+  EXPECT_EQ(SvgReadingMessage(reading, "a.svg"), "The lesson's note.") << "nothing changed";
+  reading.hiddenShapes = 2;
+  reading.definedShapes = 1;
+  reading.emptyShapes = 3;
+  EXPECT_EQ(SvgReadingMessage(reading, "a.svg"), "The lesson's note.")
+      << "what draws nothing is said only of a drawing that shows nothing";
+  reading.curvesSkipped = 1;
+  reading.nestedSkipped = 2;
+  reading.nestedIn = NestedSvg;
+  reading.othersSkipped = 1;
+  reading.scaled = true;
+  reading.scale = 0.5;
+  EXPECT_EQ(SvgReadingMessage(reading, "a.svg").toStdString(),
+            "Opened a.svg: 1 curved shape skipped (curves are not read); 2 shapes inside <svg> "
+            "skipped (a nested <svg> is not read); 1 element that is not a polygon skipped; "
+            "shown at 50 % of its size and centred to fit the drawing area.");
+  EXPECT_EQ(SvgReadingMessage(Drawn(1), "a.svg"), QString()) << "no note, nothing to say";
+}
+
+TEST(SvgMessage, ADrawingOfNothingSaysEveryReason) {
+  SvgReading reading = Drawn(0);
+  reading.othersSkipped = 2;
+  reading.hiddenShapes = 1;
+  reading.definedShapes = 2;
+  reading.emptyShapes = 1;
+  EXPECT_EQ(SvgReadingMessage(reading, "e.svg").toStdString(),
+            "Opened e.svg: nothing to draw: 2 elements that are not polygons skipped; 1 shape is "
+            "hidden (display: none); 2 shapes are only in definitions (defs), which draw nothing "
+            "themselves; 1 shape has no points or no size.");
+}
+
+TEST(Svg, TheScaleIsSaidAsAPercentageOrAsAFractionOfTheSize) {
+  const std::pair<double, std::string> rows[] = {
+      {4.79, "479 %"},
+      {0.589, "59 %"},
+      {0.0996, "10 %"},
+      {0.025, "2.5 %"},
+      {0.01, "1 %"},
+      {0.00589, "1/170"},
+      {7.88e-05, "1/12,700"},
+      {1.0 / 123456789, "1/123,000,000"},
+      {1e-42, "less than 1/1,000,000,000"},
+  };
+  for (const auto &[scale, words] : rows) {
+    SvgReading reading;
+    reading.drawing.polygons.resize(1);
+    reading.scaled = true;
+    reading.scale = scale;
+    EXPECT_EQ(SvgReadingMessage(reading, "a.svg").toStdString(),
+              "Opened a.svg: shown at " + words +
+                  " of its size and centred to fit the drawing area.")
+        << scale;
+  }
+}
+
+} // namespace
