@@ -4,6 +4,7 @@
 #include "PixelRuns.h"
 #include "scan/ScanView.h"
 #include "edit/DrawingRecord.h"
+#include "edit/DrawingReplay.h"
 
 using namespace harness;
 
@@ -506,7 +507,7 @@ private slots:
   void theScanViewFollowsTheMovedPolygon() {
     DrawPolygon(kQuadrilateral);
     Press(Form1->Button1);
-    Press(Form1->Button6);
+    Press(Form1->ScanButton);
     ScanView *view = Form1->ScanWindow();
     QVERIFY(view && view->isVisible());
     view->SetRow(100);
