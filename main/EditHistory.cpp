@@ -62,7 +62,7 @@ private:
 };
 
 EditHistory::EditHistory(Fillora &store, TCanvas &canvas, std::vector<FillRecord> &fills,
-                         SetEditor set)
+                         RestoreEditor set)
     : store_(store), canvas_(canvas), fills_(fills), set_(std::move(set)), keptFills_(fills),
       tables_(std::make_unique<TableState>()) {
   stack_.setUndoLimit(MaxSteps);

@@ -33,11 +33,11 @@ public:
   // Sets the editor state from `from` to `to`; called when a step is taken back (from what it left
   // to what it found) or done again. The choices the user also makes outside the steps keep what
   // the user last chose unless the step changed them (DrawingEditor::Restore).
-  using SetEditor = std::function<void(const EditorSnapshot &from, const EditorSnapshot &to)>;
+  using RestoreEditor = std::function<void(const EditorSnapshot &from, const EditorSnapshot &to)>;
 
   // Keeps the history of `store`, drawn on `canvas`, and of `fills`, the fills since the last
   // Erase; all three must outlive it. The steps start from the area as the first one finds it.
-  EditHistory(Fillora &store, TCanvas &canvas, std::vector<FillRecord> &fills, SetEditor set);
+  EditHistory(Fillora &store, TCanvas &canvas, std::vector<FillRecord> &fills, RestoreEditor set);
   ~EditHistory();
   EditHistory(const EditHistory &) = delete;
   EditHistory &operator=(const EditHistory &) = delete;
@@ -90,7 +90,7 @@ private:
   Fillora &store_;
   TCanvas &canvas_;
   std::vector<FillRecord> &fills_;
-  SetEditor set_;
+  RestoreEditor set_;
   QUndoStack stack_;
 
   // As the last step left them.
