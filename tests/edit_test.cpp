@@ -423,8 +423,8 @@ private slots:
   }
 
   // In Select mode the selection stays marked in red through every redraw of the drawing, and
-  // Undo takes each back to the pixel. (The spec's own commands outside Select mode draw as they
-  // always did: the fill tests.)
+  // Undo takes each back to the pixel. (Outside Select mode the commands draw as they always
+  // did: the fill tests.)
   void theSelectionStaysMarkedThroughEveryRedraw_data() {
     QTest::addColumn<int>("action");
     QTest::newRow("the drag itself") << 0;
