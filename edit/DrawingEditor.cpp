@@ -36,13 +36,6 @@ const char *const NothingToDelete = "Nothing to delete: there is no polygon yet.
 const char *const DrawingEditor::NothingToNudge =
     "The arrow keys move the vertex dragged last: drag a vertex in Select mode first.";
 
-bool operator==(const EditorState &a, const EditorState &b) {
-  return a.fillColor == b.fillColor && a.applyToAll == b.applyToAll &&
-         a.selectMode == b.selectMode && a.selected == b.selected &&
-         a.startNewPolygon == b.startNewPolygon && a.lastFillPolygons == b.lastFillPolygons &&
-         a.lastFillColor == b.lastFillColor;
-}
-
 DrawingEditor::DrawingEditor(Fillora &store, EditorState &state) : store_(store), state_(state) {}
 
 // ---- entering polygons ----
