@@ -37,6 +37,7 @@
 #include "bench/Shapes.h"
 #include "svg/SvgFormat.h"
 #include "svg/SvgWriter.h"
+#include "main/EditHistory.h"
 #include "main/Unit1.h"
 
 using namespace bench;

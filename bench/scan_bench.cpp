@@ -34,6 +34,7 @@
 #include "bench/Report.h"
 #include "bench/Shapes.h"
 #include "scan/ScanView.h"
+#include "main/EditHistory.h"
 #include "main/Unit1.h"
 #include "tests/TemporarySettings.h"
 
@@ -191,7 +192,7 @@ int main(int argc, char **argv) {
   Form1->Show();
   QWidget *area = Form1->Image1->Handle();
   QWidget *fill = Form1->Button1->Handle();
-  QWidget *scan = Form1->Button6->Handle();
+  QWidget *scan = Form1->ScanButton->Handle();
   UntilRest();
 
   const Points star = Star();

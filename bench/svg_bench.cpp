@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bench/Report.h"
+#include "edit/DrawingReplay.h"
 #include "svg/SvgReader.h"
 #include "svg/SvgWriter.h"
 

@@ -1,10 +1,6 @@
 // A drawing as a file keeps it: the polygons in drawing order, the fills made since the last
-// Erase, the editor state that goes with them and what a lesson asks of the scan view; and the
-// replay that rebuilds the vertex table and the drawing area from it.
-//
-// The replay defines what an opened drawing looks like: the drawing area the program shows after
-// New, entering the polygons vertex by vertex (each closed by a right click, except one still
-// being entered) and making the fills in order, each as the Fill command makes it.
+// Erase, the editor state that goes with them and what a lesson asks of the scan view
+// (edit/DrawingReplay.h rebuilds the store and the drawing area from it).
 #pragma once
 
 #include <string>
@@ -73,19 +69,3 @@ std::vector<PolygonRecord> PolygonsOf(const Fillora &store);
 // end with one of every closed polygon in drawing order, all in one colour, are what one Fill
 // makes then, and are all of them; otherwise the last fill's polygon. None without fills.
 std::vector<int> LastFillPolygons(const DrawingRecord &drawing);
-
-// Rebuilds `store` and paints its canvas from `drawing` as described above. The drawing must fit
-// the store (at most MaxPolygons polygons of 1 to MaxPolygonVertices vertices, MaxVertices
-// records with the separators), every fill must name a closed polygon and every point lie on the
-// drawing area. The editor state (fill colour, Apply for all, selection) is the caller's to set.
-//
-// `edited`, when not -1, is the number of a polygon an edit has just moved: a fill of the replay
-// starts it at its lowest vertex, and it keeps that order, as it would after entering it as it
-// now is and filling it. Every other polygon keeps its recorded order.
-//
-// Its cost does not grow with the fills: of the drawing calls the handlers would make, those whose
-// pixels later calls paint over again are left out, as many fills of the same polygons paint the
-// same shapes over and over. The pixels and the store (tables, edge list, crossings) are those of
-// ReplayDrawingStepByStep, which makes every call.
-void ReplayDrawing(const DrawingRecord &drawing, Fillora &store, int edited = -1);
-void ReplayDrawingStepByStep(const DrawingRecord &drawing, Fillora &store, int edited = -1);

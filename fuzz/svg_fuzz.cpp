@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "edit/DrawingReplay.h"
 #include "fill/RuleFill.h"
 #include "fuzz/FuzzCheck.h"
 #include "svg/SvgReader.h"

@@ -9,13 +9,13 @@ namespace {
 
 // Whether two states are the same but for the fill colour.
 bool SameButColor(const EditorSnapshot &a, const EditorSnapshot &b) {
-  return a.applyToAll == b.applyToAll && a.selectMode == b.selectMode && a.selected == b.selected &&
-         a.startNewPolygon == b.startNewPolygon && a.lastFillPolygons == b.lastFillPolygons &&
-         a.lastFillColor == b.lastFillColor && a.document == b.document;
+  EditorState colored = a.editor;
+  colored.fillColor = b.editor.fillColor;
+  return colored == b.editor && a.document == b.document;
 }
 
 std::size_t BytesOf(const EditorSnapshot &e) {
-  return e.lastFillPolygons.capacity() * sizeof(int) +
+  return e.editor.lastFillPolygons.capacity() * sizeof(int) +
          static_cast<std::size_t>(e.document.capacity()) * sizeof(QChar);
 }
 
@@ -62,7 +62,7 @@ private:
 };
 
 EditHistory::EditHistory(Fillora &store, TCanvas &canvas, std::vector<FillRecord> &fills,
-                         SetEditor set)
+                         RestoreEditor set)
     : store_(store), canvas_(canvas), fills_(fills), set_(std::move(set)), keptFills_(fills),
       tables_(std::make_unique<TableState>()) {
   stack_.setUndoLimit(MaxSteps);
@@ -122,7 +122,7 @@ bool EditHistory::End(const EditorSnapshot &now) {
   step->penAfter = {canvas_.Pen->Color, canvas_.Brush->Color, canvas_.PenPosX(), canvas_.PenPosY()};
   const bool drawingSame = step->tables.Empty() && step->pixels.Empty() && step->removed.empty() &&
                            step->added.empty() && SameButColor(step->before, step->after);
-  if (drawingSame && step->before.fillColor == step->after.fillColor) {
+  if (drawingSame && step->before.editor.fillColor == step->after.editor.fillColor) {
     return false;
   }
   step->colorOnly = drawingSame && step->removes == 0;
@@ -154,7 +154,7 @@ std::vector<int> EditHistory::Reach() const {
         continue;
       }
       reach.push_back(i);
-      if (step->before.startNewPolygon) {
+      if (step->before.editor.startNewPolygon) {
         break; // the polygon's first click
       }
     } else if (!step->colorOnly) {

@@ -1,6 +1,6 @@
 // The main window's history of edits, for Undo and Redo. A step keeps what one action changed,
-// never whole pictures: the store's tables (store/TableChange.h), the drawing area's changed
-// pixels as runs (vcl/BitmapChange.h), the fills since the last Erase it added or took away, and
+// never whole pictures: the store's tables (edit/TableChange.h), the drawing area's changed
+// pixels as runs (canvas/BitmapChange.h), the fills since the last Erase it added or took away, and
 // the editor state and the canvas's pen before and after, which are small. Its memory is
 // proportional to what it changed; the history keeps the last MaxSteps steps, on a QUndoStack.
 //
@@ -17,18 +17,12 @@
 #include <vector>
 
 #include "edit/DrawingRecord.h"
+#include "edit/EditorState.h"
 #include "edit/TableChange.h"
 
-// The editor state as the main window keeps it, for a step to take back or do again.
+// The editor state and the drawing's document, for a step to take back or do again.
 struct EditorSnapshot {
-  TColor fillColor = clGray;
-  bool applyToAll = false;
-  bool selectMode = false;
-  int selected = 0;
-  bool startNewPolygon = true;
-  // What the scan view shows: the polygons the last Fill filled, and its colour.
-  std::vector<int> lastFillPolygons;
-  TColor lastFillColor = clGray;
+  EditorState editor;
   QString document; // the path of the drawing's file, empty for none
 };
 
@@ -36,15 +30,14 @@ class EditHistory {
 public:
   static constexpr int MaxSteps = 1000;
 
-  // Sets the editor state from `from` to `to`, each part in which the two differ; called when a
-  // step is taken back (from what it left to what it found) or done again. Parts the step did not
-  // change stay as they are: the mode and Apply for all, which change outside the steps too, stay
-  // as the user last set them.
-  using SetEditor = std::function<void(const EditorSnapshot &from, const EditorSnapshot &to)>;
+  // Sets the editor state from `from` to `to`; called when a step is taken back (from what it left
+  // to what it found) or done again. The choices the user also makes outside the steps keep what
+  // the user last chose unless the step changed them (DrawingEditor::Restore).
+  using RestoreEditor = std::function<void(const EditorSnapshot &from, const EditorSnapshot &to)>;
 
   // Keeps the history of `store`, drawn on `canvas`, and of `fills`, the fills since the last
   // Erase; all three must outlive it. The steps start from the area as the first one finds it.
-  EditHistory(Fillora &store, TCanvas &canvas, std::vector<FillRecord> &fills, SetEditor set);
+  EditHistory(Fillora &store, TCanvas &canvas, std::vector<FillRecord> &fills, RestoreEditor set);
   ~EditHistory();
   EditHistory(const EditHistory &) = delete;
   EditHistory &operator=(const EditHistory &) = delete;
@@ -97,7 +90,7 @@ private:
   Fillora &store_;
   TCanvas &canvas_;
   std::vector<FillRecord> &fills_;
-  SetEditor set_;
+  RestoreEditor set_;
   QUndoStack stack_;
 
   // As the last step left them.

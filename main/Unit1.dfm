@@ -167,31 +167,31 @@ object Form1: TForm1
     TabOrder = 10
     OnClick = Button5Click
   end
-  object Button6: TButton
+  object ScanButton: TButton
     Left = 648
     Top = 240
     Width = 65
     Height = 25
     Caption = 'Scan'
     TabOrder = 11
-    OnClick = Button6Click
+    OnClick = ScanButtonClick
   end
-  object Button7: TButton
+  object OpenButton: TButton
     Left = 648
     Top = 280
     Width = 65
     Height = 25
     Caption = 'Open'
     TabOrder = 12
-    OnClick = Button7Click
+    OnClick = OpenButtonClick
   end
-  object Button8: TButton
+  object SaveButton: TButton
     Left = 648
     Top = 320
     Width = 65
     Height = 25
     Caption = 'Save'
     TabOrder = 13
-    OnClick = Button8Click
+    OnClick = SaveButtonClick
   end
 end

@@ -14,6 +14,9 @@
 #include <vector>
 
 #include "TemporarySettings.h"
+#include "main/DrawingDocument.h"
+#include "main/EditHistory.h"
+#include "main/MessageLog.h"
 #include "main/Unit1.h"
 #include "platform/QtColors.h"
 

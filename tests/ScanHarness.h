@@ -11,7 +11,7 @@ namespace harness {
 
 // Opens the scan view with its button and waits until it is shown.
 inline ScanView *OpenView() {
-  Press(Form1->Button6);
+  Press(Form1->ScanButton);
   ScanView *view = Form1->ScanWindow();
   if (view) {
     static_cast<void>(QTest::qWaitForWindowExposed(view));

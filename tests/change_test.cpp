@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "edit/DrawingRecord.h"
+#include "edit/DrawingReplay.h"
 #include "edit/TableChange.h"
 #include "canvas/BitmapChange.h"
 

@@ -4,6 +4,7 @@
 #include "PixelRuns.h"
 #include "scan/ScanView.h"
 #include "edit/DrawingRecord.h"
+#include "edit/DrawingReplay.h"
 
 using namespace harness;
 
@@ -422,8 +423,8 @@ private slots:
   }
 
   // In Select mode the selection stays marked in red through every redraw of the drawing, and
-  // Undo takes each back to the pixel. (The spec's own commands outside Select mode draw as they
-  // always did: the fill tests.)
+  // Undo takes each back to the pixel. (Outside Select mode the commands draw as they always
+  // did: the fill tests.)
   void theSelectionStaysMarkedThroughEveryRedraw_data() {
     QTest::addColumn<int>("action");
     QTest::newRow("the drag itself") << 0;
@@ -506,7 +507,7 @@ private slots:
   void theScanViewFollowsTheMovedPolygon() {
     DrawPolygon(kQuadrilateral);
     Press(Form1->Button1);
-    Press(Form1->Button6);
+    Press(Form1->ScanButton);
     ScanView *view = Form1->ScanWindow();
     QVERIFY(view && view->isVisible());
     view->SetRow(100);

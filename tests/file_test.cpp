@@ -26,6 +26,7 @@
 
 #include "DiskLimit.h"
 #include "FormHarness.h"
+#include "edit/DrawingReplay.h"
 #include "main/DrawingKeeper.h"
 #include "platform/FileNames.h"
 #include "scan/ScanView.h"
@@ -83,7 +84,7 @@ std::vector<std::uint32_t> Replayed(const DrawingRecord &drawing) {
 }
 
 // The editor state a file restores.
-struct EditorState {
+struct ShownState {
   TColor fillColor;
   bool applyToAll;
   bool checked;
@@ -92,12 +93,12 @@ struct EditorState {
   TColor swatch;
 };
 
-EditorState EditorNow() {
+ShownState ShownNow() {
   return {FillColor, ApplyToAll,      Form1->Objekt->Checked,
           Selected,  StartNewPolygon, Form1->Panel5->Color};
 }
 
-QString EditorDifference(const EditorState &a, const EditorState &b) {
+QString EditorDifference(const ShownState &a, const ShownState &b) {
   if (a.fillColor != b.fillColor || a.swatch != b.swatch) {
     return QString("fill colour %1, expected %2").arg(b.fillColor, 0, 16).arg(a.fillColor, 0, 16);
   }
@@ -504,7 +505,7 @@ private slots:
     Write(b, Bytes(":/examples/03-flat-bottomed-triangle.svg"));
     QVERIFY(Form1->OpenDrawing(a.toStdString()));
     QVERIFY(Form1->OpenDrawing(b.toStdString()));
-    Press(Form1->Button7);
+    Press(Form1->OpenButton);
     QMenu *menu = Form1->OpenMenu();
     QVERIFY(menu && menu->isVisible());
     const QStringList texts = MenuTexts(menu);
@@ -526,7 +527,7 @@ private slots:
     QCOMPARE(Form1->Document().Path(), a);
     menu->hide();
 
-    Press(Form1->Button7);
+    Press(Form1->OpenButton);
     lessons = Form1->OpenMenu()->actions().at(6)->menu();
     lessons->actions()[3]->trigger();
     QCOMPARE(Form1->Document().Path(), ":/examples/" + files[3]);
@@ -610,14 +611,14 @@ private slots:
     }
     const TableSnapshot table = TableNow();
     const auto pixels = Snapshot();
-    const EditorState editor = EditorNow();
+    const ShownState editor = ShownNow();
     const QString title = Title();
     QString asked =
         Answer([&] { QVERIFY(!Form1->OpenDrawing(bad.toStdString())); }, QMessageBox::Cancel);
     QVERIFY2(asked.isEmpty(), "a refused file asks nothing");
     EXPECT_NO_DIFFERENCE(TableDifference(table, TableNow()));
     EXPECT_NO_DIFFERENCE(PictureDifference(pixels, Snapshot()));
-    EXPECT_NO_DIFFERENCE(EditorDifference(editor, EditorNow()));
+    EXPECT_NO_DIFFERENCE(EditorDifference(editor, ShownNow()));
     QCOMPARE(Title(), title);
     QCOMPARE(Form1->Document().Path(), saved);
     QCOMPARE(QString::fromStdString(Caption(Form1->Panel3)), message);
@@ -699,7 +700,7 @@ private slots:
     QFETCH(int, what);
     QFETCH(QString, name);
     QFETCH(QString, message);
-    Press(Form1->Button6);
+    Press(Form1->ScanButton);
     ScanView *view = Form1->ScanWindow();
     DrawPolygon(kQuadrilateral);
     Press(Form1->Button1);
@@ -853,7 +854,7 @@ private slots:
     QVERIFY(contents().contains("<polyline points=\"400,400\""));
 
     Press(Form1->Button5);
-    Press(Form1->Button7);
+    Press(Form1->OpenButton);
     QAction *recent = Form1->OpenMenu()->actions().value(3);
     QVERIFY(recent);
     QCOMPARE(recent->text(), "&1  " + dir().path() + "/bad-\uFFFD\uFFFD.svg");
@@ -892,7 +893,7 @@ private slots:
     QSettings().setValue("Document/recentFiles", setting);
 
     QCOMPARE(DrawingDocument::RecentFiles(), setting.mid(0, 8));
-    Press(Form1->Button7);
+    Press(Form1->OpenButton);
     QMenu *menu = Form1->OpenMenu();
     QStringList items;
     for (QAction *action : menu->actions()) {
@@ -922,7 +923,7 @@ private slots:
     Click(400, 400); // a polygon still being entered
     const TableSnapshot table = TableNow();
     const auto pixels = Snapshot();
-    const EditorState editor = EditorNow();
+    const ShownState editor = ShownNow();
     QVERIFY(Answer([] { QVERIFY(CloseWindow()); }, QMessageBox::Cancel).isEmpty());
     QCOMPARE(KeptRecords().size(), 1);
 
@@ -934,7 +935,7 @@ private slots:
     StartAgain(true);
     EXPECT_NO_DIFFERENCE(TableDifference(table, TableNow()));
     EXPECT_NO_DIFFERENCE(PictureDifference(pixels, Snapshot()));
-    EXPECT_NO_DIFFERENCE(EditorDifference(editor, EditorNow()));
+    EXPECT_NO_DIFFERENCE(EditorDifference(editor, ShownNow()));
     QCOMPARE(Caption(Form1->Panel3), std::string("Brought back the drawing from the last session. "
                                                  "It is in no file yet: Ctrl+S saves it."));
     QCOMPARE(Title(), QString("Fillora"));
@@ -1264,13 +1265,13 @@ private slots:
       SaveAs(first);
       const TableSnapshot table = TableNow();
       const auto pixels = Snapshot();
-      const EditorState editor = EditorNow();
+      const ShownState editor = ShownNow();
       DestroyMainWindow();
       CreateMainWindow();
       QVERIFY(Form1->OpenDrawing(first.toStdString()));
       EXPECT_NO_DIFFERENCE(TableDifference(table, TableNow()));
       EXPECT_NO_DIFFERENCE(PictureDifference(pixels, Snapshot()));
-      EXPECT_NO_DIFFERENCE(EditorDifference(editor, EditorNow()));
+      EXPECT_NO_DIFFERENCE(EditorDifference(editor, ShownNow()));
       DestroyMainWindow();
       CreateMainWindow();
     }
@@ -1292,7 +1293,7 @@ private slots:
       const QByteArray bytes = Bytes(first);
       QVERIFY(!bytes.isEmpty());
       const TableSnapshot table = TableNow();
-      const EditorState editor = EditorNow();
+      const ShownState editor = ShownNow();
       const DrawingRecord drawing = Form1->CurrentDrawing();
       for (int window = 0; window < 2; ++window) {
         if (window == 0) {
@@ -1305,7 +1306,7 @@ private slots:
             Answer([&] { QVERIFY(Form1->OpenDrawing(first.toStdString())); }, QMessageBox::Discard);
         QVERIFY(asked.isEmpty() == (window == 0));
         EXPECT_NO_DIFFERENCE(TableDifference(table, TableNow()));
-        EXPECT_NO_DIFFERENCE(EditorDifference(editor, EditorNow()));
+        EXPECT_NO_DIFFERENCE(EditorDifference(editor, ShownNow()));
         EXPECT_NO_DIFFERENCE(PictureDifference(Replayed(drawing), Snapshot()));
         QCOMPARE(Title(), QString("any-%1.svg \u2014 Fillora").arg(seed));
         const QString again = Path(QString("again-%1-%2.svg").arg(seed).arg(window));
@@ -1381,14 +1382,14 @@ private slots:
   void aLessonAsksItsQuestionsInTheScanView() {
     QFETCH(int, view);
     if (view > 0) {
-      Press(Form1->Button6);
+      Press(Form1->ScanButton);
       if (view == 1) {
         Form1->ScanWindow()->close();
       }
     }
     QVERIFY(Form1->OpenLesson(":/examples/03-flat-bottomed-triangle.svg"));
     if (view < 2) {
-      Press(Form1->Button6);
+      Press(Form1->ScanButton);
     }
     ScanView *scan = Form1->ScanWindow();
     QVERIFY(scan && scan->isVisible());
@@ -1409,7 +1410,7 @@ private slots:
   // A lesson made with Apply for all shows every polygon of its last Fill; each polygon is asked
   // the lesson's questions that fit it.
   void aLessonOfTwoPolygonsAsksEachItsOwn() {
-    Press(Form1->Button6);
+    Press(Form1->ScanButton);
     QVERIFY(Form1->OpenLesson(":/examples/04-rectangles.svg"));
     ScanView *scan = Form1->ScanWindow();
     QCOMPARE(scan->PolygonBox()->count(), 2);
@@ -1446,7 +1447,7 @@ private slots:
     const QString path = Path("triangle.svg");
     Write(path, WriteSvg(plain));
 
-    Press(Form1->Button6);
+    Press(Form1->ScanButton);
     ScanView *scan = Form1->ScanWindow();
     QVERIFY(Form1->OpenLesson(lesson));
     if (chosen) {
@@ -1470,7 +1471,7 @@ private slots:
 
   void scanViewShowsTheLastFillOfAnOpenedDrawing() {
     QVERIFY(Form1->OpenLesson(":/examples/01-quadrilateral.svg"));
-    Press(Form1->Button6);
+    Press(Form1->ScanButton);
     ScanView *view = Form1->ScanWindow();
     QVERIFY(view);
     QCOMPARE(view->Trace()->polygons.size(), std::size_t(1));

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "edit/DrawingReplay.h"
 #include "teach/Exercise.h"
 #include "fill/FillTrace.h"
 #include "teach/RuleCompare.h"

@@ -181,7 +181,7 @@ private slots:
 
   void theScanViewsOverlayFollowsItsRow() {
     TReplayedScreen screen;
-    Press(Form1->Button6);
+    Press(Form1->ScanButton);
     ScanView *view = Form1->ScanWindow();
     QVERIFY(view);
     DrawPolygon(kConcave);

@@ -528,7 +528,7 @@ private slots:
     QCOMPARE(Caption(Form1->Panel3), note);
     Press(Form1->Button2); // Erase: the drawing changed
     QCOMPARE(Caption(Form1->Panel3), std::string());
-    Press(Form1->Button6);
+    Press(Form1->ScanButton);
     QCOMPARE(Caption(Form1->Panel3), std::string());
     QVERIFY(shown->isVisible());
     Answer([] { Press(Form1->Button5); }, QMessageBox::Discard); // New: the lesson ends

@@ -6,7 +6,11 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "FormHarness.h"
+#include "vcl/FormResource.h"
 
 using namespace harness;
 
@@ -34,6 +38,31 @@ std::string ClassOf(TComponent *c) {
   return "?";
 }
 
+// The window's layout, as the program has it compiled in.
+const TFormObject &Layout() {
+  static const TFormObject layout = ParseFormResource(Unit1Resource);
+  return layout;
+}
+
+const TFormValue *Property(const TFormObject &object, const std::string &name) {
+  for (const TFormProperty &p : object.properties) {
+    if (p.name == name) {
+      return &p.value;
+    }
+  }
+  return nullptr;
+}
+
+int Integer(const TFormObject &object, const std::string &name, int otherwise = 0) {
+  const TFormValue *value = Property(object, name);
+  return value ? static_cast<int>(value->integer) : otherwise;
+}
+
+std::string Text(const TFormObject &object, const std::string &name) {
+  const TFormValue *value = Property(object, name);
+  return value ? value->text : "";
+}
+
 } // namespace
 
 class WindowTest : public QObject {
@@ -43,49 +72,27 @@ private slots:
   void init() { CreateMainWindow(); }
   void cleanup() { DestroyMainWindow(); }
 
+  // Every object of the window's form resource, as the program has it compiled in, is a
+  // component of the window of the class it names; a control stands where the resource puts it,
+  // in the window itself, with its caption and its place in the tab order.
   void layout_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("className");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("tabOrder");
-    // The drawing area was 792 wide in the layout; the constructor makes it 610.
-    QTest::newRow("Image1") << "Image1"
-                            << "TImage" << QRect(0, 0, 610, 500) << "" << -1;
-    QTest::newRow("Button5") << "Button5"
-                             << "TButton" << QRect(648, 40, 65, 25) << "New" << 10;
-    QTest::newRow("Button4") << "Button4"
-                             << "TButton" << QRect(648, 80, 65, 25) << "Polygon" << 9;
-    QTest::newRow("Button3") << "Button3"
-                             << "TButton" << QRect(648, 120, 65, 25) << "Select" << 8;
-    QTest::newRow("Button1") << "Button1"
-                             << "TButton" << QRect(648, 160, 65, 25) << "Fill" << 0;
-    QTest::newRow("Button2") << "Button2"
-                             << "TButton" << QRect(648, 200, 65, 25) << "Erase" << 3;
-    QTest::newRow("Button6") << "Button6"
-                             << "TButton" << QRect(648, 240, 65, 25) << "Scan" << 11;
-    QTest::newRow("Button7") << "Button7"
-                             << "TButton" << QRect(648, 280, 65, 25) << "Open" << 12;
-    QTest::newRow("Button8") << "Button8"
-                             << "TButton" << QRect(648, 320, 65, 25) << "Save" << 13;
-    QTest::newRow("Label2") << "Label2"
-                            << "TLabel" << QRect(624, 360, 72, 16) << "Apply for all " << -1;
-    QTest::newRow("Label3") << "Label3"
-                            << "TLabel" << QRect(640, 376, 42, 16) << "objects" << -1;
-    QTest::newRow("Objekt") << "Objekt"
-                            << "TCheckBox" << QRect(704, 368, 17, 17) << "Objekt" << 7;
-    QTest::newRow("Label1") << "Label1"
-                            << "TLabel" << QRect(630, 430, 51, 16) << "Fill Color" << -1;
-    QTest::newRow("Panel5") << "Panel5"
-                            << "TPanel" << QRect(696, 424, 33, 33) << "" << 6;
-    QTest::newRow("Panel4") << "Panel4"
-                            << "TPanel" << QRect(611, 0, 3, 500) << "" << 5;
-    QTest::newRow("Panel3") << "Panel3"
-                            << "TPanel" << QRect(0, 501, 646, 23) << "" << 4;
-    QTest::newRow("Panel1") << "Panel1"
-                            << "TPanel" << QRect(648, 501, 47, 23) << "Panel1" << 1;
-    QTest::newRow("Panel2") << "Panel2"
-                            << "TPanel" << QRect(697, 501, 47, 23) << "Panel2" << 2;
+    for (const TFormObject &object : Layout().children) {
+      QRect geometry(Integer(object, "Left"), Integer(object, "Top"), Integer(object, "Width"),
+                     Integer(object, "Height"));
+      // The drawing area is 792 wide in the layout; the constructor makes it 610 x 500.
+      if (object.name == "Image1") {
+        geometry.setSize(QSize(610, 500));
+      }
+      QTest::newRow(object.name.c_str())
+          << QString::fromStdString(object.name) << QString::fromStdString(object.className)
+          << geometry << QString::fromStdString(Text(object, "Caption"))
+          << Integer(object, "TabOrder", -1);
+    }
   }
 
   void layout() {
@@ -98,6 +105,11 @@ private slots:
     QVERIFY(component);
     QCOMPARE(QString::fromStdString(ClassOf(component)), className);
     auto *control = dynamic_cast<TControl *>(component);
+    if (!control) {
+      // Not a control: the colour dialog, which has no place in the window.
+      QCOMPARE(geometry, QRect());
+      return;
+    }
     QCOMPARE(QRect(control->Left, control->Top, control->Width, control->Height), geometry);
     QCOMPARE(control->Handle()->geometry(), geometry);
     QCOMPARE(control->Handle()->parentWidget(), Form1->Handle());
@@ -105,20 +117,24 @@ private slots:
     QCOMPARE(control->GetTabOrder(), tabOrder);
   }
 
+  // The window's fields hold the resource's objects, one each, by name, declared in the order of
+  // the resource.
   void controlsAreDeclaredInOrder() {
-    const TComponent *fields[] = {
-        Form1->Image1,  Form1->Button1, Form1->Panel1,  Form1->Panel2,       Form1->Button2,
-        Form1->Panel3,  Form1->Panel4,  Form1->Panel5,  Form1->ColorDialog1, Form1->Label1,
-        Form1->Objekt,  Form1->Label2,  Form1->Label3,  Form1->Button3,      Form1->Button4,
-        Form1->Button5, Form1->Button6, Form1->Button7, Form1->Button8};
-    const char *names[] = {"Image1",  "Button1", "Panel1",  "Panel2",       "Button2",
-                           "Panel3",  "Panel4",  "Panel5",  "ColorDialog1", "Label1",
-                           "Objekt",  "Label2",  "Label3",  "Button3",      "Button4",
-                           "Button5", "Button6", "Button7", "Button8"};
-    for (std::size_t i = 0; i < std::size(fields); ++i) {
-      QVERIFY2(fields[i], names[i]);
-      QCOMPARE(QString::fromStdString(fields[i]->Name), QString(names[i]));
+    std::vector<std::string> names;
+    std::vector<std::uintptr_t> places;
+    Form1->VisitControls([&](const char *name, auto *&field) {
+      names.push_back(name);
+      places.push_back(reinterpret_cast<std::uintptr_t>(&field));
+      QVERIFY2(field, name);
+      QCOMPARE(QString::fromStdString(field->Name), QString(name));
+    });
+    std::vector<std::string> objects;
+    for (const TFormObject &object : Layout().children) {
+      objects.push_back(object.name);
     }
+    QCOMPARE(names, objects);
+    QVERIFY(std::is_sorted(places.begin(), places.end()) &&
+            std::adjacent_find(places.begin(), places.end()) == places.end());
   }
 
   void windowSizeAndCaption() {
@@ -167,9 +183,9 @@ private slots:
   }
 
   void tabOrderRunsThroughTheFocusableControls() {
-    const TControl *expected[] = {Form1->Button1, Form1->Button2, Form1->Objekt,
-                                  Form1->Button3, Form1->Button4, Form1->Button5,
-                                  Form1->Button6, Form1->Button7, Form1->Button8};
+    const TControl *expected[] = {Form1->Button1,    Form1->Button2,    Form1->Objekt,
+                                  Form1->Button3,    Form1->Button4,    Form1->Button5,
+                                  Form1->ScanButton, Form1->OpenButton, Form1->SaveButton};
     QWidget *w = Form1->Button1->Handle();
     for (std::size_t i = 1; i < std::size(expected); ++i) {
       do {

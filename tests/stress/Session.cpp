@@ -11,9 +11,11 @@
 
 #include "../TemporarySettings.h"
 #include "GuardedHeap.h"
+#include "edit/FillNotice.h"
 #include "fill/FillTrace.h"
-#include "scan/ScanView.h"
+#include "main/EditHistory.h"
 #include "main/Unit1.h"
+#include "scan/ScanView.h"
 
 namespace stress {
 
@@ -100,19 +102,16 @@ Qt::MouseButton QtButton(Button b) {
                               : Qt::MiddleButton;
 }
 
-// A polygon's outline as the main window draws it: its discs and the lines between them, from
-// its first vertex, and back to it when the polygon is closed.
+// A polygon's outline as the store draws it: its discs and the lines between them, from its
+// first vertex, and back to it when the polygon is closed.
 void DrawOutline(TCanvas &canvas, const std::vector<Record> &vertices, bool closed, TColor color) {
-  canvas.MoveTo(vertices[0].x, vertices[0].y);
-  canvas.Pen->Color = color;
-  canvas.Brush->Color = color;
+  Fillora store(&canvas);
+  store.AppendSeparator();
   for (const Record &v : vertices) {
-    canvas.LineTo(v.x, v.y);
-    canvas.Ellipse(v.x - 2, v.y - 2, v.x + 2, v.y + 2);
+    store.AppendVertex(v.x, v.y);
   }
-  if (closed) {
-    canvas.LineTo(vertices[0].x, vertices[0].y);
-  }
+  const int count = static_cast<int>(vertices.size());
+  closed ? store.DrawOutline(1, count, color) : store.DrawOpenOutline(1, count, color);
 }
 
 void Blank(TCanvas &canvas, TColor color) {
@@ -131,68 +130,19 @@ std::string HexWord(std::uint32_t word) {
   return out.str();
 }
 
-// Why a polygon Fill was given painted nothing, and the strip's word on a fill as the main window
-// words it: for one polygon a sentence, for several the count and the reasons.
-enum class Why { No, FewVertices, OneLine, TooFlat, TooNarrow };
-
-Why WhyOf(Model::Unfillable u) {
+// Why a polygon Fill was given painted nothing, as the model tells.
+Unfilled WhyOf(Model::Unfillable u) {
   switch (u) {
   case Model::Unfillable::FewVertices:
-    return Why::FewVertices;
+    return Unfilled::FewVertices;
   case Model::Unfillable::OneLine:
-    return Why::OneLine;
+    return Unfilled::OneLine;
   case Model::Unfillable::TooFlat:
-    return Why::TooFlat;
+    return Unfilled::TooFlat;
   case Model::Unfillable::No:
     break;
   }
-  return Why::No;
-}
-
-std::string FillWord(const std::vector<Why> &why, int vertices) {
-  if (why.empty()) {
-    return "Nothing to fill: there is no polygon yet.";
-  }
-  if (why.size() == 1) {
-    switch (why[0]) {
-    case Why::No:
-      return "";
-    case Why::FewVertices:
-      return "Nothing to fill: this polygon has only " + std::to_string(vertices) +
-             (vertices == 1 ? " vertex" : " vertices") + "; it takes 3 to enclose an area.";
-    case Why::OneLine:
-      return "Nothing to fill: the points of this polygon lie on one line.";
-    case Why::TooFlat:
-      return "Nothing to fill: this polygon is too flat, no row lies between its top and bottom.";
-    case Why::TooNarrow:
-      return "Nothing filled: this polygon is too narrow, no row inside it has a pixel between its "
-             "crossings.";
-    }
-  }
-  const char *const words[] = {"", "fewer than 3 vertices", "points on one line", "too flat",
-                               "too narrow"};
-  bool seen[5] = {};
-  int count = 0;
-  for (Why w : why) {
-    if (w != Why::No) {
-      seen[static_cast<int>(w)] = true;
-      ++count;
-    }
-  }
-  if (count == 0) {
-    return "";
-  }
-  std::string text =
-      std::to_string(count) + " of " + std::to_string(why.size()) + " polygons not filled:";
-  const char *separator = " ";
-  for (int w = 1; w < 5; ++w) {
-    if (seen[w]) {
-      text += separator;
-      text += words[w];
-      separator = ", ";
-    }
-  }
-  return text + ".";
+  return Unfilled::No;
 }
 
 const char *const kHint = "Right click closes the polygon.";
@@ -481,7 +431,7 @@ bool Session::Play(const Action &action, std::size_t index, Failure &failure) {
     break;
   }
   case Kind::Scan:
-    Press(Form1->Button6);
+    Press(Form1->ScanButton);
     model_.Scan();
     stepAction = false;
     break;
@@ -816,7 +766,7 @@ bool Session::CheckFill(const std::vector<int> &filled, Failure &failure) {
 // of the fill colour (an earlier fill may have left some there).
 bool Session::CheckFillWord(const FillTrace &trace, const std::vector<int> &filled,
                             Failure &failure) {
-  std::vector<Why> why;
+  std::vector<Unfilled> why;
   std::size_t unpainted = 0;
   for (std::size_t k = 0; k < filled.size(); ++k) {
     why.push_back(WhyOf(Model::WhyUnfillable(model_.polygons[filled[k]])));
@@ -826,8 +776,8 @@ bool Session::CheckFillWord(const FillTrace &trace, const std::vector<int> &fill
         painted = painted || run.from != run.to;
       }
     }
-    if (why.back() == Why::No && !painted) {
-      why.back() = Why::TooNarrow; // or Why::No, when the window cannot tell
+    if (why.back() == Unfilled::No && !painted) {
+      why.back() = Unfilled::TooNarrow; // or Unfilled::No, when the window cannot tell
       ++unpainted;
     }
   }
@@ -835,22 +785,22 @@ bool Session::CheckFillWord(const FillTrace &trace, const std::vector<int> &fill
   const int vertices = filled.empty() ? 0 : static_cast<int>(model_.polygons[filled[0]].size());
   // The words with the first `told` of the unpainted polygons told as such.
   for (std::size_t told = 0; told <= unpainted; ++told) {
-    std::vector<Why> words = why;
+    std::vector<Unfilled> words = why;
     std::size_t left = unpainted - told;
     for (auto w = words.rbegin(); w != words.rend() && left > 0; ++w) {
-      if (*w == Why::TooNarrow) {
-        *w = Why::No;
+      if (*w == Unfilled::TooNarrow) {
+        *w = Unfilled::No;
         --left;
       }
     }
-    if (message == FillWord(words, vertices)) {
+    if (message == FillNotice(words, vertices)) {
       fillWord_ = message;
       return true;
     }
   }
   return Fail(failure, "message",
               "after Fill the strip reads \"" + message + "\", expected \"" +
-                  FillWord(why, vertices) + "\"");
+                  FillNotice(why, vertices) + "\"");
 }
 
 // After Erase: the model's polygons as bare black outlines in the white frame, the one being

@@ -1,0 +1,88 @@
+#include "edit/FillNotice.h"
+
+#include <algorithm>
+#include <cstdint>
+
+Unfilled WhyUnfillable(const Fillora &store, const PolygonEntry &e) {
+  if (e.count < 3) {
+    return Unfilled::FewVertices;
+  }
+  const Vertex *v = store.Vertices + e.start;
+  // A direction along the polygon from its first vertex, and every vertex on that line.
+  int k = 1;
+  while (k < e.count && v[k].x == v[0].x && v[k].y == v[0].y) {
+    ++k;
+  }
+  bool line = true;
+  if (k < e.count) {
+    const std::int64_t dx = v[k].x - v[0].x;
+    const std::int64_t dy = v[k].y - v[0].y;
+    for (int i = k + 1; i < e.count && line; ++i) {
+      line = dx * (v[i].y - v[0].y) == dy * (v[i].x - v[0].x);
+    }
+  }
+  if (line) {
+    return Unfilled::OneLine;
+  }
+  // The fill scans the rows strictly between the top and the bottom.
+  return e.ymax - e.ymin < 2 ? Unfilled::TooFlat : Unfilled::No;
+}
+
+bool ShowsInside(const TBitmap &bitmap, const PolygonEntry &e, TColor color) {
+  const std::uint32_t word = TBitmap::ToWord(ColorToRGB(color));
+  const int left = std::max(e.xmin, 0);
+  const int right = std::min(e.xmax, bitmap.Width() - 1);
+  for (int y = std::max(e.ymin + 1, 0); y <= std::min(e.ymax - 1, bitmap.Height() - 1); ++y) {
+    const std::uint32_t *row = bitmap.Bits() + static_cast<std::size_t>(y) * bitmap.Width();
+    if (left <= right && std::find(row + left, row + right + 1, word) != row + right + 1) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string FillNotice(const std::vector<Unfilled> &unfilled, int vertices) {
+  if (unfilled.empty()) {
+    return "Nothing to fill: there is no polygon yet.";
+  }
+  if (unfilled.size() == 1) {
+    switch (unfilled[0]) {
+    case Unfilled::No:
+      return "";
+    case Unfilled::FewVertices:
+      return "Nothing to fill: this polygon has only " + std::to_string(vertices) +
+             (vertices == 1 ? " vertex" : " vertices") + "; it takes 3 to enclose an area.";
+    case Unfilled::OneLine:
+      return "Nothing to fill: the points of this polygon lie on one line.";
+    case Unfilled::TooFlat:
+      return "Nothing to fill: this polygon is too flat, no row lies between its top and bottom.";
+    case Unfilled::TooNarrow:
+      return "Nothing filled: this polygon is too narrow, no row inside it has a pixel between its "
+             "crossings.";
+    }
+  }
+  const char *const reasons[] = {"", "fewer than 3 vertices", "points on one line", "too flat",
+                                 "too narrow"};
+  bool seen[5] = {};
+  int count = 0;
+  for (Unfilled why : unfilled) {
+    if (why != Unfilled::No) {
+      seen[static_cast<int>(why)] = true;
+      ++count;
+    }
+  }
+  if (count == 0) {
+    return "";
+  }
+  std::string text =
+      std::to_string(count) + " of " + std::to_string(unfilled.size()) + " polygons not filled:";
+  const char *separator = " ";
+  for (int r = 1; r < 5; ++r) {
+    if (seen[r]) {
+      text += separator;
+      text += reasons[r];
+      separator = ", ";
+    }
+  }
+  return text + ".";
+}

@@ -1,0 +1,104 @@
+#include "main/StepRecorder.h"
+
+#include "edit/DrawingEditor.h"
+#include "main/EditCommands.h"
+#include "main/FileCommands.h"
+#include "main/ScanViewLink.h"
+#include "main/SessionKeeping.h"
+#include "main/StatusStrip.h"
+#include "main/Unit1.h"
+
+StepRecorder::StepRecorder(TForm1 &window) : window_(window) {
+  history_ = std::make_unique<EditHistory>(
+      *Drawing, *window.Image1->Canvas, window.edit_->Fills(),
+      [this](const EditorSnapshot &from, const EditorSnapshot &to) { Restore(from, to); });
+}
+
+void StepRecorder::Record(const std::string &name, const std::function<void()> &action,
+                          bool point) {
+  if (recording_ > 0) {
+    action(); // part of the step under way
+    return;
+  }
+  window_.editing_->EndDrag();
+  Begin(name, point);
+  ++recording_;
+  try {
+    action();
+  } catch (...) {
+    // What the action changed before it failed is a step too, so that Undo can take it back.
+    --recording_;
+    End();
+    throw;
+  }
+  --recording_;
+  End();
+}
+
+void StepRecorder::Begin(const std::string &name, bool point) {
+  history_->Touched(window_.Image1->TakeChanges());
+  history_->Begin(name, Now(), point);
+}
+
+// The history looks for the changed pixels where the drawing area's canvas drew.
+void StepRecorder::End() {
+  history_->Touched(window_.Image1->TakeChanges());
+  if (history_->End(Now())) {
+    Changed();
+  }
+}
+
+void StepRecorder::Changed() {
+  window_.scan_->Follow();
+  window_.keeping_->Soon();
+}
+
+void StepRecorder::Undo() {
+  window_.editing_->EndDrag();
+  if (!history_->CanUndo()) {
+    window_.strip_->Say("Nothing to undo.");
+  } else {
+    const std::string name = history_->UndoName();
+    window_.Image1->Repaint(history_->Undo());
+    Changed();
+    window_.strip_->Say("Undone: " + name);
+  }
+  window_.ShowStrip();
+}
+
+void StepRecorder::Redo() {
+  window_.editing_->EndDrag();
+  if (!history_->CanRedo()) {
+    window_.strip_->Say("Nothing to redo.");
+  } else {
+    const std::string name = history_->RedoName();
+    window_.Image1->Repaint(history_->Redo());
+    Changed();
+    window_.strip_->Say("Redone: " + name);
+  }
+  window_.ShowStrip();
+}
+
+void StepRecorder::TakeBack(bool all) {
+  Record(all ? StepName::RemovePoints : StepName::RemovePoint,
+         [this, all] { window_.Image1->Repaint(history_->TakeBack(all)); });
+  window_.strip_->Clear();
+  window_.ShowStrip();
+}
+
+EditorSnapshot StepRecorder::Now() const { return {Editor, window_.files_->Document().Path()}; }
+
+// The controls that show a part of the state follow it where the step changed it.
+void StepRecorder::Restore(const EditorSnapshot &from, const EditorSnapshot &to) {
+  window_.edit_->Restore(from.editor, to.editor);
+  if (from.editor.fillColor != to.editor.fillColor) {
+    window_.Panel5->Color = FillColor;
+    window_.ColorDialog1->Color = FillColor;
+  }
+  if (from.editor.applyToAll != to.editor.applyToAll) {
+    window_.Objekt->Checked = ApplyToAll;
+  }
+  if (from.document != to.document) {
+    window_.files_->ReturnTo(to.document);
+  }
+}
