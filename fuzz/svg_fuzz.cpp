@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "fill/RuleFill.h"
+#include "fill/FillChoice.h"
 #include "fuzz/FuzzCheck.h"
 #include "svg/SvgReader.h"
 #include "svg/SvgWriter.h"

@@ -1,7 +1,7 @@
 #include "main/Unit1.h"
 
 #include "fill/FillTrace.h"
-#include "fill/RuleFill.h"
+#include "fill/WorkedFill.h"
 #include "platform/FileNames.h"
 #include "scan/PictureExport.h"
 #include "platform/SafeWrite.h"

@@ -14,7 +14,7 @@
 #include <iterator>
 #include <optional>
 
-#include "fill/RuleFill.h"
+#include "fill/FillChoice.h"
 #include "platform/FileNames.h"
 #include "svg/SvgFormat.h"
 #include "platform/QtColors.h"
@@ -910,11 +910,11 @@ private:
     };
     CompareRecord compare;
     if (!HasAttribute("rule")) {
-      Refuse(Line(), "compare: a rule expected: " + names(FillRules, RuleName));
+      Refuse(Line(), "compare: a rule expected: " + names(Rules, RuleName));
     }
     compare.rule = Attribute("rule").toStdString();
     if (!RuleNamed(compare.rule)) {
-      Refuse(Line(), "compare rule: " + names(FillRules, RuleName) + " expected, not " +
+      Refuse(Line(), "compare rule: " + names(Rules, RuleName) + " expected, not " +
                          Quoted(Attribute("rule")));
     }
     if (HasAttribute("rounding")) {

@@ -22,7 +22,7 @@ enum class Entry { Whole, Below, Above, LeftOut };
 
 struct RuleCase {
   const char *name;
-  EdgeRule rule;
+  EdgeCase rule;
   const char *words;
   Points polygon; // as clicked
   int vertex;     // position in the rotated list, from the lowest vertex
@@ -62,7 +62,7 @@ const Points kLevelTopNotch = {{10, 100}, {30, 50}, {40, 50}, {60, 100}, {100, 2
 std::vector<RuleCase> Cases() {
   return {
       {"first",
-       EdgeRule::First,
+       EdgeCase::First,
        "the lowest vertex (the leftmost of them): the first edge rises from it and is kept whole; "
        "its row is the bottom row, which is not scanned",
        kQuadrilateral,
@@ -71,7 +71,7 @@ std::vector<RuleCase> Cases() {
        false,
        {}},
       {"first_level",
-       EdgeRule::FirstLevel,
+       EdgeCase::FirstLevel,
        "the lowest vertex (the leftmost of them): the first edge runs level along the bottom row "
        "and is kept whole; the bottom row is not scanned",
        kRectangle,
@@ -80,7 +80,7 @@ std::vector<RuleCase> Cases() {
        false,
        {}},
       {"first_repeated",
-       EdgeRule::FirstRepeated,
+       EdgeCase::FirstRepeated,
        "the lowest vertex, repeated by the next one: the first edge has no length and is kept "
        "whole; the bottom row is not scanned",
        kRepeatedStart,
@@ -89,7 +89,7 @@ std::vector<RuleCase> Cases() {
        false,
        {}},
       {"repeated",
-       EdgeRule::Repeated,
+       EdgeCase::Repeated,
        "repeated by the next vertex: the edge between them has no length and is left out; the "
        "repeat decides what this row meets",
        kRepeatedInner,
@@ -98,7 +98,7 @@ std::vector<RuleCase> Cases() {
        true,
        {{150, 1}}},
       {"level",
-       EdgeRule::Level,
+       EdgeCase::Level,
        "starts a level edge: left out; the vertex at the other end of the level stretch decides "
        "what this row meets",
        kStepDown,
@@ -107,7 +107,7 @@ std::vector<RuleCase> Cases() {
        true,
        {{50, 1}, {90, 0}}},
       {"level_top",
-       EdgeRule::LevelTop,
+       EdgeCase::LevelTop,
        "starts a level edge along the top row: left out; the top row is not scanned",
        kPentagon,
        1,
@@ -115,7 +115,7 @@ std::vector<RuleCase> Cases() {
        false,
        {}},
       {"level_bottom",
-       EdgeRule::LevelBottom,
+       EdgeCase::LevelBottom,
        "starts a level edge along the bottom row: left out; the bottom row is not scanned",
        kTwoFeet,
        2,
@@ -123,7 +123,7 @@ std::vector<RuleCase> Cases() {
        false,
        {}},
       {"level_all_the_way_back",
-       EdgeRule::LevelBefore,
+       EdgeCase::LevelBefore,
        "level with every vertex back to the lowest one, on the bottom row: the edge rises from it "
        "and is kept whole; the bottom row is not scanned",
        kFlatBottomedTriangle,
@@ -132,7 +132,7 @@ std::vector<RuleCase> Cases() {
        false,
        {}},
       {"goes_down",
-       EdgeRule::GoesDown,
+       EdgeCase::GoesDown,
        "the outline goes down through this vertex: the edge starts one row below it, so this row "
        "meets the outline once here, on the edge coming in",
        kPentagon,
@@ -141,7 +141,7 @@ std::vector<RuleCase> Cases() {
        true,
        {{60, 1}}},
       {"goes_down_after_level",
-       EdgeRule::GoesDownAfterLevel,
+       EdgeCase::GoesDownAfterLevel,
        "ends a level step on the way down: the edge starts one row below it, so this row meets "
        "the outline once, where the level step begins",
        kStepDown,
@@ -150,7 +150,7 @@ std::vector<RuleCase> Cases() {
        true,
        {{50, 1}, {90, 0}}},
       {"goes_up",
-       EdgeRule::GoesUp,
+       EdgeCase::GoesUp,
        "the outline goes up through this vertex: the edge starts one row above it, so this row "
        "meets the outline once here, on the edge coming in",
        kQuadrilateral,
@@ -159,7 +159,7 @@ std::vector<RuleCase> Cases() {
        true,
        {{30, 1}}},
       {"goes_up_after_level",
-       EdgeRule::GoesUpAfterLevel,
+       EdgeCase::GoesUpAfterLevel,
        "ends a level step on the way up: the edge starts one row above it, so this row meets the "
        "outline once, where the level step begins",
        kStepUp,
@@ -168,7 +168,7 @@ std::vector<RuleCase> Cases() {
        true,
        {{60, 1}, {90, 0}}},
       {"lowest",
-       EdgeRule::Lowest,
+       EdgeCase::Lowest,
        "lower than both neighbours: the edge is kept whole, so this row meets the outline twice "
        "here, once on each edge",
        kPointedNotch,
@@ -177,7 +177,7 @@ std::vector<RuleCase> Cases() {
        true,
        {{50, 2}}},
       {"lowest_after_level",
-       EdgeRule::LowestAfterLevel,
+       EdgeCase::LowestAfterLevel,
        "ends a level edge lower than the outline on both sides: the edge is kept whole, so this "
        "row meets the outline at both ends of the level edge",
        kLevelNotch,
@@ -186,7 +186,7 @@ std::vector<RuleCase> Cases() {
        true,
        {{45, 1}, {55, 1}}},
       {"lowest_on_the_bottom_row",
-       EdgeRule::LowestBottom,
+       EdgeCase::LowestBottom,
        "lower than both neighbours, on the bottom row: the edge is kept whole; the bottom row is "
        "not scanned",
        kLevelTopNotch,
@@ -195,7 +195,7 @@ std::vector<RuleCase> Cases() {
        false,
        {}},
       {"level_bottom_end",
-       EdgeRule::LevelBottomEnd,
+       EdgeCase::LevelBottomEnd,
        "ends a level edge along the bottom row: the edge rises from it and is kept whole; the "
        "bottom row is not scanned",
        kTwoFeet,
@@ -204,7 +204,7 @@ std::vector<RuleCase> Cases() {
        false,
        {}},
       {"highest",
-       EdgeRule::Highest,
+       EdgeCase::Highest,
        "higher than both neighbours: the edge is kept whole, so this row meets the outline twice "
        "here, once on each edge",
        kTwoFeet,
@@ -213,7 +213,7 @@ std::vector<RuleCase> Cases() {
        true,
        {{30, 2}}},
       {"highest_after_level",
-       EdgeRule::HighestAfterLevel,
+       EdgeCase::HighestAfterLevel,
        "ends a level edge higher than the outline on both sides: the edge is kept whole, so this "
        "row meets the outline at both ends of the level edge",
        kLevelTopNotch,
@@ -222,7 +222,7 @@ std::vector<RuleCase> Cases() {
        true,
        {{30, 1}, {40, 1}}},
       {"highest_on_the_top_row",
-       EdgeRule::HighestTop,
+       EdgeCase::HighestTop,
        "higher than both neighbours, on the top row: the edge is kept whole; the top row is not "
        "scanned",
        kQuadrilateral,
@@ -231,7 +231,7 @@ std::vector<RuleCase> Cases() {
        false,
        {}},
       {"level_top_end",
-       EdgeRule::LevelTopEnd,
+       EdgeCase::LevelTopEnd,
        "ends a level edge along the top row: the edge goes down from it and is kept whole; the "
        "top row is not scanned",
        kPentagon,
@@ -240,7 +240,7 @@ std::vector<RuleCase> Cases() {
        false,
        {}},
       {"closing_level",
-       EdgeRule::ClosingLevel,
+       EdgeCase::ClosingLevel,
        "level with the lowest vertex: the closing edge runs along the bottom row back to it and "
        "is kept whole; the bottom row is not scanned",
        kStepDown,
@@ -249,7 +249,7 @@ std::vector<RuleCase> Cases() {
        false,
        {}},
       {"closing_repeated",
-       EdgeRule::ClosingRepeated,
+       EdgeCase::ClosingRepeated,
        "repeats the lowest vertex: the closing edge has no length and is kept whole; the bottom "
        "row is not scanned",
        kClosedOnItsStart,
@@ -263,46 +263,46 @@ std::vector<RuleCase> Cases() {
 // The closing edge meets the inner vertices' cases too; these rows show the ones it can meet.
 std::vector<RuleCase> ClosingCases() {
   const std::vector<RuleCase> all = Cases();
-  auto words = [&](EdgeRule rule) {
+  auto words = [&](EdgeCase rule) {
     return std::find_if(all.begin(), all.end(), [&](const RuleCase &c) { return c.rule == rule; })
         ->words;
   };
   return {
       {"closing_goes_down",
-       EdgeRule::GoesDown,
-       words(EdgeRule::GoesDown),
+       EdgeCase::GoesDown,
+       words(EdgeCase::GoesDown),
        kPentagon,
        4,
        Entry::Below,
        true,
        {{40, 1}}},
       {"closing_goes_down_after_a_repeat",
-       EdgeRule::GoesDown,
-       words(EdgeRule::GoesDown),
+       EdgeCase::GoesDown,
+       words(EdgeCase::GoesDown),
        kRepeatedInner,
        4,
        Entry::Below,
        true,
        {{150, 1}}},
       {"closing_highest_on_the_top_row",
-       EdgeRule::HighestTop,
-       words(EdgeRule::HighestTop),
+       EdgeCase::HighestTop,
+       words(EdgeCase::HighestTop),
        kFlatBottomedTriangle,
        2,
        Entry::Whole,
        false,
        {}},
       {"closing_level_top_end",
-       EdgeRule::LevelTopEnd,
-       words(EdgeRule::LevelTopEnd),
+       EdgeCase::LevelTopEnd,
+       words(EdgeCase::LevelTopEnd),
        kStepUp,
        5,
        Entry::Whole,
        false,
        {}},
       {"closing_level_top_end_rectangle",
-       EdgeRule::LevelTopEnd,
-       words(EdgeRule::LevelTopEnd),
+       EdgeCase::LevelTopEnd,
+       words(EdgeCase::LevelTopEnd),
        kRectangle,
        3,
        Entry::Whole,
@@ -315,14 +315,14 @@ class EdgeRuleTest : public testing::TestWithParam<RuleCase> {};
 
 TEST_P(EdgeRuleTest, TheWordsHoldForARealPolygon) {
   const RuleCase &c = GetParam();
-  EXPECT_EQ(EdgeRuleText(c.rule), c.words);
+  EXPECT_EQ(EdgeCaseText(c.rule), c.words);
 
   const TracePolygon p = TraceOf(c.polygon, clRed);
   ASSERT_TRUE(p.filled);
   const auto edge = std::find_if(p.edges.begin(), p.edges.end(),
                                  [&](const TraceEdge &e) { return e.vertex == c.vertex; });
   ASSERT_NE(edge, p.edges.end());
-  EXPECT_EQ(edge->rule, c.rule);
+  EXPECT_EQ(edge->edgeCase, c.rule);
   EXPECT_EQ(edge->closing, c.vertex == static_cast<int>(p.rotated.size()) - 1);
 
   const Vertex &v = p.rotated.at(c.vertex);
@@ -356,15 +356,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, EdgeRuleTest, testing::ValuesIn(Cases()), Name);
 INSTANTIATE_TEST_SUITE_P(Closing, EdgeRuleTest, testing::ValuesIn(ClosingCases()), Name);
 
 TEST(EdgeRuleWords, EveryCaseHasItsOwnWords) {
-  std::set<EdgeRule> shown;
+  std::set<EdgeCase> shown;
   for (const RuleCase &c : Cases()) {
     shown.insert(c.rule);
   }
   std::set<std::string> words;
-  for (int i = 0; i < EdgeRuleCount; ++i) {
-    const auto rule = static_cast<EdgeRule>(i);
+  for (int i = 0; i < FillorasCaseCount; ++i) {
+    const auto rule = static_cast<EdgeCase>(i);
     EXPECT_TRUE(shown.count(rule)) << "case " << i << " has no polygon in the table";
-    const std::string text = EdgeRuleText(rule);
+    const std::string text = EdgeCaseText(rule);
     EXPECT_FALSE(text.empty()) << "case " << i;
     EXPECT_TRUE(words.insert(text).second) << "case " << i << " shares its words: " << text;
   }

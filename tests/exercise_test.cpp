@@ -30,26 +30,26 @@ const Points kComb = {{10, 100}, {10, 20}, {30, 20}, {30, 60}, {50, 60},
 const Points kFlatBottom = {{100, 50}, {40, 150}, {160, 150}};
 
 // The words of a case as the explanations end a sentence with them.
-std::string Words(EdgeRule rule) {
-  const std::string words = EdgeRuleText(rule);
+std::string Words(EdgeCase rule) {
+  const std::string words = EdgeCaseText(rule);
   return words.back() == '.' ? words : words + ".";
 }
 
 // `text` with every {Case} replaced by that case's words: the words belong to the edge table and
 // may change, the explanation around them may not.
 std::string Expand(std::string text) {
-  static const std::map<std::string, EdgeRule> cases = {
-      {"First", EdgeRule::First},
-      {"Level", EdgeRule::Level},
-      {"LevelTop", EdgeRule::LevelTop},
-      {"LevelBefore", EdgeRule::LevelBefore},
-      {"GoesDown", EdgeRule::GoesDown},
-      {"GoesDownAfterLevel", EdgeRule::GoesDownAfterLevel},
-      {"GoesUp", EdgeRule::GoesUp},
-      {"Lowest", EdgeRule::Lowest},
-      {"LowestAfterLevel", EdgeRule::LowestAfterLevel},
-      {"LevelTopEnd", EdgeRule::LevelTopEnd},
-      {"ClosingLevel", EdgeRule::ClosingLevel}};
+  static const std::map<std::string, EdgeCase> cases = {
+      {"First", EdgeCase::First},
+      {"Level", EdgeCase::Level},
+      {"LevelTop", EdgeCase::LevelTop},
+      {"LevelBefore", EdgeCase::LevelBefore},
+      {"GoesDown", EdgeCase::GoesDown},
+      {"GoesDownAfterLevel", EdgeCase::GoesDownAfterLevel},
+      {"GoesUp", EdgeCase::GoesUp},
+      {"Lowest", EdgeCase::Lowest},
+      {"LowestAfterLevel", EdgeCase::LowestAfterLevel},
+      {"LevelTopEnd", EdgeCase::LevelTopEnd},
+      {"ClosingLevel", EdgeCase::ClosingLevel}};
   for (std::size_t open; (open = text.find('{')) != std::string::npos;) {
     const std::size_t close = text.find('}', open);
     text.replace(open, close - open + 1, Words(cases.at(text.substr(open + 1, close - open - 1))));
@@ -280,24 +280,24 @@ TEST(Exercise, RuleCheckGivesTheRecordedCase) {
   struct Case {
     const Points *polygon;
     int vertex;
-    EdgeRule rule;
+    EdgeCase rule;
     bool closing;
   };
-  for (const Case &c : {Case{&kQuadrilateral, 0, EdgeRule::First, false},
-                        Case{&kQuadrilateral, 1, EdgeRule::GoesUp, false},
-                        Case{&kQuadrilateral, 2, EdgeRule::HighestTop, false},
-                        Case{&kQuadrilateral, 3, EdgeRule::GoesDown, true},
-                        Case{&kPentagon, 1, EdgeRule::LevelTop, false},
-                        Case{&kPentagon, 2, EdgeRule::LevelTopEnd, false},
-                        Case{&kComb, 4, EdgeRule::LowestAfterLevel, false},
-                        Case{&kComb, 9, EdgeRule::ClosingLevel, true},
-                        Case{&kFlatBottom, 1, EdgeRule::LevelBefore, false}}) {
+  for (const Case &c : {Case{&kQuadrilateral, 0, EdgeCase::First, false},
+                        Case{&kQuadrilateral, 1, EdgeCase::GoesUp, false},
+                        Case{&kQuadrilateral, 2, EdgeCase::HighestTop, false},
+                        Case{&kQuadrilateral, 3, EdgeCase::GoesDown, true},
+                        Case{&kPentagon, 1, EdgeCase::LevelTop, false},
+                        Case{&kPentagon, 2, EdgeCase::LevelTopEnd, false},
+                        Case{&kComb, 4, EdgeCase::LowestAfterLevel, false},
+                        Case{&kComb, 9, EdgeCase::ClosingLevel, true},
+                        Case{&kFlatBottom, 1, EdgeCase::LevelBefore, false}}) {
     const TracePolygon polygon = TraceOf(*c.polygon);
-    const std::vector<EdgeRule> choices = RuleChoices(polygon, c.vertex);
+    const std::vector<EdgeCase> choices = RuleChoices(polygon, c.vertex);
     EXPECT_NE(std::find(choices.begin(), choices.end(), c.rule), choices.end()) << "V" << c.vertex;
-    for (const EdgeRule answer : choices) {
+    for (const EdgeCase answer : choices) {
       const RuleCheck check = CheckRule(polygon, c.vertex, answer);
-      EXPECT_EQ(check.rule, c.rule) << "V" << c.vertex;
+      EXPECT_EQ(check.edgeCase, c.rule) << "V" << c.vertex;
       EXPECT_EQ(check.closing, c.closing) << "V" << c.vertex;
       EXPECT_EQ(check.right, answer == c.rule) << "V" << c.vertex;
       EXPECT_EQ(RuleVerdictText(check),
@@ -353,7 +353,7 @@ TEST(Exercise, RuleCheckShowsTheRowsAroundTheVertex) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     const TracePolygon polygon = TraceOf(*c.polygon);
-    const RuleCheck check = CheckRule(polygon, c.vertex, EdgeRule::First);
+    const RuleCheck check = CheckRule(polygon, c.vertex, EdgeCase::First);
     ASSERT_EQ(check.rows.size(), 3u);
     const int y = polygon.rotated[static_cast<std::size_t>(c.vertex)].y;
     for (std::size_t i = 0; i < 3; ++i) {
@@ -413,33 +413,33 @@ TEST(Exercise, RuleChoicesOfferTheRecordedCaseAmongOthers) {
     }
     polygons.push_back(points);
   }
-  std::map<std::vector<EdgeRule>, std::set<EdgeRule>> rightFor;
-  std::set<EdgeRule> offered;
+  std::map<std::vector<EdgeCase>, std::set<EdgeCase>> rightFor;
+  std::set<EdgeCase> offered;
   for (const Points &points : polygons) {
     const TracePolygon polygon = TraceOf(points);
     for (const TraceEdge &e : polygon.edges) {
-      const std::vector<EdgeRule> choices = RuleChoices(polygon, e.vertex);
-      ASSERT_NE(std::find(choices.begin(), choices.end(), e.rule), choices.end())
-          << "not offered: " << EdgeRuleText(e.rule);
+      const std::vector<EdgeCase> choices = RuleChoices(polygon, e.vertex);
+      ASSERT_NE(std::find(choices.begin(), choices.end(), e.edgeCase), choices.end())
+          << "not offered: " << EdgeCaseText(e.edgeCase);
       ASSERT_GE(choices.size(), 3u);
       ASSERT_LE(choices.size(), 6u) << "a digit for each, and few to read";
       std::set<std::string> words;
-      for (const EdgeRule rule : choices) {
-        words.insert(EdgeRuleText(rule));
+      for (const EdgeCase rule : choices) {
+        words.insert(EdgeCaseText(rule));
       }
       ASSERT_EQ(words.size(), choices.size()) << "two choices read alike";
-      rightFor[choices].insert(e.rule);
+      rightFor[choices].insert(e.edgeCase);
       offered.insert(choices.begin(), choices.end());
     }
   }
   for (const auto &[choices, right] : rightFor) {
     std::string names;
-    for (const EdgeRule rule : choices) {
+    for (const EdgeCase rule : choices) {
       names += std::to_string(static_cast<int>(rule)) + " ";
     }
     EXPECT_GE(right.size(), 2u) << "the set " << names << "is offered for one answer only";
   }
-  EXPECT_EQ(offered.size(), static_cast<std::size_t>(EdgeRuleCount));
+  EXPECT_EQ(offered.size(), static_cast<std::size_t>(FillorasCaseCount));
 }
 
 // The session: random rows, lesson questions, marks, the score and the results.
@@ -636,8 +636,8 @@ TEST(Exercise, ScoreCountsCheckedQuestionsAndResultsListEveryAnswer) {
   Exercise exercise(9);
   exercise.Start(TraceOf(kQuadrilateral));
   EXPECT_EQ(exercise.ScoreText(), "Crossings: 0 of 0 rows right; rule: 0 of 0");
-  const auto choice = [&exercise](EdgeRule rule) {
-    const std::vector<EdgeRule> c = exercise.RuleChoices();
+  const auto choice = [&exercise](EdgeCase rule) {
+    const std::vector<EdgeCase> c = exercise.RuleChoices();
     return static_cast<std::size_t>(std::find(c.begin(), c.end(), rule) - c.begin());
   };
 
@@ -656,7 +656,7 @@ TEST(Exercise, ScoreCountsCheckedQuestionsAndResultsListEveryAnswer) {
   EXPECT_FALSE(exercise.Check()) << "no case chosen";
   EXPECT_FALSE(exercise.Choose(exercise.RuleChoices().size()));
   EXPECT_FALSE(exercise.ToggleMark(30)) << "a rule question has no marks";
-  EXPECT_TRUE(exercise.Choose(choice(EdgeRule::GoesUp)));
+  EXPECT_TRUE(exercise.Choose(choice(EdgeCase::GoesUp)));
   EXPECT_TRUE(exercise.Check());
   EXPECT_FALSE(exercise.HidesRuleCases());
   EXPECT_EQ(exercise.VerdictText(), "Right: that is the case.");
@@ -669,17 +669,17 @@ TEST(Exercise, ScoreCountsCheckedQuestionsAndResultsListEveryAnswer) {
   exercise.AskVertex(3);
   EXPECT_EQ(exercise.QuestionText(),
             "Which case does the vertex rule give the closing edge, leaving V3 (150, 60)?");
-  exercise.Choose(choice(EdgeRule::Lowest));
+  exercise.Choose(choice(EdgeCase::Lowest));
   exercise.AskVertex(2);
-  EXPECT_TRUE(exercise.Choose(choice(EdgeRule::Highest)));
+  EXPECT_TRUE(exercise.Choose(choice(EdgeCase::Highest)));
   EXPECT_TRUE(exercise.Check());
   exercise.AskRow(100); // open: not yet an answer
 
   EXPECT_EQ(exercise.ScoreText(), "Crossings: 1 of 2 rows right; rule: 1 of 2");
-  const std::string up = EdgeRuleText(EdgeRule::GoesUp);
-  const std::string lowest = EdgeRuleText(EdgeRule::Lowest);
-  const std::string highest = EdgeRuleText(EdgeRule::Highest);
-  const std::string highestTop = EdgeRuleText(EdgeRule::HighestTop);
+  const std::string up = EdgeCaseText(EdgeCase::GoesUp);
+  const std::string lowest = EdgeCaseText(EdgeCase::Lowest);
+  const std::string highest = EdgeCaseText(EdgeCase::Highest);
+  const std::string highestTop = EdgeCaseText(EdgeCase::HighestTop);
   EXPECT_EQ(exercise.ResultsText(),
             "question\tpolygon\tkind\trow\tvertex\tanswer\tright_answer\tresult\n"
             "1\t1\tcrossings\t120\t\t30 135\t30 135\tright\n"
@@ -699,8 +699,8 @@ TEST(Exercise, ScoreCountsCheckedQuestionsAndResultsListEveryAnswer) {
 // explanation does not tell their cases, nor does the edge table until the last is checked.
 TEST(Exercise, AFollowUpCaseIsNotToldBeforeItIsAsked) {
   const TracePolygon polygon = TraceOf(kQuadrilateral);
-  const std::string up = EdgeRuleText(EdgeRule::GoesUp);
-  const std::string down = EdgeRuleText(EdgeRule::GoesDown);
+  const std::string up = EdgeCaseText(EdgeCase::GoesUp);
+  const std::string down = EdgeCaseText(EdgeCase::GoesDown);
   // As a lesson asks it, and as a row picked at random is followed.
   Exercise lesson(3);
   lesson.Start(polygon, {LessonQuestion::Row(120), LessonQuestion::Vertex(30, 120)});

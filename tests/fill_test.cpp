@@ -20,7 +20,7 @@
 #include "store/Fillora.h"
 
 // Failures name the rule's case in words; the tests compare the values.
-void PrintTo(EdgeRule rule, std::ostream *out) { *out << EdgeRuleText(rule); }
+void PrintTo(EdgeCase rule, std::ostream *out) { *out << EdgeCaseText(rule); }
 
 namespace {
 
@@ -105,25 +105,25 @@ TEST(Fill, CrossingXTruncatesTowardZero) {
   EXPECT_EQ(Fillora::CrossingX({0, 25, 40}, {0, 80, 40}, 40), 25) << "a level pair: its first x";
 }
 
-struct EdgeCase {
+struct EdgeListCase {
   const char *name;
   Points entered;
   Points rotated;
   Points edges;               // each pair its edge's own vertices
   std::vector<int> shortened; // the pairs that leave their first vertex's row out, from 0
   // The rule's case for each edge of the rotated outline, from its first vertex; closing edge last.
-  std::vector<EdgeRule> rules;
+  std::vector<EdgeCase> rules;
   std::vector<std::pair<int, std::vector<int>>> rowsFound; // row, crossings in the order found
 };
 
-void PrintTo(const EdgeCase &c, std::ostream *out) { *out << c.name; }
+void PrintTo(const EdgeListCase &c, std::ostream *out) { *out << c.name; }
 
-class EdgeListTest : public testing::TestWithParam<EdgeCase> {};
+class EdgeListTest : public testing::TestWithParam<EdgeListCase> {};
 
 // Filled with a trace attached: the rotation and the edge list stay in the store, the rule's
 // cases and the crossings of each row are in the trace.
 TEST_P(EdgeListTest, RotatesBuildsAndCrosses) {
-  const EdgeCase &c = GetParam();
+  const EdgeListCase &c = GetParam();
   Drawing d({c.entered});
   FillTrace trace;
   d.store.Trace = &trace;
@@ -134,11 +134,11 @@ TEST_P(EdgeListTest, RotatesBuildsAndCrosses) {
   ASSERT_EQ(trace.polygons.size(), 1u);
   const TracePolygon &p = trace.polygons[0];
 
-  std::vector<EdgeRule> rules;
+  std::vector<EdgeCase> rules;
   Points entered;
   std::vector<int> shortened;
   for (const TraceEdge &edge : p.edges) {
-    rules.push_back(edge.rule);
+    rules.push_back(edge.edgeCase);
     if (edge.entered) {
       if (edge.shortened) {
         shortened.push_back(static_cast<int>(entered.size() / 2));
@@ -160,64 +160,65 @@ TEST_P(EdgeListTest, RotatesBuildsAndCrosses) {
   }
 }
 
-using R = EdgeRule;
+using R = EdgeCase;
 
 INSTANTIATE_TEST_SUITE_P(
     Fill, EdgeListTest,
     testing::Values(
         // Row 40 meets the edge from (30, 120) to (50, 20) at 30 + (-80)(20) / (-100) = 46 and
         // row 100 the closing edge from (150, 60) at 150 + (40)(-30) / 120 = 140.
-        EdgeCase{"quadrilateral",
-                 {{50, 20}, {150, 60}, {120, 180}, {30, 120}},
-                 {{120, 180}, {30, 120}, {50, 20}, {150, 60}},
-                 {{120, 180},
-                  {30, 120},
-                  {30, 120},
-                  {50, 20},
-                  {50, 20},
-                  {150, 60},
-                  {150, 60},
-                  {120, 180}},
-                 {1, 3},
-                 {R::First, R::GoesUp, R::HighestTop, R::GoesDown},
-                 {{40, {46, 100}}, {100, {34, 140}}, {120, {30, 135}}, {150, {75, 128}}}},
+        EdgeListCase{"quadrilateral",
+                     {{50, 20}, {150, 60}, {120, 180}, {30, 120}},
+                     {{120, 180}, {30, 120}, {50, 20}, {150, 60}},
+                     {{120, 180},
+                      {30, 120},
+                      {30, 120},
+                      {50, 20},
+                      {50, 20},
+                      {150, 60},
+                      {150, 60},
+                      {120, 180}},
+                     {1, 3},
+                     {R::First, R::GoesUp, R::HighestTop, R::GoesDown},
+                     {{40, {46, 100}}, {100, {34, 140}}, {120, {30, 135}}, {150, {75, 128}}}},
         // Row 43 meets the edge from (60, 40) to (40, 55) at 60 + (3)(-20) / 15 = 56.
-        EdgeCase{"pentagon_with_level_top",
-                 {{10, 60}, {10, 10}, {40, 10}, {60, 40}, {40, 55}},
-                 {{10, 60}, {10, 10}, {40, 10}, {60, 40}, {40, 55}},
-                 {{10, 60}, {10, 10}, {40, 10}, {60, 40}, {60, 40}, {40, 55}, {40, 55}, {10, 60}},
-                 {2, 3},
-                 {R::First, R::LevelTop, R::LevelTopEnd, R::GoesDown, R::GoesDown},
-                 {{11, {10, 40}}, {40, {10, 60}}, {41, {10, 59}}, {43, {10, 56}}}},
-        EdgeCase{"flat_bottomed_triangle",
-                 {{100, 50}, {40, 150}, {160, 150}},
-                 {{40, 150}, {160, 150}, {100, 50}},
-                 {{40, 150}, {160, 150}, {160, 150}, {100, 50}, {100, 50}, {40, 150}},
-                 {},
-                 {R::FirstLevel, R::LevelBefore, R::HighestTop},
-                 {{51, {101, 100}}, {100, {130, 70}}, {149, {160, 41}}}},
-        EdgeCase{"rectangle_clockwise",
-                 {{10, 10}, {100, 10}, {100, 80}, {10, 80}},
-                 {{10, 80}, {10, 10}, {100, 10}, {100, 80}},
-                 {{10, 80}, {10, 10}, {100, 10}, {100, 80}, {100, 80}, {10, 80}},
-                 {},
-                 {R::First, R::LevelTop, R::LevelTopEnd, R::ClosingLevel},
-                 {{11, {10, 100}}, {79, {10, 100}}}},
-        EdgeCase{"rectangle_anticlockwise",
-                 {{10, 10}, {10, 80}, {100, 80}, {100, 10}},
-                 {{10, 80}, {100, 80}, {100, 10}, {10, 10}},
-                 {{10, 80}, {100, 80}, {100, 80}, {100, 10}, {10, 10}, {10, 80}},
-                 {},
-                 {R::FirstLevel, R::LevelBefore, R::LevelTop, R::LevelTopEnd},
-                 {{11, {100, 10}}, {79, {100, 10}}}},
-        EdgeCase{"closed_by_clicking_the_first_point_again",
-                 {{100, 100}, {200, 100}, {150, 200}, {100, 100}},
-                 {{150, 200}, {100, 100}, {100, 100}, {200, 100}},
-                 {{150, 200}, {100, 100}, {200, 100}, {150, 200}},
-                 {},
-                 {R::First, R::Repeated, R::LevelTop, R::LevelTopEnd},
-                 {{101, {101, 200}}, {150, {125, 175}}}}),
-    [](const testing::TestParamInfo<EdgeCase> &row) { return std::string(row.param.name); });
+        EdgeListCase{
+            "pentagon_with_level_top",
+            {{10, 60}, {10, 10}, {40, 10}, {60, 40}, {40, 55}},
+            {{10, 60}, {10, 10}, {40, 10}, {60, 40}, {40, 55}},
+            {{10, 60}, {10, 10}, {40, 10}, {60, 40}, {60, 40}, {40, 55}, {40, 55}, {10, 60}},
+            {2, 3},
+            {R::First, R::LevelTop, R::LevelTopEnd, R::GoesDown, R::GoesDown},
+            {{11, {10, 40}}, {40, {10, 60}}, {41, {10, 59}}, {43, {10, 56}}}},
+        EdgeListCase{"flat_bottomed_triangle",
+                     {{100, 50}, {40, 150}, {160, 150}},
+                     {{40, 150}, {160, 150}, {100, 50}},
+                     {{40, 150}, {160, 150}, {160, 150}, {100, 50}, {100, 50}, {40, 150}},
+                     {},
+                     {R::FirstLevel, R::LevelBefore, R::HighestTop},
+                     {{51, {101, 100}}, {100, {130, 70}}, {149, {160, 41}}}},
+        EdgeListCase{"rectangle_clockwise",
+                     {{10, 10}, {100, 10}, {100, 80}, {10, 80}},
+                     {{10, 80}, {10, 10}, {100, 10}, {100, 80}},
+                     {{10, 80}, {10, 10}, {100, 10}, {100, 80}, {100, 80}, {10, 80}},
+                     {},
+                     {R::First, R::LevelTop, R::LevelTopEnd, R::ClosingLevel},
+                     {{11, {10, 100}}, {79, {10, 100}}}},
+        EdgeListCase{"rectangle_anticlockwise",
+                     {{10, 10}, {10, 80}, {100, 80}, {100, 10}},
+                     {{10, 80}, {100, 80}, {100, 10}, {10, 10}},
+                     {{10, 80}, {100, 80}, {100, 80}, {100, 10}, {10, 10}, {10, 80}},
+                     {},
+                     {R::FirstLevel, R::LevelBefore, R::LevelTop, R::LevelTopEnd},
+                     {{11, {100, 10}}, {79, {100, 10}}}},
+        EdgeListCase{"closed_by_clicking_the_first_point_again",
+                     {{100, 100}, {200, 100}, {150, 200}, {100, 100}},
+                     {{150, 200}, {100, 100}, {100, 100}, {200, 100}},
+                     {{150, 200}, {100, 100}, {200, 100}, {150, 200}},
+                     {},
+                     {R::First, R::Repeated, R::LevelTop, R::LevelTopEnd},
+                     {{101, {101, 200}}, {150, {125, 175}}}}),
+    [](const testing::TestParamInfo<EdgeListCase> &row) { return std::string(row.param.name); });
 
 // The painted runs of chosen rows, [first, last] inclusive.
 struct RowCase {

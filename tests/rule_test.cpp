@@ -23,13 +23,13 @@ using generated::Points;
 constexpr TColor kFill = 0x00C000;
 
 constexpr FillChoice kDefault{};
-constexpr FillChoice kNearest{FillRule::Fillora, CrossingRounding::Nearest};
-constexpr FillChoice kPrevious{FillRule::PreviousVertex, CrossingRounding::TowardFirstPoint};
-constexpr FillChoice kPreviousNearest{FillRule::PreviousVertex, CrossingRounding::Nearest};
-constexpr FillChoice kWhole{FillRule::NoShortening, CrossingRounding::TowardFirstPoint};
-constexpr FillChoice kWholeNearest{FillRule::NoShortening, CrossingRounding::Nearest};
-constexpr FillChoice kNewPoint{FillRule::ShortenedStartPoint, CrossingRounding::TowardFirstPoint};
-constexpr FillChoice kNewPointNearest{FillRule::ShortenedStartPoint, CrossingRounding::Nearest};
+constexpr FillChoice kNearest{Rule::Fillora, CrossingRounding::Nearest};
+constexpr FillChoice kPrevious{Rule::PreviousVertex, CrossingRounding::TowardFirstPoint};
+constexpr FillChoice kPreviousNearest{Rule::PreviousVertex, CrossingRounding::Nearest};
+constexpr FillChoice kWhole{Rule::NoShortening, CrossingRounding::TowardFirstPoint};
+constexpr FillChoice kWholeNearest{Rule::NoShortening, CrossingRounding::Nearest};
+constexpr FillChoice kNewPoint{Rule::ShortenedStartPoint, CrossingRounding::TowardFirstPoint};
+constexpr FillChoice kNewPointNearest{Rule::ShortenedStartPoint, CrossingRounding::Nearest};
 
 const Points kTriangle = {{100, 50}, {40, 150}, {160, 150}};
 const Points kRectangleClockwise = {{10, 10}, {100, 10}, {100, 80}, {10, 80}};
@@ -69,7 +69,7 @@ struct Drawn {
   explicit Drawn(const Points &polygon, bool seen = true)
       : Drawn(std::vector<Points>{polygon}, seen) {}
 
-  RuleFill Work(FillChoice choice, int index = 0) const {
+  WorkedFill Work(FillChoice choice, int index = 0) const {
     return WorkFill(store, index, kFill, choice);
   }
 };
@@ -118,7 +118,7 @@ TEST(Rule, ChoiceNames) {
   EXPECT_EQ(Name(kWhole), "No shortening");
   EXPECT_EQ(Name(kWholeNearest), "No shortening, to the nearest column");
   EXPECT_EQ(Name(kNewPoint), "Shortened start as a new point");
-  for (FillRule rule : FillRules) {
+  for (Rule rule : Rules) {
     EXPECT_EQ(RuleNamed(RuleName(rule)), rule) << RuleName(rule);
   }
   EXPECT_EQ(RoundingName(CrossingRounding::TowardFirstPoint), "Toward the edge's first point");
@@ -132,48 +132,44 @@ enum class From { Vertex, RowLeftOut, NewPoint };
 
 // An edge's case under the rule, and the case Fillora's rule gives the same edge.
 struct EdgeRow {
-  RuleCase own;
-  EdgeRule rule;
+  EdgeCase own;
+  EdgeCase rule;
   bool entered;
   std::pair<int, int> from;
   From start = From::Vertex;
 };
 
-struct EdgeCase {
+struct EdgeListCase {
   const char *name;
   Points polygon;
   FillChoice choice;
   std::vector<EdgeRow> edges;
 };
 
-void PrintTo(const EdgeCase &c, std::ostream *out) { *out << c.name; }
+void PrintTo(const EdgeListCase &c, std::ostream *out) { *out << c.name; }
 
-class RuleEdgeTest : public testing::TestWithParam<EdgeCase> {};
+class RuleEdgeTest : public testing::TestWithParam<EdgeListCase> {};
 
 TEST_P(RuleEdgeTest, EntersEachEdgeAsTheRuleSays) {
-  const EdgeCase &c = GetParam();
-  const RuleFill fill = Drawn(c.polygon).Work(c.choice);
-  ASSERT_EQ(fill.edges.size(), c.edges.size());
-  std::size_t pairs = 0;
+  const EdgeListCase &c = GetParam();
+  const Drawn drawn(c.polygon);
+  const WorkedFill fill = drawn.Work(c.choice);
+  const WorkedFill fillora = drawn.Work(kDefault);
+  ASSERT_EQ(fill.polygon.edges.size(), c.edges.size());
+  ASSERT_EQ(fillora.polygon.edges.size(), c.edges.size());
   for (std::size_t i = 0; i < c.edges.size(); ++i) {
-    const RuleEdge &edge = fill.edges[i];
-    EXPECT_EQ(edge.own, c.edges[i].own) << "edge " << i << ": " << edge.Text();
-    EXPECT_EQ(edge.rule, c.edges[i].rule) << "edge " << i << ": " << EdgeRuleText(edge.rule);
+    const TraceEdge &edge = fill.polygon.edges[i];
+    EXPECT_EQ(edge.edgeCase, c.edges[i].own) << "edge " << i << ": " << EdgeCaseText(edge.edgeCase);
+    EXPECT_EQ(fillora.polygon.edges[i].edgeCase, c.edges[i].rule) << "edge " << i;
     EXPECT_EQ(edge.entered, c.edges[i].entered) << "edge " << i;
     EXPECT_EQ(std::make_pair(edge.from.x, edge.from.y), c.edges[i].from) << "edge " << i;
     EXPECT_EQ(edge.shortened, c.edges[i].start == From::RowLeftOut) << "edge " << i;
     EXPECT_EQ(edge.newPoint, c.edges[i].start == From::NewPoint) << "edge " << i;
     EXPECT_EQ(edge.vertex, static_cast<int>(i));
     EXPECT_EQ(edge.closing, i + 1 == c.edges.size());
-    if (edge.entered) {
-      ASSERT_LT(pairs, fill.pairEdge.size());
-      EXPECT_EQ(fill.pairEdge[pairs++], static_cast<int>(i)) << "edge " << i << "'s pair";
-    }
   }
-  EXPECT_EQ(pairs, fill.pairEdge.size());
 }
 
-constexpr RuleCase kShared = RuleCase::Shared;
 constexpr From kRowLeftOut = From::RowLeftOut;
 constexpr From kNew = From::NewPoint;
 
@@ -181,121 +177,114 @@ INSTANTIATE_TEST_SUITE_P(
     Rule, RuleEdgeTest,
     testing::Values(
         // The rising edge after the level bottom is left out: nothing is filled.
-        EdgeCase{"triangle_previous_vertex",
-                 kTriangle,
-                 kPrevious,
-                 {{kShared, EdgeRule::FirstLevel, true, {40, 150}},
-                  {RuleCase::RisesFromLevel, EdgeRule::LevelBefore, false, {160, 150}},
-                  {kShared, EdgeRule::HighestTop, true, {100, 50}}}},
+        EdgeListCase{"triangle_previous_vertex",
+                     kTriangle,
+                     kPrevious,
+                     {{EdgeCase::FirstLevel, EdgeCase::FirstLevel, true, {40, 150}},
+                      {EdgeCase::RisesFromLevel, EdgeCase::LevelBefore, false, {160, 150}},
+                      {EdgeCase::HighestTop, EdgeCase::HighestTop, true, {100, 50}}}},
         // The closing edge comes down into the bottom row: its shortened start has no column.
-        EdgeCase{"rectangle_clockwise_previous_vertex",
-                 kRectangleClockwise,
-                 kPrevious,
-                 {{kShared, EdgeRule::First, true, {10, 80}},
-                  {kShared, EdgeRule::LevelTop, false, {10, 10}},
-                  {RuleCase::LevelThenDown, EdgeRule::LevelTopEnd, true, {100, 10}},
-                  {RuleCase::ClosingNoRow, EdgeRule::ClosingLevel, false, {100, 80}}}},
-        EdgeCase{"rectangle_anticlockwise_previous_vertex",
-                 kRectangleAnticlockwise,
-                 kPrevious,
-                 {{kShared, EdgeRule::FirstLevel, true, {10, 80}},
-                  {RuleCase::RisesFromLevel, EdgeRule::LevelBefore, false, {100, 80}},
-                  {kShared, EdgeRule::LevelTop, false, {100, 10}},
-                  {RuleCase::LevelThenDown, EdgeRule::LevelTopEnd, true, {10, 10}}}},
+        EdgeListCase{"rectangle_clockwise_previous_vertex",
+                     kRectangleClockwise,
+                     kPrevious,
+                     {{EdgeCase::First, EdgeCase::First, true, {10, 80}},
+                      {EdgeCase::LevelTop, EdgeCase::LevelTop, false, {10, 10}},
+                      {EdgeCase::LevelThenDown, EdgeCase::LevelTopEnd, true, {100, 10}},
+                      {EdgeCase::ClosingNoRow, EdgeCase::ClosingLevel, false, {100, 80}}}},
+        EdgeListCase{"rectangle_anticlockwise_previous_vertex",
+                     kRectangleAnticlockwise,
+                     kPrevious,
+                     {{EdgeCase::FirstLevel, EdgeCase::FirstLevel, true, {10, 80}},
+                      {EdgeCase::RisesFromLevel, EdgeCase::LevelBefore, false, {100, 80}},
+                      {EdgeCase::LevelTop, EdgeCase::LevelTop, false, {100, 10}},
+                      {EdgeCase::LevelThenDown, EdgeCase::LevelTopEnd, true, {10, 10}}}},
         // After the inner level edge the outline goes down: whole, not shortened.
-        EdgeCase{"l_shape_previous_vertex",
-                 kLShape,
-                 kPrevious,
-                 {{kShared, EdgeRule::First, true, {10, 90}},
-                  {kShared, EdgeRule::LevelTop, false, {10, 10}},
-                  {RuleCase::LevelThenDown, EdgeRule::LevelTopEnd, true, {40, 10}},
-                  {kShared, EdgeRule::Level, false, {40, 60}},
-                  {RuleCase::LevelThenDown, EdgeRule::GoesDownAfterLevel, true, {90, 60}},
-                  {RuleCase::ClosingNoRow, EdgeRule::ClosingLevel, false, {90, 90}}}},
-        // The first-written rule shortens what Fillora's does where no level edge intervenes.
-        EdgeCase{"quadrilateral_previous_vertex",
-                 kQuadrilateral,
-                 kPrevious,
-                 {{kShared, EdgeRule::First, true, {120, 180}},
-                  {kShared, EdgeRule::GoesUp, true, {30, 120}, kRowLeftOut},
-                  {kShared, EdgeRule::HighestTop, true, {50, 20}},
-                  {kShared, EdgeRule::GoesDown, true, {150, 60}, kRowLeftOut}}},
+        EdgeListCase{"l_shape_previous_vertex",
+                     kLShape,
+                     kPrevious,
+                     {{EdgeCase::First, EdgeCase::First, true, {10, 90}},
+                      {EdgeCase::LevelTop, EdgeCase::LevelTop, false, {10, 10}},
+                      {EdgeCase::LevelThenDown, EdgeCase::LevelTopEnd, true, {40, 10}},
+                      {EdgeCase::Level, EdgeCase::Level, false, {40, 60}},
+                      {EdgeCase::LevelThenDown, EdgeCase::GoesDownAfterLevel, true, {90, 60}},
+                      {EdgeCase::ClosingNoRow, EdgeCase::ClosingLevel, false, {90, 90}}}},
+        // Where no level edge comes before a vertex, the vertex just before decides as Fillora's
+        // rule does.
+        EdgeListCase{"quadrilateral_previous_vertex",
+                     kQuadrilateral,
+                     kPrevious,
+                     {{EdgeCase::First, EdgeCase::First, true, {120, 180}},
+                      {EdgeCase::GoesUp, EdgeCase::GoesUp, true, {30, 120}, kRowLeftOut},
+                      {EdgeCase::HighestTop, EdgeCase::HighestTop, true, {50, 20}},
+                      {EdgeCase::GoesDown, EdgeCase::GoesDown, true, {150, 60}, kRowLeftOut}}},
         // A new point one row past the vertex: 30 + (-1)(20) / (-100) truncated, and for the
         // closing edge, from the first vertex, 120 + (-119)(30) / (-120) = 120 + 29.75.
-        EdgeCase{"quadrilateral_new_point",
-                 kQuadrilateral,
-                 kNewPoint,
-                 {{kShared, EdgeRule::First, true, {120, 180}},
-                  {kShared, EdgeRule::GoesUp, true, {30, 119}, kNew},
-                  {kShared, EdgeRule::HighestTop, true, {50, 20}},
-                  {kShared, EdgeRule::GoesDown, true, {149, 61}, kNew}}},
-        EdgeCase{"quadrilateral_no_shortening",
-                 kQuadrilateral,
-                 kWhole,
-                 {{kShared, EdgeRule::First, true, {120, 180}},
-                  {RuleCase::PassesUp, EdgeRule::GoesUp, true, {30, 120}},
-                  {kShared, EdgeRule::HighestTop, true, {50, 20}},
-                  {RuleCase::PassesDown, EdgeRule::GoesDown, true, {150, 60}}}},
+        EdgeListCase{"quadrilateral_new_point",
+                     kQuadrilateral,
+                     kNewPoint,
+                     {{EdgeCase::First, EdgeCase::First, true, {120, 180}},
+                      {EdgeCase::GoesUp, EdgeCase::GoesUp, true, {30, 119}, kNew},
+                      {EdgeCase::HighestTop, EdgeCase::HighestTop, true, {50, 20}},
+                      {EdgeCase::GoesDown, EdgeCase::GoesDown, true, {149, 61}, kNew}}},
+        EdgeListCase{"quadrilateral_no_shortening",
+                     kQuadrilateral,
+                     kWhole,
+                     {{EdgeCase::First, EdgeCase::First, true, {120, 180}},
+                      {EdgeCase::PassesUp, EdgeCase::GoesUp, true, {30, 120}},
+                      {EdgeCase::HighestTop, EdgeCase::HighestTop, true, {50, 20}},
+                      {EdgeCase::PassesDown, EdgeCase::GoesDown, true, {150, 60}}}},
         // Rounded, a shortened edge still starts at its vertex: only its crossings round.
-        EdgeCase{"closed_on_first_point_nearest",
-                 kClosedOnFirst,
-                 kNearest,
-                 {{kShared, EdgeRule::First, true, {180, 160}},
-                  {kShared, EdgeRule::Repeated, false, {100, 100}},
-                  {kShared, EdgeRule::GoesUp, true, {100, 100}, kRowLeftOut},
-                  {kShared, EdgeRule::HighestTop, true, {200, 40}}}},
+        EdgeListCase{"closed_on_first_point_nearest",
+                     kClosedOnFirst,
+                     kNearest,
+                     {{EdgeCase::First, EdgeCase::First, true, {180, 160}},
+                      {EdgeCase::Repeated, EdgeCase::Repeated, false, {100, 100}},
+                      {EdgeCase::GoesUp, EdgeCase::GoesUp, true, {100, 100}, kRowLeftOut},
+                      {EdgeCase::HighestTop, EdgeCase::HighestTop, true, {200, 40}}}},
         // The new point rounded to the nearest column: 100 + 100/60 = 101.67.
-        EdgeCase{"closed_on_first_point_new_point_nearest",
-                 kClosedOnFirst,
-                 kNewPointNearest,
-                 {{kShared, EdgeRule::First, true, {180, 160}},
-                  {kShared, EdgeRule::Repeated, false, {100, 100}},
-                  {kShared, EdgeRule::GoesUp, true, {102, 99}, kNew},
-                  {kShared, EdgeRule::HighestTop, true, {200, 40}}}},
-        EdgeCase{"closed_on_first_point_previous_vertex",
-                 kClosedOnFirst,
-                 kPrevious,
-                 {{kShared, EdgeRule::First, true, {180, 160}},
-                  {kShared, EdgeRule::Repeated, false, {100, 100}},
-                  {RuleCase::RisesFromLevel, EdgeRule::GoesUp, false, {100, 100}},
-                  {kShared, EdgeRule::HighestTop, true, {200, 40}}}},
+        EdgeListCase{"closed_on_first_point_new_point_nearest",
+                     kClosedOnFirst,
+                     kNewPointNearest,
+                     {{EdgeCase::First, EdgeCase::First, true, {180, 160}},
+                      {EdgeCase::Repeated, EdgeCase::Repeated, false, {100, 100}},
+                      {EdgeCase::GoesUp, EdgeCase::GoesUp, true, {102, 99}, kNew},
+                      {EdgeCase::HighestTop, EdgeCase::HighestTop, true, {200, 40}}}},
+        EdgeListCase{"closed_on_first_point_previous_vertex",
+                     kClosedOnFirst,
+                     kPrevious,
+                     {{EdgeCase::First, EdgeCase::First, true, {180, 160}},
+                      {EdgeCase::Repeated, EdgeCase::Repeated, false, {100, 100}},
+                      {EdgeCase::RisesFromLevel, EdgeCase::GoesUp, false, {100, 100}},
+                      {EdgeCase::HighestTop, EdgeCase::HighestTop, true, {200, 40}}}},
         // Shortened down to the next row, the edge meets that row alone.
-        EdgeCase{"step_to_the_next_row_previous_vertex",
-                 kNextRow,
-                 kPrevious,
-                 {{kShared, EdgeRule::First, true, {120, 150}},
-                  {kShared, EdgeRule::HighestTop, true, {100, 10}},
-                  {kShared, EdgeRule::GoesDown, true, {150, 60}, kRowLeftOut},
-                  {kShared, EdgeRule::GoesDown, true, {160, 61}, kRowLeftOut}}},
+        EdgeListCase{"step_to_the_next_row_previous_vertex",
+                     kNextRow,
+                     kPrevious,
+                     {{EdgeCase::First, EdgeCase::First, true, {120, 150}},
+                      {EdgeCase::HighestTop, EdgeCase::HighestTop, true, {100, 10}},
+                      {EdgeCase::GoesDown, EdgeCase::GoesDown, true, {150, 60}, kRowLeftOut},
+                      {EdgeCase::GoesDown, EdgeCase::GoesDown, true, {160, 61}, kRowLeftOut}}},
         // As a new point the pair lies along the next row: the point (160, 61).
-        EdgeCase{"step_to_the_next_row_new_point",
-                 kNextRow,
-                 kNewPoint,
-                 {{kShared, EdgeRule::First, true, {120, 150}},
-                  {kShared, EdgeRule::HighestTop, true, {100, 10}},
-                  {kShared, EdgeRule::GoesDown, true, {160, 61}, kNew},
-                  {kShared, EdgeRule::GoesDown, true, {159, 62}, kNew}}}),
-    [](const testing::TestParamInfo<EdgeCase> &row) { return std::string(row.param.name); });
+        EdgeListCase{"step_to_the_next_row_new_point",
+                     kNextRow,
+                     kNewPoint,
+                     {{EdgeCase::First, EdgeCase::First, true, {120, 150}},
+                      {EdgeCase::HighestTop, EdgeCase::HighestTop, true, {100, 10}},
+                      {EdgeCase::GoesDown, EdgeCase::GoesDown, true, {160, 61}, kNew},
+                      {EdgeCase::GoesDown, EdgeCase::GoesDown, true, {159, 62}, kNew}}}),
+    [](const testing::TestParamInfo<EdgeListCase> &row) { return std::string(row.param.name); });
 
 // Each case only the other rules give has words of its own, and no words of Fillora's rule.
 TEST(Rule, OwnCasesHaveTheirOwnWords) {
   std::set<std::string> words;
-  for (int i = 0; i < EdgeRuleCount; ++i) {
-    words.insert(EdgeRuleText(static_cast<EdgeRule>(i)));
+  for (int i = 0; i < FillorasCaseCount; ++i) {
+    words.insert(EdgeCaseText(static_cast<EdgeCase>(i)));
   }
-  EXPECT_EQ(RuleCaseText(RuleCase::Shared), "");
-  for (RuleCase own : {RuleCase::PassesDown, RuleCase::PassesUp, RuleCase::LevelThenDown,
-                       RuleCase::RisesFromLevel, RuleCase::ClosingNoRow}) {
-    const std::string text = RuleCaseText(own);
+  for (int i = FillorasCaseCount; i < EdgeCaseCount; ++i) {
+    const std::string text = EdgeCaseText(static_cast<EdgeCase>(i));
     EXPECT_FALSE(text.empty());
     EXPECT_TRUE(words.insert(text).second) << text;
-    RuleEdge edge;
-    edge.own = own;
-    EXPECT_EQ(edge.Text(), text);
   }
-  RuleEdge shared;
-  shared.rule = EdgeRule::HighestTop;
-  EXPECT_EQ(shared.Text(), EdgeRuleText(EdgeRule::HighestTop));
 }
 
 // ---- the rows that differ, and their words ----
@@ -609,7 +598,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Rule, CountTextForEachRule) {
   // The quadrilateral's rows under each rule beside Fillora's own.
   const Drawn drawn(kQuadrilateral);
-  const RuleFill base = drawn.Work(kDefault);
+  const WorkedFill base = drawn.Work(kDefault);
   EXPECT_EQ(CompareFills(base, base).CountText(), "Fillora's rule: 0 of 159 rows differ");
   EXPECT_TRUE(CompareFills(base, base).differences.empty());
 }
@@ -620,7 +609,7 @@ TEST(Rule, PaintsExactlyTheRecordedRuns) {
   for (const auto &[polygon, choice] :
        {std::make_pair(kQuadrilateral, kWhole), std::make_pair(kClosedOnFirst, kPrevious),
         std::make_pair(kTriangle, kPrevious)}) {
-    const RuleFill fill = Drawn(polygon).Work(choice);
+    const WorkedFill fill = Drawn(polygon).Work(choice);
     TCanvas canvas(AreaWidth, AreaHeight);
     PaintRuns(&canvas, fill.polygon, kFill);
     EXPECT_EQ(canvas.Pen->Color, kFill);
@@ -658,7 +647,7 @@ TEST(Rule, WorkFillLeavesTheStoreAsItIs) {
     tags.push_back(drawn.store.Vertices[i].tag);
   }
   drawn.store.EdgeLast = -7;
-  const RuleFill fill = drawn.Work(kPrevious, 1);
+  const WorkedFill fill = drawn.Work(kPrevious, 1);
   EXPECT_EQ(fill.polygon.index, 1);
   EXPECT_EQ(fill.polygon.rotated.front().y, 180) << "the copy was rotated";
   EXPECT_EQ(drawn.store.Vertices[5].x, 50) << "the store was not";
@@ -677,12 +666,12 @@ TEST(Rule, PolygonsTheFillLeavesAloneAreNotFilledUnderAnyRule) {
   }
   const Drawn drawn({{{10, 10}, {100, 100}}, big});
   for (int index : {0, 1}) {
-    for (FillRule rule : FillRules) {
+    for (Rule rule : Rules) {
       for (CrossingRounding rounding : CrossingRoundings) {
-        const RuleFill fill = drawn.Work({rule, rounding}, index);
+        const WorkedFill fill = drawn.Work({rule, rounding}, index);
         EXPECT_FALSE(fill.polygon.filled) << index;
         EXPECT_TRUE(fill.polygon.rows.empty());
-        EXPECT_TRUE(fill.edges.empty());
+        EXPECT_TRUE(fill.polygon.edges.empty());
         EXPECT_EQ(CompareFills(drawn.Work(kDefault, index), fill).rows, 0);
       }
       // Traced as not filled, it is not filled from the trace either.
@@ -693,7 +682,8 @@ TEST(Rule, PolygonsTheFillLeavesAloneAreNotFilledUnderAnyRule) {
       store.Trace = &trace;
       store.ComputeBounds(index);
       store.FillPolygon(index, kFill);
-      const RuleFill fromTrace = WorkFill(trace.polygons.at(0), {rule, CrossingRounding::Nearest});
+      const WorkedFill fromTrace =
+          WorkFill(trace.polygons.at(0), {rule, CrossingRounding::Nearest});
       EXPECT_FALSE(fromTrace.polygon.filled);
       EXPECT_EQ(fromTrace.polygon.index, index);
       EXPECT_TRUE(fromTrace.polygon.rows.empty());
@@ -734,11 +724,11 @@ TEST(RuleTrace, TableGainsTheRuleAndTheRounding) {
     }
   }
 
-  const std::vector<RuleFill> worked = {drawn.Work(kPrevious, 1), drawn.Work(kWholeNearest, 0)};
+  const std::vector<WorkedFill> worked = {drawn.Work(kPrevious, 1), drawn.Work(kWholeNearest, 0)};
   const std::vector<std::string> table = Lines(RuleTraceTable(trace, worked, ','));
   ASSERT_EQ(table.size(), 1 + 2 * (159 + 99));
-  // The triangle's row 100 under the first-written rule: one crossing, of its second pair (the
-  // rising edge is left out), no run.
+  // The triangle's row 100 where only the vertex just before counts: one crossing, of its second
+  // pair (the rising edge is left out), no run.
   EXPECT_EQ(table[1 + 159 + 99 + 49],
             "2,100,70,2,70,,Previous vertex only,Toward the edge's first point");
   // The quadrilateral's row 120 met three times, by the pairs of its own edge list.
@@ -754,9 +744,8 @@ using generated::PropertyPolygons;
 
 bool Same(const Vertex &a, const Vertex &b) { return a.x == b.x && a.y == b.y; }
 
-void ExpectSameEdge(const TraceEdge &traced, const RuleEdge &worked, std::size_t i) {
-  EXPECT_EQ(worked.own, RuleCase::Shared) << "edge " << i;
-  EXPECT_EQ(traced.rule, worked.rule) << "edge " << i;
+void ExpectSameEdge(const TraceEdge &traced, const TraceEdge &worked, std::size_t i) {
+  EXPECT_EQ(traced.edgeCase, worked.edgeCase) << "edge " << i;
   EXPECT_EQ(traced.vertex, worked.vertex) << "edge " << i;
   EXPECT_EQ(traced.next, worked.next) << "edge " << i;
   EXPECT_EQ(traced.entered, worked.entered) << "edge " << i;
@@ -768,7 +757,7 @@ void ExpectSameEdge(const TraceEdge &traced, const RuleEdge &worked, std::size_t
 }
 
 // The fill's own record of `index` beside one worked under the default choice.
-void ExpectSameRecord(const TracePolygon &traced, const RuleFill &worked) {
+void ExpectSameRecord(const TracePolygon &traced, const WorkedFill &worked) {
   const TracePolygon &p = worked.polygon;
   EXPECT_EQ(p.index, traced.index);
   EXPECT_EQ(p.color, traced.color);
@@ -779,12 +768,11 @@ void ExpectSameRecord(const TracePolygon &traced, const RuleFill &worked) {
   for (std::size_t i = 0; i < p.rotated.size(); ++i) {
     EXPECT_TRUE(Same(p.rotated[i], traced.rotated[i])) << "vertex " << i;
   }
-  ASSERT_EQ(worked.edges.size(), traced.edges.size());
-  for (std::size_t i = 0; i < worked.edges.size(); ++i) {
-    ExpectSameEdge(traced.edges[i], worked.edges[i], i);
+  ASSERT_EQ(p.edges.size(), traced.edges.size());
+  for (std::size_t i = 0; i < p.edges.size(); ++i) {
+    ExpectSameEdge(traced.edges[i], p.edges[i], i);
   }
   ASSERT_EQ(p.rows.size(), traced.rows.size());
-  ASSERT_EQ(worked.rowPairs.size(), p.rows.size());
   for (std::size_t i = 0; i < p.rows.size(); ++i) {
     const TraceRow &a = traced.rows[i];
     const TraceRow &b = p.rows[i];
@@ -813,7 +801,7 @@ TEST(RuleProperty, FillorasRuleIsTheFillItself) {
     }
     Fillora filled(&filledCanvas);
     Enter(filled, {first, polygon});
-    const RuleFill before = WorkFill(filled, 1, kFill, kDefault);
+    const WorkedFill before = WorkFill(filled, 1, kFill, kDefault);
     FillTrace trace;
     filled.Trace = &trace;
     filled.ComputeBounds(1);
@@ -826,8 +814,8 @@ TEST(RuleProperty, FillorasRuleIsTheFillItself) {
     ExpectSameRecord(trace.polygons[0], WorkFill(filled, 1, kFill, kDefault));
     ExpectSameRecord(trace.polygons[0], WorkFill(trace.polygons[0], kDefault));
     for (const FillChoice choice : {kPrevious, kWholeNearest}) {
-      const RuleFill fromStore = WorkFill(filled, 1, kFill, choice);
-      const RuleFill fromTrace = WorkFill(trace.polygons[0], choice);
+      const WorkedFill fromStore = WorkFill(filled, 1, kFill, choice);
+      const WorkedFill fromTrace = WorkFill(trace.polygons[0], choice);
       ASSERT_EQ(fromTrace.polygon.rows.size(), fromStore.polygon.rows.size());
       for (std::size_t i = 0; i < fromStore.polygon.rows.size(); ++i) {
         ASSERT_EQ(fromTrace.polygon.rows[i].found,
@@ -858,13 +846,13 @@ struct OddRows {
 
 TEST(RuleProperty, OnlyFillorasVertexRuleMeetsEveryRowAnEvenNumberOfTimes) {
   const std::vector<Points> polygons = PropertyPolygons();
-  for (FillRule rule : FillRules) {
+  for (Rule rule : Rules) {
     for (CrossingRounding rounding : CrossingRoundings) {
       const FillChoice choice{rule, rounding};
       OddRows odd;
       int scanned = 0;
       for (const Points &polygon : polygons) {
-        const RuleFill fill = Drawn(polygon, false).Work(choice);
+        const WorkedFill fill = Drawn(polygon, false).Work(choice);
         int here = 0;
         for (const TraceRow &row : fill.polygon.rows) {
           if (row.found.size() % 2 == 1) {
@@ -886,7 +874,7 @@ TEST(RuleProperty, OnlyFillorasVertexRuleMeetsEveryRowAnEvenNumberOfTimes) {
                 << polygons.size() << " polygons"
                 << (odd.smallest.empty() ? "" : "; the smallest: " + odd.smallest) << "\n";
       // A new point moves crossings but leaves every edge the rows Fillora's rule gives it.
-      if (rule == FillRule::Fillora || rule == FillRule::ShortenedStartPoint) {
+      if (rule == Rule::Fillora || rule == Rule::ShortenedStartPoint) {
         EXPECT_EQ(odd.rows, 0) << Name(choice) << ": " << odd.smallest;
       } else {
         EXPECT_GT(odd.rows, 0) << Name(choice) << " meets every row an even number of times";
@@ -909,13 +897,13 @@ TEST(RuleProperty, EveryRowThatDiffersIsExplained) {
     int rows = 0;
   };
   std::vector<Seen> choices;
-  for (FillRule rule : FillRules) {
+  for (Rule rule : Rules) {
     for (CrossingRounding rounding : CrossingRoundings) {
       Seen seen{{rule, rounding}, {}, {}, 0};
-      seen.allowed = rule == FillRule::PreviousVertex        ? previous
-                     : rule == FillRule::NoShortening        ? whole
-                     : rule == FillRule::ShortenedStartPoint ? std::set<RowFault>{F::StartOffEdge}
-                                                             : std::set<RowFault>{};
+      seen.allowed = rule == Rule::PreviousVertex        ? previous
+                     : rule == Rule::NoShortening        ? whole
+                     : rule == Rule::ShortenedStartPoint ? std::set<RowFault>{F::StartOffEdge}
+                                                         : std::set<RowFault>{};
       if (rounding == CrossingRounding::Nearest) {
         seen.allowed.insert(F::CrossingMoved);
       }
@@ -925,9 +913,9 @@ TEST(RuleProperty, EveryRowThatDiffersIsExplained) {
 
   for (const Points &polygon : PropertyPolygons()) {
     const Drawn drawn(polygon, false);
-    const RuleFill base = drawn.Work(kDefault);
+    const WorkedFill base = drawn.Work(kDefault);
     for (Seen &seen : choices) {
-      const RuleFill other = drawn.Work(seen.choice);
+      const WorkedFill other = drawn.Work(seen.choice);
       const RuleComparison comparison = CompareFills(base, other);
       seen.rows += static_cast<int>(comparison.differences.size());
       for (const RowDifference &difference : comparison.differences) {

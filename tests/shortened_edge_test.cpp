@@ -14,7 +14,7 @@
 
 #include "GeneratedPolygons.h"
 #include "TracedPolygon.h"
-#include "fill/RuleFill.h"
+#include "fill/WorkedFill.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ using generated::Point;
 using generated::Points;
 
 constexpr TColor kFill = 0x00C000;
-constexpr FillChoice kNewPoint{FillRule::ShortenedStartPoint, CrossingRounding::TowardFirstPoint};
+constexpr FillChoice kNewPoint{Rule::ShortenedStartPoint, CrossingRounding::TowardFirstPoint};
 
 std::string Text(const Points &points) {
   std::ostringstream out;
@@ -92,7 +92,7 @@ class ShortenedEdgeTest : public testing::TestWithParam<ShortenedCase> {};
 TEST_P(ShortenedEdgeTest, CrossesOnTheEdgesOwnLine) {
   const ShortenedCase &c = GetParam();
   const TracePolygon fill = TraceOf(c.polygon, kFill);
-  const RuleFill old = WorkFill(fill, kNewPoint);
+  const WorkedFill old = WorkFill(fill, kNewPoint);
   ASSERT_EQ(old.polygon.rows.size(), fill.rows.size());
   EXPECT_EQ(RowsThatDiffer(fill, old.polygon), c.changed);
 
@@ -105,7 +105,7 @@ TEST_P(ShortenedEdgeTest, CrossesOnTheEdgesOwnLine) {
     ASSERT_NE(pair, 0);
     EXPECT_EQ(CrossingOf(fill.rows.at(static_cast<std::size_t>(e.row - fill.ymin - 1)), pair),
               e.own);
-    const int oldPair = PairOf(old.edges, old.polygon.rotated, e.a, e.b);
+    const int oldPair = PairOf(old.polygon.edges, old.polygon.rotated, e.a, e.b);
     ASSERT_NE(oldPair, 0);
     EXPECT_EQ(CrossingOf(old.Row(e.row), oldPair), e.was);
   }
@@ -276,7 +276,7 @@ TEST(ShortenedEdgeProperty, TheNewPointsRuleIsTheOldFill) {
   for (const Points &polygon : generated::PropertyPolygons()) {
     SCOPED_TRACE(Text(polygon));
     const TracePolygon traced = TraceOf(polygon, kFill);
-    const RuleFill old = WorkFill(traced, kNewPoint);
+    const WorkedFill old = WorkFill(traced, kNewPoint);
     ASSERT_EQ(old.polygon.filled, traced.filled);
     if (!old.polygon.filled) {
       continue;
