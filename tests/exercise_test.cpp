@@ -13,21 +13,10 @@
 #include <utility>
 #include <vector>
 
-#include "TracedPolygon.h"
+#include "TestPolygons.h"
 #include "teach/Exercise.h"
 
 namespace {
-
-using Points = std::vector<std::pair<int, int>>;
-
-const Points kQuadrilateral = {{50, 20}, {150, 60}, {120, 180}, {30, 120}};
-const Points kPentagon = {{10, 60}, {10, 10}, {40, 10}, {60, 40}, {40, 55}};
-// A notch from the top down to a point at (50, 60): rows above it meet the outline four times.
-const Points kNotch = {{10, 10}, {50, 60}, {90, 10}, {90, 100}, {10, 100}};
-// Two teeth with a level valley at row 60 between them, and a level step down at row 80.
-const Points kComb = {{10, 100}, {10, 20}, {30, 20}, {30, 60}, {50, 60},
-                      {50, 20},  {70, 20}, {70, 80}, {90, 80}, {90, 100}};
-const Points kFlatBottom = {{100, 50}, {40, 150}, {160, 150}};
 
 // The words of a case as the explanations end a sentence with them.
 std::string Words(EdgeCase rule) {
@@ -291,7 +280,7 @@ TEST(Exercise, RuleCheckGivesTheRecordedCase) {
                         Case{&kPentagon, 2, EdgeCase::LevelTopEnd, false},
                         Case{&kComb, 4, EdgeCase::LowestAfterLevel, false},
                         Case{&kComb, 9, EdgeCase::ClosingLevel, true},
-                        Case{&kFlatBottom, 1, EdgeCase::LevelBefore, false}}) {
+                        Case{&kFlatBottomedTriangle, 1, EdgeCase::LevelBefore, false}}) {
     const TracePolygon polygon = TraceOf(*c.polygon);
     const std::vector<EdgeCase> choices = RuleChoices(polygon, c.vertex);
     EXPECT_NE(std::find(choices.begin(), choices.end(), c.rule), choices.end()) << "V" << c.vertex;
@@ -399,11 +388,11 @@ TEST(Exercise, RuleChoicesOfferTheRecordedCaseAmongOthers) {
                                   kPentagon,
                                   kNotch,
                                   kComb,
-                                  kFlatBottom,
-                                  Points{{10, 10}, {100, 10}, {100, 80}, {10, 80}},
-                                  Points{{10, 10}, {10, 80}, {100, 80}, {100, 10}},
-                                  Points{{100, 50}, {40, 150}, {40, 150}, {160, 100}},
-                                  Points{{10, 100}, {10, 10}, {90, 10}, {90, 100}, {10, 100}}};
+                                  kFlatBottomedTriangle,
+                                  kRectangleClockwise,
+                                  kRectangleAnticlockwise,
+                                  kRepeatedStart,
+                                  kClosedRectangle};
   std::mt19937 random(11);
   for (int n = 0; n < 300; ++n) {
     Points points(3 + random() % 8);
@@ -464,7 +453,7 @@ std::set<std::tuple<QuestionKind, int, int>> EveryQuestion(const TracePolygon &p
 TEST(Exercise, EveryQuestionIsAskedOnceARoundAndRowsWithVerticesComeFirst) {
   const Points kOneRow = {{10, 10}, {30, 12}, {0, 12}};
   for (const Points *points :
-       {&kQuadrilateral, &kPentagon, &kNotch, &kComb, &kFlatBottom, &kOneRow}) {
+       {&kQuadrilateral, &kPentagon, &kNotch, &kComb, &kFlatBottomedTriangle, &kOneRow}) {
     const TracePolygon polygon = TraceOf(*points);
     const auto all = EveryQuestion(polygon);
     std::set<int> vertexRows;
@@ -534,7 +523,7 @@ TEST(Exercise, RowPickWithFewRowsOrNoVertexRow) {
   EXPECT_EQ(exercise.Current(), nullptr);
   // No vertex on a scanned row: every scanned row is asked about its crossings only, and the
   // vertices on the top and bottom rows about their cases.
-  const TracePolygon flat = TraceOf(kFlatBottom);
+  const TracePolygon flat = TraceOf(kFlatBottomedTriangle);
   exercise.Start(flat);
   for (std::size_t i = 0; i < 2 * EveryQuestion(flat).size(); ++i) {
     ASSERT_TRUE(exercise.Next());

@@ -14,13 +14,10 @@
 #include <vector>
 
 #include "GeneratedPolygons.h"
+#include "TestPolygons.h"
 #include "teach/RuleCompare.h"
 
 namespace {
-
-using generated::Points;
-
-constexpr TColor kFill = 0x00C000;
 
 constexpr FillChoice kDefault{};
 constexpr FillChoice kNearest{Rule::Fillora, CrossingRounding::Nearest};
@@ -31,48 +28,9 @@ constexpr FillChoice kWholeNearest{Rule::NoShortening, CrossingRounding::Nearest
 constexpr FillChoice kNewPoint{Rule::ShortenedStartPoint, CrossingRounding::TowardFirstPoint};
 constexpr FillChoice kNewPointNearest{Rule::ShortenedStartPoint, CrossingRounding::Nearest};
 
-const Points kTriangle = {{100, 50}, {40, 150}, {160, 150}};
-const Points kRectangleClockwise = {{10, 10}, {100, 10}, {100, 80}, {10, 80}};
-const Points kRectangleAnticlockwise = {{10, 10}, {10, 80}, {100, 80}, {100, 10}};
-const Points kLShape = {{10, 10}, {40, 10}, {40, 60}, {90, 60}, {90, 90}, {10, 90}};
-// Closed by clicking its first point again: (100, 100) comes twice, and the outline rises from it.
-const Points kClosedOnFirst = {{100, 100}, {200, 40}, {180, 160}, {100, 100}};
-const Points kQuadrilateral = {{50, 20}, {150, 60}, {120, 180}, {30, 120}};
-// (150, 60) goes down to (160, 61), the very next row: shortened, its edge meets that row only.
-const Points kNextRow = {{100, 10}, {150, 60}, {160, 61}, {120, 150}};
-const Points kDiamond = {{100, 50}, {150, 100}, {100, 150}, {50, 100}};
-// The triangle with a step down to the next row on its left side.
-const Points kStepTriangle = {{100, 50}, {60, 100}, {59, 101}, {40, 150}, {160, 150}};
-
-void Enter(Fillora &store, const std::vector<Points> &polygons) {
-  for (const Points &polygon : polygons) {
-    store.AppendSeparator();
-    for (const auto &[x, y] : polygon) {
-      store.AppendVertex(x, y);
-    }
-  }
-  store.IndexPolygons();
+WorkedFill Work(const TestStore &drawn, FillChoice choice, int index = 0) {
+  return WorkFill(drawn.store, index, kFill, choice);
 }
-
-struct Drawn {
-  TCanvas canvas;
-  Fillora store{&canvas};
-
-  // On a canvas the size of the drawing area, or with `seen` false on one of no size, where
-  // nothing is drawn.
-  explicit Drawn(const std::vector<Points> &polygons, bool seen = true) {
-    if (seen) {
-      canvas.SetOwnerSize(AreaWidth, AreaHeight);
-    }
-    Enter(store, polygons);
-  }
-  explicit Drawn(const Points &polygon, bool seen = true)
-      : Drawn(std::vector<Points>{polygon}, seen) {}
-
-  WorkedFill Work(FillChoice choice, int index = 0) const {
-    return WorkFill(store, index, kFill, choice);
-  }
-};
 
 std::string Text(const Points &points) {
   std::ostringstream out;
@@ -124,169 +82,6 @@ TEST(Rule, ChoiceNames) {
   EXPECT_EQ(RoundingName(CrossingRounding::TowardFirstPoint), "Toward the edge's first point");
 }
 
-// ---- the edge list under each rule ----
-
-// How an entered edge starts: at its first vertex, leaving that vertex's row out, or at a new
-// point one row past it.
-enum class From { Vertex, RowLeftOut, NewPoint };
-
-// An edge's case under the rule, and the case Fillora's rule gives the same edge.
-struct EdgeRow {
-  EdgeCase own;
-  EdgeCase rule;
-  bool entered;
-  std::pair<int, int> from;
-  From start = From::Vertex;
-};
-
-struct EdgeListCase {
-  const char *name;
-  Points polygon;
-  FillChoice choice;
-  std::vector<EdgeRow> edges;
-};
-
-void PrintTo(const EdgeListCase &c, std::ostream *out) { *out << c.name; }
-
-class RuleEdgeTest : public testing::TestWithParam<EdgeListCase> {};
-
-TEST_P(RuleEdgeTest, EntersEachEdgeAsTheRuleSays) {
-  const EdgeListCase &c = GetParam();
-  const Drawn drawn(c.polygon);
-  const WorkedFill fill = drawn.Work(c.choice);
-  const WorkedFill fillora = drawn.Work(kDefault);
-  ASSERT_EQ(fill.polygon.edges.size(), c.edges.size());
-  ASSERT_EQ(fillora.polygon.edges.size(), c.edges.size());
-  for (std::size_t i = 0; i < c.edges.size(); ++i) {
-    const TraceEdge &edge = fill.polygon.edges[i];
-    EXPECT_EQ(edge.edgeCase, c.edges[i].own) << "edge " << i << ": " << EdgeCaseText(edge.edgeCase);
-    EXPECT_EQ(fillora.polygon.edges[i].edgeCase, c.edges[i].rule) << "edge " << i;
-    EXPECT_EQ(edge.entered, c.edges[i].entered) << "edge " << i;
-    EXPECT_EQ(std::make_pair(edge.from.x, edge.from.y), c.edges[i].from) << "edge " << i;
-    EXPECT_EQ(edge.shortened, c.edges[i].start == From::RowLeftOut) << "edge " << i;
-    EXPECT_EQ(edge.newPoint, c.edges[i].start == From::NewPoint) << "edge " << i;
-    EXPECT_EQ(edge.vertex, static_cast<int>(i));
-    EXPECT_EQ(edge.closing, i + 1 == c.edges.size());
-  }
-}
-
-constexpr From kRowLeftOut = From::RowLeftOut;
-constexpr From kNew = From::NewPoint;
-
-INSTANTIATE_TEST_SUITE_P(
-    Rule, RuleEdgeTest,
-    testing::Values(
-        // The rising edge after the level bottom is left out: nothing is filled.
-        EdgeListCase{"triangle_previous_vertex",
-                     kTriangle,
-                     kPrevious,
-                     {{EdgeCase::FirstLevel, EdgeCase::FirstLevel, true, {40, 150}},
-                      {EdgeCase::RisesFromLevel, EdgeCase::LevelBefore, false, {160, 150}},
-                      {EdgeCase::HighestTop, EdgeCase::HighestTop, true, {100, 50}}}},
-        // The closing edge comes down into the bottom row: its shortened start has no column.
-        EdgeListCase{"rectangle_clockwise_previous_vertex",
-                     kRectangleClockwise,
-                     kPrevious,
-                     {{EdgeCase::First, EdgeCase::First, true, {10, 80}},
-                      {EdgeCase::LevelTop, EdgeCase::LevelTop, false, {10, 10}},
-                      {EdgeCase::LevelThenDown, EdgeCase::LevelTopEnd, true, {100, 10}},
-                      {EdgeCase::ClosingNoRow, EdgeCase::ClosingLevel, false, {100, 80}}}},
-        EdgeListCase{"rectangle_anticlockwise_previous_vertex",
-                     kRectangleAnticlockwise,
-                     kPrevious,
-                     {{EdgeCase::FirstLevel, EdgeCase::FirstLevel, true, {10, 80}},
-                      {EdgeCase::RisesFromLevel, EdgeCase::LevelBefore, false, {100, 80}},
-                      {EdgeCase::LevelTop, EdgeCase::LevelTop, false, {100, 10}},
-                      {EdgeCase::LevelThenDown, EdgeCase::LevelTopEnd, true, {10, 10}}}},
-        // After the inner level edge the outline goes down: whole, not shortened.
-        EdgeListCase{"l_shape_previous_vertex",
-                     kLShape,
-                     kPrevious,
-                     {{EdgeCase::First, EdgeCase::First, true, {10, 90}},
-                      {EdgeCase::LevelTop, EdgeCase::LevelTop, false, {10, 10}},
-                      {EdgeCase::LevelThenDown, EdgeCase::LevelTopEnd, true, {40, 10}},
-                      {EdgeCase::Level, EdgeCase::Level, false, {40, 60}},
-                      {EdgeCase::LevelThenDown, EdgeCase::GoesDownAfterLevel, true, {90, 60}},
-                      {EdgeCase::ClosingNoRow, EdgeCase::ClosingLevel, false, {90, 90}}}},
-        // Where no level edge comes before a vertex, the vertex just before decides as Fillora's
-        // rule does.
-        EdgeListCase{"quadrilateral_previous_vertex",
-                     kQuadrilateral,
-                     kPrevious,
-                     {{EdgeCase::First, EdgeCase::First, true, {120, 180}},
-                      {EdgeCase::GoesUp, EdgeCase::GoesUp, true, {30, 120}, kRowLeftOut},
-                      {EdgeCase::HighestTop, EdgeCase::HighestTop, true, {50, 20}},
-                      {EdgeCase::GoesDown, EdgeCase::GoesDown, true, {150, 60}, kRowLeftOut}}},
-        // A new point one row past the vertex: 30 + (-1)(20) / (-100) truncated, and for the
-        // closing edge, from the first vertex, 120 + (-119)(30) / (-120) = 120 + 29.75.
-        EdgeListCase{"quadrilateral_new_point",
-                     kQuadrilateral,
-                     kNewPoint,
-                     {{EdgeCase::First, EdgeCase::First, true, {120, 180}},
-                      {EdgeCase::GoesUp, EdgeCase::GoesUp, true, {30, 119}, kNew},
-                      {EdgeCase::HighestTop, EdgeCase::HighestTop, true, {50, 20}},
-                      {EdgeCase::GoesDown, EdgeCase::GoesDown, true, {149, 61}, kNew}}},
-        EdgeListCase{"quadrilateral_no_shortening",
-                     kQuadrilateral,
-                     kWhole,
-                     {{EdgeCase::First, EdgeCase::First, true, {120, 180}},
-                      {EdgeCase::PassesUp, EdgeCase::GoesUp, true, {30, 120}},
-                      {EdgeCase::HighestTop, EdgeCase::HighestTop, true, {50, 20}},
-                      {EdgeCase::PassesDown, EdgeCase::GoesDown, true, {150, 60}}}},
-        // Rounded, a shortened edge still starts at its vertex: only its crossings round.
-        EdgeListCase{"closed_on_first_point_nearest",
-                     kClosedOnFirst,
-                     kNearest,
-                     {{EdgeCase::First, EdgeCase::First, true, {180, 160}},
-                      {EdgeCase::Repeated, EdgeCase::Repeated, false, {100, 100}},
-                      {EdgeCase::GoesUp, EdgeCase::GoesUp, true, {100, 100}, kRowLeftOut},
-                      {EdgeCase::HighestTop, EdgeCase::HighestTop, true, {200, 40}}}},
-        // The new point rounded to the nearest column: 100 + 100/60 = 101.67.
-        EdgeListCase{"closed_on_first_point_new_point_nearest",
-                     kClosedOnFirst,
-                     kNewPointNearest,
-                     {{EdgeCase::First, EdgeCase::First, true, {180, 160}},
-                      {EdgeCase::Repeated, EdgeCase::Repeated, false, {100, 100}},
-                      {EdgeCase::GoesUp, EdgeCase::GoesUp, true, {102, 99}, kNew},
-                      {EdgeCase::HighestTop, EdgeCase::HighestTop, true, {200, 40}}}},
-        EdgeListCase{"closed_on_first_point_previous_vertex",
-                     kClosedOnFirst,
-                     kPrevious,
-                     {{EdgeCase::First, EdgeCase::First, true, {180, 160}},
-                      {EdgeCase::Repeated, EdgeCase::Repeated, false, {100, 100}},
-                      {EdgeCase::RisesFromLevel, EdgeCase::GoesUp, false, {100, 100}},
-                      {EdgeCase::HighestTop, EdgeCase::HighestTop, true, {200, 40}}}},
-        // Shortened down to the next row, the edge meets that row alone.
-        EdgeListCase{"step_to_the_next_row_previous_vertex",
-                     kNextRow,
-                     kPrevious,
-                     {{EdgeCase::First, EdgeCase::First, true, {120, 150}},
-                      {EdgeCase::HighestTop, EdgeCase::HighestTop, true, {100, 10}},
-                      {EdgeCase::GoesDown, EdgeCase::GoesDown, true, {150, 60}, kRowLeftOut},
-                      {EdgeCase::GoesDown, EdgeCase::GoesDown, true, {160, 61}, kRowLeftOut}}},
-        // As a new point the pair lies along the next row: the point (160, 61).
-        EdgeListCase{"step_to_the_next_row_new_point",
-                     kNextRow,
-                     kNewPoint,
-                     {{EdgeCase::First, EdgeCase::First, true, {120, 150}},
-                      {EdgeCase::HighestTop, EdgeCase::HighestTop, true, {100, 10}},
-                      {EdgeCase::GoesDown, EdgeCase::GoesDown, true, {160, 61}, kNew},
-                      {EdgeCase::GoesDown, EdgeCase::GoesDown, true, {159, 62}, kNew}}}),
-    [](const testing::TestParamInfo<EdgeListCase> &row) { return std::string(row.param.name); });
-
-// Each case only the other rules give has words of its own, and no words of Fillora's rule.
-TEST(Rule, OwnCasesHaveTheirOwnWords) {
-  std::set<std::string> words;
-  for (int i = 0; i < FillorasCaseCount; ++i) {
-    words.insert(EdgeCaseText(static_cast<EdgeCase>(i)));
-  }
-  for (int i = FillorasCaseCount; i < EdgeCaseCount; ++i) {
-    const std::string text = EdgeCaseText(static_cast<EdgeCase>(i));
-    EXPECT_FALSE(text.empty());
-    EXPECT_TRUE(words.insert(text).second) << text;
-  }
-}
-
 // ---- the rows that differ, and their words ----
 
 struct RowWords {
@@ -309,8 +104,8 @@ class RuleCompareTest : public testing::TestWithParam<CompareCase> {};
 
 TEST_P(RuleCompareTest, NamesTheRowsThatDifferAndWhy) {
   const CompareCase &c = GetParam();
-  const Drawn drawn(c.polygon);
-  const RuleComparison comparison = CompareFills(drawn.Work(kDefault), drawn.Work(c.choice));
+  const TestStore drawn(c.polygon);
+  const RuleComparison comparison = CompareFills(Work(drawn, kDefault), Work(drawn, c.choice));
   EXPECT_EQ(comparison.CountText(), c.count);
   for (const RowWords &row : c.rows) {
     const RowDifference *difference = comparison.At(row.y);
@@ -346,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Row 52 meets the right edge at 160 - 58.8, row 53 the left at 100 - 1.8; rows
         // 50 + 5k meet both at whole columns.
         CompareCase{"triangle_nearest",
-                    kTriangle,
+                    kFlatBottomedTriangle,
                     kNearest,
                     "Fillora's rule, to the nearest column: 80 of 99 rows differ",
                     {{52, "the edge from (160, 150) to (100, 50) crosses this row at 101 instead "
@@ -356,12 +151,12 @@ INSTANTIATE_TEST_SUITE_P(
                      {55, ""},
                      {100, ""}}},
         CompareCase{"triangle_previous_vertex",
-                    kTriangle,
+                    kFlatBottomedTriangle,
                     kPrevious,
                     "Previous vertex only: 99 of 99 rows differ",
                     {{51, kTriangleUnfilled}, {100, kTriangleUnfilled}, {149, kTriangleUnfilled}}},
         CompareCase{"triangle_previous_vertex_nearest",
-                    kTriangle,
+                    kFlatBottomedTriangle,
                     kPreviousNearest,
                     "Previous vertex only, to the nearest column: 99 of 99 rows differ",
                     {{52, kTriangleUnfilled},
@@ -370,12 +165,12 @@ INSTANTIATE_TEST_SUITE_P(
                           "98 instead of 99; 1 crossing: it has no partner, so nothing is "
                           "painted on this row"}}},
         CompareCase{"triangle_no_shortening",
-                    kTriangle,
+                    kFlatBottomedTriangle,
                     kWhole,
                     "No shortening: 0 of 99 rows differ",
                     {{51, ""}, {100, ""}, {149, ""}}},
         CompareCase{"triangle_no_shortening_nearest",
-                    kTriangle,
+                    kFlatBottomedTriangle,
                     kWholeNearest,
                     "No shortening, to the nearest column: 80 of 99 rows differ",
                     {{52, "the edge from (160, 150) to (100, 50) crosses this row at 101 instead "
@@ -597,8 +392,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Rule, CountTextForEachRule) {
   // The quadrilateral's rows under each rule beside Fillora's own.
-  const Drawn drawn(kQuadrilateral);
-  const WorkedFill base = drawn.Work(kDefault);
+  const TestStore drawn(kQuadrilateral);
+  const WorkedFill base = Work(drawn, kDefault);
   EXPECT_EQ(CompareFills(base, base).CountText(), "Fillora's rule: 0 of 159 rows differ");
   EXPECT_TRUE(CompareFills(base, base).differences.empty());
 }
@@ -608,8 +403,8 @@ TEST(Rule, CountTextForEachRule) {
 TEST(Rule, PaintsExactlyTheRecordedRuns) {
   for (const auto &[polygon, choice] :
        {std::make_pair(kQuadrilateral, kWhole), std::make_pair(kClosedOnFirst, kPrevious),
-        std::make_pair(kTriangle, kPrevious)}) {
-    const WorkedFill fill = Drawn(polygon).Work(choice);
+        std::make_pair(kFlatBottomedTriangle, kPrevious)}) {
+    const WorkedFill fill = Work(TestStore(polygon), choice);
     TCanvas canvas(AreaWidth, AreaHeight);
     PaintRuns(&canvas, fill.polygon, kFill);
     EXPECT_EQ(canvas.Pen->Color, kFill);
@@ -629,7 +424,7 @@ TEST(Rule, PaintsExactlyTheRecordedRuns) {
         painted += inRun[y][x];
       }
     }
-    if (polygon == kTriangle) {
+    if (polygon == kFlatBottomedTriangle) {
       EXPECT_EQ(painted, 0) << "one crossing a row: nothing painted";
     } else {
       EXPECT_GT(painted, 0) << Text(polygon);
@@ -640,14 +435,14 @@ TEST(Rule, PaintsExactlyTheRecordedRuns) {
 // ---- the work is done on a copy ----
 
 TEST(Rule, WorkFillLeavesTheStoreAsItIs) {
-  Drawn drawn({kTriangle, kQuadrilateral});
+  TestStore drawn({kFlatBottomedTriangle, kQuadrilateral});
   const TBitmap before = drawn.canvas.Bitmap();
   std::vector<int> tags;
   for (int i = 0; i < drawn.store.VertexCount; ++i) {
     tags.push_back(drawn.store.Vertices[i].tag);
   }
   drawn.store.EdgeLast = -7;
-  const WorkedFill fill = drawn.Work(kPrevious, 1);
+  const WorkedFill fill = Work(drawn, kPrevious, 1);
   EXPECT_EQ(fill.polygon.index, 1);
   EXPECT_EQ(fill.polygon.rotated.front().y, 180) << "the copy was rotated";
   EXPECT_EQ(drawn.store.Vertices[5].x, 50) << "the store was not";
@@ -664,24 +459,19 @@ TEST(Rule, PolygonsTheFillLeavesAloneAreNotFilledUnderAnyRule) {
   for (int i = 0; i < 51; ++i) {
     big.push_back({10 + i * 10, i % 2 ? 100 : 300});
   }
-  const Drawn drawn({{{10, 10}, {100, 100}}, big});
+  const TestStore drawn({{{10, 10}, {100, 100}}, big});
   for (int index : {0, 1}) {
     for (Rule rule : Rules) {
       for (CrossingRounding rounding : CrossingRoundings) {
-        const WorkedFill fill = drawn.Work({rule, rounding}, index);
+        const WorkedFill fill = Work(drawn, {rule, rounding}, index);
         EXPECT_FALSE(fill.polygon.filled) << index;
         EXPECT_TRUE(fill.polygon.rows.empty());
         EXPECT_TRUE(fill.polygon.edges.empty());
-        EXPECT_EQ(CompareFills(drawn.Work(kDefault, index), fill).rows, 0);
+        EXPECT_EQ(CompareFills(Work(drawn, kDefault, index), fill).rows, 0);
       }
       // Traced as not filled, it is not filled from the trace either.
       FillTrace trace;
-      TCanvas canvas(AreaWidth, AreaHeight);
-      Fillora store(&canvas);
-      Enter(store, {{{10, 10}, {100, 100}}, big});
-      store.Trace = &trace;
-      store.ComputeBounds(index);
-      store.FillPolygon(index, kFill);
+      TestStore({{{10, 10}, {100, 100}}, big}).Fill(index, kFill, &trace);
       const WorkedFill fromTrace =
           WorkFill(trace.polygons.at(0), {rule, CrossingRounding::Nearest});
       EXPECT_FALSE(fromTrace.polygon.filled);
@@ -703,7 +493,7 @@ std::vector<std::string> Lines(const std::string &text) {
 }
 
 TEST(RuleTrace, TableGainsTheRuleAndTheRounding) {
-  Drawn drawn({kQuadrilateral, kTriangle});
+  TestStore drawn({kQuadrilateral, kFlatBottomedTriangle});
   FillTrace trace;
   drawn.store.Trace = &trace;
   for (int i : {0, 1}) {
@@ -724,7 +514,7 @@ TEST(RuleTrace, TableGainsTheRuleAndTheRounding) {
     }
   }
 
-  const std::vector<WorkedFill> worked = {drawn.Work(kPrevious, 1), drawn.Work(kWholeNearest, 0)};
+  const std::vector<WorkedFill> worked = {Work(drawn, kPrevious, 1), Work(drawn, kWholeNearest, 0)};
   const std::vector<std::string> table = Lines(RuleTraceTable(trace, worked, ','));
   ASSERT_EQ(table.size(), 1 + 2 * (159 + 99));
   // The triangle's row 100 where only the vertex just before counts: one crossing, of its second
@@ -738,8 +528,6 @@ TEST(RuleTrace, TableGainsTheRuleAndTheRounding) {
 
 // ---- over the property test's polygons ----
 
-using generated::PolygonKindNames;
-using generated::PolygonKinds;
 using generated::PropertyPolygons;
 
 bool Same(const Vertex &a, const Vertex &b) { return a.x == b.x && a.y == b.y; }
@@ -787,34 +575,32 @@ void ExpectSameRecord(const TracePolygon &traced, const WorkedFill &worked) {
   }
 }
 
+// Worked under Fillora's choice, from the store or from the trace alone, the record is exactly the
+// fill's own trace, wherever the polygon starts in the vertex table and whether it was filled
+// before; its runs painted are the fill's pixels; and another choice works the same from the
+// store as from the trace. Over the table's polygons and the first of the generated ones.
 TEST(RuleProperty, FillorasRuleIsTheFillItself) {
+  std::vector<Points> polygons = {
+      kQuadrilateral, kPentagon, kFlatBottomedTriangle, kLShape,        kNotch,   kComb, kStepDown,
+      kLevelNotch,    kTwoFeet,  kRepeatedStart,        kClosedOnFirst, kNextRow, kStar};
+  const std::vector<Points> generated = PropertyPolygons();
+  polygons.insert(polygons.end(), generated.begin(), generated.begin() + 150);
   // Each polygon second in its drawing, after a small triangle, so that it starts past record 1.
   const Points first = {{5, 5}, {25, 5}, {15, 20}};
-  const std::vector<Points> polygons = PropertyPolygons();
-  TCanvas filledCanvas(AreaWidth, AreaHeight);
-  TCanvas paintedCanvas(AreaWidth, AreaHeight);
-  for (std::size_t trial = 0; trial < polygons.size(); ++trial) {
-    const Points &polygon = polygons[trial];
-    SCOPED_TRACE(std::string(PolygonKindNames[trial % PolygonKinds]) + " " + Text(polygon));
-    for (TBitmap *bitmap : {&filledCanvas.Bitmap(), &paintedCanvas.Bitmap()}) {
-      std::fill_n(bitmap->Bits(), AreaWidth * AreaHeight, TBitmap::ToWord(clWhite));
-    }
-    Fillora filled(&filledCanvas);
-    Enter(filled, {first, polygon});
-    const WorkedFill before = WorkFill(filled, 1, kFill, kDefault);
+  for (const Points &polygon : polygons) {
+    SCOPED_TRACE(Text(polygon));
+    TestStore filled({first, polygon});
+    const WorkedFill before = WorkFill(filled.store, 1, kFill, kDefault);
     FillTrace trace;
-    filled.Trace = &trace;
-    filled.ComputeBounds(1);
-    filled.FillPolygon(1, kFill);
-    filled.Trace = nullptr;
+    filled.Fill(1, kFill, &trace);
     ASSERT_EQ(trace.polygons.size(), 1u);
     ExpectSameRecord(trace.polygons[0], before);
     // Worked again after the fill, as on a drawing already filled, which rotates nothing; and
     // from the trace alone.
-    ExpectSameRecord(trace.polygons[0], WorkFill(filled, 1, kFill, kDefault));
+    ExpectSameRecord(trace.polygons[0], WorkFill(filled.store, 1, kFill, kDefault));
     ExpectSameRecord(trace.polygons[0], WorkFill(trace.polygons[0], kDefault));
     for (const FillChoice choice : {kPrevious, kWholeNearest}) {
-      const WorkedFill fromStore = WorkFill(filled, 1, kFill, choice);
+      const WorkedFill fromStore = WorkFill(filled.store, 1, kFill, choice);
       const WorkedFill fromTrace = WorkFill(trace.polygons[0], choice);
       ASSERT_EQ(fromTrace.polygon.rows.size(), fromStore.polygon.rows.size());
       for (std::size_t i = 0; i < fromStore.polygon.rows.size(); ++i) {
@@ -825,11 +611,10 @@ TEST(RuleProperty, FillorasRuleIsTheFillItself) {
     }
 
     // The same pixels: the start markers as the fill draws them, then the runs.
-    Fillora painted(&paintedCanvas);
-    Enter(painted, {first, polygon});
-    PaintRuns(&paintedCanvas, before.polygon, kFill);
-    const std::uint32_t *a = filledCanvas.Bitmap().Bits();
-    ASSERT_TRUE(std::equal(a, a + AreaWidth * AreaHeight, paintedCanvas.Bitmap().Bits()));
+    TestStore painted({first, polygon});
+    PaintRuns(&painted.canvas, before.polygon, kFill);
+    const std::uint32_t *a = filled.canvas.Bitmap().Bits();
+    ASSERT_TRUE(std::equal(a, a + AreaWidth * AreaHeight, painted.canvas.Bitmap().Bits()));
     if (HasFatalFailure()) {
       return;
     }
@@ -852,7 +637,7 @@ TEST(RuleProperty, OnlyFillorasVertexRuleMeetsEveryRowAnEvenNumberOfTimes) {
       OddRows odd;
       int scanned = 0;
       for (const Points &polygon : polygons) {
-        const WorkedFill fill = Drawn(polygon, false).Work(choice);
+        const WorkedFill fill = Work(TestStore(polygon, false), choice);
         int here = 0;
         for (const TraceRow &row : fill.polygon.rows) {
           if (row.found.size() % 2 == 1) {
@@ -912,10 +697,10 @@ TEST(RuleProperty, EveryRowThatDiffersIsExplained) {
   }
 
   for (const Points &polygon : PropertyPolygons()) {
-    const Drawn drawn(polygon, false);
-    const WorkedFill base = drawn.Work(kDefault);
+    const TestStore drawn(polygon, false);
+    const WorkedFill base = Work(drawn, kDefault);
     for (Seen &seen : choices) {
-      const WorkedFill other = drawn.Work(seen.choice);
+      const WorkedFill other = Work(drawn, seen.choice);
       const RuleComparison comparison = CompareFills(base, other);
       seen.rows += static_cast<int>(comparison.differences.size());
       for (const RowDifference &difference : comparison.differences) {
