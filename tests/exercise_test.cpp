@@ -19,8 +19,8 @@
 namespace {
 
 // The words of a case as the explanations end a sentence with them.
-std::string Words(EdgeCase rule) {
-  const std::string words = EdgeCaseText(rule);
+std::string Words(EdgeCase edgeCase) {
+  const std::string words = EdgeCaseText(edgeCase);
   return words.back() == '.' ? words : words + ".";
 }
 
@@ -265,32 +265,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The rule question, checked.
 
+// Every answer offered at every vertex is checked against the case the fill recorded for the
+// edge leaving it (vertex_rule_test checks the cases themselves).
 TEST(Exercise, RuleCheckGivesTheRecordedCase) {
-  struct Case {
-    const Points *polygon;
-    int vertex;
-    EdgeCase rule;
-    bool closing;
-  };
-  for (const Case &c : {Case{&kQuadrilateral, 0, EdgeCase::First, false},
-                        Case{&kQuadrilateral, 1, EdgeCase::GoesUp, false},
-                        Case{&kQuadrilateral, 2, EdgeCase::HighestTop, false},
-                        Case{&kQuadrilateral, 3, EdgeCase::GoesDown, true},
-                        Case{&kPentagon, 1, EdgeCase::LevelTop, false},
-                        Case{&kPentagon, 2, EdgeCase::LevelTopEnd, false},
-                        Case{&kComb, 4, EdgeCase::LowestAfterLevel, false},
-                        Case{&kComb, 9, EdgeCase::ClosingLevel, true},
-                        Case{&kFlatBottomedTriangle, 1, EdgeCase::LevelBefore, false}}) {
-    const TracePolygon polygon = TraceOf(*c.polygon);
-    const std::vector<EdgeCase> choices = RuleChoices(polygon, c.vertex);
-    EXPECT_NE(std::find(choices.begin(), choices.end(), c.rule), choices.end()) << "V" << c.vertex;
-    for (const EdgeCase answer : choices) {
-      const RuleCheck check = CheckRule(polygon, c.vertex, answer);
-      EXPECT_EQ(check.edgeCase, c.rule) << "V" << c.vertex;
-      EXPECT_EQ(check.closing, c.closing) << "V" << c.vertex;
-      EXPECT_EQ(check.right, answer == c.rule) << "V" << c.vertex;
-      EXPECT_EQ(RuleVerdictText(check),
-                answer == c.rule ? "Right: that is the case." : "Wrong: that is not the case.");
+  for (const Points *points : {&kQuadrilateral, &kPentagon, &kComb, &kFlatBottomedTriangle}) {
+    const TracePolygon polygon = TraceOf(*points);
+    const int last = static_cast<int>(polygon.rotated.size()) - 1;
+    for (int vertex = 0; vertex <= last; ++vertex) {
+      SCOPED_TRACE(VertexName(polygon, vertex));
+      const TraceEdge *leaving = EdgeLeaving(polygon, vertex);
+      ASSERT_NE(leaving, nullptr);
+      const EdgeCase recorded = leaving->edgeCase;
+      const std::vector<EdgeCase> choices = RuleChoices(polygon, vertex);
+      EXPECT_NE(std::find(choices.begin(), choices.end(), recorded), choices.end());
+      for (const EdgeCase answer : choices) {
+        const RuleCheck check = CheckRule(polygon, vertex, answer);
+        EXPECT_EQ(check.edgeCase, recorded);
+        EXPECT_EQ(check.closing, vertex == last);
+        EXPECT_EQ(check.right, answer == recorded);
+        EXPECT_EQ(RuleVerdictText(check),
+                  answer == recorded ? "Right: that is the case." : "Wrong: that is not the case.");
+      }
     }
   }
 }
@@ -413,8 +408,8 @@ TEST(Exercise, RuleChoicesOfferTheRecordedCaseAmongOthers) {
       ASSERT_GE(choices.size(), 3u);
       ASSERT_LE(choices.size(), 6u) << "a digit for each, and few to read";
       std::set<std::string> words;
-      for (const EdgeCase rule : choices) {
-        words.insert(EdgeCaseText(rule));
+      for (const EdgeCase edgeCase : choices) {
+        words.insert(EdgeCaseText(edgeCase));
       }
       ASSERT_EQ(words.size(), choices.size()) << "two choices read alike";
       rightFor[choices].insert(e.edgeCase);
@@ -423,8 +418,8 @@ TEST(Exercise, RuleChoicesOfferTheRecordedCaseAmongOthers) {
   }
   for (const auto &[choices, right] : rightFor) {
     std::string names;
-    for (const EdgeCase rule : choices) {
-      names += std::to_string(static_cast<int>(rule)) + " ";
+    for (const EdgeCase edgeCase : choices) {
+      names += std::to_string(static_cast<int>(edgeCase)) + " ";
     }
     EXPECT_GE(right.size(), 2u) << "the set " << names << "is offered for one answer only";
   }
@@ -625,9 +620,9 @@ TEST(Exercise, ScoreCountsCheckedQuestionsAndResultsListEveryAnswer) {
   Exercise exercise(9);
   exercise.Start(TraceOf(kQuadrilateral));
   EXPECT_EQ(exercise.ScoreText(), "Crossings: 0 of 0 rows right; rule: 0 of 0");
-  const auto choice = [&exercise](EdgeCase rule) {
+  const auto choice = [&exercise](EdgeCase edgeCase) {
     const std::vector<EdgeCase> c = exercise.RuleChoices();
-    return static_cast<std::size_t>(std::find(c.begin(), c.end(), rule) - c.begin());
+    return static_cast<std::size_t>(std::find(c.begin(), c.end(), edgeCase) - c.begin());
   };
 
   exercise.AskRow(120);
