@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "canvas/DrawingArea.h"
+#include "tests/TestPolygons.h"
 
 namespace bench {
 
-using Point = std::pair<int, int>;
-using Points = std::vector<Point>;
+using ::Point;
+using ::Points;
 
 // 25 spikes around the middle, reaching to 5 pixels from the area's edges, the inner corners at
 // 0.85 of the way out: a concave polygon whose rows cross up to 50 edges.
@@ -45,7 +46,7 @@ inline Points Comb() {
   return points;
 }
 
-inline Points Quadrilateral() { return {{50, 20}, {150, 60}, {120, 180}, {30, 120}}; }
+inline Points Quadrilateral() { return kQuadrilateral; }
 
 // 100 quadrilaterals on a 10 x 10 grid, each somewhat larger than its cell so that neighbours
 // overlap, corners jittered by a fixed sequence: 100 separators and 400 vertices, every record

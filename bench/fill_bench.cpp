@@ -27,6 +27,7 @@
 #include "bench/Report.h"
 #include "bench/Shapes.h"
 #include "fill/FillTrace.h"
+#include "fill/RowWalker.h"
 #include "main/Unit1.h"
 #include "platform/QtColors.h"
 
@@ -37,18 +38,8 @@ namespace {
 constexpr TColor kFillColor = clGray;
 
 // One polygon in a store of its own, indexed and bounded as the Fill command leaves it.
-struct TSinglePolygon {
-  TCanvas canvas{AreaWidth, AreaHeight};
-  Fillora store{&canvas};
-
-  explicit TSinglePolygon(const Points &points) {
-    store.AppendSeparator();
-    for (const auto &[x, y] : points) {
-      store.AppendVertex(x, y);
-    }
-    store.IndexPolygons();
-    store.ComputeBounds(0);
-  }
+struct TSinglePolygon : TestStore {
+  explicit TSinglePolygon(const Points &points) : TestStore(points) { store.ComputeBounds(0); }
 };
 
 // A run of pixels [first, last] of row y.
@@ -58,9 +49,30 @@ struct TSpan {
   int last;
 };
 
-// The spans the fill paints for `points`, found with the row scan's own steps: the edge list, the
-// crossings of each row in edge-list order, sorted when more than two, each pair drawn as a line
-// from its first crossing toward the second without the second's pixel, clipped to the bitmap.
+// Collects the runs the row walk paints, as a canvas draws each: a line from the first crossing
+// of a pair toward the second without the second's pixel, clipped to the bitmap.
+class TSpanSink {
+public:
+  explicit TSpanSink(std::vector<TSpan> &spans) : spans_(spans) {}
+
+  void Found(int, const int *, int, std::uint64_t) {}
+  void Paint(int y, const int *crossings, int n) {
+    for (int m = 0; m < n - 1; m += 2) {
+      const int from = crossings[m];
+      const int to = crossings[m + 1];
+      const int first = std::max(to > from ? from : to + 1, 0);
+      const int last = std::min(to > from ? to - 1 : from, AreaWidth - 1);
+      if (from != to && first <= last && y >= 0 && y < AreaHeight) {
+        spans_.push_back({y, first, last});
+      }
+    }
+  }
+
+private:
+  std::vector<TSpan> &spans_;
+};
+
+// The spans the fill paints for `points`, found by the fill's own edge list and row walk.
 std::vector<TSpan> SpansOf(const Points &points) {
   TSinglePolygon polygon(points);
   Fillora &s = polygon.store;
@@ -68,33 +80,8 @@ std::vector<TSpan> SpansOf(const Points &points) {
   s.RotateToStart(0);
   s.BuildEdgeList(0);
   std::vector<TSpan> spans;
-  for (int y = entry.ymin + 1; y <= entry.ymax - 1; ++y) {
-    int n = 0;
-    for (int k = 0; k <= s.EdgeLast; k += 2) {
-      const Vertex &p = s.Edges[k];
-      const Vertex &q = s.Edges[k + 1];
-      int top = 0;
-      int bottom = 0;
-      Fillora::PairRows(p, q, top, bottom);
-      if (top <= y && y <= bottom) {
-        s.Crossings[n++] = Fillora::CrossingX(p, q, y);
-      }
-    }
-    if (n > 2) {
-      s.SortCrossings(n);
-    }
-    for (int m = 0; m < n - 1; m += 2) {
-      const int from = s.Crossings[m];
-      const int to = s.Crossings[m + 1];
-      int first = to > from ? from : to + 1;
-      int last = to > from ? to - 1 : from;
-      first = std::max(first, 0);
-      last = std::min(last, AreaWidth - 1);
-      if (from != to && first <= last && y >= 0 && y < AreaHeight) {
-        spans.push_back({y, first, last});
-      }
-    }
-  }
+  TSpanSink sink(spans);
+  WalkRows({s.Edges, s.EdgeLast, entry.ymin, entry.ymax}, s.Crossings, sink);
   return spans;
 }
 
@@ -222,10 +209,7 @@ struct TShownArea {
 void FillShownOurs(benchmark::State &state, const Points &points) {
   static TShownArea *area = new TShownArea; // kept to the end, with the application
   Fillora store(area->image->Canvas);
-  store.AppendSeparator();
-  for (const auto &[x, y] : points) {
-    store.AppendVertex(x, y);
-  }
+  EnterPolygon(store, points);
   store.IndexPolygons();
   store.ComputeBounds(0);
   for (auto _ : state) {
@@ -297,10 +281,7 @@ void PrepareFullDrawing() {
   ready = true;
   Application->CreateForm(&Form1);
   for (const Points &polygon : FullDrawing()) {
-    Drawing->AppendSeparator();
-    for (const auto &[x, y] : polygon) {
-      Drawing->AppendVertex(x, y);
-    }
+    EnterPolygon(*Drawing, polygon);
   }
   Drawing->IndexPolygons();
   Form1->Objekt->Checked = true;

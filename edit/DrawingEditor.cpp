@@ -5,7 +5,7 @@
 #include "edit/DrawingReplay.h"
 #include "edit/FillNotice.h"
 #include "fill/FillTrace.h"
-#include "fill/RuleFill.h"
+#include "fill/WorkedFill.h"
 
 namespace {
 

@@ -35,7 +35,7 @@ struct QuestionRecord {
 };
 
 // The rule a lesson compares the fill with, and its rounding, by the names the scan view gives
-// them (fill/RuleFill.h: RuleName, RoundingName).
+// them (fill/FillChoice.h: RuleName, RoundingName).
 struct CompareRecord {
   std::string rule;     // empty: the lesson names none
   std::string rounding; // empty: the fill's own

@@ -1,55 +1,9 @@
+#include "fill/EdgeList.h"
+
 #include <algorithm>
 #include <cassert>
 
-#include "fill/FillTrace.h"
 #include "fill/VertexRule.h"
-#include "store/Fillora.h"
-
-EdgeRule FirstEdgeRule(const Vertex &lowest, const Vertex &next) {
-  return next.y != lowest.y   ? EdgeRule::First
-         : next.x != lowest.x ? EdgeRule::FirstLevel
-                              : EdgeRule::FirstRepeated;
-}
-
-EdgeRule ClassifyEdge(const Vertex *v, int s, int i, int next, VertexCase decision, int ymin,
-                      int ymax, bool closing) {
-  const int b = v[i].y;
-  const bool repeated = v[next].x == v[i].x && v[next].y == b;
-  // The stretch of vertices on row b that ends at v[i]. The edge into its first vertex meets
-  // row b there; where that is v[i]'s own column, the stretch is only repeats of the vertex.
-  int first = i;
-  while (first > s && v[first - 1].y == b) {
-    --first;
-  }
-  const bool afterLevel = v[first].x != v[i].x;
-  switch (decision) {
-  case VertexCase::Level:
-    if (closing) {
-      return repeated ? EdgeRule::ClosingRepeated : EdgeRule::ClosingLevel;
-    }
-    return repeated    ? EdgeRule::Repeated
-           : b == ymax ? EdgeRule::LevelBottom
-           : b == ymin ? EdgeRule::LevelTop
-                       : EdgeRule::Level;
-  case VertexCase::LevelBefore:
-    return EdgeRule::LevelBefore;
-  case VertexCase::GoesDown:
-    return afterLevel ? EdgeRule::GoesDownAfterLevel : EdgeRule::GoesDown;
-  case VertexCase::GoesUp:
-    return afterLevel ? EdgeRule::GoesUpAfterLevel : EdgeRule::GoesUp;
-  case VertexCase::Lowest:
-    if (b == ymax) {
-      return afterLevel ? EdgeRule::LevelBottomEnd : EdgeRule::LowestBottom;
-    }
-    return afterLevel ? EdgeRule::LowestAfterLevel : EdgeRule::Lowest;
-  case VertexCase::Highest:
-    break;
-  }
-  if (b == ymin) {
-    return afterLevel ? EdgeRule::LevelTopEnd : EdgeRule::HighestTop;
-  }
-  return afterLevel ? EdgeRule::HighestAfterLevel : EdgeRule::Highest;
-}
 
 int Fillora::CrossingX(const Vertex &p, const Vertex &q, int y) {
   // A level pair meets its row at its first point; there is no slope to divide by.
@@ -59,20 +13,22 @@ int Fillora::CrossingX(const Vertex &p, const Vertex &q, int y) {
   return p.x + ((y - p.y) * (q.x - p.x)) / (q.y - p.y);
 }
 
-void Fillora::RotateToStart(int index) {
-  const int s = PolygonTable[index].start;
-  const int c = PolygonTable[index].count;
-  const int ymax = PolygonTable[index].ymax;
-
-  // The leftmost of the lowest vertices, the first of them in table order on a tie.
-  int chosen = s;
-  int bestX = -1;
-  for (int i = s; i < s + c; ++i) {
-    if (Vertices[i].y == ymax && (bestX == -1 || Vertices[i].x < bestX)) {
-      bestX = Vertices[i].x;
+int StartVertex(const Vertex *v, int c, int ymax) {
+  int chosen = 0;
+  int bestX = -1; // no candidate yet
+  for (int i = 0; i < c; ++i) {
+    if (v[i].y == ymax && (bestX == -1 || v[i].x < bestX)) {
+      bestX = v[i].x;
       chosen = i;
     }
   }
+  return chosen;
+}
+
+void Fillora::RotateToStart(int index) {
+  const int s = PolygonTable[index].start;
+  const int c = PolygonTable[index].count;
+  const int chosen = s + StartVertex(Vertices + s, c, PolygonTable[index].ymax);
 
   // Rotate cyclically so that the chosen record comes first.
   Vertex rotated[MaxEdgePoints];
@@ -100,67 +56,43 @@ void Fillora::PairRows(const Vertex &p, const Vertex &q, int &top, int &bottom) 
   }
 }
 
-// Each pair of the list is an edge's own two vertices, in outline order (for the closing edge the
-// last vertex, then the first), so that on every row it meets, its crossing is CrossingX of the
-// edge itself. Where the vertex rule shortens an edge, the tag of the pair's first point is
-// ShortenedPair: the pair leaves that vertex's row out and meets the rows from one past it to its
-// end vertex, on the edge's own line.
-void Fillora::BuildEdgeList(int index) {
-  const int s = PolygonTable[index].start;
-  const int c = PolygonTable[index].count;
-  const Vertex *v = Vertices;
-
-  // The first edge leaves the lowest vertex upward or level: whole.
-  Edges[0] = v[s];
-  Edges[1] = v[s + 1];
-  int k = 2;
-  const int ymin = PolygonTable[index].ymin;
-  const int ymax = PolygonTable[index].ymax;
-  if (tracing_) {
-    tracing_->edges.push_back(
-        {0, 1, FirstEdgeRule(v[s], v[s + 1]), true, false, v[s], v[s + 1], false});
-  }
-
-  for (int i = s + 1; i <= s + c - 2; ++i) {
-    const int b = v[i].y;
-    const int d = v[i + 1].y;
-    int a = 0;
-    const bool hasBefore = RowBefore(v, s, i, b, a);
-    const VertexCase decision = DecideVertex(hasBefore, a, b, d);
-    const bool shortened = decision == VertexCase::GoesDown || decision == VertexCase::GoesUp;
-    if (tracing_) {
-      tracing_->edges.push_back({i - s, i + 1 - s,
-                                 ClassifyEdge(v, s, i, i + 1, decision, ymin, ymax, false),
-                                 decision != VertexCase::Level, false, v[i], v[i + 1], shortened});
+int BuildEdges(const Vertex *v, int c, int ymin, int ymax, FillChoice choice, Vertex *edges,
+               std::vector<TraceEdge> *record) {
+  int k = 0;
+  for (int i = 0; i < c; ++i) {
+    const int next = i + 1 < c ? i + 1 : 0;
+    const EdgeDecision decision = DecideEdge(choice.rule, v, c, i, ymin, ymax);
+    Vertex first = v[i];
+    bool newPoint = false;
+    if (decision.entry == Entry::Shortened && choice.rule == Rule::ShortenedStartPoint) {
+      // One row past the vertex, toward the next, at the column of the edge on that row; the
+      // closing edge's column is taken from the first vertex, as the list once took it.
+      const int row = v[next].y > v[i].y ? v[i].y + 1 : v[i].y - 1;
+      const int x = next == 0 ? RoundedCrossingX(v[next], v[i], row, choice.rounding)
+                              : RoundedCrossingX(v[i], v[next], row, choice.rounding);
+      first = {0, x, row};
+      newPoint = true;
+    } else if (decision.entry == Entry::Shortened) {
+      first.tag = Fillora::ShortenedPair;
     }
-    if (decision == VertexCase::Level) {
-      continue;
+    if (decision.entry != Entry::LeftOut) {
+      edges[k] = first;
+      edges[k + 1] = v[next];
+      k += 2;
     }
-    Edges[k] = v[i];
-    Edges[k + 1] = v[i + 1];
-    if (shortened) {
-      Edges[k].tag = ShortenedPair;
+    if (record) {
+      record->push_back({i, next, decision.edgeCase, decision.entry != Entry::LeftOut, next == 0,
+                         newPoint ? first : v[i], v[next],
+                         decision.entry == Entry::Shortened && !newPoint, newPoint});
     }
-    k += 2;
   }
+  return k - 1;
+}
 
-  // The closing edge, from the last vertex down to the lowest one: shortened only where the
-  // outline goes down through the last vertex; level or after a level stretch, whole.
-  const Vertex &last = v[s + c - 1];
-  int a = 0;
-  const bool hasBefore = RowBefore(v, s, s + c - 1, last.y, a);
-  const VertexCase decision = DecideVertex(hasBefore, a, last.y, v[s].y);
-  const bool shortened = decision == VertexCase::GoesDown;
-  Edges[k] = last;
-  if (shortened) {
-    Edges[k].tag = ShortenedPair;
-  }
-  Edges[k + 1] = v[s];
-  EdgeLast = k + 1;
-  if (tracing_) {
-    const EdgeRule rule = ClassifyEdge(v, s, s + c - 1, s, decision, ymin, ymax, true);
-    tracing_->edges.push_back({c - 1, 0, rule, true, true, last, v[s], shortened});
-  }
+void Fillora::BuildEdgeList(int index, std::vector<TraceEdge> *record) {
+  const PolygonEntry &entry = PolygonTable[index];
+  EdgeLast = BuildEdges(Vertices + entry.start, entry.count, entry.ymin, entry.ymax, FillChoice{},
+                        Edges, record);
   ValidateEdgeList(index);
 }
 

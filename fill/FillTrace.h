@@ -1,6 +1,7 @@
 // A record of the fill's working, for following it row by row: for each polygon filled, its
 // rotated vertex list, its edge list with the vertex rule's case for every edge, and for each
-// scanned row the crossings as found and as sorted and the runs painted.
+// scanned row the crossings as found and as sorted and the runs painted. A fill worked under
+// another choice (fill/WorkedFill.h) makes the same record.
 //
 // The fill records only while a trace is attached to the store (Fillora::Trace); with none it
 // does no more than test the pointer.
@@ -15,60 +16,18 @@
 #include "fill/VertexRule.h"
 #include "store/Fillora.h"
 
-// Why an edge entered the list as it did: the vertex rule's decision for the vertex the edge
-// starts at, told apart by what the vertex is and by where its row lies. The top and bottom rows
-// of a polygon are not scanned. A level stretch is a run of vertices on one row; the row of a
-// vertex that ends one meets the outline where the stretch begins.
-enum class EdgeRule {
-  // The first edge, from the lowest vertex: always whole.
-  First,         // rises from the lowest vertex
-  FirstLevel,    // runs level along the bottom row
-  FirstRepeated, // to a repeat of the lowest vertex: no length
-  // The edge from an inner vertex to the next; the closing edge from the last vertex shares the
-  // cases it can meet.
-  Repeated,           // the next vertex repeats this one: no length, left out
-  Level,              // a level edge on a scanned row: left out
-  LevelTop,           // a level edge along the top row: left out
-  LevelBottom,        // a level edge along the bottom row: left out
-  LevelBefore,        // level with every vertex back to the lowest one: whole, rises
-  GoesDown,           // the outline goes down through the vertex: starts one row below it
-  GoesDownAfterLevel, // likewise, after a level stretch
-  GoesUp,             // the outline goes up through the vertex: starts one row above it
-  GoesUpAfterLevel,   // likewise, after a level stretch
-  Lowest,             // lower than both neighbours, on a scanned row: whole
-  LowestAfterLevel,   // ends a level stretch lower than both sides, on a scanned row: whole
-  LowestBottom,       // lower than both neighbours, on the bottom row: whole
-  LevelBottomEnd,     // ends a level stretch along the bottom row and rises: whole
-  Highest,            // higher than both neighbours, on a scanned row: whole
-  HighestAfterLevel,  // ends a level stretch higher than both sides, on a scanned row: whole
-  HighestTop,         // higher than both neighbours, on the top row: whole
-  LevelTopEnd,        // ends a level stretch along the top row and goes down: whole
-  // Cases of the closing edge alone, which is entered whole even where it is level.
-  ClosingLevel,    // the last vertex is level with the lowest one
-  ClosingRepeated, // the last vertex repeats the lowest one: no length
-};
-// Every case, in the order above.
-constexpr int EdgeRuleCount = static_cast<int>(EdgeRule::ClosingRepeated) + 1;
-
-// The case of the first edge, from the lowest vertex to the next one.
-EdgeRule FirstEdgeRule(const Vertex &lowest, const Vertex &next);
-// The case of the edge from v[i] to v[next] (v[s] for the closing edge) of a polygon whose rotated
-// vertices start at v[s], with top and bottom rows `ymin` and `ymax`, where the vertex rule
-// decided `decision`: what the vertex is (a repeat of the next one, the end of a level stretch)
-// and where its row lies. The fill records it, and so does every rule that decides the edge as
-// Fillora's rule does.
-EdgeRule ClassifyEdge(const Vertex *v, int s, int i, int next, VertexCase decision, int ymin,
-                      int ymax, bool closing);
-
 struct TraceEdge {
   int vertex = 0; // position in the rotated vertex list of the vertex the edge starts at
   int next = 0;   // position of the vertex it runs to
-  EdgeRule rule = EdgeRule::First;
-  bool entered = true; // false: the edge was left out
+  EdgeCase edgeCase = EdgeCase::First; // under the rule the fill was worked under
+  bool entered = true;                 // false: the edge was left out
   bool closing = false;
-  Vertex from; // the edge's own vertices, as the edge list has them
+  // The pair as entered: the edge's own vertices, or under the rule that enters a shortened
+  // start as a new point, that point and the end vertex. An edge left out keeps its vertices.
+  Vertex from;
   Vertex to;
   bool shortened = false; // the pair leaves the row of `from` out
+  bool newPoint = false;  // `from` is a new point one row past the vertex, which is not left out
 
   // Whether the pair meets row y; an edge left out meets none.
   bool Meets(int y) const {
@@ -171,10 +130,6 @@ public:
 
   void Clear() { polygons.clear(); }
 };
-
-// The rule's case for an edge, as a student would read it: what the vertex is, how its edge is
-// entered, and what the vertex's row meets there.
-std::string EdgeRuleText(EdgeRule rule);
 
 // "(x, y)"
 std::string PointText(const Vertex &point);

@@ -12,7 +12,7 @@
 #include <cstdlib>
 
 #include "edit/DrawingReplay.h"
-#include "fill/RuleFill.h"
+#include "fill/FillChoice.h"
 #include "fuzz/FuzzCheck.h"
 #include "svg/SvgReader.h"
 #include "svg/SvgWriter.h"

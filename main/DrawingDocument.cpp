@@ -51,7 +51,7 @@ std::vector<LessonQuestion> DrawingDocument::LessonQuestions() const {
 }
 
 std::optional<FillChoice> DrawingDocument::LessonCompare() const {
-  const std::optional<FillRule> rule = RuleNamed(compare_.rule);
+  const std::optional<Rule> rule = RuleNamed(compare_.rule);
   if (!rule) {
     return std::nullopt;
   }

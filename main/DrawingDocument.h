@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "teach/Exercise.h"
-#include "fill/RuleFill.h"
+#include "fill/FillChoice.h"
 #include "edit/DrawingRecord.h"
 
 // A file's bytes as the program last read or wrote them: their number and a hash, to tell whether

@@ -525,7 +525,7 @@ ScanView::ScanView(TImage *image) : image_(image), exercise_(std::random_device{
   auto *rules = new QHBoxLayout;
   auto *ruleCaption = new QLabel("Rule:", this);
   rules_ = new QComboBox(this);
-  for (FillRule rule : FillRules) {
+  for (Rule rule : Rules) {
     rules_->addItem(QString::fromStdString(RuleName(rule)));
   }
   auto *roundingCaption = new QLabel("Rounding:", this);
@@ -600,7 +600,7 @@ ScanView::ScanView(TImage *image) : image_(image), exercise_(std::random_device{
   connect(nextQuestion_, &QPushButton::clicked, this, [this] { NextQuestion(); });
   connect(copyResults_, &QPushButton::clicked, this, [this] { CopyResults(); });
   const auto chosen = [this] {
-    SetChoice({FillRules[std::max(rules_->currentIndex(), 0)],
+    SetChoice({Rules[std::max(rules_->currentIndex(), 0)],
                CrossingRoundings[std::max(roundings_->currentIndex(), 0)]});
   };
   connect(rules_, QOverload<int>::of(&QComboBox::activated), this, chosen);
@@ -746,7 +746,7 @@ void ScanView::FillEdgeTable() {
     const QString vertex =
         QString("V%1 %2").arg(e.vertex).arg(QString::fromStdString(PointText(start)));
     const QString rule = vertex + (e.closing ? ", closing edge: " : ": ") +
-                         QString::fromStdString(EdgeRuleText(e.rule));
+                         QString::fromStdString(EdgeCaseText(e.edgeCase));
     const QString number = e.entered ? QString::number(++pair) : "-";
     // A question's answer shows in the cases, in the pairs left out, and in the shortened
     // starts: while it is open, and while rule questions follow it, the table shows the
@@ -800,7 +800,7 @@ const RuleComparison *ScanView::Comparison() const {
   return Comparing() ? &comparisons_[static_cast<std::size_t>(PolygonShown())] : nullptr;
 }
 
-const RuleFill *ScanView::Worked() const {
+const WorkedFill *ScanView::Worked() const {
   return Comparing() ? &worked_[static_cast<std::size_t>(PolygonShown())] : nullptr;
 }
 
@@ -868,7 +868,7 @@ void ScanView::UpdateRow() {
   // The picture: Fillora's fill, another rule's beside it, or an exercise's.
   if (!p) {
     magnifier_->Show(nullptr, row_, clInfoBk);
-  } else if (const RuleFill *worked = Worked()) {
+  } else if (const WorkedFill *worked = Worked()) {
     magnifier_->Show(&worked->polygon, row_, clInfoBk, ComparedScene(*p, *worked));
   } else if (exerciseOn_ && exercise_.Current()) {
     magnifier_->Show(p, row_, clInfoBk, ExerciseScene(*p));
@@ -904,7 +904,8 @@ void ScanView::UpdateRow() {
 
 // The rule compared: its runs painted and its crossings framed, Fillora's crossings circled, both
 // followed, and the rows where they differ marked.
-ScanMagnifier::Scene ScanView::ComparedScene(const TracePolygon &p, const RuleFill &worked) const {
+ScanMagnifier::Scene ScanView::ComparedScene(const TracePolygon &p,
+                                             const WorkedFill &worked) const {
   ScanMagnifier::Scene scene = ScanMagnifier::RowScene(&worked.polygon, row_);
   for (const auto &c : scene.circled) {
     scene.compared.push_back(c.first);
@@ -1126,7 +1127,7 @@ void ScanView::ShowChoices() {
   }
   const bool same = choicesFor_.kind == q->kind && choicesFor_.row == q->row &&
                     choicesFor_.vertex == q->vertex && !choiceButtons_.empty();
-  const std::vector<EdgeRule> cases = exercise_.RuleChoices();
+  const std::vector<EdgeCase> cases = exercise_.RuleChoices();
   if (!same) {
     for (QWidget *w : choices_->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
       delete w;
@@ -1136,7 +1137,7 @@ void ScanView::ShowChoices() {
     for (std::size_t i = 0; i < cases.size(); ++i) {
       auto *button = new QRadioButton(QString::number(i + 1), choices_);
       button->setFocusPolicy(Qt::NoFocus);
-      auto *label = new ChoiceLabel(Html(EdgeRuleText(cases[i])), button, choices_);
+      auto *label = new ChoiceLabel(Html(EdgeCaseText(cases[i])), button, choices_);
       const int digit = static_cast<int>(i) + 1;
       connect(button, &QRadioButton::clicked, this, [this, digit] { ChooseCase(digit); });
       choiceGrid_->addWidget(button, static_cast<int>(i), 0, Qt::AlignTop);
@@ -1160,17 +1161,18 @@ void ScanView::ShowChoices() {
     }
     choiceButtons_[i]->setEnabled(!check);
     QFont font = choiceLabels_[i]->font();
-    font.setBold(check && check->rule == cases[i]);
+    font.setBold(check && check->edgeCase == cases[i]);
     choiceLabels_[i]->setFont(font);
     // The marks in the colours of the picture's right and wrong marks.
-    const QString words = Html(EdgeRuleText(cases[i]));
+    const QString words = Html(EdgeCaseText(cases[i]));
     const auto marked = [&words](const QColor &colour, const char *mark) {
       return QString("<span style=\"color:%1\">%2</span> %3").arg(colour.name(), mark, words);
     };
-    choiceLabels_[i]->setText(!check                    ? words
-                              : check->rule == cases[i] ? marked(ScanMagnifier::RightColor(), "✔")
-                              : chosen                  ? marked(ScanMagnifier::WrongColor(), "✘")
-                                                        : words);
+    choiceLabels_[i]->setText(!check ? words
+                              : check->edgeCase == cases[i]
+                                  ? marked(ScanMagnifier::RightColor(), "✔")
+                              : chosen ? marked(ScanMagnifier::WrongColor(), "✘")
+                                       : words);
   }
 }
 
@@ -1367,7 +1369,7 @@ void ScanView::RemoveOverlay() {
 }
 
 std::string ScanView::TraceText(char separator) const {
-  return RuleTraceTable(trace_, choice_ != FillChoice{} ? worked_ : std::vector<RuleFill>{},
+  return RuleTraceTable(trace_, choice_ != FillChoice{} ? worked_ : std::vector<WorkedFill>{},
                         separator);
 }
 
@@ -1490,10 +1492,10 @@ void ScanView::RevealChoices() {
     QCoreApplication::sendEvent(info_, &request);
   };
   settle();
-  const std::vector<EdgeRule> cases = exercise_.RuleChoices();
+  const std::vector<EdgeCase> cases = exercise_.RuleChoices();
   QRect both;
   for (std::size_t i = 0; i < cases.size() && i < choiceLabels_.size(); ++i) {
-    if (cases[i] == check->rule || cases[i] == check->answer) {
+    if (cases[i] == check->edgeCase || cases[i] == check->answer) {
       for (QWidget *w :
            {static_cast<QWidget *>(choiceButtons_[i]), static_cast<QWidget *>(choiceLabels_[i])}) {
         both |= QRect(w->mapTo(texts, QPoint(0, 0)), w->size());
@@ -1598,8 +1600,8 @@ void ScanView::SetChoice(FillChoice choice) {
   {
     const QSignalBlocker rules(rules_);
     const QSignalBlocker roundings(roundings_);
-    rules_->setCurrentIndex(static_cast<int>(
-        std::find(std::begin(FillRules), std::end(FillRules), choice.rule) - FillRules));
+    rules_->setCurrentIndex(
+        static_cast<int>(std::find(std::begin(Rules), std::end(Rules), choice.rule) - Rules));
     roundings_->setCurrentIndex(static_cast<int>(
         std::find(std::begin(CrossingRoundings), std::end(CrossingRoundings), choice.rounding) -
         CrossingRoundings));

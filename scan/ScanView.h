@@ -134,7 +134,7 @@ public:
   // chosen and exercises are off; else null.
   const RuleComparison *Comparison() const;
   // The polygon shown, worked under the choice: what the picture shows and Paint paints.
-  const RuleFill *Worked() const;
+  const WorkedFill *Worked() const;
   void NextDifferingRow();
   void PreviousDifferingRow();
   void PaintWithRule();
@@ -158,7 +158,7 @@ private:
   void UpdateRow();
   void UpdateExercise();
   void UpdateCompare(const TraceRow *row);
-  ScanMagnifier::Scene ComparedScene(const TracePolygon &p, const RuleFill &worked) const;
+  ScanMagnifier::Scene ComparedScene(const TracePolygon &p, const WorkedFill &worked) const;
   ScanMagnifier::Scene ExerciseScene(const TracePolygon &p) const;
   QString MagnifierToolTip() const;
   void RevealChoices();
@@ -192,7 +192,7 @@ private:
   FillChoice choice_;
   // With a choice other than Fillora's: every polygon of the trace worked under it, and set
   // beside Fillora's fill.
-  std::vector<RuleFill> worked_;
+  std::vector<WorkedFill> worked_;
   std::vector<RuleComparison> comparisons_;
 
   QLabel *note_;

@@ -10,6 +10,8 @@
 // be filled), 50 crossings a row.
 #pragma once
 
+#include <vector>
+
 #include "canvas/DrawingArea.h"
 #include "canvas/Graphics.h"
 
@@ -22,7 +24,7 @@ struct Vertex {
 inline bool IsVertex(const Vertex &v) { return v.tag != 0 && v.tag != -1; }
 
 class FillTrace;
-struct TracePolygon;
+struct TraceEdge;
 
 struct PolygonEntry {
   int start = 0; // index of the first vertex record (the one after the separator)
@@ -86,19 +88,20 @@ public:
   // With `lastOpen`, the vertex table's last polygon is still being entered and is drawn open.
   void RedrawOutlines(bool lastOpen = false);
 
-  // The edge list; fill/EdgeList.cpp, where it is built, says what its pairs hold and how
+  // The edge list; fill/EdgeList.h, where it is built, says what its pairs hold and how
   // ShortenedPair marks them.
   static constexpr int ShortenedPair = -2;
   static int CrossingX(const Vertex &p, const Vertex &q, int y);
   // The rows the pair from p to q meets, from `top` down to `bottom`.
   static void PairRows(const Vertex &p, const Vertex &q, int &top, int &bottom);
   void RotateToStart(int index);
-  void BuildEdgeList(int index);
+  // With `record`, every edge of the outline is appended to it with its case (fill/FillTrace.h).
+  void BuildEdgeList(int index, std::vector<TraceEdge> *record = nullptr);
   // Debug check of the edge list just built for polygon `index` (asserts; nothing with NDEBUG).
   void ValidateEdgeList(int index) const;
 
-  // The row scan. FillPolygonRows is FillPolygon after the start markers it draws first: the
-  // rotation, the edge list and the rows.
+  // The row scan (fill/RowWalker.h), painting on the canvas. FillPolygonRows is FillPolygon
+  // after the start markers it draws first: the rotation, the edge list and the rows.
   void FillPolygon(int index, TColor color);
   void FillPolygonRows(int index, TColor color);
   void SortCrossings(int n);
@@ -108,6 +111,4 @@ public:
 
 private:
   void DrawEdgesAndDiscs(int start, int count, TColor color);
-
-  TracePolygon *tracing_ = nullptr; // the polygon being recorded, during FillPolygon
 };

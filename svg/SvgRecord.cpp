@@ -6,7 +6,7 @@
 #include <string>
 
 #include "canvas/DrawingArea.h"
-#include "fill/RuleFill.h"
+#include "fill/FillChoice.h"
 #include "svg/SvgColor.h"
 #include "svg/SvgRefusal.h"
 
@@ -100,11 +100,11 @@ template <typename All, typename Name> std::string Names(const All &all, Name na
 CompareRecord ReadCompare(const Attributes &compare, qint64 line) {
   CompareRecord read;
   if (!compare.Has("rule")) {
-    Refuse(line, "compare: a rule expected: " + Names(FillRules, RuleName));
+    Refuse(line, "compare: a rule expected: " + Names(Rules, RuleName));
   }
   read.rule = compare.Value("rule").toStdString();
   if (!RuleNamed(read.rule)) {
-    Refuse(line, "compare rule: " + Names(FillRules, RuleName) + " expected, not " +
+    Refuse(line, "compare rule: " + Names(Rules, RuleName) + " expected, not " +
                      Quoted(compare.Value("rule")));
   }
   if (compare.Has("rounding")) {

@@ -197,15 +197,15 @@ RowCheck CheckRow(const TracePolygon &polygon, int y, std::vector<int> marks) {
   return check;
 }
 
-RuleCheck CheckRule(const TracePolygon &polygon, int position, EdgeRule answer) {
+RuleCheck CheckRule(const TracePolygon &polygon, int position, EdgeCase answer) {
   RuleCheck check;
   check.vertex = position;
   check.answer = answer;
   if (const TraceEdge *e = EdgeLeaving(polygon, position)) {
-    check.rule = e->rule;
+    check.edgeCase = e->edgeCase;
     check.closing = e->closing;
   }
-  check.right = check.rule == answer;
+  check.right = check.edgeCase == answer;
 
   const Vertex &v = polygon.rotated[static_cast<std::size_t>(position)];
   for (int y = v.y - 1; y <= v.y + 1; ++y) {
@@ -227,8 +227,8 @@ RuleCheck CheckRule(const TracePolygon &polygon, int position, EdgeRule answer) 
   return check;
 }
 
-std::vector<EdgeRule> RuleChoices(const TracePolygon &polygon, int position) {
-  using R = EdgeRule;
+std::vector<EdgeCase> RuleChoices(const TracePolygon &polygon, int position) {
+  using R = EdgeCase;
   const std::vector<Vertex> &v = polygon.rotated;
   if (position < 0 || position >= static_cast<int>(v.size())) {
     return {};
@@ -272,13 +272,13 @@ std::string VertexName(const TracePolygon &polygon, int position) {
          PointText(polygon.rotated[static_cast<std::size_t>(position)]);
 }
 
-std::string RuleCaseText(const TracePolygon &polygon, int position) {
+std::string LeavingEdgeText(const TracePolygon &polygon, int position) {
   const TraceEdge *e = EdgeLeaving(polygon, position);
   if (!e) {
     return VertexName(polygon, position);
   }
   return (e->closing ? "closing edge from " : "") + VertexName(polygon, position) + ": " +
-         EdgeRuleText(e->rule);
+         EdgeCaseText(e->edgeCase);
 }
 
 std::string VerdictText(const RowCheck &check) {
@@ -317,7 +317,7 @@ std::string RowExplanation(const TracePolygon &polygon, const RowCheck &check,
       if (std::find(askedNext.begin(), askedNext.end(), i) != askedNext.end()) {
         next.push_back(VertexName(polygon, i));
       } else {
-        text += " " + Sentence(RuleCaseText(polygon, i));
+        text += " " + Sentence(LeavingEdgeText(polygon, i));
       }
     }
   }
@@ -336,7 +336,7 @@ std::string RuleVerdictText(const RuleCheck &check) {
 }
 
 std::string RuleExplanation(const TracePolygon &polygon, const RuleCheck &check) {
-  std::string text = Sentence(RuleCaseText(polygon, check.vertex));
+  std::string text = Sentence(LeavingEdgeText(polygon, check.vertex));
   const int y = polygon.rotated[static_cast<std::size_t>(check.vertex)].y;
   if (!FindRow(polygon, y)) {
     return text + " Row " + std::to_string(y) + " is the " +
@@ -622,7 +622,7 @@ int Exercise::MarksAt(int column) const {
   return static_cast<int>(std::count(marks_.begin(), marks_.end(), column));
 }
 
-std::vector<EdgeRule> Exercise::RuleChoices() const {
+std::vector<EdgeCase> Exercise::RuleChoices() const {
   if (!current_ || current_->kind != QuestionKind::Rule) {
     return {};
   }
@@ -661,7 +661,7 @@ bool Exercise::Check() {
     rulesRight_ += ruleCheck_->right ? 1 : 0;
     a.vertex = VertexName(polygon_, current_->vertex);
     a.choice = choice_;
-    a.rule = ruleCheck_->rule;
+    a.edgeCase = ruleCheck_->edgeCase;
     a.result = ruleCheck_->right ? AnswerResult::Right : AnswerResult::Wrong;
   }
   answers_.push_back(a);
@@ -705,8 +705,8 @@ std::string Exercise::ResultsText() const {
     if (crossings) {
       out << Joined(a.marks) << '\t' << Joined(a.crossings);
     } else {
-      out << (a.choice ? Cell(EdgeRuleText(*a.choice)) : "") << '\t'
-          << (a.rule ? Cell(EdgeRuleText(*a.rule)) : "");
+      out << (a.choice ? Cell(EdgeCaseText(*a.choice)) : "") << '\t'
+          << (a.edgeCase ? Cell(EdgeCaseText(*a.edgeCase)) : "");
     }
     out << '\t' << ResultText(a.result) << '\n';
   }

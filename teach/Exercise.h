@@ -56,9 +56,9 @@ struct RowAround {
 
 struct RuleCheck {
   int vertex = 0; // position in the rotated vertex list
-  EdgeRule answer = EdgeRule::First;
-  EdgeRule rule = EdgeRule::First; // the case the fill recorded for the edge leaving the vertex
-  bool closing = false;            // that edge is the closing edge
+  EdgeCase answer = EdgeCase::First;
+  EdgeCase edgeCase = EdgeCase::First; // the case the fill recorded for the edge leaving it
+  bool closing = false;                // that edge is the closing edge
   bool right = false;
   std::vector<RowAround> rows; // the vertex's row minus one, its row, its row plus one
 };
@@ -78,7 +78,7 @@ std::vector<RowVertices> VerticesOnRow(const TracePolygon &polygon, int y);
 // Checks `marks`, columns on scanned row y in any order, a column repeated for each mark on it.
 RowCheck CheckRow(const TracePolygon &polygon, int y, std::vector<int> marks);
 // Checks `answer` as the case of the edge leaving vertex `position`.
-RuleCheck CheckRule(const TracePolygon &polygon, int position, EdgeRule answer);
+RuleCheck CheckRule(const TracePolygon &polygon, int position, EdgeCase answer);
 
 // The cases a rule question about the edge leaving vertex `position` offers, in the order of
 // their digits from 1. They depend only on where the vertex lies, as the picture shows it: the
@@ -87,13 +87,13 @@ RuleCheck CheckRule(const TracePolygon &polygon, int position, EdgeRule answer);
 // edge leaving a vertex there and the cases a student may take for them (a vertex on the top row
 // taken for one on a scanned row), at most six. So the set is the same whichever of its cases is
 // right, and its words alone do not tell which.
-std::vector<EdgeRule> RuleChoices(const TracePolygon &polygon, int position);
+std::vector<EdgeCase> RuleChoices(const TracePolygon &polygon, int position);
 
 // "V1 (30, 120)"
 std::string VertexName(const TracePolygon &polygon, int position);
 // The case of the edge leaving the vertex as the edge table gives it: "V1 (30, 120): " and the
 // case's words, "closing edge from V3 (150, 60): ..." for the closing edge.
-std::string RuleCaseText(const TracePolygon &polygon, int position);
+std::string LeavingEdgeText(const TracePolygon &polygon, int position);
 // "Right: ..." or "Wrong: ...", with the count of right marks and of crossings missed.
 std::string VerdictText(const RowCheck &check);
 // How many pairs meet the row and, for each vertex on it, how often the row meets the outline
@@ -134,11 +134,11 @@ struct AnsweredQuestion {
   Question question;
   std::string vertex;     // rule questions: VertexName
   std::vector<int> marks; // crossing questions, by column
-  std::optional<EdgeRule> choice;
+  std::optional<EdgeCase> choice;
   // The right answer: the row's crossings by column, or the case the fill recorded. A question
   // skipped keeps it hidden: none.
   std::vector<int> crossings;
-  std::optional<EdgeRule> rule;
+  std::optional<EdgeCase> edgeCase;
   AnswerResult result = AnswerResult::Skipped;
 };
 
@@ -191,10 +191,10 @@ public:
 
   // The cases the current rule question offers, in the order of their digits from 1 (none for a
   // crossing question).
-  std::vector<EdgeRule> RuleChoices() const;
+  std::vector<EdgeCase> RuleChoices() const;
   // False when `choice` is no choice's index, or there is no open rule question.
   bool Choose(std::size_t choice);
-  std::optional<EdgeRule> Choice() const { return choice_; }
+  std::optional<EdgeCase> Choice() const { return choice_; }
 
   // Checks the current question and counts it in the score; false when there is none, it was
   // checked already, or a rule question has no case chosen.
@@ -253,7 +253,7 @@ private:
   std::map<int, Round> rounds_;  // by the polygon's index
 
   std::vector<int> marks_;
-  std::optional<EdgeRule> choice_;
+  std::optional<EdgeCase> choice_;
   std::optional<RowCheck> rowCheck_;
   std::optional<RuleCheck> ruleCheck_;
 

@@ -8,21 +8,34 @@
 namespace {
 
 // The crossing each edge of the outline gives on row y, if it gives one.
-struct EdgeCrossings {
-  std::vector<bool> has;
-  std::vector<int> x;
+class EdgeCrossings {
+public:
+  explicit EdgeCrossings(const WorkedFill &fill) : fill_(fill) {
+    const std::vector<TraceEdge> &edges = fill.polygon.edges;
+    for (std::size_t e = 0; e < edges.size(); ++e) {
+      if (edges[e].entered) {
+        pairEdge_.push_back(e);
+      }
+    }
+  }
 
-  void Read(const RuleFill &fill, int y) {
-    has.assign(fill.edges.size(), false);
-    x.assign(fill.edges.size(), 0);
-    const TraceRow &row = fill.Row(y);
-    const RuleRow &pairs = fill.Pairs(y);
+  void Read(int y) {
+    has.assign(fill_.polygon.edges.size(), false);
+    x.assign(fill_.polygon.edges.size(), 0);
+    const TraceRow &row = fill_.Row(y);
     for (std::size_t i = 0; i < row.found.size(); ++i) {
-      const auto edge = static_cast<std::size_t>(fill.pairEdge[pairs.pairs[i]]);
+      const std::size_t edge = pairEdge_[static_cast<std::size_t>(row.pairs[i] - 1)];
       has[edge] = true;
       x[edge] = row.found[i];
     }
   }
+
+  std::vector<bool> has;
+  std::vector<int> x;
+
+private:
+  const WorkedFill &fill_;
+  std::vector<std::size_t> pairEdge_; // the edge behind each pair of the edge list, from 0
 };
 
 // The columns the row's runs paint, as ascending runs [first, last] that neither overlap nor
@@ -47,7 +60,7 @@ std::vector<std::pair<int, int>> Painted(const TraceRow &row) {
 }
 
 // A note about the edge from position `from` to `to` of the rotated vertices.
-RowNote EdgeNote(RowFault fault, const RuleFill &fill, int from, int to) {
+RowNote EdgeNote(RowFault fault, const WorkedFill &fill, int from, int to) {
   RowNote note;
   note.fault = fault;
   note.a = fill.polygon.rotated[from];
@@ -56,7 +69,7 @@ RowNote EdgeNote(RowFault fault, const RuleFill &fill, int from, int to) {
 }
 
 // Why an edge meets row y under `other` and not under `base`.
-RowNote MetOnlyBy(const RuleFill &other, const RuleEdge &edge, int y) {
+RowNote MetOnlyBy(const WorkedFill &other, const TraceEdge &edge, int y) {
   const std::vector<Vertex> &v = other.polygon.rotated;
   if (v[edge.vertex].y != y) {
     return EdgeNote(RowFault::Other, other, edge.vertex, edge.next);
@@ -73,14 +86,14 @@ RowNote MetOnlyBy(const RuleFill &other, const RuleEdge &edge, int y) {
 }
 
 // Why an edge meets a row under `base` and not under `other`.
-RowNote MissedBy(const RuleFill &other, const RuleEdge &edge) {
+RowNote MissedBy(const WorkedFill &other, const TraceEdge &edge) {
   return EdgeNote(edge.entered ? RowFault::Other : RowFault::EdgeLeftOut, other, edge.vertex,
                   edge.next);
 }
 
 // Why an edge crosses row y at `is` under `other` and at `was` under `base`: from a new point
 // off the edge, where the edge's own line under the same rounding would not cross there.
-RowNote CrossingMovedOn(const RuleFill &other, const RuleEdge &edge, int y, int was, int is) {
+RowNote CrossingMovedOn(const WorkedFill &other, const TraceEdge &edge, int y, int was, int is) {
   RowNote note = EdgeNote(RowFault::CrossingMoved, other, edge.vertex, edge.next);
   note.was = was;
   note.is = is;
@@ -239,12 +252,12 @@ std::string RuleComparison::CountText() const {
          (n == 1 ? " rows differs" : " rows differ");
 }
 
-RuleComparison CompareFills(const RuleFill &base, const RuleFill &other) {
+RuleComparison CompareFills(const WorkedFill &base, const WorkedFill &other) {
   RuleComparison comparison;
   comparison.choice = other.choice;
   comparison.rows = static_cast<int>(base.polygon.rows.size());
-  EdgeCrossings was;
-  EdgeCrossings is;
+  EdgeCrossings was(base);
+  EdgeCrossings is(other);
   for (const TraceRow &row : base.polygon.rows) {
     const int y = row.y;
     const TraceRow &otherRow = other.Row(y);
@@ -257,10 +270,10 @@ RuleComparison CompareFills(const RuleFill &base, const RuleFill &other) {
 
     // Both lists hold the outline's edges in the same order, so the rows differ exactly where
     // some edge gives a different crossing, or a crossing under one choice only.
-    was.Read(base, y);
-    is.Read(other, y);
-    for (std::size_t e = 0; e < other.edges.size(); ++e) {
-      const RuleEdge &edge = other.edges[e];
+    was.Read(y);
+    is.Read(y);
+    for (std::size_t e = 0; e < other.polygon.edges.size(); ++e) {
+      const TraceEdge &edge = other.polygon.edges[e];
       if (was.has[e] && is.has[e] && was.x[e] != is.x[e]) {
         difference.notes.push_back(CrossingMovedOn(other, edge, y, was.x[e], is.x[e]));
       } else if (was.has[e] && !is.has[e]) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "fill/RuleFill.h"
+#include "fill/WorkedFill.h"
 
 // The ways a row can differ, each with its sentence (A, B, S, V points, X, Y columns, N a count).
 enum class RowFault {
@@ -59,4 +59,4 @@ struct RuleComparison {
 // Sets `other` beside `base`, two fills of the same polygon (WorkFill), row by row. A row differs
 // where its crossings as found differ; the notes say how, taking `base` as the fill that is
 // right.
-RuleComparison CompareFills(const RuleFill &base, const RuleFill &other);
+RuleComparison CompareFills(const WorkedFill &base, const WorkedFill &other);

@@ -10,10 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "TestPolygons.h"
+
 namespace generated {
 
-using Point = std::pair<int, int>;
-using Points = std::vector<Point>;
+using ::Point;
+using ::Points;
 
 // The property tests' polygons: PropertyTrials of them from PropertySeed, kind trial % 5.
 constexpr unsigned PropertySeed = 20261222;

@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "TestPolygons.h"
+#include "canvas/BitmapChange.h"
 #include "edit/DrawingRecord.h"
 #include "edit/DrawingReplay.h"
 #include "edit/TableChange.h"
-#include "canvas/BitmapChange.h"
 
 namespace {
 
@@ -126,10 +127,7 @@ TEST(TableChange, KeepsTheStretchThatChangedAndGivesItBack) {
   TCanvas canvas(610, 500);
   Fillora store(&canvas);
   for (int p = 0; p < 3; ++p) {
-    store.AppendSeparator();
-    store.AppendVertex(10 + p, 10);
-    store.AppendVertex(50, 20 + p);
-    store.AppendVertex(30, 60);
+    EnterPolygon(store, {{10 + p, 10}, {50, 20 + p}, {30, 60}});
   }
   store.FindPolygons();
   TableState state;
@@ -137,8 +135,7 @@ TEST(TableChange, KeepsTheStretchThatChangedAndGivesItBack) {
   EXPECT_TRUE(TableChange::Between(state, store).Empty());
 
   store.Vertices[6].x = 99; // the second polygon's second vertex
-  store.AppendSeparator();
-  store.AppendVertex(1, 2);
+  EnterPolygon(store, {{1, 2}});
   store.FindPolygons();
   const TableChange change = TableChange::Between(state, store);
   EXPECT_FALSE(change.Empty());
@@ -159,9 +156,15 @@ TEST(TableChange, KeepsTheStretchThatChangedAndGivesItBack) {
 
 // ---- the replay of an edited drawing ----
 
+// The quadrilateral with its vertex (150, 60) moved to (x, y).
 DrawingRecord Quadrilateral(int x, int y) {
+  PolygonRecord moved;
+  for (const auto &[px, py] : kQuadrilateral) {
+    moved.points.push_back({px, py});
+  }
+  moved.points[1] = {x, y};
   DrawingRecord drawing;
-  drawing.polygons.push_back({{{50, 20}, {x, y}, {120, 180}, {30, 120}}, 0});
+  drawing.polygons.push_back(moved);
   drawing.fills.push_back({0, clGray});
   return drawing;
 }

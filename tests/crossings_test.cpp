@@ -2,7 +2,8 @@
 // on every row, and sorts them with passes laid out for the count. On every row of generated
 // polygons, the crossings it finds must be the formula's on each edge's own two vertices, and the
 // picture must be the one the plain algorithm paints: every pair tested on every row, the formula
-// for each crossing, a selection sort through a buffer, one run a pair drawn pixel by pixel.
+// for each crossing, a selection sort through a buffer, one run a pair drawn pixel by pixel. The
+// same holds for the crossings rounded to the nearest column.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,13 +13,11 @@
 #include <utility>
 #include <vector>
 
+#include "TestPolygons.h"
 #include "fill/FillTrace.h"
+#include "fill/WorkedFill.h"
 
 namespace {
-
-using Point = std::pair<int, int>;
-using Points = std::vector<Point>;
-constexpr TColor kFill = 0x00C000;
 
 std::string Text(const Points &points) {
   std::ostringstream out;
@@ -73,22 +72,6 @@ Points Generate(std::mt19937 &random, Kind kind) {
   }
   return p;
 }
-
-// The polygon entered and indexed, which draws its start marker.
-struct Drawn {
-  TCanvas canvas{AreaWidth, AreaHeight};
-  Fillora store{&canvas};
-  FillTrace trace;
-
-  explicit Drawn(const Points &polygon) {
-    store.AppendSeparator();
-    for (const auto &[x, y] : polygon) {
-      store.AppendVertex(x, y);
-    }
-    store.IndexPolygons();
-    store.ComputeBounds(0);
-  }
-};
 
 // Whether each pair of the edge list is an edge of the polygon: two vertices one after the
 // other in its rotated order, the closing edge from the last to the first.
@@ -158,11 +141,11 @@ TEST(Crossings, SteppedCrossingsAreTheFormulasOnEveryRow) {
   for (int trial = 0; trial < 700; ++trial) {
     const Kind kind = static_cast<Kind>(trial % Kinds);
     const Points polygon = Generate(random, kind);
-    Drawn f(polygon);
-    f.store.Trace = &f.trace;
-    f.store.FillPolygon(0, kFill);
+    TestStore f(polygon);
+    FillTrace trace;
+    f.Fill(0, kFill, &trace);
     const PolygonEntry &e = f.store.PolygonTable[0];
-    const TracePolygon &traced = f.trace.polygons.at(0);
+    const TracePolygon &traced = trace.polygons.at(0);
     ASSERT_EQ(traced.rows.size(), static_cast<std::size_t>(std::max(e.ymax - e.ymin - 1, 0)));
     ASSERT_TRUE(PairsAreEdges(f.store, e)) << kKindNames[kind] << " " << Text(polygon);
     for (const TraceRow &row : traced.rows) {
@@ -172,12 +155,38 @@ TEST(Crossings, SteppedCrossingsAreTheFormulasOnEveryRow) {
 
     // The same picture as the plain algorithm's, pixel for pixel: the start marker, then the
     // runs.
-    Drawn plain(polygon);
+    TestStore plain(polygon);
     PaintPlainly(f.store, e, plain.canvas.Bitmap());
     const std::uint32_t *ours = f.canvas.Bitmap().Bits();
     const std::uint32_t *theirs = plain.canvas.Bitmap().Bits();
     ASSERT_TRUE(std::equal(ours, ours + AreaWidth * AreaHeight, theirs))
         << kKindNames[kind] << " " << Text(polygon);
+  }
+}
+
+// Rounded to the nearest column, the stepped crossings are the formula's too: on an edge's own
+// line, or under the rule that enters a shortened start as a new point, on the line from it.
+TEST(Crossings, SteppedCrossingsToTheNearestColumnAreTheFormulasOnEveryRow) {
+  std::mt19937 random(19);
+  for (int trial = 0; trial < 350; ++trial) {
+    const Kind kind = static_cast<Kind>(trial % Kinds);
+    const Points polygon = Generate(random, kind);
+    const TestStore drawn(polygon, false);
+    for (Rule rule : {Rule::Fillora, Rule::ShortenedStartPoint}) {
+      const WorkedFill fill = WorkFill(drawn.store, 0, kFill, {rule, CrossingRounding::Nearest});
+      for (const TraceRow &row : fill.polygon.rows) {
+        std::vector<int> found;
+        for (const TraceEdge &e : fill.polygon.edges) {
+          if (e.Meets(row.y)) {
+            found.push_back(e.from.y == e.to.y
+                                ? e.from.x
+                                : RoundedCrossingX(e.from, e.to, row.y, CrossingRounding::Nearest));
+          }
+        }
+        ASSERT_EQ(std::vector<int>(row.found), found) << RuleName(rule) << ", " << kKindNames[kind]
+                                                      << " " << Text(polygon) << "row " << row.y;
+      }
+    }
   }
 }
 

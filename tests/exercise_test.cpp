@@ -13,43 +13,32 @@
 #include <utility>
 #include <vector>
 
-#include "TracedPolygon.h"
+#include "TestPolygons.h"
 #include "teach/Exercise.h"
 
 namespace {
 
-using Points = std::vector<std::pair<int, int>>;
-
-const Points kQuadrilateral = {{50, 20}, {150, 60}, {120, 180}, {30, 120}};
-const Points kPentagon = {{10, 60}, {10, 10}, {40, 10}, {60, 40}, {40, 55}};
-// A notch from the top down to a point at (50, 60): rows above it meet the outline four times.
-const Points kNotch = {{10, 10}, {50, 60}, {90, 10}, {90, 100}, {10, 100}};
-// Two teeth with a level valley at row 60 between them, and a level step down at row 80.
-const Points kComb = {{10, 100}, {10, 20}, {30, 20}, {30, 60}, {50, 60},
-                      {50, 20},  {70, 20}, {70, 80}, {90, 80}, {90, 100}};
-const Points kFlatBottom = {{100, 50}, {40, 150}, {160, 150}};
-
 // The words of a case as the explanations end a sentence with them.
-std::string Words(EdgeRule rule) {
-  const std::string words = EdgeRuleText(rule);
+std::string Words(EdgeCase edgeCase) {
+  const std::string words = EdgeCaseText(edgeCase);
   return words.back() == '.' ? words : words + ".";
 }
 
 // `text` with every {Case} replaced by that case's words: the words belong to the edge table and
 // may change, the explanation around them may not.
 std::string Expand(std::string text) {
-  static const std::map<std::string, EdgeRule> cases = {
-      {"First", EdgeRule::First},
-      {"Level", EdgeRule::Level},
-      {"LevelTop", EdgeRule::LevelTop},
-      {"LevelBefore", EdgeRule::LevelBefore},
-      {"GoesDown", EdgeRule::GoesDown},
-      {"GoesDownAfterLevel", EdgeRule::GoesDownAfterLevel},
-      {"GoesUp", EdgeRule::GoesUp},
-      {"Lowest", EdgeRule::Lowest},
-      {"LowestAfterLevel", EdgeRule::LowestAfterLevel},
-      {"LevelTopEnd", EdgeRule::LevelTopEnd},
-      {"ClosingLevel", EdgeRule::ClosingLevel}};
+  static const std::map<std::string, EdgeCase> cases = {
+      {"First", EdgeCase::First},
+      {"Level", EdgeCase::Level},
+      {"LevelTop", EdgeCase::LevelTop},
+      {"LevelBefore", EdgeCase::LevelBefore},
+      {"GoesDown", EdgeCase::GoesDown},
+      {"GoesDownAfterLevel", EdgeCase::GoesDownAfterLevel},
+      {"GoesUp", EdgeCase::GoesUp},
+      {"Lowest", EdgeCase::Lowest},
+      {"LowestAfterLevel", EdgeCase::LowestAfterLevel},
+      {"LevelTopEnd", EdgeCase::LevelTopEnd},
+      {"ClosingLevel", EdgeCase::ClosingLevel}};
   for (std::size_t open; (open = text.find('{')) != std::string::npos;) {
     const std::size_t close = text.find('}', open);
     text.replace(open, close - open + 1, Words(cases.at(text.substr(open + 1, close - open - 1))));
@@ -276,32 +265,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The rule question, checked.
 
+// Every answer offered at every vertex is checked against the case the fill recorded for the
+// edge leaving it (vertex_rule_test checks the cases themselves).
 TEST(Exercise, RuleCheckGivesTheRecordedCase) {
-  struct Case {
-    const Points *polygon;
-    int vertex;
-    EdgeRule rule;
-    bool closing;
-  };
-  for (const Case &c : {Case{&kQuadrilateral, 0, EdgeRule::First, false},
-                        Case{&kQuadrilateral, 1, EdgeRule::GoesUp, false},
-                        Case{&kQuadrilateral, 2, EdgeRule::HighestTop, false},
-                        Case{&kQuadrilateral, 3, EdgeRule::GoesDown, true},
-                        Case{&kPentagon, 1, EdgeRule::LevelTop, false},
-                        Case{&kPentagon, 2, EdgeRule::LevelTopEnd, false},
-                        Case{&kComb, 4, EdgeRule::LowestAfterLevel, false},
-                        Case{&kComb, 9, EdgeRule::ClosingLevel, true},
-                        Case{&kFlatBottom, 1, EdgeRule::LevelBefore, false}}) {
-    const TracePolygon polygon = TraceOf(*c.polygon);
-    const std::vector<EdgeRule> choices = RuleChoices(polygon, c.vertex);
-    EXPECT_NE(std::find(choices.begin(), choices.end(), c.rule), choices.end()) << "V" << c.vertex;
-    for (const EdgeRule answer : choices) {
-      const RuleCheck check = CheckRule(polygon, c.vertex, answer);
-      EXPECT_EQ(check.rule, c.rule) << "V" << c.vertex;
-      EXPECT_EQ(check.closing, c.closing) << "V" << c.vertex;
-      EXPECT_EQ(check.right, answer == c.rule) << "V" << c.vertex;
-      EXPECT_EQ(RuleVerdictText(check),
-                answer == c.rule ? "Right: that is the case." : "Wrong: that is not the case.");
+  for (const Points *points : {&kQuadrilateral, &kPentagon, &kComb, &kFlatBottomedTriangle}) {
+    const TracePolygon polygon = TraceOf(*points);
+    const int last = static_cast<int>(polygon.rotated.size()) - 1;
+    for (int vertex = 0; vertex <= last; ++vertex) {
+      SCOPED_TRACE(VertexName(polygon, vertex));
+      const TraceEdge *leaving = EdgeLeaving(polygon, vertex);
+      ASSERT_NE(leaving, nullptr);
+      const EdgeCase recorded = leaving->edgeCase;
+      const std::vector<EdgeCase> choices = RuleChoices(polygon, vertex);
+      EXPECT_NE(std::find(choices.begin(), choices.end(), recorded), choices.end());
+      for (const EdgeCase answer : choices) {
+        const RuleCheck check = CheckRule(polygon, vertex, answer);
+        EXPECT_EQ(check.edgeCase, recorded);
+        EXPECT_EQ(check.closing, vertex == last);
+        EXPECT_EQ(check.right, answer == recorded);
+        EXPECT_EQ(RuleVerdictText(check),
+                  answer == recorded ? "Right: that is the case." : "Wrong: that is not the case.");
+      }
     }
   }
 }
@@ -353,7 +337,7 @@ TEST(Exercise, RuleCheckShowsTheRowsAroundTheVertex) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     const TracePolygon polygon = TraceOf(*c.polygon);
-    const RuleCheck check = CheckRule(polygon, c.vertex, EdgeRule::First);
+    const RuleCheck check = CheckRule(polygon, c.vertex, EdgeCase::First);
     ASSERT_EQ(check.rows.size(), 3u);
     const int y = polygon.rotated[static_cast<std::size_t>(c.vertex)].y;
     for (std::size_t i = 0; i < 3; ++i) {
@@ -399,11 +383,11 @@ TEST(Exercise, RuleChoicesOfferTheRecordedCaseAmongOthers) {
                                   kPentagon,
                                   kNotch,
                                   kComb,
-                                  kFlatBottom,
-                                  Points{{10, 10}, {100, 10}, {100, 80}, {10, 80}},
-                                  Points{{10, 10}, {10, 80}, {100, 80}, {100, 10}},
-                                  Points{{100, 50}, {40, 150}, {40, 150}, {160, 100}},
-                                  Points{{10, 100}, {10, 10}, {90, 10}, {90, 100}, {10, 100}}};
+                                  kFlatBottomedTriangle,
+                                  kRectangleClockwise,
+                                  kRectangleAnticlockwise,
+                                  kRepeatedStart,
+                                  kClosedRectangle};
   std::mt19937 random(11);
   for (int n = 0; n < 300; ++n) {
     Points points(3 + random() % 8);
@@ -413,33 +397,33 @@ TEST(Exercise, RuleChoicesOfferTheRecordedCaseAmongOthers) {
     }
     polygons.push_back(points);
   }
-  std::map<std::vector<EdgeRule>, std::set<EdgeRule>> rightFor;
-  std::set<EdgeRule> offered;
+  std::map<std::vector<EdgeCase>, std::set<EdgeCase>> rightFor;
+  std::set<EdgeCase> offered;
   for (const Points &points : polygons) {
     const TracePolygon polygon = TraceOf(points);
     for (const TraceEdge &e : polygon.edges) {
-      const std::vector<EdgeRule> choices = RuleChoices(polygon, e.vertex);
-      ASSERT_NE(std::find(choices.begin(), choices.end(), e.rule), choices.end())
-          << "not offered: " << EdgeRuleText(e.rule);
+      const std::vector<EdgeCase> choices = RuleChoices(polygon, e.vertex);
+      ASSERT_NE(std::find(choices.begin(), choices.end(), e.edgeCase), choices.end())
+          << "not offered: " << EdgeCaseText(e.edgeCase);
       ASSERT_GE(choices.size(), 3u);
       ASSERT_LE(choices.size(), 6u) << "a digit for each, and few to read";
       std::set<std::string> words;
-      for (const EdgeRule rule : choices) {
-        words.insert(EdgeRuleText(rule));
+      for (const EdgeCase edgeCase : choices) {
+        words.insert(EdgeCaseText(edgeCase));
       }
       ASSERT_EQ(words.size(), choices.size()) << "two choices read alike";
-      rightFor[choices].insert(e.rule);
+      rightFor[choices].insert(e.edgeCase);
       offered.insert(choices.begin(), choices.end());
     }
   }
   for (const auto &[choices, right] : rightFor) {
     std::string names;
-    for (const EdgeRule rule : choices) {
-      names += std::to_string(static_cast<int>(rule)) + " ";
+    for (const EdgeCase edgeCase : choices) {
+      names += std::to_string(static_cast<int>(edgeCase)) + " ";
     }
     EXPECT_GE(right.size(), 2u) << "the set " << names << "is offered for one answer only";
   }
-  EXPECT_EQ(offered.size(), static_cast<std::size_t>(EdgeRuleCount));
+  EXPECT_EQ(offered.size(), static_cast<std::size_t>(FillorasCaseCount));
 }
 
 // The session: random rows, lesson questions, marks, the score and the results.
@@ -464,7 +448,7 @@ std::set<std::tuple<QuestionKind, int, int>> EveryQuestion(const TracePolygon &p
 TEST(Exercise, EveryQuestionIsAskedOnceARoundAndRowsWithVerticesComeFirst) {
   const Points kOneRow = {{10, 10}, {30, 12}, {0, 12}};
   for (const Points *points :
-       {&kQuadrilateral, &kPentagon, &kNotch, &kComb, &kFlatBottom, &kOneRow}) {
+       {&kQuadrilateral, &kPentagon, &kNotch, &kComb, &kFlatBottomedTriangle, &kOneRow}) {
     const TracePolygon polygon = TraceOf(*points);
     const auto all = EveryQuestion(polygon);
     std::set<int> vertexRows;
@@ -534,7 +518,7 @@ TEST(Exercise, RowPickWithFewRowsOrNoVertexRow) {
   EXPECT_EQ(exercise.Current(), nullptr);
   // No vertex on a scanned row: every scanned row is asked about its crossings only, and the
   // vertices on the top and bottom rows about their cases.
-  const TracePolygon flat = TraceOf(kFlatBottom);
+  const TracePolygon flat = TraceOf(kFlatBottomedTriangle);
   exercise.Start(flat);
   for (std::size_t i = 0; i < 2 * EveryQuestion(flat).size(); ++i) {
     ASSERT_TRUE(exercise.Next());
@@ -636,9 +620,9 @@ TEST(Exercise, ScoreCountsCheckedQuestionsAndResultsListEveryAnswer) {
   Exercise exercise(9);
   exercise.Start(TraceOf(kQuadrilateral));
   EXPECT_EQ(exercise.ScoreText(), "Crossings: 0 of 0 rows right; rule: 0 of 0");
-  const auto choice = [&exercise](EdgeRule rule) {
-    const std::vector<EdgeRule> c = exercise.RuleChoices();
-    return static_cast<std::size_t>(std::find(c.begin(), c.end(), rule) - c.begin());
+  const auto choice = [&exercise](EdgeCase edgeCase) {
+    const std::vector<EdgeCase> c = exercise.RuleChoices();
+    return static_cast<std::size_t>(std::find(c.begin(), c.end(), edgeCase) - c.begin());
   };
 
   exercise.AskRow(120);
@@ -656,7 +640,7 @@ TEST(Exercise, ScoreCountsCheckedQuestionsAndResultsListEveryAnswer) {
   EXPECT_FALSE(exercise.Check()) << "no case chosen";
   EXPECT_FALSE(exercise.Choose(exercise.RuleChoices().size()));
   EXPECT_FALSE(exercise.ToggleMark(30)) << "a rule question has no marks";
-  EXPECT_TRUE(exercise.Choose(choice(EdgeRule::GoesUp)));
+  EXPECT_TRUE(exercise.Choose(choice(EdgeCase::GoesUp)));
   EXPECT_TRUE(exercise.Check());
   EXPECT_FALSE(exercise.HidesRuleCases());
   EXPECT_EQ(exercise.VerdictText(), "Right: that is the case.");
@@ -669,17 +653,17 @@ TEST(Exercise, ScoreCountsCheckedQuestionsAndResultsListEveryAnswer) {
   exercise.AskVertex(3);
   EXPECT_EQ(exercise.QuestionText(),
             "Which case does the vertex rule give the closing edge, leaving V3 (150, 60)?");
-  exercise.Choose(choice(EdgeRule::Lowest));
+  exercise.Choose(choice(EdgeCase::Lowest));
   exercise.AskVertex(2);
-  EXPECT_TRUE(exercise.Choose(choice(EdgeRule::Highest)));
+  EXPECT_TRUE(exercise.Choose(choice(EdgeCase::Highest)));
   EXPECT_TRUE(exercise.Check());
   exercise.AskRow(100); // open: not yet an answer
 
   EXPECT_EQ(exercise.ScoreText(), "Crossings: 1 of 2 rows right; rule: 1 of 2");
-  const std::string up = EdgeRuleText(EdgeRule::GoesUp);
-  const std::string lowest = EdgeRuleText(EdgeRule::Lowest);
-  const std::string highest = EdgeRuleText(EdgeRule::Highest);
-  const std::string highestTop = EdgeRuleText(EdgeRule::HighestTop);
+  const std::string up = EdgeCaseText(EdgeCase::GoesUp);
+  const std::string lowest = EdgeCaseText(EdgeCase::Lowest);
+  const std::string highest = EdgeCaseText(EdgeCase::Highest);
+  const std::string highestTop = EdgeCaseText(EdgeCase::HighestTop);
   EXPECT_EQ(exercise.ResultsText(),
             "question\tpolygon\tkind\trow\tvertex\tanswer\tright_answer\tresult\n"
             "1\t1\tcrossings\t120\t\t30 135\t30 135\tright\n"
@@ -699,8 +683,8 @@ TEST(Exercise, ScoreCountsCheckedQuestionsAndResultsListEveryAnswer) {
 // explanation does not tell their cases, nor does the edge table until the last is checked.
 TEST(Exercise, AFollowUpCaseIsNotToldBeforeItIsAsked) {
   const TracePolygon polygon = TraceOf(kQuadrilateral);
-  const std::string up = EdgeRuleText(EdgeRule::GoesUp);
-  const std::string down = EdgeRuleText(EdgeRule::GoesDown);
+  const std::string up = EdgeCaseText(EdgeCase::GoesUp);
+  const std::string down = EdgeCaseText(EdgeCase::GoesDown);
   // As a lesson asks it, and as a row picked at random is followed.
   Exercise lesson(3);
   lesson.Start(polygon, {LessonQuestion::Row(120), LessonQuestion::Vertex(30, 120)});

@@ -1451,7 +1451,7 @@ private slots:
     ScanView *scan = Form1->ScanWindow();
     QVERIFY(Form1->OpenLesson(lesson));
     if (chosen) {
-      scan->SetChoice({FillRule::NoShortening, CrossingRounding::TowardFirstPoint});
+      scan->SetChoice({Rule::NoShortening, CrossingRounding::TowardFirstPoint});
     }
     if (next == 0) {
       Press(Form1->Button5);

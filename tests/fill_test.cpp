@@ -16,18 +16,11 @@
 
 #include "GeneratedPolygons.h"
 #include "PixelRuns.h"
+#include "TestPolygons.h"
 #include "fill/FillTrace.h"
 #include "store/Fillora.h"
 
-// Failures name the rule's case in words; the tests compare the values.
-void PrintTo(EdgeRule rule, std::ostream *out) { *out << EdgeRuleText(rule); }
-
 namespace {
-
-using Point = std::pair<int, int>;
-using Points = std::vector<Point>;
-
-constexpr TColor kFill = 0x00C000;
 
 using generated::GeneratePolygon;
 using generated::PolygonKindNames;
@@ -35,58 +28,39 @@ using generated::PolygonKinds;
 using generated::PropertySeed;
 using generated::PropertyTrials;
 
-struct Drawing {
-  TCanvas canvas{610, 500};
-  Fillora store{&canvas};
+// The store's edge list, point by point.
+Points EdgeList(const Fillora &store) {
+  Points points;
+  for (int k = 0; k <= store.EdgeLast; ++k) {
+    points.push_back({store.Edges[k].x, store.Edges[k].y});
+  }
+  return points;
+}
 
-  explicit Drawing(const std::vector<Points> &polygons) {
-    for (const Points &polygon : polygons) {
-      store.AppendSeparator();
-      for (const auto &[x, y] : polygon) {
-        store.AppendVertex(x, y);
-      }
+// The pairs of the edge list marked shortened, numbered from 0.
+std::vector<int> ShortenedPairs(const Fillora &store) {
+  std::vector<int> pairs;
+  for (int k = 0; k <= store.EdgeLast; k += 2) {
+    if (store.Edges[k].tag == Fillora::ShortenedPair) {
+      pairs.push_back(k / 2);
     }
-    store.IndexPolygons();
   }
+  return pairs;
+}
 
-  void Fill(int index, TColor color = kFill) {
-    store.ComputeBounds(index);
-    store.FillPolygon(index, color);
+Points PolygonPoints(const Fillora &store, int index) {
+  Points points;
+  const PolygonEntry &e = store.PolygonTable[index];
+  for (int i = e.start; i < e.start + e.count; ++i) {
+    points.push_back({store.Vertices[i].x, store.Vertices[i].y});
   }
+  return points;
+}
 
-  Points EdgeList() const {
-    Points points;
-    for (int k = 0; k <= store.EdgeLast; ++k) {
-      points.push_back({store.Edges[k].x, store.Edges[k].y});
-    }
-    return points;
-  }
-
-  // The pairs of the edge list marked shortened, numbered from 0.
-  std::vector<int> ShortenedPairs() const {
-    std::vector<int> pairs;
-    for (int k = 0; k <= store.EdgeLast; k += 2) {
-      if (store.Edges[k].tag == Fillora::ShortenedPair) {
-        pairs.push_back(k / 2);
-      }
-    }
-    return pairs;
-  }
-
-  Points PolygonPoints(int index) const {
-    Points points;
-    const PolygonEntry &e = store.PolygonTable[index];
-    for (int i = e.start; i < e.start + e.count; ++i) {
-      points.push_back({store.Vertices[i].x, store.Vertices[i].y});
-    }
-    return points;
-  }
-
-  // The painted columns of row y as runs [first, last].
-  std::vector<Point> Runs(int y) {
-    return RunsOf([this](int x, int row) { return canvas.Pixel(x, row); }, y, kFill);
-  }
-};
+// The painted columns of row y as runs [first, last].
+std::vector<Point> Runs(TCanvas &canvas, int y) {
+  return RunsOf([&canvas](int x, int row) { return canvas.Pixel(x, row); }, y, kFill);
+}
 
 std::string Text(const Points &points) {
   std::ostringstream out;
@@ -105,40 +79,35 @@ TEST(Fill, CrossingXTruncatesTowardZero) {
   EXPECT_EQ(Fillora::CrossingX({0, 25, 40}, {0, 80, 40}, 40), 25) << "a level pair: its first x";
 }
 
-struct EdgeCase {
+struct EdgeListCase {
   const char *name;
   Points entered;
   Points rotated;
   Points edges;               // each pair its edge's own vertices
   std::vector<int> shortened; // the pairs that leave their first vertex's row out, from 0
-  // The rule's case for each edge of the rotated outline, from its first vertex; closing edge last.
-  std::vector<EdgeRule> rules;
   std::vector<std::pair<int, std::vector<int>>> rowsFound; // row, crossings in the order found
 };
 
-void PrintTo(const EdgeCase &c, std::ostream *out) { *out << c.name; }
+void PrintTo(const EdgeListCase &c, std::ostream *out) { *out << c.name; }
 
-class EdgeListTest : public testing::TestWithParam<EdgeCase> {};
+class EdgeListTest : public testing::TestWithParam<EdgeListCase> {};
 
-// Filled with a trace attached: the rotation and the edge list stay in the store, the rule's
-// cases and the crossings of each row are in the trace.
+// Filled with a trace attached: the rotation and the edge list stay in the store, the crossings of
+// each row are in the trace. (The vertex rule's case of every edge: vertex_rule_test.)
 TEST_P(EdgeListTest, RotatesBuildsAndCrosses) {
-  const EdgeCase &c = GetParam();
-  Drawing d({c.entered});
+  const EdgeListCase &c = GetParam();
+  TestStore d(c.entered);
   FillTrace trace;
-  d.store.Trace = &trace;
-  d.Fill(0);
-  EXPECT_EQ(Text(d.PolygonPoints(0)), Text(c.rotated));
-  EXPECT_EQ(Text(d.EdgeList()), Text(c.edges));
-  EXPECT_EQ(d.ShortenedPairs(), c.shortened);
+  d.Fill(0, kFill, &trace);
+  EXPECT_EQ(Text(PolygonPoints(d.store, 0)), Text(c.rotated));
+  EXPECT_EQ(Text(EdgeList(d.store)), Text(c.edges));
+  EXPECT_EQ(ShortenedPairs(d.store), c.shortened);
   ASSERT_EQ(trace.polygons.size(), 1u);
   const TracePolygon &p = trace.polygons[0];
 
-  std::vector<EdgeRule> rules;
   Points entered;
   std::vector<int> shortened;
   for (const TraceEdge &edge : p.edges) {
-    rules.push_back(edge.rule);
     if (edge.entered) {
       if (edge.shortened) {
         shortened.push_back(static_cast<int>(entered.size() / 2));
@@ -147,7 +116,6 @@ TEST_P(EdgeListTest, RotatesBuildsAndCrosses) {
       entered.push_back({edge.to.x, edge.to.y});
     }
   }
-  EXPECT_EQ(rules, c.rules);
   EXPECT_EQ(Text(entered), Text(c.edges)) << "the trace's entered edges are the edge list";
   EXPECT_EQ(shortened, c.shortened) << "the trace's shortened edges are the list's";
   ASSERT_FALSE(p.edges.empty());
@@ -160,64 +128,57 @@ TEST_P(EdgeListTest, RotatesBuildsAndCrosses) {
   }
 }
 
-using R = EdgeRule;
-
 INSTANTIATE_TEST_SUITE_P(
     Fill, EdgeListTest,
     testing::Values(
         // Row 40 meets the edge from (30, 120) to (50, 20) at 30 + (-80)(20) / (-100) = 46 and
         // row 100 the closing edge from (150, 60) at 150 + (40)(-30) / 120 = 140.
-        EdgeCase{"quadrilateral",
-                 {{50, 20}, {150, 60}, {120, 180}, {30, 120}},
-                 {{120, 180}, {30, 120}, {50, 20}, {150, 60}},
-                 {{120, 180},
-                  {30, 120},
-                  {30, 120},
-                  {50, 20},
-                  {50, 20},
-                  {150, 60},
-                  {150, 60},
-                  {120, 180}},
-                 {1, 3},
-                 {R::First, R::GoesUp, R::HighestTop, R::GoesDown},
-                 {{40, {46, 100}}, {100, {34, 140}}, {120, {30, 135}}, {150, {75, 128}}}},
+        EdgeListCase{"quadrilateral",
+                     kQuadrilateral,
+                     {{120, 180}, {30, 120}, {50, 20}, {150, 60}},
+                     {{120, 180},
+                      {30, 120},
+                      {30, 120},
+                      {50, 20},
+                      {50, 20},
+                      {150, 60},
+                      {150, 60},
+                      {120, 180}},
+                     {1, 3},
+                     {{40, {46, 100}}, {100, {34, 140}}, {120, {30, 135}}, {150, {75, 128}}}},
         // Row 43 meets the edge from (60, 40) to (40, 55) at 60 + (3)(-20) / 15 = 56.
-        EdgeCase{"pentagon_with_level_top",
-                 {{10, 60}, {10, 10}, {40, 10}, {60, 40}, {40, 55}},
-                 {{10, 60}, {10, 10}, {40, 10}, {60, 40}, {40, 55}},
-                 {{10, 60}, {10, 10}, {40, 10}, {60, 40}, {60, 40}, {40, 55}, {40, 55}, {10, 60}},
-                 {2, 3},
-                 {R::First, R::LevelTop, R::LevelTopEnd, R::GoesDown, R::GoesDown},
-                 {{11, {10, 40}}, {40, {10, 60}}, {41, {10, 59}}, {43, {10, 56}}}},
-        EdgeCase{"flat_bottomed_triangle",
-                 {{100, 50}, {40, 150}, {160, 150}},
-                 {{40, 150}, {160, 150}, {100, 50}},
-                 {{40, 150}, {160, 150}, {160, 150}, {100, 50}, {100, 50}, {40, 150}},
-                 {},
-                 {R::FirstLevel, R::LevelBefore, R::HighestTop},
-                 {{51, {101, 100}}, {100, {130, 70}}, {149, {160, 41}}}},
-        EdgeCase{"rectangle_clockwise",
-                 {{10, 10}, {100, 10}, {100, 80}, {10, 80}},
-                 {{10, 80}, {10, 10}, {100, 10}, {100, 80}},
-                 {{10, 80}, {10, 10}, {100, 10}, {100, 80}, {100, 80}, {10, 80}},
-                 {},
-                 {R::First, R::LevelTop, R::LevelTopEnd, R::ClosingLevel},
-                 {{11, {10, 100}}, {79, {10, 100}}}},
-        EdgeCase{"rectangle_anticlockwise",
-                 {{10, 10}, {10, 80}, {100, 80}, {100, 10}},
-                 {{10, 80}, {100, 80}, {100, 10}, {10, 10}},
-                 {{10, 80}, {100, 80}, {100, 80}, {100, 10}, {10, 10}, {10, 80}},
-                 {},
-                 {R::FirstLevel, R::LevelBefore, R::LevelTop, R::LevelTopEnd},
-                 {{11, {100, 10}}, {79, {100, 10}}}},
-        EdgeCase{"closed_by_clicking_the_first_point_again",
-                 {{100, 100}, {200, 100}, {150, 200}, {100, 100}},
-                 {{150, 200}, {100, 100}, {100, 100}, {200, 100}},
-                 {{150, 200}, {100, 100}, {200, 100}, {150, 200}},
-                 {},
-                 {R::First, R::Repeated, R::LevelTop, R::LevelTopEnd},
-                 {{101, {101, 200}}, {150, {125, 175}}}}),
-    [](const testing::TestParamInfo<EdgeCase> &row) { return std::string(row.param.name); });
+        EdgeListCase{
+            "pentagon_with_level_top",
+            kPentagon,
+            {{10, 60}, {10, 10}, {40, 10}, {60, 40}, {40, 55}},
+            {{10, 60}, {10, 10}, {40, 10}, {60, 40}, {60, 40}, {40, 55}, {40, 55}, {10, 60}},
+            {2, 3},
+            {{11, {10, 40}}, {40, {10, 60}}, {41, {10, 59}}, {43, {10, 56}}}},
+        EdgeListCase{"flat_bottomed_triangle",
+                     kFlatBottomedTriangle,
+                     {{40, 150}, {160, 150}, {100, 50}},
+                     {{40, 150}, {160, 150}, {160, 150}, {100, 50}, {100, 50}, {40, 150}},
+                     {},
+                     {{51, {101, 100}}, {100, {130, 70}}, {149, {160, 41}}}},
+        EdgeListCase{"rectangle_clockwise",
+                     kRectangleClockwise,
+                     {{10, 80}, {10, 10}, {100, 10}, {100, 80}},
+                     {{10, 80}, {10, 10}, {100, 10}, {100, 80}, {100, 80}, {10, 80}},
+                     {},
+                     {{11, {10, 100}}, {79, {10, 100}}}},
+        EdgeListCase{"rectangle_anticlockwise",
+                     kRectangleAnticlockwise,
+                     {{10, 80}, {100, 80}, {100, 10}, {10, 10}},
+                     {{10, 80}, {100, 80}, {100, 80}, {100, 10}, {10, 10}, {10, 80}},
+                     {},
+                     {{11, {100, 10}}, {79, {100, 10}}}},
+        EdgeListCase{"closed_by_clicking_the_first_point_again",
+                     kClosedTriangle,
+                     {{150, 200}, {100, 100}, {100, 100}, {200, 100}},
+                     {{150, 200}, {100, 100}, {200, 100}, {150, 200}},
+                     {},
+                     {{101, {101, 200}}, {150, {125, 175}}}}),
+    [](const testing::TestParamInfo<EdgeListCase> &row) { return std::string(row.param.name); });
 
 // The painted runs of chosen rows, [first, last] inclusive.
 struct RowCase {
@@ -233,15 +194,15 @@ class RowScanTest : public testing::TestWithParam<RowCase> {};
 
 TEST_P(RowScanTest, PaintsTheRuns) {
   const RowCase &c = GetParam();
-  Drawing d({c.polygon});
+  TestStore d(c.polygon);
   d.Fill(0);
-  EXPECT_TRUE(d.Runs(c.firstRow - 1).empty()) << "row " << c.firstRow - 1;
-  EXPECT_TRUE(d.Runs(c.lastRow + 1).empty()) << "row " << c.lastRow + 1;
+  EXPECT_TRUE(Runs(d.canvas, c.firstRow - 1).empty()) << "row " << c.firstRow - 1;
+  EXPECT_TRUE(Runs(d.canvas, c.lastRow + 1).empty()) << "row " << c.lastRow + 1;
   for (int y = c.firstRow; y <= c.lastRow; ++y) {
-    EXPECT_FALSE(d.Runs(y).empty()) << "row " << y << " left unpainted";
+    EXPECT_FALSE(Runs(d.canvas, y).empty()) << "row " << y << " left unpainted";
   }
   for (const auto &[row, runs] : c.runs) {
-    EXPECT_EQ(d.Runs(row), runs) << "row " << row;
+    EXPECT_EQ(Runs(d.canvas, row), runs) << "row " << row;
   }
 }
 
@@ -251,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Row 30 from 48, where the edge from (30, 120) to (50, 20) passes exactly, to 74; row
         // 139 up to the closing edge's 150 + (79)(-30) / 120 = 150 - 19 = 131.
         RowCase{"quadrilateral",
-                {{50, 20}, {150, 60}, {120, 180}, {30, 120}},
+                kQuadrilateral,
                 21,
                 179,
                 {{30, {{48, 74}}},
@@ -260,51 +221,30 @@ INSTANTIATE_TEST_SUITE_P(
                  {120, {{30, 134}}},
                  {139, {{59, 130}}},
                  {150, {{75, 127}}}}},
-        RowCase{"pentagon",
-                {{10, 60}, {10, 10}, {40, 10}, {60, 40}, {40, 55}},
-                11,
-                59,
-                {{11, {{10, 39}}}, {40, {{10, 59}}}}},
+        RowCase{"pentagon", kPentagon, 11, 59, {{11, {{10, 39}}}, {40, {{10, 59}}}}},
         // Two crossings are used in the order found: 130 then 70 paints 71 to 130.
-        RowCase{"flat_bottomed_triangle",
-                {{100, 50}, {40, 150}, {160, 150}},
-                51,
-                149,
-                {{100, {{71, 130}}}}},
+        RowCase{"flat_bottomed_triangle", kFlatBottomedTriangle, 51, 149, {{100, {{71, 130}}}}},
         RowCase{"rectangle_clockwise",
-                {{10, 10}, {100, 10}, {100, 80}, {10, 80}},
+                kRectangleClockwise,
                 11,
                 79,
                 {{11, {{10, 99}}}, {50, {{10, 99}}}, {79, {{10, 99}}}}},
         RowCase{"rectangle_anticlockwise",
-                {{10, 10}, {10, 80}, {100, 80}, {100, 10}},
+                kRectangleAnticlockwise,
                 11,
                 79,
                 {{11, {{11, 100}}}, {50, {{11, 100}}}, {79, {{11, 100}}}}},
-        RowCase{"l_shape",
-                {{10, 10}, {40, 10}, {40, 60}, {90, 60}, {90, 90}, {10, 90}},
-                11,
-                89,
-                {{30, {{10, 39}}}, {75, {{10, 89}}}}},
-        RowCase{"mirrored_l_shape",
-                {{60, 10}, {90, 10}, {90, 90}, {10, 90}, {10, 60}, {60, 60}},
-                11,
-                89,
-                {{30, {{60, 89}}}, {75, {{10, 89}}}}},
+        RowCase{"l_shape", kLShape, 11, 89, {{30, {{10, 39}}}, {75, {{10, 89}}}}},
+        RowCase{"mirrored_l_shape", kMirroredLShape, 11, 89, {{30, {{60, 89}}}, {75, {{10, 89}}}}},
         // Four crossings, sorted: the notch between the second and third stays unpainted.
-        RowCase{"concave_notch",
-                {{10, 10}, {50, 60}, {90, 10}, {90, 100}, {10, 100}},
-                11,
-                99,
-                {{30, {{10, 25}, {74, 89}}}}}),
+        RowCase{"concave_notch", kNotch, 11, 99, {{30, {{10, 25}, {74, 89}}}}}),
     [](const testing::TestParamInfo<RowCase> &row) { return std::string(row.param.name); });
 
 TEST(Fill, ExtremeVertexGivesTwoEqualCrossings) {
   // (50, 60) is lower than both its neighbours, (50, 70) higher than both.
-  Drawing d({{{10, 10}, {50, 60}, {90, 10}, {90, 100}, {50, 70}, {10, 100}}});
+  TestStore d(kNotchAndPeak);
   FillTrace trace;
-  d.store.Trace = &trace;
-  d.Fill(0);
+  d.Fill(0, kFill, &trace);
   for (int row : {60, 70}) {
     EXPECT_EQ(std::vector<int>(trace.polygons.at(0).rows.at(row - 11).sorted),
               (std::vector<int>{10, 50, 50, 90}))
@@ -325,12 +265,12 @@ TEST(Fill, SortCrossingsOrdersAscendingWithTies) {
 }
 
 TEST(Fill, SecondFillKeepsTheRotatedOrder) {
-  Drawing d({{{50, 20}, {150, 60}, {120, 180}, {30, 120}}});
+  TestStore d(kQuadrilateral);
   d.Fill(0);
-  const Points once = d.PolygonPoints(0);
+  const Points once = PolygonPoints(d.store, 0);
   const std::vector<int> tags = {d.store.Vertices[1].tag, d.store.Vertices[2].tag};
   d.Fill(0);
-  EXPECT_EQ(d.PolygonPoints(0), once);
+  EXPECT_EQ(PolygonPoints(d.store, 0), once);
   EXPECT_EQ(once.front(), Point(120, 180));
   EXPECT_EQ(d.store.Vertices[1].tag, tags[0]) << "whole records move, tags included";
   EXPECT_EQ(d.store.Vertices[1].tag, 3);
@@ -345,15 +285,15 @@ TEST(Fill, TooFewOrTooManyVerticesAreNotFilled) {
     big.push_back(
         {300 + static_cast<int>(200 * std::cos(a)), 250 + static_cast<int>(200 * std::sin(a))});
   }
-  Drawing d({line, big, {{5, 5}}});
+  TestStore d({line, big, {{5, 5}}});
   d.store.Edges[0] = {0, -77, -77};
   for (int i = 0; i < 3; ++i) {
     d.Fill(i);
     EXPECT_EQ(d.store.Edges[0].x, -77) << "polygon " << i << " got an edge list";
   }
-  EXPECT_EQ(d.PolygonPoints(1).front(), big.front()) << "not rotated";
+  EXPECT_EQ(PolygonPoints(d.store, 1).front(), big.front()) << "not rotated";
   for (int y = 0; y < 500; ++y) {
-    ASSERT_TRUE(d.Runs(y).empty()) << "row " << y;
+    ASSERT_TRUE(Runs(d.canvas, y).empty()) << "row " << y;
   }
 }
 
@@ -365,7 +305,7 @@ TEST(Fill, FiftyVerticesAreFilled) {
     star.push_back(
         {305 + static_cast<int>(r * std::cos(a)), 250 + static_cast<int>(r * std::sin(a))});
   }
-  Drawing d({star});
+  TestStore d(star);
   d.Fill(0);
   EXPECT_EQ(d.canvas.Pixel(305, 250), kFill);
   EXPECT_EQ(d.store.EdgeLast, 99) << "every edge entered";
@@ -389,13 +329,11 @@ void PrintTo(const BrokenList &c, std::ostream *out) { *out << c.name; }
 
 class EdgeListCheckDeathTest : public testing::TestWithParam<BrokenList> {};
 
-const Points kQuadrilateral = {{50, 20}, {150, 60}, {120, 180}, {30, 120}};
-
 TEST_P(EdgeListCheckDeathTest, RefusesTheBrokenList) {
   const BrokenList &c = GetParam();
   EXPECT_DEATH(
       {
-        Drawing d({c.polygon});
+        TestStore d(c.polygon);
         d.Fill(0);
         if (c.change) {
           c.change(d.store);
@@ -430,14 +368,12 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Fillora &f) { f.Edges[3].x = 51; }, "ends at its edge's end vertex"},
         BrokenList{"mark_on_the_end_vertex", kQuadrilateral,
                    [](Fillora &f) { f.Edges[3].tag = kShortened; }, "marked on its first point"},
-        BrokenList{"level_closing_edge_shortened",
-                   {{10, 10}, {100, 10}, {100, 80}, {10, 80}},
+        BrokenList{"level_closing_edge_shortened", kRectangleClockwise,
                    [](Fillora &f) { f.Edges[f.EdgeLast - 1].tag = kShortened; },
                    "goes down from the last vertex"},
         BrokenList{"closing_edge_ending_elsewhere", kQuadrilateral,
                    [](Fillora &f) { f.Edges[7].x = 121; }, "ends at the first vertex"},
-        BrokenList{"a_level_edge_entered",
-                   {{10, 60}, {10, 10}, {40, 10}, {60, 40}, {40, 55}},
+        BrokenList{"a_level_edge_entered", kPentagon,
                    [](Fillora &f) {
                      for (int k = 7; k >= 2; --k) {
                        f.Edges[k + 2] = f.Edges[k];
@@ -588,11 +524,10 @@ TEST(FillProperty, RowsMatchTheModelAndTheExactInterior) {
   for (int trial = 0; trial < PropertyTrials; ++trial) {
     const int kind = trial % PolygonKinds;
     const Points polygon = GeneratePolygon(random, kind);
-    Drawing d({polygon});
+    TestStore d(polygon);
     FillTrace trace;
-    d.store.Trace = &trace;
-    d.Fill(0);
-    Drawing plain({polygon});
+    d.Fill(0, kFill, &trace);
+    TestStore plain(polygon);
     plain.Fill(0);
     const std::vector<Pair> model = ModelEdgeList(polygon);
     const std::string shape = std::string(PolygonKindNames[kind]) + " " + Text(polygon);

@@ -148,7 +148,7 @@ TEST_P(Lessons, NoteSaysWhatTheFillDoes) {
   // The rule named differs from Fillora's on the rows asked about, where the note's point lies.
   std::vector<std::string> compared;
   if (!reading.drawing.compare.rule.empty()) {
-    const std::optional<FillRule> rule = RuleNamed(reading.drawing.compare.rule);
+    const std::optional<Rule> rule = RuleNamed(reading.drawing.compare.rule);
     ASSERT_TRUE(rule);
     const FillChoice choice{*rule, RoundingNamed(reading.drawing.compare.rounding)
                                        .value_or(CrossingRounding::TowardFirstPoint)};
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                      const TracePolygon &p = o.trace.polygons.at(0);
                      const TraceEdge *up = EdgeFrom(p, 30, 120, 50, 20);
                      ASSERT_TRUE(up);
-                     EXPECT_EQ(up->rule, EdgeRule::GoesUp);
+                     EXPECT_EQ(up->edgeCase, EdgeCase::GoesUp);
                      EXPECT_TRUE(up->shortened);
                      EXPECT_FALSE(up->Meets(120));
                      EXPECT_EQ(up->Start().x, 30);
@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
                      const TraceEdge *none = EdgeFrom(p, 100, 100, 100, 100);
                      ASSERT_TRUE(none);
                      EXPECT_FALSE(none->entered);
-                     EXPECT_EQ(none->rule, EdgeRule::Repeated);
+                     EXPECT_EQ(none->edgeCase, EdgeCase::Repeated);
                      // The first and the last click are that point.
                      const PolygonRecord &polygon = o.drawing.polygons.at(0);
                      const std::size_t n = polygon.points.size();

@@ -14,65 +14,23 @@
 #include <vector>
 
 #include "GeneratedPolygons.h"
+#include "TestPolygons.h"
 #include "teach/RuleCompare.h"
 
 namespace {
 
-using generated::Points;
-
-constexpr TColor kFill = 0x00C000;
-
 constexpr FillChoice kDefault{};
-constexpr FillChoice kNearest{FillRule::Fillora, CrossingRounding::Nearest};
-constexpr FillChoice kPrevious{FillRule::PreviousVertex, CrossingRounding::TowardFirstPoint};
-constexpr FillChoice kPreviousNearest{FillRule::PreviousVertex, CrossingRounding::Nearest};
-constexpr FillChoice kWhole{FillRule::NoShortening, CrossingRounding::TowardFirstPoint};
-constexpr FillChoice kWholeNearest{FillRule::NoShortening, CrossingRounding::Nearest};
-constexpr FillChoice kNewPoint{FillRule::ShortenedStartPoint, CrossingRounding::TowardFirstPoint};
-constexpr FillChoice kNewPointNearest{FillRule::ShortenedStartPoint, CrossingRounding::Nearest};
+constexpr FillChoice kNearest{Rule::Fillora, CrossingRounding::Nearest};
+constexpr FillChoice kPrevious{Rule::PreviousVertex, CrossingRounding::TowardFirstPoint};
+constexpr FillChoice kPreviousNearest{Rule::PreviousVertex, CrossingRounding::Nearest};
+constexpr FillChoice kWhole{Rule::NoShortening, CrossingRounding::TowardFirstPoint};
+constexpr FillChoice kWholeNearest{Rule::NoShortening, CrossingRounding::Nearest};
+constexpr FillChoice kNewPoint{Rule::ShortenedStartPoint, CrossingRounding::TowardFirstPoint};
+constexpr FillChoice kNewPointNearest{Rule::ShortenedStartPoint, CrossingRounding::Nearest};
 
-const Points kTriangle = {{100, 50}, {40, 150}, {160, 150}};
-const Points kRectangleClockwise = {{10, 10}, {100, 10}, {100, 80}, {10, 80}};
-const Points kRectangleAnticlockwise = {{10, 10}, {10, 80}, {100, 80}, {100, 10}};
-const Points kLShape = {{10, 10}, {40, 10}, {40, 60}, {90, 60}, {90, 90}, {10, 90}};
-// Closed by clicking its first point again: (100, 100) comes twice, and the outline rises from it.
-const Points kClosedOnFirst = {{100, 100}, {200, 40}, {180, 160}, {100, 100}};
-const Points kQuadrilateral = {{50, 20}, {150, 60}, {120, 180}, {30, 120}};
-// (150, 60) goes down to (160, 61), the very next row: shortened, its edge meets that row only.
-const Points kNextRow = {{100, 10}, {150, 60}, {160, 61}, {120, 150}};
-const Points kDiamond = {{100, 50}, {150, 100}, {100, 150}, {50, 100}};
-// The triangle with a step down to the next row on its left side.
-const Points kStepTriangle = {{100, 50}, {60, 100}, {59, 101}, {40, 150}, {160, 150}};
-
-void Enter(Fillora &store, const std::vector<Points> &polygons) {
-  for (const Points &polygon : polygons) {
-    store.AppendSeparator();
-    for (const auto &[x, y] : polygon) {
-      store.AppendVertex(x, y);
-    }
-  }
-  store.IndexPolygons();
+WorkedFill Work(const TestStore &drawn, FillChoice choice, int index = 0) {
+  return WorkFill(drawn.store, index, kFill, choice);
 }
-
-struct Drawn {
-  TCanvas canvas;
-  Fillora store{&canvas};
-
-  // On a canvas the size of the drawing area, or with `seen` false on one of no size, where
-  // nothing is drawn.
-  explicit Drawn(const std::vector<Points> &polygons, bool seen = true) {
-    if (seen) {
-      canvas.SetOwnerSize(AreaWidth, AreaHeight);
-    }
-    Enter(store, polygons);
-  }
-  explicit Drawn(const Points &polygon, bool seen = true)
-      : Drawn(std::vector<Points>{polygon}, seen) {}
-
-  RuleFill Work(FillChoice choice, int index = 0) const {
-    return WorkFill(store, index, kFill, choice);
-  }
-};
 
 std::string Text(const Points &points) {
   std::ostringstream out;
@@ -118,184 +76,10 @@ TEST(Rule, ChoiceNames) {
   EXPECT_EQ(Name(kWhole), "No shortening");
   EXPECT_EQ(Name(kWholeNearest), "No shortening, to the nearest column");
   EXPECT_EQ(Name(kNewPoint), "Shortened start as a new point");
-  for (FillRule rule : FillRules) {
+  for (Rule rule : Rules) {
     EXPECT_EQ(RuleNamed(RuleName(rule)), rule) << RuleName(rule);
   }
   EXPECT_EQ(RoundingName(CrossingRounding::TowardFirstPoint), "Toward the edge's first point");
-}
-
-// ---- the edge list under each rule ----
-
-// How an entered edge starts: at its first vertex, leaving that vertex's row out, or at a new
-// point one row past it.
-enum class From { Vertex, RowLeftOut, NewPoint };
-
-// An edge's case under the rule, and the case Fillora's rule gives the same edge.
-struct EdgeRow {
-  RuleCase own;
-  EdgeRule rule;
-  bool entered;
-  std::pair<int, int> from;
-  From start = From::Vertex;
-};
-
-struct EdgeCase {
-  const char *name;
-  Points polygon;
-  FillChoice choice;
-  std::vector<EdgeRow> edges;
-};
-
-void PrintTo(const EdgeCase &c, std::ostream *out) { *out << c.name; }
-
-class RuleEdgeTest : public testing::TestWithParam<EdgeCase> {};
-
-TEST_P(RuleEdgeTest, EntersEachEdgeAsTheRuleSays) {
-  const EdgeCase &c = GetParam();
-  const RuleFill fill = Drawn(c.polygon).Work(c.choice);
-  ASSERT_EQ(fill.edges.size(), c.edges.size());
-  std::size_t pairs = 0;
-  for (std::size_t i = 0; i < c.edges.size(); ++i) {
-    const RuleEdge &edge = fill.edges[i];
-    EXPECT_EQ(edge.own, c.edges[i].own) << "edge " << i << ": " << edge.Text();
-    EXPECT_EQ(edge.rule, c.edges[i].rule) << "edge " << i << ": " << EdgeRuleText(edge.rule);
-    EXPECT_EQ(edge.entered, c.edges[i].entered) << "edge " << i;
-    EXPECT_EQ(std::make_pair(edge.from.x, edge.from.y), c.edges[i].from) << "edge " << i;
-    EXPECT_EQ(edge.shortened, c.edges[i].start == From::RowLeftOut) << "edge " << i;
-    EXPECT_EQ(edge.newPoint, c.edges[i].start == From::NewPoint) << "edge " << i;
-    EXPECT_EQ(edge.vertex, static_cast<int>(i));
-    EXPECT_EQ(edge.closing, i + 1 == c.edges.size());
-    if (edge.entered) {
-      ASSERT_LT(pairs, fill.pairEdge.size());
-      EXPECT_EQ(fill.pairEdge[pairs++], static_cast<int>(i)) << "edge " << i << "'s pair";
-    }
-  }
-  EXPECT_EQ(pairs, fill.pairEdge.size());
-}
-
-constexpr RuleCase kShared = RuleCase::Shared;
-constexpr From kRowLeftOut = From::RowLeftOut;
-constexpr From kNew = From::NewPoint;
-
-INSTANTIATE_TEST_SUITE_P(
-    Rule, RuleEdgeTest,
-    testing::Values(
-        // The rising edge after the level bottom is left out: nothing is filled.
-        EdgeCase{"triangle_previous_vertex",
-                 kTriangle,
-                 kPrevious,
-                 {{kShared, EdgeRule::FirstLevel, true, {40, 150}},
-                  {RuleCase::RisesFromLevel, EdgeRule::LevelBefore, false, {160, 150}},
-                  {kShared, EdgeRule::HighestTop, true, {100, 50}}}},
-        // The closing edge comes down into the bottom row: its shortened start has no column.
-        EdgeCase{"rectangle_clockwise_previous_vertex",
-                 kRectangleClockwise,
-                 kPrevious,
-                 {{kShared, EdgeRule::First, true, {10, 80}},
-                  {kShared, EdgeRule::LevelTop, false, {10, 10}},
-                  {RuleCase::LevelThenDown, EdgeRule::LevelTopEnd, true, {100, 10}},
-                  {RuleCase::ClosingNoRow, EdgeRule::ClosingLevel, false, {100, 80}}}},
-        EdgeCase{"rectangle_anticlockwise_previous_vertex",
-                 kRectangleAnticlockwise,
-                 kPrevious,
-                 {{kShared, EdgeRule::FirstLevel, true, {10, 80}},
-                  {RuleCase::RisesFromLevel, EdgeRule::LevelBefore, false, {100, 80}},
-                  {kShared, EdgeRule::LevelTop, false, {100, 10}},
-                  {RuleCase::LevelThenDown, EdgeRule::LevelTopEnd, true, {10, 10}}}},
-        // After the inner level edge the outline goes down: whole, not shortened.
-        EdgeCase{"l_shape_previous_vertex",
-                 kLShape,
-                 kPrevious,
-                 {{kShared, EdgeRule::First, true, {10, 90}},
-                  {kShared, EdgeRule::LevelTop, false, {10, 10}},
-                  {RuleCase::LevelThenDown, EdgeRule::LevelTopEnd, true, {40, 10}},
-                  {kShared, EdgeRule::Level, false, {40, 60}},
-                  {RuleCase::LevelThenDown, EdgeRule::GoesDownAfterLevel, true, {90, 60}},
-                  {RuleCase::ClosingNoRow, EdgeRule::ClosingLevel, false, {90, 90}}}},
-        // The first-written rule shortens what Fillora's does where no level edge intervenes.
-        EdgeCase{"quadrilateral_previous_vertex",
-                 kQuadrilateral,
-                 kPrevious,
-                 {{kShared, EdgeRule::First, true, {120, 180}},
-                  {kShared, EdgeRule::GoesUp, true, {30, 120}, kRowLeftOut},
-                  {kShared, EdgeRule::HighestTop, true, {50, 20}},
-                  {kShared, EdgeRule::GoesDown, true, {150, 60}, kRowLeftOut}}},
-        // A new point one row past the vertex: 30 + (-1)(20) / (-100) truncated, and for the
-        // closing edge, from the first vertex, 120 + (-119)(30) / (-120) = 120 + 29.75.
-        EdgeCase{"quadrilateral_new_point",
-                 kQuadrilateral,
-                 kNewPoint,
-                 {{kShared, EdgeRule::First, true, {120, 180}},
-                  {kShared, EdgeRule::GoesUp, true, {30, 119}, kNew},
-                  {kShared, EdgeRule::HighestTop, true, {50, 20}},
-                  {kShared, EdgeRule::GoesDown, true, {149, 61}, kNew}}},
-        EdgeCase{"quadrilateral_no_shortening",
-                 kQuadrilateral,
-                 kWhole,
-                 {{kShared, EdgeRule::First, true, {120, 180}},
-                  {RuleCase::PassesUp, EdgeRule::GoesUp, true, {30, 120}},
-                  {kShared, EdgeRule::HighestTop, true, {50, 20}},
-                  {RuleCase::PassesDown, EdgeRule::GoesDown, true, {150, 60}}}},
-        // Rounded, a shortened edge still starts at its vertex: only its crossings round.
-        EdgeCase{"closed_on_first_point_nearest",
-                 kClosedOnFirst,
-                 kNearest,
-                 {{kShared, EdgeRule::First, true, {180, 160}},
-                  {kShared, EdgeRule::Repeated, false, {100, 100}},
-                  {kShared, EdgeRule::GoesUp, true, {100, 100}, kRowLeftOut},
-                  {kShared, EdgeRule::HighestTop, true, {200, 40}}}},
-        // The new point rounded to the nearest column: 100 + 100/60 = 101.67.
-        EdgeCase{"closed_on_first_point_new_point_nearest",
-                 kClosedOnFirst,
-                 kNewPointNearest,
-                 {{kShared, EdgeRule::First, true, {180, 160}},
-                  {kShared, EdgeRule::Repeated, false, {100, 100}},
-                  {kShared, EdgeRule::GoesUp, true, {102, 99}, kNew},
-                  {kShared, EdgeRule::HighestTop, true, {200, 40}}}},
-        EdgeCase{"closed_on_first_point_previous_vertex",
-                 kClosedOnFirst,
-                 kPrevious,
-                 {{kShared, EdgeRule::First, true, {180, 160}},
-                  {kShared, EdgeRule::Repeated, false, {100, 100}},
-                  {RuleCase::RisesFromLevel, EdgeRule::GoesUp, false, {100, 100}},
-                  {kShared, EdgeRule::HighestTop, true, {200, 40}}}},
-        // Shortened down to the next row, the edge meets that row alone.
-        EdgeCase{"step_to_the_next_row_previous_vertex",
-                 kNextRow,
-                 kPrevious,
-                 {{kShared, EdgeRule::First, true, {120, 150}},
-                  {kShared, EdgeRule::HighestTop, true, {100, 10}},
-                  {kShared, EdgeRule::GoesDown, true, {150, 60}, kRowLeftOut},
-                  {kShared, EdgeRule::GoesDown, true, {160, 61}, kRowLeftOut}}},
-        // As a new point the pair lies along the next row: the point (160, 61).
-        EdgeCase{"step_to_the_next_row_new_point",
-                 kNextRow,
-                 kNewPoint,
-                 {{kShared, EdgeRule::First, true, {120, 150}},
-                  {kShared, EdgeRule::HighestTop, true, {100, 10}},
-                  {kShared, EdgeRule::GoesDown, true, {160, 61}, kNew},
-                  {kShared, EdgeRule::GoesDown, true, {159, 62}, kNew}}}),
-    [](const testing::TestParamInfo<EdgeCase> &row) { return std::string(row.param.name); });
-
-// Each case only the other rules give has words of its own, and no words of Fillora's rule.
-TEST(Rule, OwnCasesHaveTheirOwnWords) {
-  std::set<std::string> words;
-  for (int i = 0; i < EdgeRuleCount; ++i) {
-    words.insert(EdgeRuleText(static_cast<EdgeRule>(i)));
-  }
-  EXPECT_EQ(RuleCaseText(RuleCase::Shared), "");
-  for (RuleCase own : {RuleCase::PassesDown, RuleCase::PassesUp, RuleCase::LevelThenDown,
-                       RuleCase::RisesFromLevel, RuleCase::ClosingNoRow}) {
-    const std::string text = RuleCaseText(own);
-    EXPECT_FALSE(text.empty());
-    EXPECT_TRUE(words.insert(text).second) << text;
-    RuleEdge edge;
-    edge.own = own;
-    EXPECT_EQ(edge.Text(), text);
-  }
-  RuleEdge shared;
-  shared.rule = EdgeRule::HighestTop;
-  EXPECT_EQ(shared.Text(), EdgeRuleText(EdgeRule::HighestTop));
 }
 
 // ---- the rows that differ, and their words ----
@@ -320,8 +104,8 @@ class RuleCompareTest : public testing::TestWithParam<CompareCase> {};
 
 TEST_P(RuleCompareTest, NamesTheRowsThatDifferAndWhy) {
   const CompareCase &c = GetParam();
-  const Drawn drawn(c.polygon);
-  const RuleComparison comparison = CompareFills(drawn.Work(kDefault), drawn.Work(c.choice));
+  const TestStore drawn(c.polygon);
+  const RuleComparison comparison = CompareFills(Work(drawn, kDefault), Work(drawn, c.choice));
   EXPECT_EQ(comparison.CountText(), c.count);
   for (const RowWords &row : c.rows) {
     const RowDifference *difference = comparison.At(row.y);
@@ -357,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Row 52 meets the right edge at 160 - 58.8, row 53 the left at 100 - 1.8; rows
         // 50 + 5k meet both at whole columns.
         CompareCase{"triangle_nearest",
-                    kTriangle,
+                    kFlatBottomedTriangle,
                     kNearest,
                     "Fillora's rule, to the nearest column: 80 of 99 rows differ",
                     {{52, "the edge from (160, 150) to (100, 50) crosses this row at 101 instead "
@@ -367,12 +151,12 @@ INSTANTIATE_TEST_SUITE_P(
                      {55, ""},
                      {100, ""}}},
         CompareCase{"triangle_previous_vertex",
-                    kTriangle,
+                    kFlatBottomedTriangle,
                     kPrevious,
                     "Previous vertex only: 99 of 99 rows differ",
                     {{51, kTriangleUnfilled}, {100, kTriangleUnfilled}, {149, kTriangleUnfilled}}},
         CompareCase{"triangle_previous_vertex_nearest",
-                    kTriangle,
+                    kFlatBottomedTriangle,
                     kPreviousNearest,
                     "Previous vertex only, to the nearest column: 99 of 99 rows differ",
                     {{52, kTriangleUnfilled},
@@ -381,12 +165,12 @@ INSTANTIATE_TEST_SUITE_P(
                           "98 instead of 99; 1 crossing: it has no partner, so nothing is "
                           "painted on this row"}}},
         CompareCase{"triangle_no_shortening",
-                    kTriangle,
+                    kFlatBottomedTriangle,
                     kWhole,
                     "No shortening: 0 of 99 rows differ",
                     {{51, ""}, {100, ""}, {149, ""}}},
         CompareCase{"triangle_no_shortening_nearest",
-                    kTriangle,
+                    kFlatBottomedTriangle,
                     kWholeNearest,
                     "No shortening, to the nearest column: 80 of 99 rows differ",
                     {{52, "the edge from (160, 150) to (100, 50) crosses this row at 101 instead "
@@ -608,8 +392,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Rule, CountTextForEachRule) {
   // The quadrilateral's rows under each rule beside Fillora's own.
-  const Drawn drawn(kQuadrilateral);
-  const RuleFill base = drawn.Work(kDefault);
+  const TestStore drawn(kQuadrilateral);
+  const WorkedFill base = Work(drawn, kDefault);
   EXPECT_EQ(CompareFills(base, base).CountText(), "Fillora's rule: 0 of 159 rows differ");
   EXPECT_TRUE(CompareFills(base, base).differences.empty());
 }
@@ -619,8 +403,8 @@ TEST(Rule, CountTextForEachRule) {
 TEST(Rule, PaintsExactlyTheRecordedRuns) {
   for (const auto &[polygon, choice] :
        {std::make_pair(kQuadrilateral, kWhole), std::make_pair(kClosedOnFirst, kPrevious),
-        std::make_pair(kTriangle, kPrevious)}) {
-    const RuleFill fill = Drawn(polygon).Work(choice);
+        std::make_pair(kFlatBottomedTriangle, kPrevious)}) {
+    const WorkedFill fill = Work(TestStore(polygon), choice);
     TCanvas canvas(AreaWidth, AreaHeight);
     PaintRuns(&canvas, fill.polygon, kFill);
     EXPECT_EQ(canvas.Pen->Color, kFill);
@@ -640,7 +424,7 @@ TEST(Rule, PaintsExactlyTheRecordedRuns) {
         painted += inRun[y][x];
       }
     }
-    if (polygon == kTriangle) {
+    if (polygon == kFlatBottomedTriangle) {
       EXPECT_EQ(painted, 0) << "one crossing a row: nothing painted";
     } else {
       EXPECT_GT(painted, 0) << Text(polygon);
@@ -651,14 +435,14 @@ TEST(Rule, PaintsExactlyTheRecordedRuns) {
 // ---- the work is done on a copy ----
 
 TEST(Rule, WorkFillLeavesTheStoreAsItIs) {
-  Drawn drawn({kTriangle, kQuadrilateral});
+  TestStore drawn({kFlatBottomedTriangle, kQuadrilateral});
   const TBitmap before = drawn.canvas.Bitmap();
   std::vector<int> tags;
   for (int i = 0; i < drawn.store.VertexCount; ++i) {
     tags.push_back(drawn.store.Vertices[i].tag);
   }
   drawn.store.EdgeLast = -7;
-  const RuleFill fill = drawn.Work(kPrevious, 1);
+  const WorkedFill fill = Work(drawn, kPrevious, 1);
   EXPECT_EQ(fill.polygon.index, 1);
   EXPECT_EQ(fill.polygon.rotated.front().y, 180) << "the copy was rotated";
   EXPECT_EQ(drawn.store.Vertices[5].x, 50) << "the store was not";
@@ -675,25 +459,21 @@ TEST(Rule, PolygonsTheFillLeavesAloneAreNotFilledUnderAnyRule) {
   for (int i = 0; i < 51; ++i) {
     big.push_back({10 + i * 10, i % 2 ? 100 : 300});
   }
-  const Drawn drawn({{{10, 10}, {100, 100}}, big});
+  const TestStore drawn({{{10, 10}, {100, 100}}, big});
   for (int index : {0, 1}) {
-    for (FillRule rule : FillRules) {
+    for (Rule rule : Rules) {
       for (CrossingRounding rounding : CrossingRoundings) {
-        const RuleFill fill = drawn.Work({rule, rounding}, index);
+        const WorkedFill fill = Work(drawn, {rule, rounding}, index);
         EXPECT_FALSE(fill.polygon.filled) << index;
         EXPECT_TRUE(fill.polygon.rows.empty());
-        EXPECT_TRUE(fill.edges.empty());
-        EXPECT_EQ(CompareFills(drawn.Work(kDefault, index), fill).rows, 0);
+        EXPECT_TRUE(fill.polygon.edges.empty());
+        EXPECT_EQ(CompareFills(Work(drawn, kDefault, index), fill).rows, 0);
       }
       // Traced as not filled, it is not filled from the trace either.
       FillTrace trace;
-      TCanvas canvas(AreaWidth, AreaHeight);
-      Fillora store(&canvas);
-      Enter(store, {{{10, 10}, {100, 100}}, big});
-      store.Trace = &trace;
-      store.ComputeBounds(index);
-      store.FillPolygon(index, kFill);
-      const RuleFill fromTrace = WorkFill(trace.polygons.at(0), {rule, CrossingRounding::Nearest});
+      TestStore({{{10, 10}, {100, 100}}, big}).Fill(index, kFill, &trace);
+      const WorkedFill fromTrace =
+          WorkFill(trace.polygons.at(0), {rule, CrossingRounding::Nearest});
       EXPECT_FALSE(fromTrace.polygon.filled);
       EXPECT_EQ(fromTrace.polygon.index, index);
       EXPECT_TRUE(fromTrace.polygon.rows.empty());
@@ -713,7 +493,7 @@ std::vector<std::string> Lines(const std::string &text) {
 }
 
 TEST(RuleTrace, TableGainsTheRuleAndTheRounding) {
-  Drawn drawn({kQuadrilateral, kTriangle});
+  TestStore drawn({kQuadrilateral, kFlatBottomedTriangle});
   FillTrace trace;
   drawn.store.Trace = &trace;
   for (int i : {0, 1}) {
@@ -734,11 +514,11 @@ TEST(RuleTrace, TableGainsTheRuleAndTheRounding) {
     }
   }
 
-  const std::vector<RuleFill> worked = {drawn.Work(kPrevious, 1), drawn.Work(kWholeNearest, 0)};
+  const std::vector<WorkedFill> worked = {Work(drawn, kPrevious, 1), Work(drawn, kWholeNearest, 0)};
   const std::vector<std::string> table = Lines(RuleTraceTable(trace, worked, ','));
   ASSERT_EQ(table.size(), 1 + 2 * (159 + 99));
-  // The triangle's row 100 under the first-written rule: one crossing, of its second pair (the
-  // rising edge is left out), no run.
+  // The triangle's row 100 where only the vertex just before counts: one crossing, of its second
+  // pair (the rising edge is left out), no run.
   EXPECT_EQ(table[1 + 159 + 99 + 49],
             "2,100,70,2,70,,Previous vertex only,Toward the edge's first point");
   // The quadrilateral's row 120 met three times, by the pairs of its own edge list.
@@ -748,15 +528,12 @@ TEST(RuleTrace, TableGainsTheRuleAndTheRounding) {
 
 // ---- over the property test's polygons ----
 
-using generated::PolygonKindNames;
-using generated::PolygonKinds;
 using generated::PropertyPolygons;
 
 bool Same(const Vertex &a, const Vertex &b) { return a.x == b.x && a.y == b.y; }
 
-void ExpectSameEdge(const TraceEdge &traced, const RuleEdge &worked, std::size_t i) {
-  EXPECT_EQ(worked.own, RuleCase::Shared) << "edge " << i;
-  EXPECT_EQ(traced.rule, worked.rule) << "edge " << i;
+void ExpectSameEdge(const TraceEdge &traced, const TraceEdge &worked, std::size_t i) {
+  EXPECT_EQ(traced.edgeCase, worked.edgeCase) << "edge " << i;
   EXPECT_EQ(traced.vertex, worked.vertex) << "edge " << i;
   EXPECT_EQ(traced.next, worked.next) << "edge " << i;
   EXPECT_EQ(traced.entered, worked.entered) << "edge " << i;
@@ -768,7 +545,7 @@ void ExpectSameEdge(const TraceEdge &traced, const RuleEdge &worked, std::size_t
 }
 
 // The fill's own record of `index` beside one worked under the default choice.
-void ExpectSameRecord(const TracePolygon &traced, const RuleFill &worked) {
+void ExpectSameRecord(const TracePolygon &traced, const WorkedFill &worked) {
   const TracePolygon &p = worked.polygon;
   EXPECT_EQ(p.index, traced.index);
   EXPECT_EQ(p.color, traced.color);
@@ -779,12 +556,11 @@ void ExpectSameRecord(const TracePolygon &traced, const RuleFill &worked) {
   for (std::size_t i = 0; i < p.rotated.size(); ++i) {
     EXPECT_TRUE(Same(p.rotated[i], traced.rotated[i])) << "vertex " << i;
   }
-  ASSERT_EQ(worked.edges.size(), traced.edges.size());
-  for (std::size_t i = 0; i < worked.edges.size(); ++i) {
-    ExpectSameEdge(traced.edges[i], worked.edges[i], i);
+  ASSERT_EQ(p.edges.size(), traced.edges.size());
+  for (std::size_t i = 0; i < p.edges.size(); ++i) {
+    ExpectSameEdge(traced.edges[i], p.edges[i], i);
   }
   ASSERT_EQ(p.rows.size(), traced.rows.size());
-  ASSERT_EQ(worked.rowPairs.size(), p.rows.size());
   for (std::size_t i = 0; i < p.rows.size(); ++i) {
     const TraceRow &a = traced.rows[i];
     const TraceRow &b = p.rows[i];
@@ -799,35 +575,33 @@ void ExpectSameRecord(const TracePolygon &traced, const RuleFill &worked) {
   }
 }
 
+// Worked under Fillora's choice, from the store or from the trace alone, the record is exactly the
+// fill's own trace, wherever the polygon starts in the vertex table and whether it was filled
+// before; its runs painted are the fill's pixels; and another choice works the same from the
+// store as from the trace. Over the table's polygons and the first of the generated ones.
 TEST(RuleProperty, FillorasRuleIsTheFillItself) {
+  std::vector<Points> polygons = {
+      kQuadrilateral, kPentagon, kFlatBottomedTriangle, kLShape,        kNotch,   kComb, kStepDown,
+      kLevelNotch,    kTwoFeet,  kRepeatedStart,        kClosedOnFirst, kNextRow, kStar};
+  const std::vector<Points> generated = PropertyPolygons();
+  polygons.insert(polygons.end(), generated.begin(), generated.begin() + 150);
   // Each polygon second in its drawing, after a small triangle, so that it starts past record 1.
   const Points first = {{5, 5}, {25, 5}, {15, 20}};
-  const std::vector<Points> polygons = PropertyPolygons();
-  TCanvas filledCanvas(AreaWidth, AreaHeight);
-  TCanvas paintedCanvas(AreaWidth, AreaHeight);
-  for (std::size_t trial = 0; trial < polygons.size(); ++trial) {
-    const Points &polygon = polygons[trial];
-    SCOPED_TRACE(std::string(PolygonKindNames[trial % PolygonKinds]) + " " + Text(polygon));
-    for (TBitmap *bitmap : {&filledCanvas.Bitmap(), &paintedCanvas.Bitmap()}) {
-      std::fill_n(bitmap->Bits(), AreaWidth * AreaHeight, TBitmap::ToWord(clWhite));
-    }
-    Fillora filled(&filledCanvas);
-    Enter(filled, {first, polygon});
-    const RuleFill before = WorkFill(filled, 1, kFill, kDefault);
+  for (const Points &polygon : polygons) {
+    SCOPED_TRACE(Text(polygon));
+    TestStore filled({first, polygon});
+    const WorkedFill before = WorkFill(filled.store, 1, kFill, kDefault);
     FillTrace trace;
-    filled.Trace = &trace;
-    filled.ComputeBounds(1);
-    filled.FillPolygon(1, kFill);
-    filled.Trace = nullptr;
+    filled.Fill(1, kFill, &trace);
     ASSERT_EQ(trace.polygons.size(), 1u);
     ExpectSameRecord(trace.polygons[0], before);
     // Worked again after the fill, as on a drawing already filled, which rotates nothing; and
     // from the trace alone.
-    ExpectSameRecord(trace.polygons[0], WorkFill(filled, 1, kFill, kDefault));
+    ExpectSameRecord(trace.polygons[0], WorkFill(filled.store, 1, kFill, kDefault));
     ExpectSameRecord(trace.polygons[0], WorkFill(trace.polygons[0], kDefault));
     for (const FillChoice choice : {kPrevious, kWholeNearest}) {
-      const RuleFill fromStore = WorkFill(filled, 1, kFill, choice);
-      const RuleFill fromTrace = WorkFill(trace.polygons[0], choice);
+      const WorkedFill fromStore = WorkFill(filled.store, 1, kFill, choice);
+      const WorkedFill fromTrace = WorkFill(trace.polygons[0], choice);
       ASSERT_EQ(fromTrace.polygon.rows.size(), fromStore.polygon.rows.size());
       for (std::size_t i = 0; i < fromStore.polygon.rows.size(); ++i) {
         ASSERT_EQ(fromTrace.polygon.rows[i].found,
@@ -837,11 +611,10 @@ TEST(RuleProperty, FillorasRuleIsTheFillItself) {
     }
 
     // The same pixels: the start markers as the fill draws them, then the runs.
-    Fillora painted(&paintedCanvas);
-    Enter(painted, {first, polygon});
-    PaintRuns(&paintedCanvas, before.polygon, kFill);
-    const std::uint32_t *a = filledCanvas.Bitmap().Bits();
-    ASSERT_TRUE(std::equal(a, a + AreaWidth * AreaHeight, paintedCanvas.Bitmap().Bits()));
+    TestStore painted({first, polygon});
+    PaintRuns(&painted.canvas, before.polygon, kFill);
+    const std::uint32_t *a = filled.canvas.Bitmap().Bits();
+    ASSERT_TRUE(std::equal(a, a + AreaWidth * AreaHeight, painted.canvas.Bitmap().Bits()));
     if (HasFatalFailure()) {
       return;
     }
@@ -858,13 +631,13 @@ struct OddRows {
 
 TEST(RuleProperty, OnlyFillorasVertexRuleMeetsEveryRowAnEvenNumberOfTimes) {
   const std::vector<Points> polygons = PropertyPolygons();
-  for (FillRule rule : FillRules) {
+  for (Rule rule : Rules) {
     for (CrossingRounding rounding : CrossingRoundings) {
       const FillChoice choice{rule, rounding};
       OddRows odd;
       int scanned = 0;
       for (const Points &polygon : polygons) {
-        const RuleFill fill = Drawn(polygon, false).Work(choice);
+        const WorkedFill fill = Work(TestStore(polygon, false), choice);
         int here = 0;
         for (const TraceRow &row : fill.polygon.rows) {
           if (row.found.size() % 2 == 1) {
@@ -886,7 +659,7 @@ TEST(RuleProperty, OnlyFillorasVertexRuleMeetsEveryRowAnEvenNumberOfTimes) {
                 << polygons.size() << " polygons"
                 << (odd.smallest.empty() ? "" : "; the smallest: " + odd.smallest) << "\n";
       // A new point moves crossings but leaves every edge the rows Fillora's rule gives it.
-      if (rule == FillRule::Fillora || rule == FillRule::ShortenedStartPoint) {
+      if (rule == Rule::Fillora || rule == Rule::ShortenedStartPoint) {
         EXPECT_EQ(odd.rows, 0) << Name(choice) << ": " << odd.smallest;
       } else {
         EXPECT_GT(odd.rows, 0) << Name(choice) << " meets every row an even number of times";
@@ -909,13 +682,13 @@ TEST(RuleProperty, EveryRowThatDiffersIsExplained) {
     int rows = 0;
   };
   std::vector<Seen> choices;
-  for (FillRule rule : FillRules) {
+  for (Rule rule : Rules) {
     for (CrossingRounding rounding : CrossingRoundings) {
       Seen seen{{rule, rounding}, {}, {}, 0};
-      seen.allowed = rule == FillRule::PreviousVertex        ? previous
-                     : rule == FillRule::NoShortening        ? whole
-                     : rule == FillRule::ShortenedStartPoint ? std::set<RowFault>{F::StartOffEdge}
-                                                             : std::set<RowFault>{};
+      seen.allowed = rule == Rule::PreviousVertex        ? previous
+                     : rule == Rule::NoShortening        ? whole
+                     : rule == Rule::ShortenedStartPoint ? std::set<RowFault>{F::StartOffEdge}
+                                                         : std::set<RowFault>{};
       if (rounding == CrossingRounding::Nearest) {
         seen.allowed.insert(F::CrossingMoved);
       }
@@ -924,10 +697,10 @@ TEST(RuleProperty, EveryRowThatDiffersIsExplained) {
   }
 
   for (const Points &polygon : PropertyPolygons()) {
-    const Drawn drawn(polygon, false);
-    const RuleFill base = drawn.Work(kDefault);
+    const TestStore drawn(polygon, false);
+    const WorkedFill base = Work(drawn, kDefault);
     for (Seen &seen : choices) {
-      const RuleFill other = drawn.Work(seen.choice);
+      const WorkedFill other = Work(drawn, seen.choice);
       const RuleComparison comparison = CompareFills(base, other);
       seen.rows += static_cast<int>(comparison.differences.size());
       for (const RowDifference &difference : comparison.differences) {

@@ -24,7 +24,7 @@ const Points kQuadrilateral = {{50, 20}, {150, 60}, {120, 180}, {30, 120}};
 const Points kTriangle = {{100, 50}, {40, 150}, {160, 150}};
 const Points kRectangle = {{10, 10}, {100, 10}, {100, 80}, {10, 80}};
 const Points kDiamond = {{100, 50}, {150, 100}, {100, 150}, {50, 100}};
-// Closed by clicking its first point again: under the first-written rule its upper part is lost.
+// Closed by clicking its first point again: under "Previous vertex only" its upper part is lost.
 const Points kClosedOnFirst = {{100, 100}, {200, 40}, {180, 160}, {100, 100}};
 
 // Opens the list and clicks the item `text`, as a user picks it.
@@ -181,8 +181,8 @@ private slots:
     QVERIFY(view->FoundLabel()->text().startsWith("Fillora's rule, crossings as found: "));
   }
 
-  // D and Shift+D step to the next and the previous row that differs: under the first-written
-  // rule the polygon closed on its first point loses rows 41 to 99, and row 100 differs too.
+  // D and Shift+D step to the next and the previous row that differs: under "Previous vertex only"
+  // the polygon closed on its first point loses rows 41 to 99, and row 100 differs too.
   void keysJumpToTheRowsThatDiffer() {
     ScanView *view = ViewOf(kClosedOnFirst);
     Pick(view->RuleBox(), "Previous vertex only");
@@ -208,7 +208,7 @@ private slots:
     Press(Form1->Button2);
     const auto before = Snapshot();
     Pick(view->RuleBox(), "Previous vertex only");
-    const RuleFill *worked = view->Worked();
+    const WorkedFill *worked = view->Worked();
     QVERIFY(worked);
     QTest::mouseClick(view->PaintButton(), Qt::LeftButton);
     const auto after = Snapshot();
@@ -235,7 +235,7 @@ private slots:
       unpaintedRows += !anyRun && y > 40 && y < 100;
     }
     QVERIFY(painted > 1000);
-    QCOMPARE(unpaintedRows, 59); // the upper part, lost under the first-written rule
+    QCOMPARE(unpaintedRows, 59); // the upper part, lost under "Previous vertex only" rule
     QCOMPARE(QString::fromStdString(Caption(Form1->Panel3)),
              QString("Painted with Previous vertex only, as an experiment; Erase takes it away."));
     // One step of the history: Undo takes the whole paint back, Redo paints it again.
@@ -288,7 +288,7 @@ private slots:
   // nor the trace exported; afterwards the comparison is back.
   void exercisesSetTheComparisonAside() {
     ScanView *view = ViewOf(kTriangle);
-    view->TakeLesson({}, FillChoice{FillRule::PreviousVertex, CrossingRounding::TowardFirstPoint});
+    view->TakeLesson({}, FillChoice{Rule::PreviousVertex, CrossingRounding::TowardFirstPoint});
     QCOMPARE(view->RuleBox()->currentText(), QString("Previous vertex only"));
     QVERIFY(view->Comparison());
     view->SetRow(100);

@@ -221,11 +221,11 @@ private slots:
     QCOMPARE(table->item(1, 1)->text(), QString("(30, 120)"));
     QCOMPARE(table->item(1, 3)->text(), QString("V1 (30, 120): shown after Check"));
     QVERIFY(!TableShows(table, "(30, 119)"));
-    QVERIFY(!TableShows(table, QString::fromStdString(EdgeRuleText(EdgeRule::GoesUp))));
+    QVERIFY(!TableShows(table, QString::fromStdString(EdgeCaseText(EdgeCase::GoesUp))));
 
-    const std::vector<EdgeRule> cases = view->Session().RuleChoices();
+    const std::vector<EdgeCase> cases = view->Session().RuleChoices();
     QCOMPARE(view->ChoiceButtons().size(), cases.size());
-    const auto right = std::find(cases.begin(), cases.end(), EdgeRule::GoesUp) - cases.begin();
+    const auto right = std::find(cases.begin(), cases.end(), EdgeCase::GoesUp) - cases.begin();
     QVERIFY(right < static_cast<long>(cases.size()));
     QTest::keyClick(view, Qt::Key_Return); // nothing chosen yet
     QVERIFY(!view->Session().Checked());
@@ -243,7 +243,7 @@ private slots:
     QVERIFY(verdict.contains("<br>Row 119: crossings 30 136, runs 30..135; the edges at V1 meet "
                              "it once, at 30."));
     QVERIFY(TableShows(table, "(30, 119)"));
-    QVERIFY(TableShows(table, QString::fromStdString(EdgeRuleText(EdgeRule::GoesUp))));
+    QVERIFY(TableShows(table, QString::fromStdString(EdgeCaseText(EdgeCase::GoesUp))));
     QCOMPARE(table->item(0, 0)->text(), QString("1"));
     // The picture shows the rows around the vertex, their crossings circled.
     QCOMPARE(view->Magnifier()->Shown().paintedThrough, 121);
@@ -271,9 +271,9 @@ private slots:
     QTest::mouseClick(view->NextQuestionButton(), Qt::LeftButton);
     QCOMPARE(view->Session().Current()->kind, QuestionKind::Rule);
     QCOMPARE(view->Row(), 20);
-    const std::vector<EdgeRule> cases = view->Session().RuleChoices();
+    const std::vector<EdgeCase> cases = view->Session().RuleChoices();
     const auto highestTop =
-        std::find(cases.begin(), cases.end(), EdgeRule::HighestTop) - cases.begin();
+        std::find(cases.begin(), cases.end(), EdgeCase::HighestTop) - cases.begin();
     view->ChoiceButtons()[static_cast<std::size_t>(highestTop)]->click();
     QTest::keyClick(view, Qt::Key_Return);
     QTest::keyClick(view, Qt::Key_N); // a question at random, skipped
@@ -287,7 +287,7 @@ private slots:
              QString("question\tpolygon\tkind\trow\tvertex\tanswer\tright_answer\tresult"));
     QCOMPARE(lines[1], QString("1\t1\tcrossings\t40\t\t46 100\t46 100\tright"));
     QCOMPARE(lines[2], QString("2\t1\tcrossings\t100\t\t\t34 140\twrong"));
-    const QString words = QString::fromStdString(EdgeRuleText(EdgeRule::HighestTop));
+    const QString words = QString::fromStdString(EdgeCaseText(EdgeCase::HighestTop));
     QCOMPARE(lines[3], "3\t1\trule\t20\tV2 (50, 20)\t" + words + "\t" + words + "\tright");
     // Skipped: nothing answered, and the right answer not told.
     const QStringList skipped = lines[4].split('\t');
@@ -341,7 +341,7 @@ private slots:
     ClickCell(view, 30, 120);
     ClickCell(view, 135, 120);
     QTest::keyClick(view, Qt::Key_Return);
-    const QString words = QString::fromStdString(EdgeRuleText(EdgeRule::GoesUp));
+    const QString words = QString::fromStdString(EdgeCaseText(EdgeCase::GoesUp));
     const QString verdict = view->VerdictLabel()->text();
     QVERIFY2(!verdict.contains(words), qPrintable(verdict));
     QVERIFY2(verdict.contains("The vertex rule's case at V1 (30, 120) is asked next."),
@@ -445,8 +445,8 @@ private slots:
     auto *texts = view->findChild<QScrollArea *>("texts");
     QVERIFY(texts);
     const QRect sight = texts->viewport()->rect();
-    const std::vector<EdgeRule> cases = view->Session().RuleChoices();
-    const EdgeRule right = view->Session().RuleResult()->rule;
+    const std::vector<EdgeCase> cases = view->Session().RuleChoices();
+    const EdgeCase right = view->Session().RuleResult()->edgeCase;
     int seen = 0;
     for (std::size_t i = 0; i < cases.size(); ++i) {
       if (i + 1 != static_cast<std::size_t>(digit) && cases[i] != right) {

@@ -166,13 +166,13 @@ private slots:
     const char *from[] = {"(120, 180)", "(30, 119)", "(50, 20)", "(150, 61)"};
     const char *vertex[] = {
         "V0 (120, 180): ", "V1 (30, 120): ", "V2 (50, 20): ", "V3 (150, 60), closing edge: "};
-    const EdgeRule rule[] = {EdgeRule::First, EdgeRule::GoesUp, EdgeRule::HighestTop,
-                             EdgeRule::GoesDown};
+    const EdgeCase rule[] = {EdgeCase::First, EdgeCase::GoesUp, EdgeCase::HighestTop,
+                             EdgeCase::GoesDown};
     for (int r = 0; r < 4; ++r) {
       QCOMPARE(table->item(r, 0)->text(), QString::number(r + 1));
       QCOMPARE(table->item(r, 1)->text(), QString(from[r]));
       QCOMPARE(table->item(r, 3)->text(),
-               vertex[r] + QString::fromStdString(EdgeRuleText(rule[r])));
+               vertex[r] + QString::fromStdString(EdgeCaseText(rule[r])));
     }
     QCOMPARE(view->RowSlider()->minimum(), 21);
     QCOMPARE(view->RowSlider()->maximum(), 179);

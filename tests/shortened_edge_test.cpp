@@ -13,16 +13,12 @@
 #include <vector>
 
 #include "GeneratedPolygons.h"
-#include "TracedPolygon.h"
-#include "fill/RuleFill.h"
+#include "TestPolygons.h"
+#include "fill/WorkedFill.h"
 
 namespace {
 
-using generated::Point;
-using generated::Points;
-
-constexpr TColor kFill = 0x00C000;
-constexpr FillChoice kNewPoint{FillRule::ShortenedStartPoint, CrossingRounding::TowardFirstPoint};
+constexpr FillChoice kNewPoint{Rule::ShortenedStartPoint, CrossingRounding::TowardFirstPoint};
 
 std::string Text(const Points &points) {
   std::ostringstream out;
@@ -92,7 +88,7 @@ class ShortenedEdgeTest : public testing::TestWithParam<ShortenedCase> {};
 TEST_P(ShortenedEdgeTest, CrossesOnTheEdgesOwnLine) {
   const ShortenedCase &c = GetParam();
   const TracePolygon fill = TraceOf(c.polygon, kFill);
-  const RuleFill old = WorkFill(fill, kNewPoint);
+  const WorkedFill old = WorkFill(fill, kNewPoint);
   ASSERT_EQ(old.polygon.rows.size(), fill.rows.size());
   EXPECT_EQ(RowsThatDiffer(fill, old.polygon), c.changed);
 
@@ -105,7 +101,7 @@ TEST_P(ShortenedEdgeTest, CrossesOnTheEdgesOwnLine) {
     ASSERT_NE(pair, 0);
     EXPECT_EQ(CrossingOf(fill.rows.at(static_cast<std::size_t>(e.row - fill.ymin - 1)), pair),
               e.own);
-    const int oldPair = PairOf(old.edges, old.polygon.rotated, e.a, e.b);
+    const int oldPair = PairOf(old.polygon.edges, old.polygon.rotated, e.a, e.b);
     ASSERT_NE(oldPair, 0);
     EXPECT_EQ(CrossingOf(old.Row(e.row), oldPair), e.was);
   }
@@ -119,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         // give 30 + (-90)(20) / (-100) = 48 on row 30, 150 + (1)(-30) / 120 = 150 on row 61 and
         // 150 + (79)(-30) / 120 = 131 on row 139.
         ShortenedCase{"quadrilateral",
-                      {{50, 20}, {150, 60}, {120, 180}, {30, 120}},
+                      kQuadrilateral,
                       {25, 30, 35,  40,  45,  50,  55,  60,  61,  62,  63,  65,  66,  67,  70,
                        71, 74, 75,  78,  79,  80,  82,  83,  85,  86,  87,  90,  91,  94,  95,
                        98, 99, 100, 103, 105, 107, 110, 111, 115, 119, 123, 127, 131, 135, 139},
@@ -133,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The edge from (60, 40) to (40, 55) starts at (59, 41) as a new point, a third of a
         // column right of 60 - 20/15: row 43 is 60 + (3)(-20) / 15 = 56 on the edge itself.
         ShortenedCase{"pentagon",
-                      {{10, 60}, {10, 10}, {40, 10}, {60, 40}, {40, 55}},
+                      kPentagon,
                       {43, 46, 49, 52},
                       {{41, {60, 40}, {40, 55}, 59, 59},
                        {43, {60, 40}, {40, 55}, 56, 57},
@@ -276,7 +272,7 @@ TEST(ShortenedEdgeProperty, TheNewPointsRuleIsTheOldFill) {
   for (const Points &polygon : generated::PropertyPolygons()) {
     SCOPED_TRACE(Text(polygon));
     const TracePolygon traced = TraceOf(polygon, kFill);
-    const RuleFill old = WorkFill(traced, kNewPoint);
+    const WorkedFill old = WorkFill(traced, kNewPoint);
     ASSERT_EQ(old.polygon.filled, traced.filled);
     if (!old.polygon.filled) {
       continue;

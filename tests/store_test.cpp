@@ -8,24 +8,18 @@
 #include <utility>
 #include <vector>
 
+#include "TestPolygons.h"
 #include "edit/DrawingRecord.h"
 #include "store/Fillora.h"
 
 namespace {
-
-using Points = std::vector<std::pair<int, int>>;
 
 class Store : public testing::Test {
 protected:
   TCanvas canvas{610, 500};
   Fillora store{&canvas};
 
-  void Add(const Points &points) {
-    store.AppendSeparator();
-    for (const auto &[x, y] : points) {
-      store.AppendVertex(x, y);
-    }
-  }
+  void Add(const Points &points) { EnterPolygon(store, points); }
 
   void ExpectRecord(int index, int tag, int x, int y) {
     EXPECT_EQ(store.Vertices[index].tag, tag) << "record " << index;

@@ -16,7 +16,7 @@
 
 #include "DiskLimit.h"
 #include "SvgDocuments.h"
-#include "fill/RuleFill.h"
+#include "fill/WorkedFill.h"
 #include "svg/SvgFormat.h"
 #include "svg/SvgTags.h"
 #include "svg/SvgWriter.h"
@@ -261,7 +261,7 @@ DrawingRecord RandomDrawing(std::mt19937 &random) {
         {vertex, vertex ? between(0, AreaWidth - 1) : 0, between(0, AreaHeight - 1)});
   }
   if (between(0, 2) == 0) {
-    d.compare.rule = RuleName(FillRules[between(0, 2)]);
+    d.compare.rule = RuleName(Rules[between(0, 2)]);
     if (between(0, 1) == 1) {
       d.compare.rounding = RoundingName(CrossingRoundings[between(0, 1)]);
     }

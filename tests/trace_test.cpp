@@ -6,36 +6,23 @@
 #include <utility>
 #include <vector>
 
+#include "TestPolygons.h"
 #include "fill/FillTrace.h"
 
 namespace {
 
-using Points = std::vector<std::pair<int, int>>;
-constexpr TColor kFill = 0x00C000;
-
+// The polygon filled in a store of its own, with a trace attached or without.
 struct Traced {
-  TCanvas canvas{610, 500};
-  Fillora store{&canvas};
+  TestStore drawn;
   FillTrace trace;
 
-  explicit Traced(const Points &polygon, bool attach = true) {
-    store.AppendSeparator();
-    for (const auto &[x, y] : polygon) {
-      store.AppendVertex(x, y);
-    }
-    store.IndexPolygons();
-    store.ComputeBounds(0);
-    if (attach) {
-      store.Trace = &trace;
-    }
-    store.FillPolygon(0, kFill);
+  explicit Traced(const Points &polygon, bool attach = true) : drawn(polygon) {
+    drawn.Fill(0, kFill, attach ? &trace : nullptr);
   }
 };
 
 TEST(Trace, RunsAgreeWithThePaintedPixels) {
-  for (const Points &polygon : {Points{{50, 20}, {150, 60}, {120, 180}, {30, 120}},
-                                Points{{10, 10}, {50, 60}, {90, 10}, {90, 100}, {10, 100}},
-                                Points{{300, 20}, {600, 480}, {20, 300}, {590, 60}, {100, 490}}}) {
+  for (const Points &polygon : {kQuadrilateral, kNotch, kStar}) {
     Traced t(polygon);
     const TracePolygon &p = t.trace.polygons[0];
     for (const TraceRow &row : p.rows) {
@@ -46,7 +33,8 @@ TEST(Trace, RunsAgreeWithThePaintedPixels) {
         }
       }
       for (int x = 0; x < 610; ++x) {
-        ASSERT_EQ(t.canvas.Pixel(x, row.y) == kFill, inRun[x]) << "row " << row.y << " x " << x;
+        ASSERT_EQ(t.drawn.canvas.Pixel(x, row.y) == kFill, inRun[x])
+            << "row " << row.y << " x " << x;
       }
       EXPECT_TRUE(std::is_sorted(row.sorted.begin(), row.sorted.end()) || row.found.size() <= 2);
       EXPECT_EQ(row.runs.size(), row.found.size() / 2);
@@ -55,10 +43,10 @@ TEST(Trace, RunsAgreeWithThePaintedPixels) {
 }
 
 TEST(Trace, SortedOnlyWhenMoreThanTwo) {
-  Traced t({{10, 10}, {50, 60}, {90, 10}, {90, 100}, {10, 100}});
+  Traced t(kNotch);
   const TraceRow &row = t.trace.polygons[0].rows[30 - 10 - 1];
   EXPECT_EQ(row.found, (std::vector<int>{10, 26, 74, 90}));
-  Traced two({{100, 50}, {40, 150}, {160, 150}});
+  Traced two(kFlatBottomedTriangle);
   const TraceRow &r = two.trace.polygons[0].rows[100 - 50 - 1];
   EXPECT_EQ(r.sorted, (std::vector<int>{130, 70}));
 }
@@ -66,9 +54,7 @@ TEST(Trace, SortedOnlyWhenMoreThanTwo) {
 // Each crossing names the pair behind it, numbered from 1 among the entered edges: the crossing
 // is that pair's column on the row, by the crossing formula.
 TEST(Trace, EachCrossingNamesItsPair) {
-  for (const Points &polygon : {Points{{50, 20}, {150, 60}, {120, 180}, {30, 120}},
-                                Points{{10, 60}, {10, 10}, {40, 10}, {60, 40}, {40, 55}},
-                                Points{{300, 20}, {600, 480}, {20, 300}, {590, 60}, {100, 490}}}) {
+  for (const Points &polygon : {kQuadrilateral, kPentagon, kStar}) {
     Traced t(polygon);
     const TracePolygon &p = t.trace.polygons[0];
     std::vector<const TraceEdge *> pairs;
@@ -90,18 +76,17 @@ TEST(Trace, EachCrossingNamesItsPair) {
     }
   }
   // The quadrilateral's row 120 meets the first edge and the closing edge, pairs 1 and 4.
-  Traced quadrilateral({{50, 20}, {150, 60}, {120, 180}, {30, 120}});
+  Traced quadrilateral(kQuadrilateral);
   const TraceRow &row120 = quadrilateral.trace.polygons[0].rows[120 - 21];
   EXPECT_EQ(std::vector<int>(row120.pairs.begin(), row120.pairs.end()), (std::vector<int>{1, 4}));
 }
 
 TEST(Trace, WithoutATraceTheFillPaintsTheSame) {
-  const Points star = {{300, 20}, {600, 480}, {20, 300}, {590, 60}, {100, 490}};
-  Traced with(star);
-  Traced without(star, false);
+  Traced with(kStar);
+  Traced without(kStar, false);
   EXPECT_TRUE(without.trace.polygons.empty());
-  const TBitmap &a = with.canvas.Bitmap();
-  const TBitmap &b = without.canvas.Bitmap();
+  const TBitmap &a = with.drawn.canvas.Bitmap();
+  const TBitmap &b = without.drawn.canvas.Bitmap();
   EXPECT_TRUE(std::equal(a.Bits(), a.Bits() + 610 * 500, b.Bits()));
 }
 

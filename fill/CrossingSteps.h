@@ -1,0 +1,75 @@
+// The crossing of one pair of the edge list, stepped from row to row instead of worked by the
+// formula on every row.
+//
+// On the rows between a pair's points p and q, under either rounding, the crossing is the floor
+// of a fraction whose numerator grows by the same amount every row:
+//   toward the edge's first point   p.x + s * floor(u * A / B)
+//   to the nearest column           p.x + floor((2 * s * u * A + B) / 2B)
+// with u = |y - p.y|, A = |q.x - p.x|, B = |q.y - p.y| and s the sign of q.x - p.x: on those rows
+// y - p.y has the sign of q.y - p.y, so the formula's quotient has the sign s, and truncating it
+// toward zero floors its size. Where s is negative, -floor(m / B) is floor((-m + B - 1) / B). Row
+// y + 1 changes u by one, toward q when q lies below p and away from it otherwise. Kept as a
+// quotient and a remainder e (0 <= e < the denominator) that grows by the same amount every row,
+// every step is exact: x is the formula's value on every row.
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "fill/FillChoice.h"
+#include "store/Fillora.h"
+
+struct CrossingStep {
+  std::int64_t x;    // the crossing on the current row
+  std::int64_t e;    // the remainder, 0 <= e < d
+  std::int64_t grow; // what e grows by each row, 0 <= grow < d
+  std::int64_t d;    // the denominator
+  std::int64_t step; // what x changes by each row, and by one more when e reaches d
+
+  // The pair from p to q meets its first row y here.
+  void Start(const Vertex &p, const Vertex &q, int y, CrossingRounding rounding) {
+    if (p.y == q.y) {
+      // A level pair meets one row only, at its first point.
+      *this = {p.x, 0, 0, 1, 0};
+      return;
+    }
+    const std::int64_t a = std::abs(std::int64_t{q.x} - p.x);
+    const std::int64_t b = std::abs(std::int64_t{q.y} - p.y);
+    const std::int64_t u = std::abs(std::int64_t{y} - p.y);
+    const std::int64_t s = q.x < p.x ? -1 : 1;
+    const std::int64_t toward = q.y > p.y ? 1 : -1; // u grows row by row, or shrinks
+    std::int64_t n = 0;                             // the numerator on row y
+    std::int64_t perRow = 0;
+    if (rounding == CrossingRounding::TowardFirstPoint) {
+      d = b;
+      n = p.x * b + s * u * a + (s < 0 ? b - 1 : 0);
+      perRow = toward * s * a;
+    } else {
+      d = 2 * b;
+      n = 2 * p.x * b + 2 * s * u * a + b;
+      perRow = toward * 2 * s * a;
+    }
+    x = Floor(n, d);
+    e = n - x * d;
+    step = Floor(perRow, d);
+    grow = perRow - step * d;
+  }
+
+  // The crossing on this row, then on to the next row. Whether e reaches d changes from row to
+  // row as the slope has it: a mask, not a branch.
+  int Next() {
+    const std::int64_t now = x;
+    e += grow;
+    const std::int64_t over = -static_cast<std::int64_t>(e >= d);
+    e -= d & over;
+    x += step - over;
+    return static_cast<int>(now);
+  }
+
+private:
+  // n / d rounded down, d > 0.
+  static std::int64_t Floor(std::int64_t n, std::int64_t d) {
+    const std::int64_t q = n / d;
+    return q * d > n ? q - 1 : q;
+  }
+};

@@ -1,0 +1,76 @@
+#include "fill/FillChoice.h"
+
+#include <cctype>
+#include <cstdint>
+
+std::string RuleName(Rule rule) {
+  switch (rule) {
+  case Rule::Fillora:
+    return "Fillora's rule";
+  case Rule::PreviousVertex:
+    return "Previous vertex only";
+  case Rule::NoShortening:
+    return "No shortening";
+  case Rule::ShortenedStartPoint:
+    return "Shortened start as a new point";
+  }
+  return "";
+}
+
+std::string RoundingName(CrossingRounding rounding) {
+  switch (rounding) {
+  case CrossingRounding::TowardFirstPoint:
+    return "Toward the edge's first point";
+  case CrossingRounding::Nearest:
+    return "To the nearest column";
+  }
+  return "";
+}
+
+std::string ChoiceName(FillChoice choice) {
+  std::string name = RuleName(choice.rule);
+  if (choice.rounding != FillChoice{}.rounding) {
+    // Inside the sentence the rounding's name goes on in lower case.
+    std::string rounding = RoundingName(choice.rounding);
+    rounding[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(rounding[0])));
+    name += ", " + rounding;
+  }
+  return name;
+}
+
+std::optional<Rule> RuleNamed(const std::string &name) {
+  for (Rule rule : Rules) {
+    if (RuleName(rule) == name) {
+      return rule;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<CrossingRounding> RoundingNamed(const std::string &name) {
+  for (CrossingRounding rounding : CrossingRoundings) {
+    if (RoundingName(rounding) == name) {
+      return rounding;
+    }
+  }
+  return std::nullopt;
+}
+
+int RoundedCrossingX(const Vertex &p, const Vertex &q, int y, CrossingRounding rounding) {
+  if (rounding == CrossingRounding::TowardFirstPoint) {
+    return Fillora::CrossingX(p, q, y);
+  }
+  // p.x + n / d rounded to the nearest column, halves upward: floor((2n + d) / 2d) with d > 0.
+  std::int64_t n = std::int64_t{y - p.y} * (q.x - p.x);
+  std::int64_t d = q.y - p.y;
+  if (d < 0) {
+    n = -n;
+    d = -d;
+  }
+  const std::int64_t twice = 2 * n + d;
+  std::int64_t quotient = twice / (2 * d);
+  if (twice % (2 * d) < 0) {
+    --quotient; // division truncates toward zero; the floor is one less for a negative rest
+  }
+  return p.x + static_cast<int>(quotient);
+}

@@ -1,0 +1,67 @@
+// The choices a fill is worked under: a vertex rule and a rounding of the crossings. Fillora fills
+// under the default choice; the others are worked beside it to show why Fillora's rule and
+// rounding are what they are (fill/WorkedFill.h, teach/RuleCompare.h).
+//
+// Rules (fill/VertexRule.h decides each edge under each):
+//   Fillora's rule        through a level stretch the vertex before it is the nearest one not
+//                         level with it.
+//   Previous vertex only  only the vertex just before counts, level or not. An edge that rises
+//                         from the end of a level edge is left out, and so is a closing edge
+//                         along the bottom row after an edge that comes down, which shortening
+//                         would leave no row.
+//   No shortening         every edge that is not level is entered whole, so a vertex where the
+//                         outline passes straight through is met twice.
+//   Shortened start as a new point
+//                         Fillora's rule, but a shortened edge is entered as a pair of points of
+//                         its own: its crossing one row past the vertex, rounded to a column,
+//                         then its end vertex. Every crossing after is taken on the line from
+//                         that rounded start, which can lie up to a column off the edge.
+// Under the other rules a shortened edge is the edge itself with its vertex's row left out, and
+// every crossing lies on an edge's own line p, q (for the closing edge: the last vertex, then
+// the first).
+// Roundings of a crossing p.x + (y - p.y)(q.x - p.x) / (q.y - p.y):
+//   Toward the edge's first point  the quotient truncated toward zero, that is toward p.x.
+//   To the nearest column          the nearer whole column; a crossing halfway between two
+//                                  columns goes to the larger one, so that an edge crosses a row
+//                                  at the same column whichever of its ends comes first.
+// The rounding is used wherever the fill computes a column: for every crossing, and for the
+// new point of a shortened start.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "store/Fillora.h"
+
+enum class Rule { Fillora, PreviousVertex, NoShortening, ShortenedStartPoint };
+enum class CrossingRounding { TowardFirstPoint, Nearest };
+
+struct FillChoice {
+  Rule rule = Rule::Fillora;
+  CrossingRounding rounding = CrossingRounding::TowardFirstPoint;
+};
+
+inline bool operator==(FillChoice a, FillChoice b) {
+  return a.rule == b.rule && a.rounding == b.rounding;
+}
+inline bool operator!=(FillChoice a, FillChoice b) { return !(a == b); }
+
+// The choices in the order they are offered, the default first.
+constexpr Rule Rules[] = {Rule::Fillora, Rule::PreviousVertex, Rule::NoShortening,
+                          Rule::ShortenedStartPoint};
+constexpr CrossingRounding CrossingRoundings[] = {CrossingRounding::TowardFirstPoint,
+                                                  CrossingRounding::Nearest};
+
+// "Fillora's rule", "Previous vertex only", "No shortening", "Shortened start as a new point".
+std::string RuleName(Rule rule);
+// "Toward the edge's first point", "To the nearest column".
+std::string RoundingName(CrossingRounding rounding);
+// The rule's name, and after a comma the rounding's, in lower case, where it is not the default:
+// "No shortening, to the nearest column".
+std::string ChoiceName(FillChoice choice);
+// The rule or the rounding of that name, exactly as RuleName and RoundingName give it.
+std::optional<Rule> RuleNamed(const std::string &name);
+std::optional<CrossingRounding> RoundingNamed(const std::string &name);
+
+// The column where row y meets the line through p and q, which must not be level.
+int RoundedCrossingX(const Vertex &p, const Vertex &q, int y, CrossingRounding rounding);

@@ -1,0 +1,78 @@
+// Where the row walk's rows go (fill/RowWalker.h): painted on a canvas, recorded, both, or
+// nowhere.
+#pragma once
+
+#include <cstdint>
+
+#include "canvas/Graphics.h"
+#include "fill/FillTrace.h"
+
+// Paints each row's runs on the canvas in the colour, the pen set to it on every row walked.
+class CanvasSink {
+public:
+  CanvasSink(TCanvas *canvas, TColor color) : canvas_(canvas), color_(color) {}
+
+  void Found(int, const int *, int, std::uint64_t) {}
+  void Paint(int y, const int *crossings, int n) {
+    canvas_->Pen->Color = color_;
+    for (int m = 0; m < n - 1; m += 2) {
+      canvas_->MoveTo(crossings[m], y);
+      canvas_->LineTo(crossings[m + 1], y);
+    }
+  }
+
+private:
+  TCanvas *const canvas_;
+  const TColor color_;
+};
+
+// Records each row in a polygon's record (fill/FillTrace.h): the fill's trace, or a fill worked
+// under another choice.
+class RecordSink {
+public:
+  explicit RecordSink(TracePolygon &polygon) : rows_(polygon.rows) {}
+
+  void Found(int y, const int *crossings, int n, std::uint64_t pairs) {
+    row_ = &rows_.emplace_back();
+    row_->y = y;
+    row_->found.assign(crossings, crossings + n);
+    for (std::uint64_t rest = pairs; rest != 0; rest &= rest - 1) {
+      row_->pairs.push_back(static_cast<unsigned char>(__builtin_ctzll(rest) + 1));
+    }
+  }
+  void Paint(int, const int *crossings, int n) {
+    row_->sorted.assign(crossings, crossings + n);
+    for (int m = 0; m < n - 1; m += 2) {
+      row_->runs.push_back({crossings[m], crossings[m + 1]});
+    }
+  }
+
+private:
+  std::vector<TraceRow> &rows_;
+  TraceRow *row_ = nullptr;
+};
+
+// Both, the first first.
+template <class First, class Second> class BothSinks {
+public:
+  BothSinks(First &first, Second &second) : first_(first), second_(second) {}
+
+  void Found(int y, const int *crossings, int n, std::uint64_t pairs) {
+    first_.Found(y, crossings, n, pairs);
+    second_.Found(y, crossings, n, pairs);
+  }
+  void Paint(int y, const int *crossings, int n) {
+    first_.Paint(y, crossings, n);
+    second_.Paint(y, crossings, n);
+  }
+
+private:
+  First &first_;
+  Second &second_;
+};
+
+// Nowhere: the walk alone.
+struct NoSink {
+  void Found(int, const int *, int, std::uint64_t) {}
+  void Paint(int, const int *, int) {}
+};

@@ -1,0 +1,163 @@
+// The row walk of the scan-line fill, under any choice of rounding, over an edge list of any
+// rule: for every row strictly between a polygon's top and bottom rows, the crossings of the row
+// with the pairs of the edge list, sorted when there are more than two, handed to a sink.
+//
+// A sink takes two calls a row, and the walk does nothing else with the row:
+//   Found(y, crossings, n, pairs)  the row's n crossings as found, in edge-list order; `pairs`
+//                                  holds the pairs behind them, bit k for pair k
+//   Paint(y, crossings, n)         the same as painted: sorted when there are more than two, each
+//                                  two a run from the first toward the second, without the
+//                                  second's own pixel (a last crossing without a partner is none)
+// The sinks are the canvas, the record of the fill's working, both, and none (fill/RowSinks.h).
+#pragma once
+
+#include <algorithm>
+#include <cassert>
+#include <cstdint>
+
+#include "fill/CrossingSteps.h"
+#include "fill/FillChoice.h"
+#include "store/Fillora.h"
+
+// What a walk reads.
+struct RowWalk {
+  const Vertex *edges = nullptr; // the edge list, points 0 to edgeLast
+  int edgeLast = -1;
+  int ymin = 0; // rows ymin + 1 to ymax - 1 are walked: the outline drawn after a fill covers
+  int ymax = 0; // the top and bottom rows
+  CrossingRounding rounding = CrossingRounding::TowardFirstPoint;
+  // The rule meets every row an even number of times, as Fillora's does: checked in debug
+  // builds.
+  bool evenRows = false;
+};
+
+// Sorts crossings[0] to crossings[n - 1] ascending in place.
+void SortCrossings(int *crossings, int n);
+
+// The pairs that meet the row being walked, each with its crossing stepped to that row. A pair
+// meets the rows from its top row to its bottom row (Fillora::PairRows). Rather than test every
+// pair on every row, the walk keeps the set of pairs that meet the current one, one bit a pair
+// (there are at most 50): a pair joins the set at its top row and leaves it after its bottom row.
+// Reading the bits upward gives the pairs in edge-list order.
+class MeetingPairs {
+public:
+  explicit MeetingPairs(const RowWalk &walk)
+      : edges_(walk.edges), rounding_(walk.rounding), pairs_((walk.edgeLast + 1) / 2) {
+    int top[MaxPairs];
+    int bottom[MaxPairs];
+    for (int k = 0; k < pairs_; ++k) {
+      Fillora::PairRows(walk.edges[2 * k], walk.edges[2 * k + 1], top[k], bottom[k]);
+    }
+    Order(top, joins_);
+    Order(bottom, leaves_);
+  }
+
+  // Brings the set to row y, the row after the last one it was at: the pairs whose top row it is
+  // join, those whose bottom row is past leave.
+  void Meet(int y) {
+    for (; joined_ < pairs_ && RowOf(joins_[joined_]) <= y; ++joined_) {
+      const int k = PairOf(joins_[joined_]);
+      meeting_ |= std::uint64_t{1} << k;
+      steps_[k].Start(edges_[2 * k], edges_[2 * k + 1], y, rounding_);
+    }
+    for (; left_ < pairs_ && RowOf(leaves_[left_]) < y; ++left_) {
+      meeting_ &= ~(std::uint64_t{1} << PairOf(leaves_[left_]));
+    }
+  }
+
+  int Count() const { return __builtin_popcountll(meeting_); }
+  std::uint64_t Bits() const { return meeting_; }
+
+  // The crossings of the pairs meeting the row, in edge-list order, each pair stepped on to the
+  // next row; their number.
+  int Collect(int *crossings) {
+    int n = 0;
+    for (std::uint64_t rest = meeting_; rest != 0; rest &= rest - 1) {
+      crossings[n++] = steps_[__builtin_ctzll(rest)].Next();
+    }
+    return n;
+  }
+
+  // The rows from y, the current one, to the last that the same pairs meet, at most `last`, go
+  // by two crossings a row on the two pairs held aside: in edge-list order, as on any row, and
+  // never sorted. There must be two. Returns the last row walked.
+  template <class Sink> int WalkTwo(int y, int last, int *crossings, Sink &sink) {
+    int until = last;
+    if (joined_ < pairs_) {
+      until = std::min(until, RowOf(joins_[joined_]) - 1);
+    }
+    if (left_ < pairs_) {
+      until = std::min(until, RowOf(leaves_[left_]));
+    }
+    const int k1 = __builtin_ctzll(meeting_);
+    const int k2 = __builtin_ctzll(meeting_ & (meeting_ - 1));
+    CrossingStep first = steps_[k1];
+    CrossingStep second = steps_[k2];
+    for (;; ++y) {
+      crossings[0] = first.Next();
+      crossings[1] = second.Next();
+      sink.Found(y, crossings, 2, meeting_);
+      sink.Paint(y, crossings, 2);
+      if (y == until) {
+        break;
+      }
+    }
+    steps_[k1] = first;
+    steps_[k2] = second;
+    return y;
+  }
+
+private:
+  static constexpr int MaxPairs = Fillora::MaxEdgePoints / 2;
+
+  // The rows at which the pairs join or leave the set, in ascending order, each with its pair's
+  // number (below 64) in the low six bits.
+  void Order(const int *row, std::int64_t *order) const {
+    for (int k = 0; k < pairs_; ++k) {
+      order[k] = std::int64_t{row[k]} * 64 + k;
+    }
+    std::sort(order, order + pairs_);
+  }
+  static int RowOf(std::int64_t event) { return static_cast<int>(event >> 6); }
+  static int PairOf(std::int64_t event) { return static_cast<int>(event & 63); }
+
+  const Vertex *const edges_;
+  const CrossingRounding rounding_;
+  const int pairs_;
+  std::int64_t joins_[MaxPairs];
+  std::int64_t leaves_[MaxPairs];
+  int joined_ = 0;
+  int left_ = 0;
+  std::uint64_t meeting_ = 0;
+  CrossingStep steps_[MaxPairs];
+};
+
+// Walks the rows of `walk` into `sink`, the crossings of each row in crossings[0] to
+// crossings[n - 1] (Fillora::MaxCrossings of them at most).
+template <class Sink> void WalkRows(const RowWalk &walk, int *crossings, Sink &sink) {
+  MeetingPairs pairs(walk);
+  const int last = walk.ymax - 1;
+  for (int y = walk.ymin + 1; y <= last; ++y) {
+    // The pairs that meet this row. Most rows meet two: the rows those two alone meet go by at
+    // once.
+    pairs.Meet(y);
+    if (pairs.Count() == 2) {
+      y = pairs.WalkTwo(y, last, crossings, sink);
+      continue;
+    }
+
+    // Collect the crossings of this row, in the order of the edge list.
+    const int n = pairs.Collect(crossings);
+    assert((!walk.evenRows || n % 2 == 0) &&
+           "a filled row meets the outline an even number of times");
+    sink.Found(y, crossings, n, pairs.Bits());
+
+    // Sort them when there are more than two.
+    if (n > 2) {
+      SortCrossings(crossings, n);
+    }
+
+    // Paint each pair.
+    sink.Paint(y, crossings, n);
+  }
+}

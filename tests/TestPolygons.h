@@ -1,0 +1,119 @@
+// The polygons the tests and benchmarks fill, as clicked, and the one way they make a store of
+// them. Each polygon is named for what it shows; a table test picks the ones it needs.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "canvas/DrawingArea.h"
+#include "canvas/Graphics.h"
+#include "fill/FillTrace.h"
+#include "store/Fillora.h"
+
+using Point = std::pair<int, int>;
+using Points = std::vector<Point>;
+
+// The colour the tests fill in.
+constexpr TColor kFill = 0x00C000;
+
+// ---- the polygons ----
+
+// The edge list's example: it starts at (120, 180); the outline goes up through (30, 120) and
+// down through (150, 60); (50, 20) is its top.
+inline const Points kQuadrilateral = {{50, 20}, {150, 60}, {120, 180}, {30, 120}};
+// A level top edge from (10, 10) to (40, 10); the outline goes down through (60, 40) and, on the
+// closing edge, through (40, 55).
+inline const Points kPentagon = {{10, 60}, {10, 10}, {40, 10}, {60, 40}, {40, 55}};
+// A level bottom edge: every row meets it once, on its two slanted edges.
+inline const Points kFlatBottomedTriangle = {{100, 50}, {40, 150}, {160, 150}};
+// Both ways round: the closing edge is level (clockwise) or the first edge is (anticlockwise).
+inline const Points kRectangleClockwise = {{10, 10}, {100, 10}, {100, 80}, {10, 80}};
+inline const Points kRectangleAnticlockwise = {{10, 10}, {10, 80}, {100, 80}, {100, 10}};
+// A level edge inside, at row 60, where the outline steps across.
+inline const Points kLShape = {{10, 10}, {40, 10}, {40, 60}, {90, 60}, {90, 90}, {10, 90}};
+inline const Points kMirroredLShape = {{60, 10}, {90, 10}, {90, 90}, {10, 90}, {10, 60}, {60, 60}};
+// A notch from the top down to a point at (50, 60): rows above it meet the outline four times.
+inline const Points kNotch = {{10, 10}, {50, 60}, {90, 10}, {90, 100}, {10, 100}};
+// The notch, and a point (50, 70) rising from the bottom below it: each vertex lower or higher
+// than both its neighbours.
+inline const Points kNotchAndPeak = {{10, 10}, {50, 60}, {90, 10}, {90, 100}, {50, 70}, {10, 100}};
+// Two teeth with a level valley at row 60 between them, and a level step down at row 80.
+inline const Points kComb = {{10, 100}, {10, 20}, {30, 20}, {30, 60}, {50, 60},
+                             {50, 20},  {70, 20}, {70, 80}, {90, 80}, {90, 100}};
+// Level steps on the way down (at row 50) and on the way up (at row 60).
+inline const Points kStepDown = {{10, 100}, {10, 10}, {50, 10}, {50, 50}, {90, 50}, {90, 100}};
+inline const Points kStepUp = {{10, 100}, {60, 100}, {60, 60}, {90, 60}, {90, 10}, {10, 10}};
+// Notches cut from the top edge down to row 60: pointed, and with a level bottom.
+inline const Points kPointedNotch = {{10, 100}, {10, 10}, {40, 10}, {50, 60},
+                                     {60, 10},  {90, 10}, {90, 100}};
+inline const Points kLevelNotch = {{10, 100}, {10, 10}, {40, 10}, {45, 60},
+                                   {55, 60},  {60, 10}, {90, 10}, {90, 100}};
+// Notches cut from the bottom up to row 50, one pointed, one with a level top, between two feet
+// on the bottom row; the second foot of the first ends in a level bottom edge.
+inline const Points kTwoFeet = {{10, 100}, {30, 50}, {60, 100}, {90, 100}, {100, 20}, {10, 20}};
+inline const Points kLevelTopNotch = {{10, 100}, {30, 50}, {40, 50},
+                                      {60, 100}, {100, 20}, {10, 20}};
+// Repeated points: the lowest vertex clicked twice in a row; the quadrilateral with (150, 60)
+// clicked twice.
+inline const Points kRepeatedStart = {{100, 50}, {40, 150}, {40, 150}, {160, 100}};
+inline const Points kRepeatedInner = {{50, 20}, {150, 60}, {150, 60}, {120, 180}, {30, 120}};
+// Closed by clicking the first point again: a rectangle, a triangle with a level top, and a
+// triangle that rises from the repeated point.
+inline const Points kClosedRectangle = {{10, 100}, {10, 10}, {90, 10}, {90, 100}, {10, 100}};
+inline const Points kClosedTriangle = {{100, 100}, {200, 100}, {150, 200}, {100, 100}};
+inline const Points kClosedOnFirst = {{100, 100}, {200, 40}, {180, 160}, {100, 100}};
+// (150, 60) goes down to (160, 61), the very next row: shortened, its edge meets that row only.
+inline const Points kNextRow = {{100, 10}, {150, 60}, {160, 61}, {120, 150}};
+// Two vertices, left and right, the outline passes through on one row.
+inline const Points kDiamond = {{100, 50}, {150, 100}, {100, 150}, {50, 100}};
+// The flat-bottomed triangle with a step down to the next row on its left side.
+inline const Points kStepTriangle = {{100, 50}, {60, 100}, {59, 101}, {40, 150}, {160, 150}};
+// A self-crossing five-pointed star over most of the area.
+inline const Points kStar = {{300, 20}, {600, 480}, {20, 300}, {590, 60}, {100, 490}};
+
+// ---- the store ----
+
+// Enters the polygon into `store` as clicks enter it: a separator, then its vertices.
+inline void EnterPolygon(Fillora &store, const Points &polygon) {
+  store.AppendSeparator();
+  for (const auto &[x, y] : polygon) {
+    store.AppendVertex(x, y);
+  }
+}
+
+// A store of its own holding `polygons` entered and indexed, which draws their start markers:
+// a drawing as it is before Fill. Its canvas is the drawing area's size, or with `seen` false of
+// no size, where nothing is drawn.
+struct TestStore {
+  TCanvas canvas;
+  Fillora store{&canvas};
+
+  explicit TestStore(const std::vector<Points> &polygons, bool seen = true) {
+    if (seen) {
+      canvas.SetOwnerSize(AreaWidth, AreaHeight);
+    }
+    for (const Points &polygon : polygons) {
+      EnterPolygon(store, polygon);
+    }
+    store.IndexPolygons();
+  }
+  explicit TestStore(const Points &polygon, bool seen = true)
+      : TestStore(std::vector<Points>{polygon}, seen) {}
+
+  // Fills polygon `index` as the Fill command does, its bounds first; with `trace`, recording
+  // the fill there.
+  void Fill(int index, TColor color = kFill, FillTrace *trace = nullptr) {
+    store.ComputeBounds(index);
+    store.Trace = trace;
+    store.FillPolygon(index, color);
+    store.Trace = nullptr;
+  }
+};
+
+// What the fill recorded of the polygon, alone in a store.
+inline TracePolygon TraceOf(const Points &polygon, TColor color = kFill) {
+  TestStore drawn(polygon);
+  FillTrace trace;
+  drawn.Fill(0, color, &trace);
+  return trace.polygons.at(0);
+}
