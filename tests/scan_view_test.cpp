@@ -20,6 +20,7 @@
 #include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cmath>
 
 #include "FormHarness.h"
@@ -237,9 +238,27 @@ private slots:
     QCOMPARE(PlayButton(view)->text(), QString("Pause"));
     QTRY_VERIFY_WITH_TIMEOUT(view->Row() >= 23, 3000);
     view->Pause();
+    QCOMPARE(PlayButton(view)->text(), QString("Play"));
+    // Paused, not slowed: no step is due, however long one waits.
+    QVERIFY(!Named<QTimer>(view, "playTimer")->isActive());
     const int row = view->Row();
-    QTest::qWait(250);
+    QCoreApplication::processEvents();
     QCOMPARE(view->Row(), row);
+  }
+
+  // Played near the end, the rows stop at the last one scanned; Play there starts again from the
+  // first.
+  void playStopsAtTheLastRowAndStartsAgainFromTheFirst() {
+    ScanView *view = ViewOf(kQuadrilateral);
+    Named<QSpinBox>(view, "speed")->setValue(100);
+    view->SetRow(176);
+    QTest::mouseClick(PlayButton(view), Qt::LeftButton);
+    QTRY_COMPARE(PlayButton(view)->text(), QString("Play"));
+    QCOMPARE(view->Row(), 179);
+    QVERIFY(!Named<QTimer>(view, "playTimer")->isActive());
+    view->Play();
+    QCOMPARE(view->Row(), 21);
+    view->Pause();
   }
 
   void magnifiedViewHasExactlyTheRowsUpToTheCurrentOneFilled() {
