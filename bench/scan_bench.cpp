@@ -36,6 +36,7 @@
 #include "scan/ScanView.h"
 #include "main/EditHistory.h"
 #include "main/Unit1.h"
+#include "scan/ScanView.h"
 #include "tests/TemporarySettings.h"
 
 using namespace bench;
@@ -129,6 +130,15 @@ QPushButton *ButtonOf(QWidget *window, const QString &text) {
   Fail("the scan view has no button " + text.toStdString());
 }
 
+// The scan view's widget named `name`.
+template <class T> T *Named(QWidget *view, const char *name) {
+  T *widget = view->findChild<T *>(name);
+  if (!widget) {
+    Fail(std::string("the scan view has no widget ") + name);
+  }
+  return widget;
+}
+
 // The samples of each figure, and what is being profiled.
 struct TSamples {
   std::map<std::string, std::vector<double>> times;
@@ -211,7 +221,8 @@ int main(int argc, char **argv) {
     if (!view || !view->isVisible()) {
       Fail("the scan view did not open");
     }
-    return std::vector<const QWidget *>{view->Magnifier(), view->EdgeTable()->viewport()};
+    return std::vector<const QWidget *>{Named<QWidget>(view, "picture"),
+                                        Named<QTableWidget>(view, "edgeTable")->viewport()};
   };
   auto close = [&] {
     view->close();
@@ -244,7 +255,7 @@ int main(int argc, char **argv) {
       widgets.push_back(area);
       return widgets;
     });
-    if (view->EdgeTable()->rowCount() == 0) {
+    if (Named<QTableWidget>(view, "edgeTable")->rowCount() == 0) {
       Fail("the scan view shows no edges of the star");
     }
     QPushButton *next = ButtonOf(view, "Next row");
@@ -252,7 +263,7 @@ int main(int argc, char **argv) {
       const int row = view->Row();
       samples.Take(
           "scan-next-row", [&] { Click(next); },
-          [&] { return std::vector<const QWidget *>{view->Magnifier()}; });
+          [&] { return std::vector<const QWidget *>{Named<QWidget>(view, "picture")}; });
       if (view->Row() != row + 1) {
         Fail("Next row did not step a row");
       }
@@ -293,7 +304,7 @@ int main(int argc, char **argv) {
   UntilRest();
   for (int round = 0; round < rounds * 2; ++round) {
     open("scan-open-100");
-    if (view->PolygonBox()->count() != 100) {
+    if (Named<QComboBox>(view, "polygon")->count() != 100) {
       Fail("the scan view does not list the lesson's 100 polygons");
     }
     close();

@@ -233,7 +233,25 @@ void ScanMagnifier::paintEvent(QPaintEvent *) {
   painter.setPen(QPen(QColor(255, 140, 0), 2));
   painter.drawRect(QRectF(0, row_ * zoom_ - o.y(), width(), zoom_));
 
-  // The polygon's edges, thin, through the pixel centres.
+  DrawOutline(painter);
+  DrawMarks(painter);
+
+  // The rows that differ under another rule, marked at both sides of the picture.
+  for (int y : scene_.differing) {
+    const int top = y * zoom_ - o.y();
+    if (top + zoom_ >= 0 && top < height()) {
+      painter.fillRect(QRect(0, top, 6, zoom_), DifferingColor());
+      painter.fillRect(QRect(width() - 6, top, 6, zoom_), DifferingColor());
+    }
+  }
+
+  DrawHint(painter);
+}
+
+// The polygon's edges, thin, through the pixel centres; and in plain colours, without smoothing,
+// each vertex framed, those on the current row brighter, the row's crossings circled inside the
+// frames and another rule's framed square.
+void ScanMagnifier::DrawOutline(QPainter &painter) const {
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setPen(QPen(QColor(0, 60, 200), 1));
   const std::vector<Vertex> &v = polygon_->rotated;
@@ -243,8 +261,6 @@ void ScanMagnifier::paintEvent(QPaintEvent *) {
     painter.drawLine(CellCentre(a.x, a.y), CellCentre(b.x, b.y));
   }
 
-  // The marks in plain colours, without smoothing: each vertex framed, those on the current row
-  // brighter, and the row's crossings circled inside the frames.
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setBrush(Qt::NoBrush);
   const double frame = zoom_ * 0.5 + 2;
@@ -263,25 +279,19 @@ void ScanMagnifier::paintEvent(QPaintEvent *) {
   for (int x : scene_.compared) {
     painter.drawRect(QRectF(CellCentre(x, row_) - QPointF(square, square), QSizeF(2, 2) * square));
   }
-  DrawMarks(painter);
+}
 
-  // The rows that differ under another rule, marked at both sides of the picture.
-  for (int y : scene_.differing) {
-    const int top = y * zoom_ - o.y();
-    if (top + zoom_ >= 0 && top < height()) {
-      painter.fillRect(QRect(0, top, 6, zoom_), DifferingColor());
-      painter.fillRect(QRect(width() - 6, top, 6, zoom_), DifferingColor());
-    }
-  }
-
+// What C does, where the places do not all fit, at the bottom left.
+void ScanMagnifier::DrawHint(QPainter &painter) const {
   const QString hint = PlaceHint();
-  if (!hint.isEmpty()) {
-    const QRect box = painter.fontMetrics().boundingRect(hint).adjusted(-4, -2, 4, 2);
-    const QRect at = box.translated(6 - box.left(), height() - 6 - box.bottom());
-    painter.fillRect(at, QColor(0, 0, 0, 170));
-    painter.setPen(Qt::white);
-    painter.drawText(at, Qt::AlignCenter, hint);
+  if (hint.isEmpty()) {
+    return;
   }
+  const QRect box = painter.fontMetrics().boundingRect(hint).adjusted(-4, -2, 4, 2);
+  const QRect at = box.translated(6 - box.left(), height() - 6 - box.bottom());
+  painter.fillRect(at, QColor(0, 0, 0, 170));
+  painter.setPen(Qt::white);
+  painter.drawText(at, Qt::AlignCenter, hint);
 }
 
 // The student's marks and the crossings missed, one shape a kind, so that they tell apart

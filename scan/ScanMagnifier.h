@@ -117,7 +117,9 @@ private:
   QPoint Offset() const;
   const TraceRow *CurrentRow() const;
 
+  void DrawOutline(QPainter &painter) const;
   void DrawMarks(QPainter &painter) const;
+  void DrawHint(QPainter &painter) const;
 
   const TracePolygon *polygon_ = nullptr;
   int row_ = 0;

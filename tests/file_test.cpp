@@ -27,9 +27,9 @@
 #include "DiskLimit.h"
 #include "FormHarness.h"
 #include "edit/DrawingReplay.h"
+#include "ScanHarness.h"
 #include "main/DrawingKeeper.h"
 #include "platform/FileNames.h"
-#include "scan/ScanView.h"
 #include "svg/SvgFormat.h"
 #include "svg/SvgReader.h"
 #include "svg/SvgWriter.h"
@@ -1393,17 +1393,17 @@ private slots:
     }
     ScanView *scan = Form1->ScanWindow();
     QVERIFY(scan && scan->isVisible());
-    QCOMPARE(scan->RuleBox()->currentText(), QString("Previous vertex only"));
+    QCOMPARE(RuleBox(scan)->currentText(), QString("Previous vertex only"));
     QVERIFY(scan->Comparison());
     QCOMPARE(scan->Comparison()->CountText(),
              std::string("Previous vertex only: 99 of 99 rows differ"));
-    QTest::mouseClick(scan->ExerciseButton(), Qt::LeftButton);
+    QTest::mouseClick(ExerciseButton(scan), Qt::LeftButton);
     QVERIFY(scan->ExerciseOn());
-    QCOMPARE(scan->QuestionLabel()->text(),
+    QCOMPARE(QuestionLabel(scan)->text(),
              QString("Where does row 100 meet the outline? Mark each crossing, then Check."));
     QCOMPARE(scan->Row(), 100);
     QTest::keyClick(scan, Qt::Key_N);
-    QCOMPARE(scan->QuestionLabel()->text(),
+    QCOMPARE(QuestionLabel(scan)->text(),
              QString("Which case does the vertex rule give the edge leaving V1 (160, 150)?"));
   }
 
@@ -1413,15 +1413,15 @@ private slots:
     Press(Form1->ScanButton);
     QVERIFY(Form1->OpenLesson(":/examples/04-rectangles.svg"));
     ScanView *scan = Form1->ScanWindow();
-    QCOMPARE(scan->PolygonBox()->count(), 2);
-    QCOMPARE(scan->RuleBox()->currentText(), QString("Previous vertex only"));
-    QTest::mouseClick(scan->ExerciseButton(), Qt::LeftButton);
+    QCOMPARE(PolygonBox(scan)->count(), 2);
+    QCOMPARE(RuleBox(scan)->currentText(), QString("Previous vertex only"));
+    QTest::mouseClick(ExerciseButton(scan), Qt::LeftButton);
     QCOMPARE(scan->Row(), 130);
     QTest::keyClick(scan, Qt::Key_N);
-    QCOMPARE(scan->QuestionLabel()->text(),
+    QCOMPARE(QuestionLabel(scan)->text(),
              QString("Which case does the vertex rule give the edge leaving V0 (60, 200)?"));
     scan->ShowPolygon(1);
-    QCOMPARE(scan->QuestionLabel()->text(),
+    QCOMPARE(QuestionLabel(scan)->text(),
              QString("Which case does the vertex rule give the edge leaving V1 (540, 200)?"));
   }
 
@@ -1461,10 +1461,10 @@ private slots:
       QVERIFY(Form1->OpenDrawing(path.toStdString()));
     }
     QCOMPARE(scan->Trace()->polygons.size(), std::size_t(1));
-    QCOMPARE(scan->RuleBox()->currentText(), QString(chosen ? "No shortening" : "Fillora's rule"));
+    QCOMPARE(RuleBox(scan)->currentText(), QString(chosen ? "No shortening" : "Fillora's rule"));
     scan->SetChoice({});
     scan->SetRow(60);
-    QTest::mouseClick(scan->ExerciseButton(), Qt::LeftButton);
+    QTest::mouseClick(ExerciseButton(scan), Qt::LeftButton);
     QCOMPARE(scan->Row(), 60);
     QCOMPARE(Form1->CurrentDrawing().questions.size(), std::size_t(0));
   }

@@ -134,28 +134,28 @@ private slots:
     QFETCH(QString, words);
     ScanView *view = ViewOf(polygon);
     view->SetRow(row);
-    QVERIFY(!view->CompareLabel()->isVisible());
-    if (rule != view->RuleBox()->currentText()) {
-      Pick(view->RuleBox(), rule);
+    QVERIFY(!CompareLabel(view)->isVisible());
+    if (rule != RuleBox(view)->currentText()) {
+      Pick(RuleBox(view), rule);
     }
-    if (rounding != view->RoundingBox()->currentText()) {
-      Pick(view->RoundingBox(), rounding);
+    if (rounding != RoundingBox(view)->currentText()) {
+      Pick(RoundingBox(view), rounding);
     }
     QVERIFY(view->Comparison());
-    QCOMPARE(view->CompareLabel()->text(), words);
-    QVERIFY(view->CompareLabel()->isVisible());
+    QCOMPARE(CompareLabel(view)->text(), words);
+    QVERIFY(CompareLabel(view)->isVisible());
     if (!differing.empty() || rounding == "Toward the edge's first point") {
-      QCOMPARE(view->SliderMarks(), differing);
+      QCOMPARE(SliderMarks(view), differing);
     }
-    QCOMPARE(view->Magnifier()->Shown().differing, view->SliderMarks());
+    QCOMPARE(Picture(view)->Shown().differing, SliderMarks(view));
     QCOMPARE(view->Row(), row);
 
-    Pick(view->RuleBox(), "Fillora's rule");
-    Pick(view->RoundingBox(), "Toward the edge's first point");
+    Pick(RuleBox(view), "Fillora's rule");
+    Pick(RoundingBox(view), "Toward the edge's first point");
     QVERIFY(!view->Comparison());
-    QVERIFY(view->SliderMarks().empty());
-    QVERIFY(view->Magnifier()->Shown().differing.empty());
-    QVERIFY(!view->CompareLabel()->isVisible());
+    QVERIFY(SliderMarks(view).empty());
+    QVERIFY(Picture(view)->Shown().differing.empty());
+    QVERIFY(!CompareLabel(view)->isVisible());
   }
 
   // On screen: the slider's marks, the bars at the picture's sides on a differing row, the rule's
@@ -163,10 +163,10 @@ private slots:
   void theTriangleComparedShowsItsFailure() {
     ScanView *view = ViewOf(kTriangle);
     view->SetRow(100);
-    view->ZoomBox()->setValue(2); // the whole row in the picture
-    ScanMagnifier *m = view->Magnifier();
+    ZoomBox(view)->setValue(2); // the whole row in the picture
+    ScanMagnifier *m = Picture(view);
     QCOMPARE(FromQColor(m->grab().toImage().pixelColor(m->CellCentre(100, 95).toPoint())), clGray);
-    Pick(view->RuleBox(), "Previous vertex only");
+    Pick(RuleBox(view), "Previous vertex only");
     QApplication::processEvents();
     const QImage picture = m->grab().toImage();
     QCOMPARE(FromQColor(picture.pixelColor(m->CellCentre(100, 95).toPoint())),
@@ -176,16 +176,16 @@ private slots:
     QCOMPARE(picture.pixelColor(m->width() - 3, y), ScanMagnifier::DifferingColor());
     QCOMPARE(m->Shown().compared, std::vector<int>{70});
     QCOMPARE(m->Shown().circled.size(), std::size_t(2));
-    const QImage slider = view->RowSlider()->grab().toImage();
+    const QImage slider = RowSlider(view)->grab().toImage();
     QVERIFY(Shows(slider, slider.rect(), ScanMagnifier::DifferingColor()));
-    QVERIFY(view->FoundLabel()->text().startsWith("Fillora's rule, crossings as found: "));
+    QVERIFY(FoundLabel(view)->text().startsWith("Fillora's rule, crossings as found: "));
   }
 
   // D and Shift+D step to the next and the previous row that differs: under "Previous vertex only"
   // the polygon closed on its first point loses rows 41 to 99, and row 100 differs too.
   void keysJumpToTheRowsThatDiffer() {
     ScanView *view = ViewOf(kClosedOnFirst);
-    Pick(view->RuleBox(), "Previous vertex only");
+    Pick(RuleBox(view), "Previous vertex only");
     const std::vector<RowDifference> &rows = view->Comparison()->differences;
     QCOMPARE(rows.front().y, 41);
     QTest::keyClick(view, Qt::Key_Home);
@@ -207,10 +207,10 @@ private slots:
     ScanView *view = ViewOf(kClosedOnFirst);
     Press(Form1->Button2);
     const auto before = Snapshot();
-    Pick(view->RuleBox(), "Previous vertex only");
+    Pick(RuleBox(view), "Previous vertex only");
     const WorkedFill *worked = view->Worked();
     QVERIFY(worked);
-    QTest::mouseClick(view->PaintButton(), Qt::LeftButton);
+    QTest::mouseClick(PaintButton(view), Qt::LeftButton);
     const auto after = Snapshot();
     const QImage shown = ScanMagnifier::Reconstruction(worked->polygon, 500, clInfoBk);
     int painted = 0;
@@ -257,15 +257,15 @@ private slots:
     Press(Form1->Button1);
     const auto filled = Snapshot();
     Press(Form1->Button2);
-    QTest::mouseClick(view->PaintButton(), Qt::LeftButton);
+    QTest::mouseClick(PaintButton(view), Qt::LeftButton);
     QVERIFY(Changed(filled, Snapshot()).empty());
     QCOMPARE(QString::fromStdString(Caption(Form1->Panel3)),
              QString("Painted with Fillora's rule, as an experiment; Erase takes it away."));
 
     Press(Form1->Button5);
     view = ViewOf(kTriangle);
-    Pick(view->RuleBox(), "Previous vertex only");
-    QTest::mouseClick(view->PaintButton(), Qt::LeftButton);
+    Pick(RuleBox(view), "Previous vertex only");
+    QTest::mouseClick(PaintButton(view), Qt::LeftButton);
     QCOMPARE(QString::fromStdString(Caption(Form1->Panel3)),
              QString("Painted with Previous vertex only, as an experiment: no row has a run to "
                      "paint."));
@@ -274,7 +274,7 @@ private slots:
   // The export holds Fillora's rows and then the rule's, each naming its rule and rounding.
   void theTraceGainsTheRulesRows() {
     ScanView *view = ViewOf(kTriangle);
-    Pick(view->RuleBox(), "Previous vertex only");
+    Pick(RuleBox(view), "Previous vertex only");
     view->CopyTrace();
     const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1 + 99 + 99);
@@ -289,23 +289,23 @@ private slots:
   void exercisesSetTheComparisonAside() {
     ScanView *view = ViewOf(kTriangle);
     view->TakeLesson({}, FillChoice{Rule::PreviousVertex, CrossingRounding::TowardFirstPoint});
-    QCOMPARE(view->RuleBox()->currentText(), QString("Previous vertex only"));
+    QCOMPARE(RuleBox(view)->currentText(), QString("Previous vertex only"));
     QVERIFY(view->Comparison());
     view->SetRow(100);
-    view->ZoomBox()->setValue(2);
-    QTest::mouseClick(view->ExerciseButton(), Qt::LeftButton);
+    ZoomBox(view)->setValue(2);
+    QTest::mouseClick(ExerciseButton(view), Qt::LeftButton);
     QVERIFY(!view->Comparison());
-    QVERIFY(view->SliderMarks().empty());
-    QVERIFY(!view->CompareLabel()->isVisible());
-    for (QWidget *w : std::initializer_list<QWidget *>{view->RuleBox(), view->RoundingBox(),
-                                                       view->PaintButton()}) {
+    QVERIFY(SliderMarks(view).empty());
+    QVERIFY(!CompareLabel(view)->isVisible());
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{RuleBox(view), RoundingBox(view), PaintButton(view)}) {
       QVERIFY(!w->isEnabled());
     }
-    ScanMagnifier *m = view->Magnifier();
+    ScanMagnifier *m = Picture(view);
     QCOMPARE(FromQColor(m->grab().toImage().pixelColor(m->CellCentre(100, 95).toPoint())), clGray);
-    QTest::mouseClick(view->ExerciseButton(), Qt::LeftButton);
+    QTest::mouseClick(ExerciseButton(view), Qt::LeftButton);
     QVERIFY(view->Comparison());
-    QCOMPARE(view->SliderMarks(), Range(51, 149));
+    QCOMPARE(SliderMarks(view), Range(51, 149));
   }
 };
 

@@ -29,7 +29,7 @@ const std::vector<std::pair<int, int>> kQuadrilateral = {
 // Brings column x of row y into the picture with C, as a student walks along the row, and
 // clicks it.
 void ClickCell(ScanView *view, int x, int y, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  ScanMagnifier *m = view->Magnifier();
+  ScanMagnifier *m = Picture(view);
   const QRect inside = m->rect().adjusted(8, 8, -8, -8);
   for (int i = 0; i < 20 && !inside.contains(m->CellCentre(x, y).toPoint()); ++i) {
     QTest::keyClick(view, Qt::Key_C);
@@ -41,7 +41,7 @@ void ClickCell(ScanView *view, int x, int y, Qt::KeyboardModifiers modifiers = Q
 
 std::vector<std::pair<int, ScanMagnifier::MarkKind>> MarksShown(ScanView *view) {
   std::vector<std::pair<int, ScanMagnifier::MarkKind>> marks;
-  for (const ScanMagnifier::Mark &m : view->Magnifier()->Shown().marks) {
+  for (const ScanMagnifier::Mark &m : Picture(view)->Shown().marks) {
     marks.push_back({m.x, m.kind});
   }
   return marks;
@@ -95,19 +95,19 @@ private slots:
   void exerciseHidesTheRowsAnswerAndGivesItBack() {
     ScanView *view = ViewOf(kQuadrilateral);
     view->SetRow(120);
-    ScanMagnifier *m = view->Magnifier();
-    QVERIFY(AnyPairHighlighted(view->EdgeTable()));
-    QTest::mouseClick(view->ExerciseButton(), Qt::LeftButton);
+    ScanMagnifier *m = Picture(view);
+    QVERIFY(AnyPairHighlighted(Table(view)));
+    QTest::mouseClick(ExerciseButton(view), Qt::LeftButton);
     QVERIFY(view->ExerciseOn());
-    QVERIFY(view->ExerciseButton()->isChecked());
+    QVERIFY(ExerciseButton(view)->isChecked());
     QCOMPARE(view->Row(), 120);
-    QCOMPARE(view->QuestionLabel()->text(),
+    QCOMPARE(QuestionLabel(view)->text(),
              QString("Where does row 120 meet the outline? Mark each crossing, then Check."));
 
-    for (QLabel *label : {view->FoundLabel(), view->SortedLabel(), view->RunsLabel()}) {
+    for (QLabel *label : {FoundLabel(view), SortedLabel(view), RunsLabel(view)}) {
       QVERIFY(!label->isVisible());
     }
-    QVERIFY(!AnyPairHighlighted(view->EdgeTable()));
+    QVERIFY(!AnyPairHighlighted(Table(view)));
     QVERIFY(m->Shown().circled.empty());
     QCOMPARE(m->Shown().paintedThrough, 119);
     // Along the polygon's width from V1 (30, 120), never at the crossing 135.
@@ -116,10 +116,10 @@ private slots:
     QCOMPARE(places.back(), 150);
     QCOMPARE(std::count(places.begin(), places.end(), 135), 0);
     QVERIFY(m->rect().contains(m->CellCentre(30, 120).toPoint()));
-    QCOMPARE(view->EdgeTable()->rowCount(), 4);
-    QVERIFY(!TableShows(view->EdgeTable(), "(30, 119)"));
-    QVERIFY(!TableShows(view->EdgeTable(), "once here"));
-    QCOMPARE(view->EdgeTable()->item(1, 3)->text(), QString("V1 (30, 120): shown after Check"));
+    QCOMPARE(Table(view)->rowCount(), 4);
+    QVERIFY(!TableShows(Table(view), "(30, 119)"));
+    QVERIFY(!TableShows(Table(view), "once here"));
+    QCOMPARE(Table(view)->item(1, 3)->text(), QString("V1 (30, 120): shown after Check"));
     const QImage shown = m->grab().toImage();
     QCOMPARE(FromQColor(shown.pixelColor(m->CellCentre(40, 119).toPoint())), clGray);
     QCOMPARE(FromQColor(shown.pixelColor(m->CellCentre(40, 120).toPoint())), ColorToRGB(clInfoBk));
@@ -127,15 +127,15 @@ private slots:
     QTest::keyClick(view, Qt::Key_Down);
     view->SetRow(50);
     QCOMPARE(view->Row(), 120);
-    QVERIFY(!view->RowSlider()->isEnabled());
+    QVERIFY(!RowSlider(view)->isEnabled());
 
-    QTest::mouseClick(view->ExerciseButton(), Qt::LeftButton);
+    QTest::mouseClick(ExerciseButton(view), Qt::LeftButton);
     QVERIFY(!view->ExerciseOn());
-    for (QLabel *label : {view->FoundLabel(), view->SortedLabel(), view->RunsLabel()}) {
+    for (QLabel *label : {FoundLabel(view), SortedLabel(view), RunsLabel(view)}) {
       QVERIFY(label->isVisible());
     }
-    QVERIFY(AnyPairHighlighted(view->EdgeTable()));
-    QVERIFY(TableShows(view->EdgeTable(), "(30, 119)"));
+    QVERIFY(AnyPairHighlighted(Table(view)));
+    QVERIFY(TableShows(Table(view), "(30, 119)"));
     QCOMPARE(m->Shown().circled.size(), std::size_t(2));
     QCOMPARE(m->Shown().paintedThrough, 120);
     QTest::keyClick(view, Qt::Key_Down);
@@ -148,7 +148,7 @@ private slots:
   void realClicksMarkTheRowAndEnterChecksIt() {
     ScanView *view = ViewOf(kQuadrilateral);
     view->SetRow(40);
-    QTest::mouseClick(view->ExerciseButton(), Qt::LeftButton);
+    QTest::mouseClick(ExerciseButton(view), Qt::LeftButton);
     using Kind = ScanMagnifier::MarkKind;
 
     ClickCell(view, 44, 40);
@@ -157,9 +157,9 @@ private slots:
     ClickCell(view, 100, 40, Qt::ShiftModifier); // the second mark taken back
     ClickCell(view, 70, 41);
     QCOMPARE(view->Session().Marks(), (std::vector<int>{44, 100}));
-    QCOMPARE(view->StatusBar()->currentMessage(),
+    QCOMPARE(StatusBar(view)->currentMessage(),
              QString("Mark the crossings on row 40, the row framed in orange."));
-    ScanMagnifier *m = view->Magnifier();
+    ScanMagnifier *m = Picture(view);
     const QPoint from = m->CellCentre(60, 40).toPoint();
     QTest::mousePress(m, Qt::LeftButton, Qt::NoModifier, from);
     QTest::mouseMove(m, from + QPoint(30, 0));
@@ -170,14 +170,14 @@ private slots:
 
     QTest::keyClick(view, Qt::Key_Return);
     QVERIFY(view->Session().Checked());
-    QVERIFY(view->VerdictLabel()->text().startsWith(
+    QVERIFY(VerdictLabel(view)->text().startsWith(
         "<b>Wrong: 1 of 2 marks right, 1 crossing missed.</b> Row 40 meets 2 pairs (2, 3): 2 "
         "crossings, 1 run."));
     QCOMPARE(MarksShown(view), (std::vector<std::pair<int, Kind>>{
                                    {44, Kind::Wrong}, {100, Kind::Right}, {46, Kind::Missed}}));
     QCOMPARE(m->Shown().paintedThrough, 40);
-    QVERIFY(view->RunsLabel()->isVisible());
-    QVERIFY(AnyPairHighlighted(view->EdgeTable()));
+    QVERIFY(RunsLabel(view)->isVisible());
+    QVERIFY(AnyPairHighlighted(Table(view)));
     // On screen: the right mark filled, the wrong one a square, the missed crossing a ring round
     // an empty middle.
     for (int i = 0; i < 20 && !m->rect().contains(m->CellCentre(100, 40).toPoint()); ++i) {
@@ -210,11 +210,11 @@ private slots:
   void ruleQuestionHidesTheCaseUntilChecked() {
     ScanView *view = ViewOf(kQuadrilateral);
     view->TakeLesson({LessonQuestion::Vertex(30, 120)});
-    QTest::mouseClick(view->ExerciseButton(), Qt::LeftButton);
-    QCOMPARE(view->QuestionLabel()->text(),
+    QTest::mouseClick(ExerciseButton(view), Qt::LeftButton);
+    QCOMPARE(QuestionLabel(view)->text(),
              QString("Which case does the vertex rule give the edge leaving V1 (30, 120)?"));
     QCOMPARE(view->Row(), 120);
-    QTableWidget *table = view->EdgeTable();
+    QTableWidget *table = Table(view);
     for (int r = 0; r < table->rowCount(); ++r) {
       QCOMPARE(table->item(r, 0)->text(), QString());
     }
@@ -224,19 +224,19 @@ private slots:
     QVERIFY(!TableShows(table, QString::fromStdString(EdgeCaseText(EdgeCase::GoesUp))));
 
     const std::vector<EdgeCase> cases = view->Session().RuleChoices();
-    QCOMPARE(view->ChoiceButtons().size(), cases.size());
+    QCOMPARE(ChoiceButtons(view).size(), cases.size());
     const auto right = std::find(cases.begin(), cases.end(), EdgeCase::GoesUp) - cases.begin();
     QVERIFY(right < static_cast<long>(cases.size()));
     QTest::keyClick(view, Qt::Key_Return); // nothing chosen yet
     QVERIFY(!view->Session().Checked());
     QCOMPARE(
-        view->StatusBar()->currentMessage(),
+        StatusBar(view)->currentMessage(),
         QString("Choose a case first: press its digit, 1 to %1, or click it.").arg(cases.size()));
     QTest::keyClick(view, static_cast<Qt::Key>(Qt::Key_1 + right));
-    QVERIFY(view->ChoiceButtons()[static_cast<std::size_t>(right)]->isChecked());
+    QVERIFY(ChoiceButtons(view)[static_cast<std::size_t>(right)]->isChecked());
     QTest::keyClick(view, Qt::Key_Enter);
     QVERIFY(view->Session().Checked());
-    const QString verdict = view->VerdictLabel()->text();
+    const QString verdict = VerdictLabel(view)->text();
     QVERIFY2(verdict.startsWith("<b>Right: that is the case.</b> V1 (30, 120): the outline goes up "
                                 "through this vertex"),
              qPrintable(verdict));
@@ -246,8 +246,8 @@ private slots:
     QVERIFY(TableShows(table, QString::fromStdString(EdgeCaseText(EdgeCase::GoesUp))));
     QCOMPARE(table->item(0, 0)->text(), QString("1"));
     // The picture shows the rows around the vertex, their crossings circled.
-    QCOMPARE(view->Magnifier()->Shown().paintedThrough, 121);
-    QCOMPARE(view->Magnifier()->Shown().circled.size(), std::size_t(6));
+    QCOMPARE(Picture(view)->Shown().paintedThrough, 121);
+    QCOMPARE(Picture(view)->Shown().circled.size(), std::size_t(6));
   }
 
   // The lesson's questions come first, in order; the score counts what was checked, and Copy
@@ -256,31 +256,31 @@ private slots:
     ScanView *view = ViewOf(kQuadrilateral);
     view->TakeLesson({LessonQuestion::Row(40), LessonQuestion::Row(100),
                       LessonQuestion::Vertex(50, 20), LessonQuestion::Vertex(999, 1)});
-    QTest::mouseClick(view->ExerciseButton(), Qt::LeftButton);
-    QCOMPARE(view->ScoreLabel()->toolTip(), QString("Crossings: 0 of 0 rows right; rule: 0 of 0"));
-    QVERIFY(!view->CopyResultsButton()->isEnabled());
+    QTest::mouseClick(ExerciseButton(view), Qt::LeftButton);
+    QCOMPARE(ScoreLabel(view)->toolTip(), QString("Crossings: 0 of 0 rows right; rule: 0 of 0"));
+    QVERIFY(!CopyResultsButton(view)->isEnabled());
 
     QCOMPARE(view->Row(), 40);
     ClickCell(view, 46, 40);
     ClickCell(view, 100, 40);
-    QTest::mouseClick(view->CheckButton(), Qt::LeftButton);
-    QVERIFY(!view->CheckButton()->isEnabled());
+    QTest::mouseClick(CheckButton(view), Qt::LeftButton);
+    QVERIFY(!CheckButton(view)->isEnabled());
     QTest::keyClick(view, Qt::Key_N);
     QCOMPARE(view->Row(), 100);
     QTest::keyClick(view, Qt::Key_Return); // no marks: wrong
-    QTest::mouseClick(view->NextQuestionButton(), Qt::LeftButton);
+    QTest::mouseClick(NextQuestionButton(view), Qt::LeftButton);
     QCOMPARE(view->Session().Current()->kind, QuestionKind::Rule);
     QCOMPARE(view->Row(), 20);
     const std::vector<EdgeCase> cases = view->Session().RuleChoices();
     const auto highestTop =
         std::find(cases.begin(), cases.end(), EdgeCase::HighestTop) - cases.begin();
-    view->ChoiceButtons()[static_cast<std::size_t>(highestTop)]->click();
+    ChoiceButtons(view)[static_cast<std::size_t>(highestTop)]->click();
     QTest::keyClick(view, Qt::Key_Return);
     QTest::keyClick(view, Qt::Key_N); // a question at random, skipped
     QTest::keyClick(view, Qt::Key_N); // and another, left open
 
-    QCOMPARE(view->ScoreLabel()->toolTip(), QString("Crossings: 1 of 2 rows right; rule: 1 of 1"));
-    QTest::mouseClick(view->CopyResultsButton(), Qt::LeftButton);
+    QCOMPARE(ScoreLabel(view)->toolTip(), QString("Crossings: 1 of 2 rows right; rule: 1 of 1"));
+    QTest::mouseClick(CopyResultsButton(view), Qt::LeftButton);
     const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 5);
     QCOMPARE(lines[0],
@@ -293,12 +293,12 @@ private slots:
     const QStringList skipped = lines[4].split('\t');
     QCOMPARE(skipped.size(), 8);
     QCOMPARE(skipped.mid(5), (QStringList{"", "", "skipped"}));
-    QCOMPARE(view->StatusBar()->currentMessage(),
+    QCOMPARE(StatusBar(view)->currentMessage(),
              QString("The results were copied to the clipboard: 4 questions, a header line "
                      "first."));
     // The score stays when the mode is left.
-    QTest::mouseClick(view->ExerciseButton(), Qt::LeftButton);
-    QCOMPARE(view->ScoreLabel()->toolTip(), QString("Crossings: 1 of 2 rows right; rule: 1 of 1"));
+    QTest::mouseClick(ExerciseButton(view), Qt::LeftButton);
+    QCOMPARE(ScoreLabel(view)->toolTip(), QString("Crossings: 1 of 2 rows right; rule: 1 of 1"));
   }
 
   // With a fixed seed, N asks at random every row the fill scans and every vertex once, the row in
@@ -306,7 +306,7 @@ private slots:
   void nextQuestionAsksEveryRowAndVertexBeforeAnyAgain() {
     ScanView *view = ViewOf(kQuadrilateral);
     view->SetExerciseSeed(2024);
-    QTest::mouseClick(view->ExerciseButton(), Qt::LeftButton);
+    QTest::mouseClick(ExerciseButton(view), Qt::LeftButton);
     // Rows 21 to 179, and the 4 vertices.
     const std::size_t all = 159 + 4;
     std::set<std::pair<int, int>> asked;
@@ -336,17 +336,17 @@ private slots:
   void aVertexRowsExplanationLeavesTheNextCaseUntold() {
     ScanView *view = ViewOf(kQuadrilateral);
     view->TakeLesson({LessonQuestion::Row(120), LessonQuestion::Vertex(30, 120)});
-    QTest::mouseClick(view->ExerciseButton(), Qt::LeftButton);
+    QTest::mouseClick(ExerciseButton(view), Qt::LeftButton);
     QCOMPARE(view->Row(), 120);
     ClickCell(view, 30, 120);
     ClickCell(view, 135, 120);
     QTest::keyClick(view, Qt::Key_Return);
     const QString words = QString::fromStdString(EdgeCaseText(EdgeCase::GoesUp));
-    const QString verdict = view->VerdictLabel()->text();
+    const QString verdict = VerdictLabel(view)->text();
     QVERIFY2(!verdict.contains(words), qPrintable(verdict));
     QVERIFY2(verdict.contains("The vertex rule's case at V1 (30, 120) is asked next."),
              qPrintable(verdict));
-    QTableWidget *table = view->EdgeTable();
+    QTableWidget *table = Table(view);
     QVERIFY(!TableShows(table, words));
     QVERIFY(!TableShows(table, "(30, 119)"));
     QVERIFY(!AnyPairHighlighted(table));
@@ -357,7 +357,7 @@ private slots:
     QVERIFY(!TableShows(table, words));
     QTest::keyClick(view, Qt::Key_1);
     QTest::keyClick(view, Qt::Key_Return);
-    QVERIFY(view->VerdictLabel()->text().contains(words));
+    QVERIFY(VerdictLabel(view)->text().contains(words));
     QVERIFY(TableShows(table, words));
     QVERIFY(TableShows(table, "(30, 119)"));
   }
@@ -366,9 +366,9 @@ private slots:
   // on, as Copy and Save trace do.
   void savePictureWaitsWhileExercisesAreOn() {
     ScanView *view = ViewOf(kQuadrilateral);
-    QVERIFY(view->SavePictureButton()->isEnabled());
-    QTest::mouseClick(view->ExerciseButton(), Qt::LeftButton);
-    QVERIFY(!view->SavePictureButton()->isEnabled());
+    QVERIFY(SavePictureButton(view)->isEnabled());
+    QTest::mouseClick(ExerciseButton(view), Qt::LeftButton);
+    QVERIFY(!SavePictureButton(view)->isEnabled());
     // Not even asked for directly: no dialog opens.
     QString opened;
     QTimer poll;
@@ -383,25 +383,25 @@ private slots:
     view->SavePicture();
     QApplication::processEvents();
     QCOMPARE(opened, QString());
-    QTest::mouseClick(view->ExerciseButton(), Qt::LeftButton);
-    QVERIFY(view->SavePictureButton()->isEnabled());
+    QTest::mouseClick(ExerciseButton(view), Qt::LeftButton);
+    QVERIFY(SavePictureButton(view)->isEnabled());
   }
 
   // Turned on where C had been pressed along the row, the exercise's picture starts at the row's
   // left end, and its words and tooltip say what C and a click do now.
   void exercisePictureStartsAtTheLeftAndSaysWhatClicksDo() {
     ScanView *view = ViewOf(kQuadrilateral);
-    view->ZoomBox()->setValue(16);
-    view->Splitter()->setSizes({1000, 300});
+    ZoomBox(view)->setValue(16);
+    Splitter(view)->setSizes({1000, 300});
     QApplication::processEvents();
     view->SetRow(100);
-    ScanMagnifier *m = view->Magnifier();
+    ScanMagnifier *m = Picture(view);
     QTest::keyClick(view, Qt::Key_C); // to the last of the row's two crossings
     QVERIFY2(m->PlaceHint() == "Press C for the next crossing (2 of 2)",
              qPrintable(m->PlaceHint()));
     QVERIFY(m->toolTip().contains("C centres the next crossing"));
 
-    QTest::mouseClick(view->ExerciseButton(), Qt::LeftButton);
+    QTest::mouseClick(ExerciseButton(view), Qt::LeftButton);
     const int places = static_cast<int>(m->Places().size());
     QVERIFY(places > 2);
     QCOMPARE(m->PlaceHint(), QString("Press C to move along the row (1 of %1)").arg(places));
@@ -430,16 +430,16 @@ private slots:
     QFETCH(int, digit);
     ScanView *view = ViewOf(kQuadrilateral);
     view->TakeLesson({LessonQuestion::Vertex(30, 120)});
-    QTest::mouseClick(view->ExerciseButton(), Qt::LeftButton);
+    QTest::mouseClick(ExerciseButton(view), Qt::LeftButton);
     QTest::keyClick(view, static_cast<Qt::Key>(Qt::Key_0 + digit));
     QApplication::processEvents();
-    const int before = view->Magnifier()->height();
+    const int before = Picture(view)->height();
     QTest::keyClick(view, Qt::Key_Return);
     QVERIFY(view->Session().Checked());
     QApplication::processEvents();
-    QVERIFY2(view->Magnifier()->height() >= before,
+    QVERIFY2(Picture(view)->height() >= before,
              qPrintable(QString("the picture is %1 pixels high after Check, %2 before")
-                            .arg(view->Magnifier()->height())
+                            .arg(Picture(view)->height())
                             .arg(before)));
 
     auto *texts = view->findChild<QScrollArea *>("texts");
@@ -452,7 +452,7 @@ private slots:
       if (i + 1 != static_cast<std::size_t>(digit) && cases[i] != right) {
         continue;
       }
-      QRadioButton *button = view->ChoiceButtons()[i];
+      QRadioButton *button = ChoiceButtons(view)[i];
       const QRect at(button->mapTo(texts->viewport(), QPoint(0, 0)), button->size());
       QVERIFY2(sight.contains(at), qPrintable(QString("case %1 at %2..%3 is not in the %4 "
                                                       "pixels in sight")
@@ -471,11 +471,11 @@ private slots:
   void checkShowsTheWrongMarkBesideTheCrossingMissed() {
     ScanView *view = ViewOf(kQuadrilateral);
     view->SetRow(40);
-    QTest::mouseClick(view->ExerciseButton(), Qt::LeftButton);
+    QTest::mouseClick(ExerciseButton(view), Qt::LeftButton);
     ClickCell(view, 70, 40); // wrong: the row crosses at 46 and 100
     ClickCell(view, 100, 40);
     QTest::keyClick(view, Qt::Key_Return);
-    ScanMagnifier *m = view->Magnifier();
+    ScanMagnifier *m = Picture(view);
     QCOMPARE(m->Places(), (std::vector<int>{46, 70, 100}));
     for (int x : {46, 70}) {
       QVERIFY2(m->rect().contains(m->CellCentre(x, 40).toPoint()),
@@ -489,7 +489,7 @@ private slots:
   void exercisesFollowANewFill() {
     ScanView *view = ViewOf(kQuadrilateral);
     view->SetRow(40);
-    QTest::mouseClick(view->ExerciseButton(), Qt::LeftButton);
+    QTest::mouseClick(ExerciseButton(view), Qt::LeftButton);
     ClickCell(view, 46, 40);
     ClickCell(view, 100, 40);
     QTest::keyClick(view, Qt::Key_Return);
@@ -500,12 +500,12 @@ private slots:
     QVERIFY(view->ExerciseOn());
     QCOMPARE(view->Session().Polygon().index, 1);
     QCOMPARE(view->Row(), 301);
-    QCOMPARE(view->ScoreLabel()->toolTip(), QString("Crossings: 1 of 1 rows right; rule: 0 of 0"));
+    QCOMPARE(ScoreLabel(view)->toolTip(), QString("Crossings: 1 of 1 rows right; rule: 0 of 0"));
     Press(Form1->Button5); // New
     QVERIFY(!view->ExerciseOn());
     QTest::keyClick(view, Qt::Key_N);
     QVERIFY(!view->ExerciseOn());
-    QVERIFY(!view->ExerciseButton()->isEnabled());
+    QVERIFY(!ExerciseButton(view)->isEnabled());
   }
 };
 

@@ -20,6 +20,7 @@
 #include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cmath>
 
 #include "FormHarness.h"
@@ -82,8 +83,7 @@ QString EverythingInSight(ScanView *view) {
         .arg(screen.width())
         .arg(screen.height());
   }
-  QList<QWidget *> widgets = {view->EdgeTable(), view->Magnifier(), view->RowSlider(),
-                              view->ZoomBox()};
+  QList<QWidget *> widgets = {Table(view), Picture(view), RowSlider(view), ZoomBox(view)};
   for (QPushButton *button : view->findChildren<QPushButton *>()) {
     widgets << button;
   }
@@ -152,14 +152,14 @@ private slots:
     QVERIFY(view->isWindow());
     QVERIFY(!view->isModal());
     QCOMPARE(view->windowTitle(), QString("Fillora scan view"));
-    QCOMPARE(view->EdgeTable()->rowCount(), 0); // nothing filled yet
+    QCOMPARE(Table(view)->rowCount(), 0); // nothing filled yet
   }
 
   void quadrilateralShowsItsPairsAndRows() {
     ScanView *view = OpenView();
     DrawPolygon(kQuadrilateral);
     Press(Form1->Button1);
-    QTableWidget *table = view->EdgeTable();
+    QTableWidget *table = Table(view);
     QCOMPARE(table->rowCount(), 4);
     // A shortened pair starts where its edge crosses the row past its vertex: the closing edge
     // from (150, 60) crosses row 61 at 150 + (1)(-30) / 120 = 150.
@@ -174,21 +174,21 @@ private slots:
       QCOMPARE(table->item(r, 3)->text(),
                vertex[r] + QString::fromStdString(EdgeCaseText(rule[r])));
     }
-    QCOMPARE(view->RowSlider()->minimum(), 21);
-    QCOMPARE(view->RowSlider()->maximum(), 179);
+    QCOMPARE(RowSlider(view)->minimum(), 21);
+    QCOMPARE(RowSlider(view)->maximum(), 179);
     QCOMPARE(view->Row(), 21);
     view->SetRow(120);
-    QCOMPARE(view->FoundLabel()->text(),
+    QCOMPARE(FoundLabel(view)->text(),
              QString("Crossings as found: 30 (pair 1: (120, 180) to (30, 120)), 135 (pair 4: "
                      "(150, 60) to (120, 180))"));
-    QCOMPARE(view->RunsLabel()->text(), QString("Runs painted: 30..134"));
+    QCOMPARE(RunsLabel(view)->text(), QString("Runs painted: 30..134"));
     // Each crossing worked on its edge's own vertices, the closing edge's from (150, 60).
     view->SetRow(139);
-    QCOMPARE(view->FoundLabel()->toolTip(),
+    QCOMPARE(FoundLabel(view)->toolTip(),
              QString("pair 1: 120 + (139 - 180)(30 - 120) / (120 - 180) = 120 - 61 = 59\n"
                      "pair 4: 150 + (139 - 60)(120 - 150) / (180 - 60) = 150 - 19 = 131"));
     view->SetRow(30);
-    QCOMPARE(view->FoundLabel()->toolTip(),
+    QCOMPARE(FoundLabel(view)->toolTip(),
              QString("pair 2: 30 + (30 - 120)(50 - 30) / (20 - 120) = 30 + 18 = 48\n"
                      "pair 3: 50 + (30 - 20)(150 - 50) / (60 - 20) = 50 + 25 = 75"));
     view->SetRow(120);
@@ -224,9 +224,9 @@ private slots:
     for (const Step &step : steps) {
       step.act();
       QCOMPARE(view->Row(), step.row);
-      QCOMPARE(view->RowSlider()->value(), step.row);
+      QCOMPARE(RowSlider(view)->value(), step.row);
     }
-    view->RowSlider()->setValue(100);
+    RowSlider(view)->setValue(100);
     QCOMPARE(view->Row(), 100);
   }
 
@@ -235,12 +235,30 @@ private slots:
     DrawPolygon(kQuadrilateral);
     Press(Form1->Button1);
     view->Play();
-    QCOMPARE(view->PlayButton()->text(), QString("Pause"));
+    QCOMPARE(PlayButton(view)->text(), QString("Pause"));
     QTRY_VERIFY_WITH_TIMEOUT(view->Row() >= 23, 3000);
     view->Pause();
+    QCOMPARE(PlayButton(view)->text(), QString("Play"));
+    // Paused, not slowed: no step is due, however long one waits.
+    QVERIFY(!Named<QTimer>(view, "playTimer")->isActive());
     const int row = view->Row();
-    QTest::qWait(250);
+    QCoreApplication::processEvents();
     QCOMPARE(view->Row(), row);
+  }
+
+  // Played near the end, the rows stop at the last one scanned; Play there starts again from the
+  // first.
+  void playStopsAtTheLastRowAndStartsAgainFromTheFirst() {
+    ScanView *view = ViewOf(kQuadrilateral);
+    Named<QSpinBox>(view, "speed")->setValue(100);
+    view->SetRow(176);
+    QTest::mouseClick(PlayButton(view), Qt::LeftButton);
+    QTRY_COMPARE(PlayButton(view)->text(), QString("Play"));
+    QCOMPARE(view->Row(), 179);
+    QVERIFY(!Named<QTimer>(view, "playTimer")->isActive());
+    view->Play();
+    QCOMPARE(view->Row(), 21);
+    view->Pause();
   }
 
   void magnifiedViewHasExactlyTheRowsUpToTheCurrentOneFilled() {
@@ -264,9 +282,9 @@ private slots:
       }
     }
     // On screen: a cell of the current row is filled, the one below it not yet.
-    const QImage shown = view->Magnifier()->grab().toImage();
-    const QPoint here = view->Magnifier()->CellCentre(50, 100).toPoint();
-    const QPoint below = view->Magnifier()->CellCentre(50, 101).toPoint();
+    const QImage shown = Picture(view)->grab().toImage();
+    const QPoint here = Picture(view)->CellCentre(50, 100).toPoint();
+    const QPoint below = Picture(view)->CellCentre(50, 101).toPoint();
     QVERIFY(shown.rect().contains(here) && shown.rect().contains(below));
     QCOMPARE(FromQColor(shown.pixelColor(here)), clGray);
     QCOMPARE(FromQColor(shown.pixelColor(below)), ColorToRGB(clInfoBk));
@@ -346,7 +364,7 @@ private slots:
     QCOMPARE(lines[50], QString("1\t100\t130 70\t2 3\t130 70\t71..130\tFillora's rule\tToward the "
                                 "edge's first point"));
     // The view says so.
-    QCOMPARE(view->StatusBar()->currentMessage(),
+    QCOMPARE(StatusBar(view)->currentMessage(),
              QString("The trace was copied to the clipboard: 99 rows, a header line first."));
   }
 
@@ -369,9 +387,9 @@ private slots:
     QFETCH(bool, exact);
     DrawPolygon(kQuadrilateral);
     ScanView *view = OpenView();
-    QVERIFY(view->SavePictureButton()->isEnabled());
+    QVERIFY(SavePictureButton(view)->isEnabled());
     QTemporaryDir dir;
-    WithModal<QFileDialog>([view] { QTest::mouseClick(view->SavePictureButton(), Qt::LeftButton); },
+    WithModal<QFileDialog>([view] { QTest::mouseClick(SavePictureButton(view), Qt::LeftButton); },
                            [&](QFileDialog *dialog) {
                              dialog->selectFile(dir.filePath(name));
                              QMetaObject::invokeMethod(dialog, "accept");
@@ -448,7 +466,7 @@ private slots:
     DrawPolygon(kQuadrilateral);
     Press(Form1->Button1);
     ScanView *view = OpenView();
-    QCOMPARE(view->EdgeTable()->rowCount(), 4);
+    QCOMPARE(Table(view)->rowCount(), 4);
     const TracePolygon &p = view->Trace()->polygons.at(0);
     QCOMPARE(p.rows.size(), std::size_t(159));
     QCOMPARE(std::vector<int>(p.rows[120 - 21].found), (std::vector<int>{30, 135}));
@@ -463,9 +481,9 @@ private slots:
     Click(400, 120);
     Press(Form1->Button1);
     QCOMPARE(Selected, 1);
-    QCOMPARE(view->EdgeTable()->rowCount(), 3);
-    QCOMPARE(view->RowSlider()->minimum(), 51);
-    QCOMPARE(view->RowSlider()->maximum(), 149);
+    QCOMPARE(Table(view)->rowCount(), 3);
+    QCOMPARE(RowSlider(view)->minimum(), 51);
+    QCOMPARE(RowSlider(view)->maximum(), 149);
   }
 
   void applyForAllListsEveryPolygonFilled() {
@@ -474,12 +492,12 @@ private slots:
     DrawPolygon({{300, 300}, {400, 300}, {400, 400}, {300, 400}});
     Press(Form1->Objekt);
     Press(Form1->Button1);
-    QCOMPARE(view->PolygonBox()->count(), 2);
-    QCOMPARE(view->PolygonBox()->itemText(1), QString("Polygon 2"));
+    QCOMPARE(PolygonBox(view)->count(), 2);
+    QCOMPARE(PolygonBox(view)->itemText(1), QString("Polygon 2"));
     view->ShowPolygon(1);
-    QCOMPARE(view->RowSlider()->minimum(), 301);
-    QCOMPARE(view->RowSlider()->maximum(), 399);
-    QCOMPARE(view->EdgeTable()->rowCount(), 4);
+    QCOMPARE(RowSlider(view)->minimum(), 301);
+    QCOMPARE(RowSlider(view)->maximum(), 399);
+    QCOMPARE(Table(view)->rowCount(), 4);
   }
 
   void nothingIsRecordedWhileTheViewIsClosed() {
@@ -496,10 +514,10 @@ private slots:
     DrawPolygon(kQuadrilateral);
     Press(Form1->Button1);
     Press(Form1->Button5);
-    QCOMPARE(view->EdgeTable()->rowCount(), 0);
+    QCOMPARE(Table(view)->rowCount(), 0);
     view->close();
     view = OpenView();
-    QCOMPARE(view->EdgeTable()->rowCount(), 0);
+    QCOMPARE(Table(view)->rowCount(), 0);
   }
 
   // A lesson's note stays in the strip when Scan is pressed, and the scan view shows it too, but
@@ -516,9 +534,9 @@ private slots:
     QVERIFY(shown);
     QVERIFY(shown->isVisible());
     QCOMPARE(shown->text(), "Lesson: " + QString::fromStdString(note));
-    QTest::mouseClick(view->ExerciseButton(), Qt::LeftButton);
+    QTest::mouseClick(ExerciseButton(view), Qt::LeftButton);
     QVERIFY(!shown->isVisible());
-    QTest::mouseClick(view->ExerciseButton(), Qt::LeftButton);
+    QTest::mouseClick(ExerciseButton(view), Qt::LeftButton);
     QVERIFY(shown->isVisible());
 
     // Another message stands for its while; then the note is back.
@@ -575,8 +593,8 @@ private slots:
     QApplication::processEvents();
     QCOMPARE(view->size(), least);
     QVERIFY2(EverythingInSight(view).isEmpty(), qPrintable(EverythingInSight(view)));
-    QVERIFY(view->EdgeTable()->width() >= 150 && view->EdgeTable()->height() >= 100);
-    QVERIFY(view->Magnifier()->width() >= 150 && view->Magnifier()->height() >= 100);
+    QVERIFY(Table(view)->width() >= 150 && Table(view)->height() >= 100);
+    QVERIFY(Picture(view)->width() >= 150 && Picture(view)->height() >= 100);
   }
 
   void remembersWhereTheUserLeftIt() {
@@ -584,16 +602,16 @@ private slots:
     const QRect screen = view->screen()->availableGeometry();
     const QRect chosen(screen.left() + 7, screen.top() + 5, 630, 450);
     view->setGeometry(chosen);
-    view->Splitter()->setSizes({400, 200});
+    Splitter(view)->setSizes({400, 200});
     QApplication::processEvents();
-    const QList<int> split = view->Splitter()->sizes();
+    const QList<int> split = Splitter(view)->sizes();
     view->close();
     // The next start.
     DestroyMainWindow();
     CreateMainWindow();
     view = OpenView();
     QCOMPARE(view->geometry(), chosen);
-    QCOMPARE(view->Splitter()->sizes(), split);
+    QCOMPARE(Splitter(view)->sizes(), split);
   }
 
   // Left on a larger screen, or partly off this one: brought wholly onto this one.
@@ -670,22 +688,22 @@ private slots:
     DrawPolygon({{300, 300}, {400, 300}, {400, 400}, {300, 400}});
     Press(Form1->Objekt);
     Press(Form1->Button1);
-    QVERIFY2(WrappedWithTooltips(view->EdgeTable()).isEmpty(),
-             qPrintable(WrappedWithTooltips(view->EdgeTable())));
+    QVERIFY2(WrappedWithTooltips(Table(view)).isEmpty(),
+             qPrintable(WrappedWithTooltips(Table(view))));
     view->ShowPolygon(1); // another polygon picked
-    QVERIFY2(WrappedWithTooltips(view->EdgeTable()).isEmpty(),
-             qPrintable(WrappedWithTooltips(view->EdgeTable())));
+    QVERIFY2(WrappedWithTooltips(Table(view)).isEmpty(),
+             qPrintable(WrappedWithTooltips(Table(view))));
     Press(Form1->Button1); // the view follows a new Fill
-    QVERIFY2(WrappedWithTooltips(view->EdgeTable()).isEmpty(),
-             qPrintable(WrappedWithTooltips(view->EdgeTable())));
+    QVERIFY2(WrappedWithTooltips(Table(view)).isEmpty(),
+             qPrintable(WrappedWithTooltips(Table(view))));
     // A narrower table wraps into more lines.
-    const int width = view->EdgeTable()->width();
-    const int height = view->EdgeTable()->rowHeight(0);
-    view->Splitter()->setSizes({220, 800});
-    QVERIFY2(WrappedWithTooltips(view->EdgeTable()).isEmpty(),
-             qPrintable(WrappedWithTooltips(view->EdgeTable())));
-    if (view->EdgeTable()->width() < width - 40) {
-      QVERIFY(view->EdgeTable()->rowHeight(0) > height);
+    const int width = Table(view)->width();
+    const int height = Table(view)->rowHeight(0);
+    Splitter(view)->setSizes({220, 800});
+    QVERIFY2(WrappedWithTooltips(Table(view)).isEmpty(),
+             qPrintable(WrappedWithTooltips(Table(view))));
+    if (Table(view)->width() < width - 40) {
+      QVERIFY(Table(view)->rowHeight(0) > height);
     }
   }
 
@@ -698,7 +716,7 @@ private slots:
     }
     view->TraceChanged();
     QApplication::processEvents();
-    QComboBox *box = view->PolygonBox();
+    QComboBox *box = PolygonBox(view);
     QCOMPARE(box->itemText(99), QString("Polygon 100"));
     QStyleOptionComboBox option;
     option.initFrom(box);
@@ -734,14 +752,14 @@ private slots:
     QFETCH(int, vertex);
     QFETCH(QString, found);
     ScanView *view = ViewOf(kPentagon);
-    view->ZoomBox()->setValue(4);
+    ZoomBox(view)->setValue(4);
     view->NextVertexRow();
     if (row == 55) {
       view->NextVertexRow();
     }
     QCOMPARE(view->Row(), row);
-    QCOMPARE(view->FoundLabel()->text(), found);
-    ScanMagnifier *m = view->Magnifier();
+    QCOMPARE(FoundLabel(view)->text(), found);
+    ScanMagnifier *m = Picture(view);
     QCOMPARE(m->Places(), (std::vector<int>(crossings.begin(), crossings.end())));
     QVERIFY(m->AllInView());
     const QRect inside = m->rect().adjusted(4, 4, -4, -4);
@@ -769,10 +787,10 @@ private slots:
   // Where the row's places do not fit: the vertex first, then each place in turn with C.
   void magnifierTakesThePlacesInTurnWhenTheyDoNotFit() {
     ScanView *view = ViewOf(kPentagon);
-    view->ZoomBox()->setValue(16);
-    view->Splitter()->setSizes({1000, 400}); // a picture narrower than the row's 51 columns
+    ZoomBox(view)->setValue(16);
+    Splitter(view)->setSizes({1000, 400}); // a picture narrower than the row's 51 columns
     QApplication::processEvents();
-    ScanMagnifier *m = view->Magnifier();
+    ScanMagnifier *m = Picture(view);
     QVERIFY(m->width() < 51 * 16);
     view->NextVertexRow();
     QCOMPARE(view->Row(), 40);
@@ -825,11 +843,11 @@ private slots:
       points.push_back({p.x(), p.y()});
     }
     ScanView *view = ViewOf(points);
-    view->ZoomBox()->setValue(16);
-    view->Splitter()->setSizes({1000, 300});
+    ZoomBox(view)->setValue(16);
+    Splitter(view)->setSizes({1000, 300});
     QApplication::processEvents();
     view->SetRow(row);
-    ScanMagnifier *m = view->Magnifier();
+    ScanMagnifier *m = Picture(view);
     QVERIFY(!m->AllInView());
     for (int i = 1; i <= count; ++i) {
       const QString hint = m->PlaceHint();
@@ -842,7 +860,7 @@ private slots:
   void dragPansAndTheWheelZoomsAboutThePointer() {
     ScanView *view = ViewOf(kQuadrilateral);
     view->SetRow(100);
-    ScanMagnifier *m = view->Magnifier();
+    ScanMagnifier *m = Picture(view);
     const QPointF before = m->CellCentre(80, 100);
     const QPoint from = m->rect().center();
     QTest::mousePress(m, Qt::LeftButton, Qt::NoModifier, from);
@@ -860,7 +878,7 @@ private slots:
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(m, &wheel);
     QCOMPARE(m->Zoom(), zoom + 1);
-    QCOMPARE(view->ZoomBox()->value(), zoom + 1);
+    QCOMPARE(ZoomBox(view)->value(), zoom + 1);
     const QPointF under = m->CellCentre(70, 95);
     QVERIFY(std::abs(under.x() - at.x()) <= m->Zoom() / 2.0 + 1);
     QVERIFY(std::abs(under.y() - at.y()) <= m->Zoom() / 2.0 + 1);

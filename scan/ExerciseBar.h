@@ -1,0 +1,29 @@
+// The scan view's row of exercise buttons: the Exercise toggle, Check, Next question and Copy
+// results, with the score beside them.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class QPushButton;
+class ElidedLabel;
+class ExercisePanel;
+
+// Its buttons act on the session of `exercises`, but for the toggle, which the view turns on and
+// off (OnToggle).
+class ExerciseBar : public QWidget {
+public:
+  ExerciseBar(ExercisePanel *exercises, QWidget *parent);
+
+  std::function<void(bool on)> OnToggle;
+  // Shows the session's state and score; `rows`: the polygon shown has a row to ask about.
+  void Update(bool rows);
+
+private:
+  ExercisePanel *exercises_;
+  QPushButton *toggle_;
+  QPushButton *check_;
+  QPushButton *next_;
+  QPushButton *copyResults_;
+  ElidedLabel *score_;
+};

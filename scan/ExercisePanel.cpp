@@ -1,0 +1,429 @@
+#include "scan/ExercisePanel.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <random>
+
+#include "scan/ChoiceLabel.h"
+#include "scan/ScanWidgets.h"
+#include "scan/ScanWords.h"
+
+namespace {
+
+using Kind = ScanMagnifier::PlaceKind;
+
+// Sorted, each value once.
+void Unique(std::vector<int> &values) {
+  std::sort(values.begin(), values.end());
+  values.erase(std::unique(values.begin(), values.end()), values.end());
+}
+
+// The exercise's marks as the picture draws them: before checking, the marks; after, each mark
+// right or wrong and the crossings missed.
+std::vector<ScanMagnifier::Mark> MarksShown(const Exercise &exercise) {
+  using MarkKind = ScanMagnifier::MarkKind;
+  std::vector<ScanMagnifier::Mark> marks;
+  if (const RowCheck *check = exercise.RowResult()) {
+    for (const MarkCheck &m : check->marks) {
+      marks.push_back({m.column, m.right ? MarkKind::Right : MarkKind::Wrong});
+    }
+    for (int x : check->missed) {
+      marks.push_back({x, MarkKind::Missed});
+    }
+  } else {
+    for (int x : exercise.Marks()) {
+      marks.push_back({x, MarkKind::Marked});
+    }
+  }
+  return marks;
+}
+
+// The column of `columns` nearest to x.
+std::optional<int> Nearest(const std::vector<int> &columns, int x) {
+  std::optional<int> best;
+  for (int c : columns) {
+    if (!best || std::abs(c - x) < std::abs(*best - x)) {
+      best = c;
+    }
+  }
+  return best;
+}
+
+int PlaceOf(const ScanMagnifier::Scene &scene, int x) {
+  return static_cast<int>(std::find(scene.places.begin(), scene.places.end(), x) -
+                          scene.places.begin());
+}
+
+// A checked row: its marks and crossings, from the leftmost mark that is wrong, centred with the
+// crossing nearest to it, or from the leftmost crossing missed, with the mark nearest to it: what
+// the student marked is seen beside what is right.
+void FollowChecked(ScanMagnifier::Scene &scene, const RowCheck &check) {
+  scene.placeKind = Kind::MarksChecked;
+  std::vector<int> marks;
+  std::optional<int> wrong;
+  for (const MarkCheck &m : check.marks) {
+    marks.push_back(m.column);
+    if (!m.right && (!wrong || m.column < *wrong)) {
+      wrong = m.column;
+    }
+  }
+  scene.places = marks;
+  scene.places.insert(scene.places.end(), check.crossings.begin(), check.crossings.end());
+  Unique(scene.places);
+  const std::optional<int> missed =
+      check.missed.empty() ? std::nullopt : std::optional<int>(check.missed.front());
+  std::optional<int> first;
+  std::optional<int> beside;
+  if (wrong && (!missed || *wrong <= *missed)) {
+    first = wrong;
+    beside = Nearest(check.crossings, *wrong);
+  } else if (missed) {
+    first = missed;
+    beside = Nearest(marks, *missed);
+  }
+  if (first) {
+    scene.firstPlace = PlaceOf(scene, *first);
+    scene.besidePlace = beside ? PlaceOf(scene, *beside) : -1;
+  }
+}
+
+// An open row is followed along the polygon's width in steps of `step`, and to its vertices,
+// never to where its crossings lie; from the vertex on the row, else from the left.
+void FollowAlong(ScanMagnifier::Scene &scene, const TracePolygon &p, int y, int step) {
+  const auto [lo, hi] =
+      std::minmax_element(p.rotated.begin(), p.rotated.end(),
+                          [](const Vertex &a, const Vertex &b) { return a.x < b.x; });
+  for (int x = lo->x; x < hi->x; x += step) {
+    scene.places.push_back(x);
+  }
+  scene.places.push_back(hi->x);
+  std::optional<int> vertex;
+  for (const Vertex &v : p.rotated) {
+    if (v.y == y) {
+      scene.places.push_back(v.x);
+      vertex = vertex ? vertex : v.x;
+    }
+  }
+  Unique(scene.places);
+  if (vertex) {
+    scene.firstPlace = PlaceOf(scene, *vertex);
+  }
+}
+
+} // namespace
+
+ExercisePanel::ExercisePanel(QWidget *parent) : QWidget(parent), exercise_(std::random_device{}()) {
+  setObjectName("exercises");
+  auto *layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  question_ = WordsLabel(this);
+  question_->setObjectName("question");
+  QFont strong = question_->font();
+  strong.setBold(true);
+  question_->setFont(strong);
+  verdict_ = WordsLabel(this);
+  verdict_->setObjectName("verdict");
+  verdict_->setTextFormat(Qt::RichText);
+  hint_ = WordsLabel(this);
+  choices_ = new QWidget(this);
+  choiceGrid_ = new QGridLayout(choices_);
+  choiceGrid_->setContentsMargins(0, 0, 0, 0);
+  choiceGrid_->setColumnStretch(1, 1);
+  // The choices before the verdict, which grows at Check: the case chosen and the right one
+  // stay where they were.
+  for (QWidget *w : std::initializer_list<QWidget *>{question_, hint_, choices_, verdict_}) {
+    layout->addWidget(w);
+  }
+}
+
+void ExercisePanel::NewSession(std::uint32_t seed) { exercise_ = Exercise(seed); }
+
+void ExercisePanel::TakeQuestions(const std::vector<LessonQuestion> &questions) {
+  lesson_ = questions;
+}
+
+void ExercisePanel::Start(const TracePolygon &polygon, int y) {
+  const std::size_t asked = lesson_.size();
+  lesson_ = exercise_.Start(polygon, lesson_);
+  if (lesson_.size() < asked) {
+    exercise_.Next();
+  } else if (!exercise_.AskRow(y)) {
+    exercise_.Next();
+  }
+}
+
+void ExercisePanel::Say(const QString &message) const {
+  if (OnMessage) {
+    OnMessage(message);
+  }
+}
+
+void ExercisePanel::Check() {
+  if (!Open()) {
+    return;
+  }
+  if (!exercise_.Check()) {
+    Say(QString("Choose a case first: press its digit, 1 to %1, or click it.")
+            .arg(exercise_.RuleChoices().size()));
+    return;
+  }
+  Say(QString());
+  if (OnChecked) {
+    OnChecked();
+  }
+}
+
+void ExercisePanel::Next() {
+  if (!on_ || !exercise_.Next()) {
+    return;
+  }
+  Say(QString());
+  if (OnAsked) {
+    OnAsked();
+  }
+}
+
+void ExercisePanel::Choose(int digit) {
+  if (on_ && digit >= 1 && exercise_.Choose(static_cast<std::size_t>(digit - 1)) && OnChanged) {
+    OnChanged();
+  }
+}
+
+void ExercisePanel::Mark(int x, int y, bool twice) {
+  const Question *q = Asked();
+  if (!q) {
+    return;
+  }
+  if (q->kind != QuestionKind::Crossings) {
+    Say("This question asks for a case: press its digit, or click it.");
+  } else if (exercise_.Checked()) {
+    Say("Checked: N asks the next question.");
+  } else if (y != q->row) {
+    Say(QString("Mark the crossings on row %1, the row framed in orange.").arg(q->row));
+  } else if (twice ? exercise_.ToggleDoubleMark(x) : exercise_.ToggleMark(x)) {
+    Say(QString());
+    if (OnChanged) {
+      OnChanged();
+    }
+  }
+}
+
+bool ExercisePanel::Key(int key, bool plain) {
+  if (!plain) {
+    return false;
+  }
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    Check();
+  } else if (key == Qt::Key_N) {
+    Next();
+  } else if (key >= Qt::Key_1 && key <= Qt::Key_9) {
+    Choose(key - Qt::Key_0);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void ExercisePanel::CopyResults() {
+  const std::string text = exercise_.ResultsText();
+  QApplication::clipboard()->setText(QString::fromStdString(text));
+  const auto n = exercise_.Answers().size();
+  Say(QString("The results were copied to the clipboard: %1 %2, a header line first.")
+          .arg(n)
+          .arg(n == 1 ? "question" : "questions"));
+}
+
+QString ExercisePanel::Score() const {
+  return on_ || !exercise_.Answers().empty() ? QString::fromStdString(exercise_.ScoreText())
+                                             : QString();
+}
+
+void ExercisePanel::Update() {
+  setVisible(on_);
+  if (!on_) {
+    return;
+  }
+  question_->setText(exercise_.Current() ? QString::fromStdString(exercise_.QuestionText())
+                                         : QString("No row of this polygon to ask about."));
+  hint_->setText(Hint());
+  ShowChoices();
+  verdict_->setText(Verdict());
+}
+
+QString ExercisePanel::Hint() const {
+  const Question *q = exercise_.Current();
+  if (q && exercise_.Checked()) {
+    return "N asks the next question.";
+  }
+  if (q && q->kind == QuestionKind::Crossings) {
+    return QString("Click a pixel of row %1 in the picture to mark a crossing there, "
+                   "Shift+click to mark it twice; Enter checks, N asks the next question.")
+        .arg(q->row);
+  }
+  if (q) {
+    return "Press the digit of the case, or click it; Enter checks, N asks the next question.";
+  }
+  return QString();
+}
+
+// After Check, what was right and why; for a crossing question, what the marks in the picture
+// mean.
+QString ExercisePanel::Verdict() const {
+  QString verdict;
+  if (exercise_.Checked()) {
+    verdict = "<b>" + Html(exercise_.VerdictText()) + "</b> " + Html(exercise_.ExplanationText());
+    if (const RuleCheck *check = exercise_.RuleResult()) {
+      for (const RowAround &around : check->rows) {
+        verdict += "<br>" + Html(RowAroundText(exercise_.Polygon(), *check, around));
+      }
+    }
+  }
+  const Question *q = exercise_.Current();
+  if (q && q->kind == QuestionKind::Crossings) {
+    const auto dot = [](const QColor &c, const char *shape) {
+      return QString("<span style=\"color:%1\">%2</span>").arg(c.name()).arg(shape);
+    };
+    verdict += QString("%1<small>%2 marked &nbsp; %3 right &nbsp; %4 wrong &nbsp; %5 missed"
+                       "</small>")
+                   .arg(verdict.isEmpty() ? "" : "<br>")
+                   .arg(dot(ScanMagnifier::MarkColor(), "●"))
+                   .arg(dot(ScanMagnifier::RightColor(), "●"))
+                   .arg(dot(ScanMagnifier::WrongColor(), "■"))
+                   .arg(dot(ScanMagnifier::CrossingColor(), "○"));
+  }
+  return verdict;
+}
+
+// The choices of the rule question asked: a radio button and the case's words for each, with
+// its digit. Rebuilt when the question changes; after Check the right case is marked.
+void ExercisePanel::ShowChoices() {
+  const Question *q = exercise_.Current();
+  const bool rule = on_ && q && q->kind == QuestionKind::Rule;
+  choices_->setVisible(rule);
+  if (!rule) {
+    choicesFor_ = Question{};
+    return;
+  }
+  const bool same = choicesFor_.kind == q->kind && choicesFor_.row == q->row &&
+                    choicesFor_.vertex == q->vertex && !choiceButtons_.empty();
+  const std::vector<EdgeCase> cases = exercise_.RuleChoices();
+  if (!same) {
+    for (QWidget *w : choices_->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+      delete w;
+    }
+    choiceButtons_.clear();
+    choiceLabels_.clear();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+      auto *button = new QRadioButton(QString::number(i + 1), choices_);
+      button->setObjectName(QString("case%1").arg(i + 1));
+      button->setFocusPolicy(Qt::NoFocus);
+      auto *label = new ChoiceLabel(Html(EdgeCaseText(cases[i])), button, choices_);
+      const int digit = static_cast<int>(i) + 1;
+      connect(button, &QRadioButton::clicked, this, [this, digit] { Choose(digit); });
+      choiceGrid_->addWidget(button, static_cast<int>(i), 0, Qt::AlignTop);
+      choiceGrid_->addWidget(label, static_cast<int>(i), 1);
+      // At once, not when the layout gets round to it: the texts' height counts them now.
+      button->show();
+      label->show();
+      choiceButtons_.push_back(button);
+      choiceLabels_.push_back(label);
+    }
+    choicesFor_ = *q;
+  }
+  const RuleCheck *check = exercise_.RuleResult();
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const bool chosen = exercise_.Choice() && *exercise_.Choice() == cases[i];
+    {
+      const QSignalBlocker block(choiceButtons_[i]);
+      choiceButtons_[i]->setAutoExclusive(false);
+      choiceButtons_[i]->setChecked(chosen);
+      choiceButtons_[i]->setAutoExclusive(true);
+    }
+    choiceButtons_[i]->setEnabled(!check);
+    QFont font = choiceLabels_[i]->font();
+    font.setBold(check && check->edgeCase == cases[i]);
+    choiceLabels_[i]->setFont(font);
+    // The marks in the colours of the picture's right and wrong marks.
+    const QString words = Html(EdgeCaseText(cases[i]));
+    const auto marked = [&words](const QColor &colour, const char *mark) {
+      return QString("<span style=\"color:%1\">%2</span> %3").arg(colour.name(), mark, words);
+    };
+    choiceLabels_[i]->setText(!check ? words
+                              : check->edgeCase == cases[i]
+                                  ? marked(ScanMagnifier::RightColor(), "✔")
+                              : chosen ? marked(ScanMagnifier::WrongColor(), "✘")
+                                       : words);
+  }
+}
+
+bool ExercisePanel::ChoicesShown() const { return choices_->isVisible(); }
+
+QRect ExercisePanel::CheckedChoices(const QWidget *in) const {
+  const RuleCheck *check = exercise_.RuleResult();
+  QRect both;
+  if (!check) {
+    return both;
+  }
+  const std::vector<EdgeCase> cases = exercise_.RuleChoices();
+  for (std::size_t i = 0; i < cases.size() && i < choiceLabels_.size(); ++i) {
+    if (cases[i] == check->edgeCase || cases[i] == check->answer) {
+      for (const QWidget *w : {static_cast<const QWidget *>(choiceButtons_[i]),
+                               static_cast<const QWidget *>(choiceLabels_[i])}) {
+        both |= QRect(w->mapTo(in, QPoint(0, 0)), w->size());
+      }
+    }
+  }
+  return both;
+}
+
+ScanMagnifier::Scene ExercisePanel::Scene(const TracePolygon &p, int y, int step) const {
+  ScanMagnifier::Scene scene;
+  const Question &q = *exercise_.Current();
+  const RuleCheck *ruleCheck = exercise_.RuleResult();
+  const RowCheck *rowCheck = exercise_.RowResult();
+  scene.paintedThrough = !exercise_.Checked() ? y - 1 : ruleCheck ? y + 1 : y;
+  if (ruleCheck) {
+    for (int around = y - 1; around <= y + 1; ++around) {
+      for (const auto &c : ScanMagnifier::RowScene(&p, around).circled) {
+        scene.circled.push_back(c);
+      }
+    }
+  }
+  scene.marks = MarksShown(exercise_);
+  scene.placeKind = Kind::AlongRow;
+  scene.firstPlace = 0;
+  if (q.kind == QuestionKind::Rule) {
+    // The vertex in the middle.
+    scene.places = {p.rotated[static_cast<std::size_t>(q.vertex)].x};
+  } else if (rowCheck && !(rowCheck->marks.empty() && rowCheck->crossings.empty())) {
+    FollowChecked(scene, *rowCheck);
+  } else {
+    FollowAlong(scene, p, y, step);
+  }
+  return scene;
+}
+
+QString ExercisePanel::PictureToolTip() const {
+  const Question *q = Asked();
+  if (!q) {
+    return ScanMagnifier::DefaultToolTip();
+  }
+  const QString moves = "Drag to move the picture, turn the wheel to zoom; ";
+  if (q->kind == QuestionKind::Rule) {
+    return moves + "C brings the vertex back to the middle.";
+  }
+  if (exercise_.Checked()) {
+    return moves + "C centres the next mark or crossing when they do not all fit.";
+  }
+  return QString("Click a pixel of row %1 to mark a crossing there, Shift+click to mark it "
+                 "twice. ")
+             .arg(q->row) +
+         moves + "C moves along the row.";
+}
