@@ -28,3 +28,9 @@ function(fillora_library folder)
   add_library(fillora_${folder} STATIC ${ARGN})
   fillora_folder_headers(fillora_${folder} ${folder} PUBLIC)
 endfunction()
+
+# A library of plain C++: no Qt, and none of Qt's code generators run over it.
+function(fillora_plain_library folder)
+  fillora_library(${folder} ${ARGN})
+  set_target_properties(fillora_${folder} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+endfunction()
