@@ -160,6 +160,9 @@ void TControl::SetColor(const TColor &value) {
 void TControl::SetTabOrder(const int &value) { tabOrder_ = value; }
 
 void TControl::SetHint(const std::string &value) {
+  if (value == hint_) {
+    return;
+  }
   hint_ = value;
   widget_->setToolTip(QString::fromStdString(value));
 }
@@ -498,7 +501,11 @@ void TCheckBox::CaptionChanged() {
 
 class TPanelWidget : public QWidget {
 public:
-  explicit TPanelWidget(TPanel *panel) : panel_(panel) {}
+  explicit TPanelWidget(TPanel *panel) : panel_(panel) {
+    // The panel paints all of itself in its own opaque colour first: what lies beneath would
+    // never show.
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
+  }
 
   // Within the border and the bevels.
   QRect Inside() const {
@@ -596,6 +603,10 @@ void TPanel::SetBorderStyle(const TBorderStyle &value) {
 }
 
 void TPanel::SetElidablePart(const std::string &value) {
+  // The window sets it with every caption: the same part again repaints nothing.
+  if (value == elidablePart_) {
+    return;
+  }
   elidablePart_ = value;
   Handle()->update();
 }
