@@ -1,10 +1,35 @@
 #include "canvas/BitmapChange.h"
 
 #include <algorithm>
-#include <cstring>
 #include <unordered_map>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
+
+// The first i in [from, stop) with a[i] != b[i], or stop. Most pixels of an area searched are as
+// they were (a line's box holds one changed pixel a row): they are passed eight at a time.
+std::size_t Mismatch(const std::uint32_t *a, const std::uint32_t *b, std::size_t from,
+                     std::size_t stop) {
+#if defined(__SSE2__)
+  for (; from + 8 <= stop; from += 8) {
+    const __m128i a0 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(a + from));
+    const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + from));
+    const __m128i a1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(a + from + 4));
+    const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + from + 4));
+    const __m128i same = _mm_and_si128(_mm_cmpeq_epi32(a0, b0), _mm_cmpeq_epi32(a1, b1));
+    if (_mm_movemask_epi8(same) != 0xFFFF) {
+      break;
+    }
+  }
+#endif
+  while (from < stop && a[from] == b[from]) {
+    ++from;
+  }
+  return from;
+}
 
 // Unsigned numbers, seven bits a byte, the low bits first; the top bit says more follow.
 void Pack(std::vector<std::uint8_t> &to, std::size_t value) {
@@ -45,24 +70,11 @@ TBitmapChange TBitmapChange::Between(const std::uint32_t *before, const TBitmap 
   std::size_t end = 0; // where the last run ended
   TRect bounds{width, after.Height(), 0, 0};
   const std::uint32_t *now = after.Bits();
-  const std::size_t span = static_cast<std::size_t>(area.right - area.left);
   for (int y = area.top; y < area.bottom; ++y) {
     const std::size_t row = static_cast<std::size_t>(y) * width;
     std::size_t i = row + area.left;
     const std::size_t stop = row + area.right;
-    // Most rows of the area are as they were: compared whole, the fastest way there is.
-    if (std::memcmp(before + i, now + i, span * sizeof(std::uint32_t)) == 0) {
-      continue;
-    }
-    while (i < stop) {
-      if (i + 4 <= stop && std::memcmp(before + i, now + i, 4 * sizeof(std::uint32_t)) == 0) {
-        i += 4;
-        continue;
-      }
-      if (before[i] == now[i]) {
-        ++i;
-        continue;
-      }
+    while ((i = Mismatch(before, now, i, stop)) < stop) {
       // A run: as far as the pixels differ with the same two colours.
       const std::uint32_t was = before[i];
       const std::uint32_t is = now[i];
