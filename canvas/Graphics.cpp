@@ -268,7 +268,10 @@ void SetSystemColor(TColor systemColor, TColor rgb) {
 
 TBitmap::TBitmap(int width, int height)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
-      bits_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), ToWord(clWhite)) {
+      bits_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {
+  for (int y = 0; y < height_; ++y) {
+    FillWords(0, width_, y, ToWord(clWhite));
+  }
 }
 
 TColor TBitmap::Pixel(int x, int y) const {

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -112,9 +113,21 @@ public:
   }
 
 private:
+  // Leaves a new bitmap's words unwritten, so that the constructor writes them only once, with
+  // the span writer.
+  template <class T> struct TUnwritten : std::allocator<T> {
+    template <class U> struct rebind { using other = TUnwritten<U>; };
+    TUnwritten() = default;
+    template <class U> TUnwritten(const TUnwritten<U> &) noexcept {}
+    template <class U> void construct(U *at) noexcept { ::new (static_cast<void *>(at)) U; }
+    template <class U, class... A> void construct(U *at, A &&...a) {
+      ::new (static_cast<void *>(at)) U(std::forward<A>(a)...);
+    }
+  };
+
   int width_;
   int height_;
-  std::vector<std::uint32_t> bits_;
+  std::vector<std::uint32_t, TUnwritten<std::uint32_t>> bits_;
 };
 
 struct TEllipseCache;
