@@ -10,18 +10,35 @@
 namespace {
 
 // The first i in [from, stop) with a[i] != b[i], or stop. Most pixels of an area searched are as
-// they were (a line's box holds one changed pixel a row): they are passed eight at a time.
+// they were (a line's box holds one changed pixel a row): they are compared sixteen at a time,
+// and the first that differs is found from the comparison's mask.
 std::size_t Mismatch(const std::uint32_t *a, const std::uint32_t *b, std::size_t from,
                      std::size_t stop) {
 #if defined(__SSE2__)
-  for (; from + 8 <= stop; from += 8) {
-    const __m128i a0 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(a + from));
-    const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + from));
-    const __m128i a1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(a + from + 4));
-    const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + from + 4));
-    const __m128i same = _mm_and_si128(_mm_cmpeq_epi32(a0, b0), _mm_cmpeq_epi32(a1, b1));
-    if (_mm_movemask_epi8(same) != 0xFFFF) {
-      break;
+  auto same = [a, b](std::size_t at) {
+    return _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(a + at)),
+                           _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + at)));
+  };
+  // One bit a pixel, set where the pixels differ.
+  auto differing = [](__m128i eq) {
+    return static_cast<unsigned>(~_mm_movemask_ps(_mm_castsi128_ps(eq))) & 0xFu;
+  };
+  for (; from + 16 <= stop; from += 16) {
+    const __m128i s0 = same(from);
+    const __m128i s1 = same(from + 4);
+    const __m128i s2 = same(from + 8);
+    const __m128i s3 = same(from + 12);
+    const __m128i all = _mm_and_si128(_mm_and_si128(s0, s1), _mm_and_si128(s2, s3));
+    if (_mm_movemask_epi8(all) != 0xFFFF) {
+      const unsigned bits =
+          differing(s0) | differing(s1) << 4 | differing(s2) << 8 | differing(s3) << 12;
+      return from + static_cast<std::size_t>(__builtin_ctz(bits));
+    }
+  }
+  for (; from + 4 <= stop; from += 4) {
+    const unsigned bits = differing(same(from));
+    if (bits != 0) {
+      return from + static_cast<std::size_t>(__builtin_ctz(bits));
     }
   }
 #endif
