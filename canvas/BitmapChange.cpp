@@ -1,10 +1,52 @@
 #include "canvas/BitmapChange.h"
 
 #include <algorithm>
-#include <cstring>
 #include <unordered_map>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
+
+// The first i in [from, stop) with a[i] != b[i], or stop. Most pixels of an area searched are as
+// they were (a line's box holds one changed pixel a row): they are compared sixteen at a time,
+// and the first that differs is found from the comparison's mask.
+std::size_t Mismatch(const std::uint32_t *a, const std::uint32_t *b, std::size_t from,
+                     std::size_t stop) {
+#if defined(__SSE2__)
+  auto same = [a, b](std::size_t at) {
+    return _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(a + at)),
+                           _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + at)));
+  };
+  // One bit a pixel, set where the pixels differ.
+  auto differing = [](__m128i eq) {
+    return static_cast<unsigned>(~_mm_movemask_ps(_mm_castsi128_ps(eq))) & 0xFu;
+  };
+  for (; from + 16 <= stop; from += 16) {
+    const __m128i s0 = same(from);
+    const __m128i s1 = same(from + 4);
+    const __m128i s2 = same(from + 8);
+    const __m128i s3 = same(from + 12);
+    const __m128i all = _mm_and_si128(_mm_and_si128(s0, s1), _mm_and_si128(s2, s3));
+    if (_mm_movemask_epi8(all) != 0xFFFF) {
+      const unsigned bits =
+          differing(s0) | differing(s1) << 4 | differing(s2) << 8 | differing(s3) << 12;
+      return from + static_cast<std::size_t>(__builtin_ctz(bits));
+    }
+  }
+  for (; from + 4 <= stop; from += 4) {
+    const unsigned bits = differing(same(from));
+    if (bits != 0) {
+      return from + static_cast<std::size_t>(__builtin_ctz(bits));
+    }
+  }
+#endif
+  while (from < stop && a[from] == b[from]) {
+    ++from;
+  }
+  return from;
+}
 
 // Unsigned numbers, seven bits a byte, the low bits first; the top bit says more follow.
 void Pack(std::vector<std::uint8_t> &to, std::size_t value) {
@@ -45,24 +87,11 @@ TBitmapChange TBitmapChange::Between(const std::uint32_t *before, const TBitmap 
   std::size_t end = 0; // where the last run ended
   TRect bounds{width, after.Height(), 0, 0};
   const std::uint32_t *now = after.Bits();
-  const std::size_t span = static_cast<std::size_t>(area.right - area.left);
   for (int y = area.top; y < area.bottom; ++y) {
     const std::size_t row = static_cast<std::size_t>(y) * width;
     std::size_t i = row + area.left;
     const std::size_t stop = row + area.right;
-    // Most rows of the area are as they were: compared whole, the fastest way there is.
-    if (std::memcmp(before + i, now + i, span * sizeof(std::uint32_t)) == 0) {
-      continue;
-    }
-    while (i < stop) {
-      if (i + 4 <= stop && std::memcmp(before + i, now + i, 4 * sizeof(std::uint32_t)) == 0) {
-        i += 4;
-        continue;
-      }
-      if (before[i] == now[i]) {
-        ++i;
-        continue;
-      }
+    while ((i = Mismatch(before, now, i, stop)) < stop) {
       // A run: as far as the pixels differ with the same two colours.
       const std::uint32_t was = before[i];
       const std::uint32_t is = now[i];

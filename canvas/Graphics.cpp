@@ -268,7 +268,10 @@ void SetSystemColor(TColor systemColor, TColor rgb) {
 
 TBitmap::TBitmap(int width, int height)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
-      bits_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), ToWord(clWhite)) {
+      bits_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {
+  for (int y = 0; y < height_; ++y) {
+    FillWords(0, width_, y, ToWord(clWhite));
+  }
 }
 
 TColor TBitmap::Pixel(int x, int y) const {
@@ -339,7 +342,7 @@ TColor TCanvas::Pixel(int x, int y) { return Bitmap().Pixel(x, y); }
 
 void TCanvas::SlantedLine(TBitmap &bmp, int x0, int y0, int x, int y) {
   DrawSlantedLine(bmp, ColorToRGB(Pen->Color), x0, y0, x, y);
-  change_ = ClippedBox(bmp, std::min(x0, x), std::min(y0, y), std::max(x0, x), std::max(y0, y));
+  SetChange(ClippedBox(bmp, std::min(x0, x), std::min(y0, y), std::max(x0, x), std::max(y0, y)));
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
@@ -350,7 +353,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   const std::int64_t right = std::max(x1, x2) - std::int64_t{1};
   const std::int64_t top = std::min(y1, y2);
   const std::int64_t bottom = std::max(y1, y2) - std::int64_t{1};
-  change_ = ClippedBox(bmp, left, top, right, bottom);
+  SetChange(ClippedBox(bmp, left, top, right, bottom));
   if (left > right || top > bottom) {
     Changed();
     return;
@@ -390,7 +393,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   const std::int64_t top = std::min(y1, y2);
   const std::int64_t w = std::int64_t{std::max(x1, x2)} - left;
   const std::int64_t h = std::int64_t{std::max(y1, y2)} - top;
-  change_ = ClippedBox(bmp, left, top, left + w - 1, top + h - 1);
+  SetChange(ClippedBox(bmp, left, top, left + w - 1, top + h - 1));
   if (w <= 0 || h <= 0) {
     Changed();
     return;

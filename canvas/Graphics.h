@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 // 0x00BBGGRR for a plain colour; a value with the top bit set is a system colour whose plain
@@ -65,6 +67,18 @@ struct TRect {
   bool Empty() const { return left >= right || top >= bottom; }
 };
 
+// The smallest rectangle that holds both; an empty one adds nothing.
+inline TRect Union(const TRect &a, const TRect &b) {
+  if (a.Empty()) {
+    return b.Empty() ? TRect{} : b;
+  }
+  if (b.Empty()) {
+    return a;
+  }
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+
 // Writes `count` copies of `word` from `to` on: every run of pixels the canvas paints. Aligned
 // stores of the widest kind the processor has, unrolled; the ends of the run are written with
 // unaligned stores that may overlap the aligned middle, never beyond the run.
@@ -99,9 +113,21 @@ public:
   }
 
 private:
+  // Leaves a new bitmap's words unwritten, so that the constructor writes them only once, with
+  // the span writer.
+  template <class T> struct TUnwritten : std::allocator<T> {
+    template <class U> struct rebind { using other = TUnwritten<U>; };
+    TUnwritten() = default;
+    template <class U> TUnwritten(const TUnwritten<U> &) noexcept {}
+    template <class U> void construct(U *at) noexcept { ::new (static_cast<void *>(at)) U; }
+    template <class U, class... A> void construct(U *at, A &&...a) {
+      ::new (static_cast<void *>(at)) U(std::forward<A>(a)...);
+    }
+  };
+
   int width_;
   int height_;
-  std::vector<std::uint32_t> bits_;
+  std::vector<std::uint32_t, TUnwritten<std::uint32_t>> bits_;
 };
 
 struct TEllipseCache;
@@ -117,11 +143,28 @@ public:
   TPen *const Pen;
   TBrush *const Brush;
 
-  // Called after every drawing call, so that the owner can show the change.
+  // Called after every drawing call.
   std::function<void()> OnChange;
   // The pixels the last drawing call may have changed, clipped to the bitmap: the box of its
   // shape (of both ends, for a line). Empty when it changed none.
   TRect LastChange() const { return change_; }
+  // The box of every LastChange since the last TakeChanges, which returns it and starts it
+  // again: what an owner that shows the bitmap has yet to show. Empty when none changed pixels.
+  // It is kept from KeepChanges on: keeping it costs every drawing call a little, which a canvas
+  // that no one shows need not pay.
+  TRect Changes() const { return changes_; }
+  TRect TakeChanges() {
+    const TRect r = changes_;
+    changes_ = {};
+    return r;
+  }
+  // Starts keeping Changes(). `onFirstChange` is called when a drawing call changes pixels while
+  // Changes() is empty, so that the owner can arrange, once, to show what the calls from then on
+  // change.
+  void KeepChanges(std::function<void()> onFirstChange) {
+    keepChanges_ = true;
+    onFirstChange_ = std::move(onFirstChange);
+  }
 
   // Inline: the fill calls both for every run it paints.
   void MoveTo(int x, int y) {
@@ -171,6 +214,30 @@ private:
       OnChange();
     }
   }
+  // Sets LastChange, which joins Changes().
+  void SetChange(const TRect &r) {
+    change_ = r;
+    if (!r.Empty()) {
+      Include(r);
+    }
+  }
+  // `r` is not empty.
+  void Include(const TRect &r) {
+    if (!keepChanges_) {
+      return;
+    }
+    if (changes_.Empty()) {
+      changes_ = r;
+      if (onFirstChange_) {
+        onFirstChange_();
+      }
+      return;
+    }
+    changes_.left = std::min(changes_.left, r.left);
+    changes_.top = std::min(changes_.top, r.top);
+    changes_.right = std::max(changes_.right, r.right);
+    changes_.bottom = std::max(changes_.bottom, r.bottom);
+  }
   // Columns from `from` toward `to`, without `to` itself, of row y.
   void HorizontalLine(TBitmap &bmp, int from, int to, int y) {
     const std::int64_t first = std::max<std::int64_t>(to > from ? from : to + std::int64_t{1}, 0);
@@ -182,8 +249,20 @@ private:
     }
     const int x1 = static_cast<int>(first);
     const int x2 = static_cast<int>(end);
-    bmp.FillRun(x1, x2, y, ColorToRGB(Pen->Color));
+    // Before the run is written, while the bounds are at hand: the fill's hottest path.
     change_ = {x1, y, x2, y + 1};
+    Include(change_);
+    bmp.FillWords(x1, x2, y, PenWord());
+  }
+  // The pen colour's pixel word. A plain colour's is kept while the pen keeps it; a system
+  // colour's is looked up at every call, as the colour's value may change.
+  std::uint32_t PenWord() {
+    const TColor color = Pen->Color;
+    if (color != penColor_) {
+      penWord_ = TBitmap::ToWord(ColorToRGB(color));
+      penColor_ = (color & 0x80000000u) == 0 ? color : NoPenColor;
+    }
+    return penWord_;
   }
   void SlantedLine(TBitmap &bmp, int x0, int y0, int x, int y);
 
@@ -191,9 +270,16 @@ private:
   TBrush brush_;
   int penX_ = 0;
   int penY_ = 0;
+  // The colour whose word penWord_ is, or none.
+  static constexpr std::uint64_t NoPenColor = std::uint64_t{1} << 32;
+  std::uint64_t penColor_ = NoPenColor;
+  std::uint32_t penWord_ = 0;
   int ownerWidth_ = 0;
   int ownerHeight_ = 0;
   TRect change_;
+  TRect changes_; // since TakeChanges
+  bool keepChanges_ = false;
+  std::function<void()> onFirstChange_;
   std::unique_ptr<TBitmap> bitmap_;
   std::unique_ptr<TEllipseCache> ellipses_;
 };

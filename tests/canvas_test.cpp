@@ -246,6 +246,60 @@ TEST(Canvas, SystemColoursAreResolvedWhenDrawn) {
   SetSystemColor(clInfoBk, infoBk);
 }
 
+// Each run of a row in the colour the pen has when it is drawn: after a change of the pen, and
+// after a change of a system colour's value while the pen holds it.
+TEST(Canvas, ARowTakesThePenColourOfItsCall) {
+  const TColor btnFace = ColorToRGB(clBtnFace);
+  TCanvas canvas(8, 5);
+  const TColor pens[] = {0x0000FF, 0x00FF00, clBtnFace, clBtnFace, 0x0000FF};
+  for (int y = 0; y < 5; ++y) {
+    if (y == 3) {
+      SetSystemColor(clBtnFace, 0x102030);
+    }
+    canvas.Pen->Color = pens[y];
+    canvas.MoveTo(0, y);
+    canvas.LineTo(8, y);
+  }
+  const TColor expected[] = {0x0000FF, 0x00FF00, btnFace, 0x102030, 0x0000FF};
+  for (int y = 0; y < 5; ++y) {
+    EXPECT_EQ(canvas.Pixel(0, y), expected[y]) << "row " << y;
+    EXPECT_EQ(canvas.Pixel(7, y), expected[y]) << "row " << y;
+  }
+  SetSystemColor(clBtnFace, btnFace);
+}
+
+// What an owner that shows the canvas has yet to show: the box of the calls since it last took
+// them, with one call to its hook at the first change of each such stretch. Calls that change no
+// pixel neither start a stretch nor widen it.
+TEST(Canvas, KeptChangesAreTheBoxOfTheCallsSinceTaken) {
+  TCanvas canvas(40, 30);
+  int firsts = 0;
+  canvas.MoveTo(1, 1);
+  canvas.LineTo(5, 1);
+  EXPECT_TRUE(canvas.Changes().Empty()) << "kept only when asked for";
+  canvas.KeepChanges([&] { ++firsts; });
+  canvas.Rectangle(50, 50, 60, 60); // wholly outside
+  canvas.MoveTo(10, 10);
+  canvas.LineTo(10, 10);
+  EXPECT_EQ(firsts, 0);
+  canvas.LineTo(20, 10);
+  EXPECT_EQ(firsts, 1);
+  canvas.Ellipse(30, 12, 34, 16);
+  canvas.MoveTo(2, 25);
+  canvas.LineTo(6, 20);
+  canvas.Rectangle(-10, -10, -5, -5);
+  EXPECT_EQ(firsts, 1);
+  const TRect r = canvas.TakeChanges();
+  EXPECT_EQ(std::vector<int>({r.left, r.top, r.right, r.bottom}),
+            std::vector<int>({2, 10, 34, 26}));
+  EXPECT_TRUE(canvas.Changes().Empty());
+  canvas.Rectangle(0, 0, 2, 3);
+  EXPECT_EQ(firsts, 2);
+  const TRect again = canvas.Changes();
+  EXPECT_EQ(std::vector<int>({again.left, again.top, again.right, again.bottom}),
+            std::vector<int>({0, 0, 2, 3}));
+}
+
 TEST(Canvas, EveryDrawingCallReportsAChange) {
   TCanvas canvas(10, 10);
   int changes = 0;

@@ -93,6 +93,25 @@ TEST(BitmapChange, OnlyTheAreaGivenIsCompared) {
   EXPECT_TRUE(TBitmapChange::Between(before.data(), bitmap, {5, 5, 5, 9}).Empty());
 }
 
+// A single changed pixel is found wherever it lies in a row, at the area's ends included, and
+// one just outside the area is not: the unchanged pixels are passed over several at a time.
+TEST(BitmapChange, ALonePixelIsFoundAtEveryColumn) {
+  for (int x = 0; x < 40; ++x) {
+    TBitmap bitmap(40, 3);
+    const auto before = Words(bitmap);
+    bitmap.SetPixel(x, 1, clRed);
+    const TBitmapChange change = TBitmapChange::Between(before.data(), bitmap, {3, 0, 37, 3});
+    if (x < 3 || x >= 37) {
+      EXPECT_TRUE(change.Empty()) << "column " << x;
+      continue;
+    }
+    ASSERT_EQ(change.Runs(), 1u) << "column " << x;
+    EXPECT_EQ(change.Area().left, x);
+    EXPECT_EQ(change.Area().right, x + 1);
+    EXPECT_EQ(change.Area().top, 1);
+  }
+}
+
 // Undo gives back every pixel of random pictures, and Redo every pixel after, whatever the gaps
 // between runs (up to whole rows and more) and however many colours.
 TEST(BitmapChange, UndoAndRedoGiveBackEveryPixel) {

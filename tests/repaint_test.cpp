@@ -139,6 +139,38 @@ private slots:
     }
   }
 
+  // What a handler draws is asked to be repainted once, as the box of all its drawing calls: a
+  // fill's rows, its start marker and its outline in one rectangle, no more and no less. So is
+  // what is drawn outside any handler, once the event loop runs again.
+  void theDrawingCallsAreRepaintedOnceInTheirBox() {
+    TCanvas *canvas = Form1->Image1->Canvas;
+    TRect drawn;
+    canvas->OnChange = [&] { drawn = Union(drawn, canvas->LastChange()); };
+    DrawPolygon(kConcave);
+    Settle();
+    TPaintLog log(Area());
+    drawn = {};
+    Press(Form1->Button1);
+    Settle();
+    // The marker (10 x 10 about the first vertex), the fill and the outline's discs (4 x 4).
+    QCOMPARE(drawn.left, 88);
+    QCOMPARE(drawn.top, 38);
+    QCOMPARE(drawn.right, 322);
+    QCOMPARE(drawn.bottom, 262);
+    QCOMPARE(log.rects, std::vector<QRect>{QRect(88, 38, 234, 224)});
+
+    log.rects.clear();
+    drawn = {};
+    canvas->Pen->Color = clRed;
+    canvas->MoveTo(500, 420);
+    canvas->LineTo(560, 300);
+    canvas->Rectangle(520, 440, 600, 470);
+    QVERIFY(log.rects.empty());
+    Settle();
+    QCOMPARE(log.rects, std::vector<QRect>{QRect(500, 300, 100, 170)});
+    canvas->OnChange = nullptr;
+  }
+
   void theScreenShowsTheBitmapAfterEachCommand() {
     TReplayedScreen screen;
     for (const auto &[x, y] : kConcave) {

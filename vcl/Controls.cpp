@@ -160,6 +160,9 @@ void TControl::SetColor(const TColor &value) {
 void TControl::SetTabOrder(const int &value) { tabOrder_ = value; }
 
 void TControl::SetHint(const std::string &value) {
+  if (value == hint_) {
+    return;
+  }
   hint_ = value;
   widget_->setToolTip(QString::fromStdString(value));
 }
@@ -202,20 +205,24 @@ public:
     setAttribute(Qt::WA_OpaquePaintEvent, true);
   }
 
-  // Asks for `r` to be repainted. What has been asked since the last repaint is kept as one
-  // rectangle, so that a change inside it asks for nothing more: a fill changes row after row,
-  // and only the first of them and those beyond what is already asked for cost a request.
+  // Asks for `r` to be repainted.
   void Request(const QRect &r) {
-    if (r.isEmpty() || requested_.contains(r)) {
-      return;
+    if (!r.isEmpty()) {
+      update(r);
     }
-    requested_ |= r;
-    update(requested_);
+  }
+
+  // Has the canvas's changes shown when control returns to the event loop: one request for all
+  // the drawing calls until then, where each of a fill's rows would cost Qt a request of its own.
+  void ShowChangesSoon() {
+    if (!showPosted_) {
+      showPosted_ = true;
+      QCoreApplication::postEvent(this, new QEvent(ShowChangesEvent()));
+    }
   }
 
 protected:
   void paintEvent(QPaintEvent *event) override {
-    requested_ = QRect();
     QPainter painter(this);
     QRect picture;
     TCanvas &canvas = image_->canvas_;
@@ -241,6 +248,11 @@ protected:
   }
 
   bool event(QEvent *event) override {
+    if (event->type() == ShowChangesEvent()) {
+      showPosted_ = false;
+      image_->ShowChanges();
+      return true;
+    }
     if (event->type() == QEvent::ParentChange) {
       WatchWindow();
     }
@@ -296,6 +308,11 @@ protected:
   }
 
 private:
+  static QEvent::Type ShowChangesEvent() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+  }
+
   // The bitmap pixel under the pointer of an event that `receiver` (this widget, or the window)
   // received.
   QPoint PixelAt(const QMouseEvent *event, const QWidget *receiver) const {
@@ -371,7 +388,7 @@ private:
   TImage *image_;
   QPointer<QWidget> window_;
   Qt::MouseButtons handedOn_; // pressed on the window and passed on to the picture, still down
-  QRect requested_;           // asked to be repainted since the last repaint
+  bool showPosted_ = false;   // ShowChangesEvent is on its way
 };
 
 namespace {
@@ -383,21 +400,17 @@ QRect ToQRect(const TRect &r) {
 } // namespace
 
 TImage::TImage(TComponent *owner) : TControl(owner, new TImageWidget(this)), Canvas(&canvas_) {
-  // Each drawing call repaints the pixels it changed.
-  canvas_.OnChange = [this] {
-    const TRect r = canvas_.LastChange();
-    if (!r.Empty()) {
-      changes_ =
-          changes_.Empty()
-              ? r
-              : TRect{std::min(changes_.left, r.left), std::min(changes_.top, r.top),
-                      std::max(changes_.right, r.right), std::max(changes_.bottom, r.bottom)};
-    }
-    Widget()->Request(ToQRect(r));
-  };
+  canvas_.KeepChanges([this] { Widget()->ShowChangesSoon(); });
+}
+
+void TImage::ShowChanges() {
+  const TRect r = canvas_.TakeChanges();
+  changes_ = Union(changes_, r);
+  Widget()->Request(ToQRect(r));
 }
 
 TRect TImage::TakeChanges() {
+  ShowChanges();
   const TRect r = changes_;
   changes_ = {};
   return r;
@@ -488,7 +501,11 @@ void TCheckBox::CaptionChanged() {
 
 class TPanelWidget : public QWidget {
 public:
-  explicit TPanelWidget(TPanel *panel) : panel_(panel) {}
+  explicit TPanelWidget(TPanel *panel) : panel_(panel) {
+    // The panel paints all of itself in its own opaque colour first: what lies beneath would
+    // never show.
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
+  }
 
   // Within the border and the bevels.
   QRect Inside() const {
@@ -586,6 +603,10 @@ void TPanel::SetBorderStyle(const TBorderStyle &value) {
 }
 
 void TPanel::SetElidablePart(const std::string &value) {
+  // The window sets it with every caption: the same part again repaints nothing.
+  if (value == elidablePart_) {
+    return;
+  }
   elidablePart_ = value;
   Handle()->update();
 }

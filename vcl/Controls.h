@@ -125,22 +125,26 @@ public:
   std::function<void(QPainter &painter)> OnPaintOverlay;
   // Shows the picture again, after a change of the overlay or of the bitmap's pixels made
   // without the canvas: all of it, or only the rectangle `r` (in the picture's pixels).
-  // Drawing calls on the canvas repaint what they changed by themselves.
+  // Drawing calls on the canvas are shown by themselves: the box of all they changed is asked
+  // to be repainted once, when control returns to the event loop or at TakeChanges, whichever
+  // comes first.
   void Repaint();
   void Repaint(const TRect &r);
   // The rectangle holding every pixel the canvas's drawing calls may have changed since the last
-  // call (empty for none), which it starts again.
+  // call (empty for none), which it starts again. What is not yet shown of it is asked for now.
   TRect TakeChanges();
 
 private:
   friend class TImageWidget;
   TImageWidget *Widget() const;
+  // Asks for the canvas's changes not yet shown to be repainted.
+  void ShowChanges();
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
   void MouseMove(TShiftState shift, int x, int y);
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
 
   TCanvas canvas_;
-  TRect changes_; // since TakeChanges
+  TRect changes_; // shown, and not yet taken by TakeChanges
 };
 
 class TButton : public TControl {
