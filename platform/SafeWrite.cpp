@@ -15,11 +15,14 @@
 
 namespace {
 
-// When this process started, near enough: a temporary file older than this is no save under way
-// in this process, nor one that a later-started process could be making.
+// When this process started, less a second: a temporary file older than this is no save under
+// way in this process, nor one that a later-started process could be making. The second covers
+// the file system's coarser clock, whose times can lie a little before this process's own
+// reading of the same moment.
 const timespec ProcessStart = [] {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
+  now.tv_sec -= 1;
   return now;
 }();
 
