@@ -375,7 +375,7 @@ int main(int argc, char **argv) {
   Application->Initialize();
 
   for (const auto &[name, points] :
-       {std::pair{"star", Star()}, {"comb", Comb()}, {"quadrilateral", Quadrilateral()}}) {
+       {std::pair{"star", Star()}, {"comb", Comb()}, {"quadrilateral", kQuadrilateral}}) {
     if (!FloorPaintsTheFill<WriteFillN>(points) || !FloorPaintsTheFill<WriteUnrolled>(points)) {
       std::fprintf(stderr, "fill_bench: the floor's spans differ from the fill of the %s\n", name);
       return 1;
@@ -384,7 +384,7 @@ int main(int argc, char **argv) {
 
   const Points star = Star();
   const Points comb = Comb();
-  const Points quad = Quadrilateral();
+  const Points &quad = kQuadrilateral;
   struct TCase {
     const char *name;
     const char *description;

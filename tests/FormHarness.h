@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "TemporarySettings.h"
+#include "TestPolygons.h"
 #include "main/DrawingDocument.h"
 #include "main/EditHistory.h"
 #include "main/MessageLog.h"
@@ -55,7 +56,7 @@ inline void Press(TControl *control) {
 }
 
 // Left clicks at each point, then a right click that closes the polygon.
-inline void DrawPolygon(const std::vector<std::pair<int, int>> &points) {
+inline void DrawPolygon(const Points &points) {
   for (const auto &[x, y] : points) {
     Click(x, y);
   }

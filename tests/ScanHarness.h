@@ -32,7 +32,7 @@ inline ScanView *OpenView() {
 }
 
 // Fills `polygon` with the view open, and returns the view.
-inline ScanView *ViewOf(const std::vector<std::pair<int, int>> &polygon) {
+inline ScanView *ViewOf(const Points &polygon) {
   ScanView *view = OpenView();
   DrawPolygon(polygon);
   Press(Form1->Button1);

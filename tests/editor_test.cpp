@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "PixelRuns.h"
+#include "TestPolygons.h"
 #include "edit/DrawingEditor.h"
 
 namespace {
-
-using Points = std::vector<DrawingPoint>;
 
 // An editor on a store and canvas of its own, after New.
 struct Editing {
@@ -24,8 +23,8 @@ struct Editing {
   Editing() { editor.Clear(); }
 
   void Click(const Points &points) {
-    for (const DrawingPoint &p : points) {
-      EXPECT_EQ(editor.AddVertex(p.x, p.y), "") << "(" << p.x << ", " << p.y << ")";
+    for (const auto &[x, y] : points) {
+      EXPECT_EQ(editor.AddVertex(x, y), "") << "(" << x << ", " << y << ")";
     }
   }
   void Polygon(const Points &points) {
@@ -225,9 +224,9 @@ class Hit : public testing::TestWithParam<HitCase> {};
 TEST_P(Hit, FindsTheNearestVertexDrawnLastWithinTheRadius) {
   const HitCase &c = GetParam();
   Editing e;
-  e.Polygon({{100, 100}, {200, 100}, {150, 200}});
-  e.Polygon({{204, 100}, {300, 100}, {250, 200}});
-  e.Polygon({{400, 100}, {500, 100}, {450, 200}, {400, 100}});
+  for (const Points &triangle : kTrianglesInARow) {
+    e.Polygon(triangle);
+  }
   // Filled, it starts at its lowest vertex, (120, 460).
   e.Polygon({{50, 300}, {150, 340}, {120, 460}, {30, 400}});
   e.state.selected = 3;
@@ -266,9 +265,9 @@ INSTANTIATE_TEST_SUITE_P(
 // of them; and the notice counts those that painted nothing, with their reasons.
 TEST(Editor, FillOnAllKeepsEachFillAndSaysWhatPaintedNothing) {
   Editing e;
-  e.Polygon({{300, 300}, {400, 300}, {400, 400}, {300, 400}});
-  e.Polygon({{100, 100}, {200, 150}});
-  e.Polygon({{500, 100}, {501, 300}, {500, 300}}); // no pixel between its crossings
+  e.Polygon(kSquare);
+  e.Polygon(kTwoVertices);
+  e.Polygon(kSliver);
   e.state.applyToAll = true;
   e.state.fillColor = kBlue;
   EXPECT_EQ(e.editor.Fill(nullptr),
@@ -290,9 +289,9 @@ TEST(Editor, FillOnAllKeepsEachFillAndSaysWhatPaintedNothing) {
 // polygons and the vertex the arrow keys move; its own fills go.
 TEST(Editor, DeleteRenumbersWhatComesAfter) {
   Editing e;
-  e.Polygon({{40, 40}, {200, 60}, {100, 200}});
-  e.Polygon({{250, 40}, {400, 60}, {300, 220}});
-  e.Polygon({{420, 250}, {580, 260}, {500, 450}});
+  for (const Points &triangle : kThreeTriangles) {
+    e.Polygon(triangle);
+  }
   e.state.applyToAll = true;
   e.editor.Fill(nullptr);
   e.state.applyToAll = false;
@@ -337,7 +336,7 @@ TEST(Editor, DeleteRenumbersWhatComesAfter) {
 // Deleting the polygon being entered ends its entry: the next click opens a polygon.
 TEST(Editor, DeletingThePolygonBeingEnteredEndsItsEntry) {
   Editing e;
-  e.Polygon({{40, 40}, {200, 60}, {100, 200}});
+  e.Polygon(kThreeTriangles[0]);
   e.Click({{300, 100}, {400, 120}, {350, 250}});
   e.editor.StartSelecting();
   e.editor.SelectAt(350, 150);

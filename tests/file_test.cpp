@@ -26,8 +26,8 @@
 
 #include "DiskLimit.h"
 #include "FormHarness.h"
-#include "edit/DrawingReplay.h"
 #include "ScanHarness.h"
+#include "edit/DrawingReplay.h"
 #include "main/DrawingKeeper.h"
 #include "platform/FileNames.h"
 #include "svg/SvgFormat.h"
@@ -37,10 +37,6 @@
 using namespace harness;
 
 namespace {
-
-const std::vector<std::pair<int, int>> kQuadrilateral = {
-    {50, 20}, {150, 60}, {120, 180}, {30, 120}};
-const std::vector<std::pair<int, int>> kTriangle = {{300, 300}, {450, 320}, {350, 450}};
 
 // Lets the window bring its title up to date, as it does whenever the events waiting are handled.
 void Idle() {
@@ -428,7 +424,7 @@ private slots:
 
   void openingThroughTheDialog() {
     const QString path = Path("tri.svg");
-    DrawPolygon(kTriangle);
+    DrawPolygon(kSlantedTriangle);
     SaveAs(path);
     Press(Form1->Button5); // New: nothing asked, the drawing has been saved
     QCOMPARE(Drawing->VertexCount, 0);
@@ -637,7 +633,7 @@ private slots:
     const QString folder = Path("drawings");
     QVERIFY(QDir().mkpath(folder));
     const QString path = folder + "/saved.svg";
-    DrawPolygon(kTriangle);
+    DrawPolygon(kSlantedTriangle);
     SaveAs(path);
     const QByteArray before = Bytes(path);
     DrawPolygon(kQuadrilateral);
@@ -670,7 +666,7 @@ private slots:
   // The cause of a failure is the system's own, never "Unknown error".
   void aSaveOnAFullDiskNamesTheCause() {
     const QString path = Path("saved.svg");
-    DrawPolygon(kTriangle);
+    DrawPolygon(kSlantedTriangle);
     SaveAs(path);
     DrawPolygon(kQuadrilateral);
     bool saved = true;
@@ -737,7 +733,7 @@ private slots:
     const QString folder = Path("class");
     QVERIFY(QDir().mkpath(folder));
     const QString path = folder + "/saved.svg";
-    DrawPolygon(kTriangle);
+    DrawPolygon(kSlantedTriangle);
     SaveAs(path);
     DrawPolygon(kQuadrilateral);
     const ReadOnlyFolder locked(folder);
@@ -918,7 +914,7 @@ private slots:
   // the strip saying so. Windows that tests build bring nothing back unless told.
   void aDrawingWithoutAFileComesBackAtTheNextStart() {
     Form1->StartKeeping(true);
-    DrawPolygon(kTriangle);
+    DrawPolygon(kSlantedTriangle);
     Press(Form1->Button1);
     Click(400, 400); // a polygon still being entered
     const TableSnapshot table = TableNow();
@@ -994,7 +990,7 @@ private slots:
     QFETCH(int, state);
     Form1->StartKeeping(false);
     if (state > 0) {
-      DrawPolygon(kTriangle);
+      DrawPolygon(kSlantedTriangle);
       SaveAs(Path("closed.svg"));
       DrawPolygon(kQuadrilateral);
       if (state == 1) {
@@ -1048,7 +1044,7 @@ private slots:
   }
 
   void titleMarksUnsavedChangesOnlyOfADrawingWithAFile() {
-    DrawPolygon(kTriangle);
+    DrawPolygon(kSlantedTriangle);
     DrawPolygon(kQuadrilateral);
     QCOMPARE(Title(), QString("Fillora"));
     SaveAs(Path("t.svg"));
@@ -1128,7 +1124,7 @@ private slots:
   // undone; a save between makes the steps before it the unsaved ones.
   void editsMarkTheDrawingUnsaved() {
     DrawPolygon(kQuadrilateral);
-    DrawPolygon(kTriangle);
+    DrawPolygon(kSlantedTriangle);
     Press(Form1->Button1);
     SaveAs(Path("e.svg"));
     Press(Form1->Button3);
@@ -1199,7 +1195,7 @@ private slots:
     const QString path = Path("asked.svg");
     const QString other = Path("other.svg");
     Write(other, Bytes(":/examples/02-pentagon.svg"));
-    DrawPolygon(kTriangle);
+    DrawPolygon(kSlantedTriangle);
     SaveAs(path);
     const QByteArray before = Bytes(path);
     Click(100, 100);
@@ -1229,11 +1225,11 @@ private slots:
   }
 
   void aDrawingWithoutAFileIsNotAskedAbout() {
-    DrawPolygon(kTriangle);
+    DrawPolygon(kSlantedTriangle);
     const QString asked = Answer(
         [] {
           Press(Form1->Button5);
-          DrawPolygon(kTriangle);
+          DrawPolygon(kSlantedTriangle);
           QVERIFY(CloseWindow());
         },
         QMessageBox::Cancel);
@@ -1455,7 +1451,7 @@ private slots:
     }
     if (next == 0) {
       Press(Form1->Button5);
-      DrawPolygon({{100, 50}, {40, 150}, {160, 150}});
+      DrawPolygon(kFlatBottomedTriangle);
       Press(Form1->Button1);
     } else {
       QVERIFY(Form1->OpenDrawing(path.toStdString()));

@@ -32,17 +32,9 @@ using namespace harness;
 
 namespace {
 
-const std::vector<std::pair<int, int>> kQuadrilateral = {
-    {50, 20}, {150, 60}, {120, 180}, {30, 120}};
-const std::vector<std::pair<int, int>> kTriangle = {{100, 50}, {40, 150}, {160, 150}};
-// The README's lesson polygon: a level top edge, and vertices at rows 40 and 55 that the outline
-// goes down through.
-const std::vector<std::pair<int, int>> kPentagon = {
-    {10, 60}, {10, 10}, {40, 10}, {60, 40}, {40, 55}};
-
 // A star of 50 vertices, the most a polygon can have: many crossings a row, long texts.
-std::vector<std::pair<int, int>> Star() {
-  std::vector<std::pair<int, int>> points;
+Points Star() {
+  Points points;
   for (int i = 0; i < 50; ++i) {
     const double angle = i * 2 * M_PI / 50;
     const double r = i % 2 ? 90 : 240;
@@ -133,6 +125,8 @@ QString WrappedWithTooltips(QTableWidget *table) {
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Points)
 
 class ScanViewTest : public QObject {
   Q_OBJECT
@@ -328,7 +322,7 @@ private slots:
 
   void triangleTraceHasOneLineARowWithTwoCrossings() {
     ScanView *view = OpenView();
-    DrawPolygon(kTriangle);
+    DrawPolygon(kFlatBottomedTriangle);
     Press(Form1->Button1);
     QTemporaryDir dir;
     const QString path = dir.filePath("triangle.csv");
@@ -356,7 +350,7 @@ private slots:
 
   void copyPutsTheTraceOnTheClipboardAsTabSeparatedText() {
     ScanView *view = OpenView();
-    DrawPolygon(kTriangle);
+    DrawPolygon(kFlatBottomedTriangle);
     Press(Form1->Button1);
     view->CopyTrace();
     const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
@@ -489,7 +483,7 @@ private slots:
   void applyForAllListsEveryPolygonFilled() {
     ScanView *view = OpenView();
     DrawPolygon(kQuadrilateral);
-    DrawPolygon({{300, 300}, {400, 300}, {400, 400}, {300, 400}});
+    DrawPolygon(kSquare);
     Press(Form1->Objekt);
     Press(Form1->Button1);
     QCOMPARE(PolygonBox(view)->count(), 2);
@@ -685,7 +679,7 @@ private slots:
   void ruleColumnWrapsAndEveryCellHasItsTooltipAfterEveryRefresh() {
     ScanView *view = OpenView();
     DrawPolygon(kQuadrilateral);
-    DrawPolygon({{300, 300}, {400, 300}, {400, 400}, {300, 400}});
+    DrawPolygon(kSquare);
     Press(Form1->Objekt);
     Press(Form1->Button1);
     QVERIFY2(WrappedWithTooltips(Table(view)).isEmpty(),
@@ -817,32 +811,25 @@ private slots:
   // The words for C count what C steps through: the crossings where each column is one crossing,
   // else the columns, a crossing or a vertex at each.
   void placeHintCountsWhatCStepsThrough_data() {
-    QTest::addColumn<QVector<QPoint>>("polygon");
+    QTest::addColumn<Points>("polygon");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("words");
     QTest::addColumn<int>("count");
     QTest::newRow("pentagon row 40: each place a crossing")
-        << QVector<QPoint>{{10, 60}, {10, 10}, {40, 10}, {60, 40}, {40, 55}} << 40
-        << "Press C for the next crossing" << 2;
+        << kPentagon << 40 << "Press C for the next crossing" << 2;
     QTest::newRow("bow-tie row 200: a column crossed twice")
-        << QVector<QPoint>{{100, 300}, {100, 100}, {400, 300}, {400, 100}} << 200
+        << Points{{100, 300}, {100, 100}, {400, 300}, {400, 100}} << 200
         << "Press C for the next column with a crossing or a vertex" << 3;
     QTest::newRow("comb row 80: a vertex where the row meets no edge")
-        << QVector<QPoint>{{10, 100}, {10, 20}, {30, 20}, {30, 60}, {50, 60},
-                           {50, 20},  {70, 20}, {70, 80}, {90, 80}, {90, 100}}
-        << 80 << "Press C for the next column with a crossing or a vertex" << 3;
+        << kComb << 80 << "Press C for the next column with a crossing or a vertex" << 3;
   }
 
   void placeHintCountsWhatCStepsThrough() {
-    QFETCH(QVector<QPoint>, polygon);
+    QFETCH(Points, polygon);
     QFETCH(int, row);
     QFETCH(QString, words);
     QFETCH(int, count);
-    std::vector<std::pair<int, int>> points;
-    for (const QPoint &p : polygon) {
-      points.push_back({p.x(), p.y()});
-    }
-    ScanView *view = ViewOf(points);
+    ScanView *view = ViewOf(polygon);
     ZoomBox(view)->setValue(16);
     Splitter(view)->setSizes({1000, 300});
     QApplication::processEvents();
