@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -114,6 +115,15 @@ inline const Points kCollinear = {{50, 400}, {100, 420}, {150, 440}};
 inline const Points kFlat = {{400, 50}, {500, 51}, {600, 50}};
 // Not collinear either: every row inside meets its two slanted edges in column 500.
 inline const Points kSliver = {{500, 100}, {501, 300}, {500, 300}};
+
+// The points as failures name them: "(50, 20) (150, 60) ".
+inline std::string Text(const Points &points) {
+  std::string text;
+  for (const auto &[x, y] : points) {
+    text += "(" + std::to_string(x) + ", " + std::to_string(y) + ") ";
+  }
+  return text;
+}
 
 // ---- the store ----
 

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <random>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,14 +17,6 @@
 #include "fill/WorkedFill.h"
 
 namespace {
-
-std::string Text(const Points &points) {
-  std::ostringstream out;
-  for (const auto &[x, y] : points) {
-    out << "(" << x << ", " << y << ") ";
-  }
-  return out.str();
-}
 
 // Each kind stresses a part of the stepping: quotients above one, negative slopes, pairs of one
 // row (an edge shortened to its end's row), level pairs, the longest edges the area holds.

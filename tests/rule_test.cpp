@@ -8,7 +8,6 @@
 #include <iostream>
 #include <ostream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,14 +29,6 @@ constexpr FillChoice kNewPointNearest{Rule::ShortenedStartPoint, CrossingRoundin
 
 WorkedFill Work(const TestStore &drawn, FillChoice choice, int index = 0) {
   return WorkFill(drawn.store, index, kFill, choice);
-}
-
-std::string Text(const Points &points) {
-  std::ostringstream out;
-  for (const auto &[x, y] : points) {
-    out << "(" << x << ", " << y << ") ";
-  }
-  return out.str();
 }
 
 std::string Name(FillChoice choice) { return ChoiceName(choice); }
