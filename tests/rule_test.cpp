@@ -13,19 +13,11 @@
 #include <vector>
 
 #include "GeneratedPolygons.h"
+#include "TestChoices.h"
 #include "TestPolygons.h"
 #include "teach/RuleCompare.h"
 
 namespace {
-
-constexpr FillChoice kDefault{};
-constexpr FillChoice kNearest{Rule::Fillora, CrossingRounding::Nearest};
-constexpr FillChoice kPrevious{Rule::PreviousVertex, CrossingRounding::TowardFirstPoint};
-constexpr FillChoice kPreviousNearest{Rule::PreviousVertex, CrossingRounding::Nearest};
-constexpr FillChoice kWhole{Rule::NoShortening, CrossingRounding::TowardFirstPoint};
-constexpr FillChoice kWholeNearest{Rule::NoShortening, CrossingRounding::Nearest};
-constexpr FillChoice kNewPoint{Rule::ShortenedStartPoint, CrossingRounding::TowardFirstPoint};
-constexpr FillChoice kNewPointNearest{Rule::ShortenedStartPoint, CrossingRounding::Nearest};
 
 WorkedFill Work(const TestStore &drawn, FillChoice choice, int index = 0) {
   return WorkFill(drawn.store, index, kFill, choice);

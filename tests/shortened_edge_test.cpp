@@ -13,12 +13,11 @@
 
 #include "FillModel.h"
 #include "GeneratedPolygons.h"
+#include "TestChoices.h"
 #include "TestPolygons.h"
 #include "fill/WorkedFill.h"
 
 namespace {
-
-constexpr FillChoice kNewPoint{Rule::ShortenedStartPoint, CrossingRounding::TowardFirstPoint};
 
 bool At(const Vertex &v, const Point &p) { return v.x == p.first && v.y == p.second; }
 
