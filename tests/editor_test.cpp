@@ -71,6 +71,13 @@ void NinePolygons(Editing &e) {
   }
 }
 
+// `N` closed polygons of one vertex each, along row 10: two records each.
+template <int N> void OneVertexPolygons(Editing &e) {
+  for (int p = 0; p < N; ++p) {
+    e.Polygon({{5 * p, 10}});
+  }
+}
+
 class Capacity : public testing::TestWithParam<CapacityCase> {};
 
 TEST_P(Capacity, AClickBeyondTheTablesChangesNothingAndSaysWhy) {
@@ -123,19 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      "No room for a new polygon: it needs 2 of the 500 records. Press New to "
                      "start again."},
-        CapacityCase{"hundredth_polygon",
-                     [](Editing &e) {
-                       for (int p = 0; p < 99; ++p) {
-                         e.Polygon({{5 * p, 10}});
-                       }
-                     },
-                     nullptr},
-        CapacityCase{"hundred_and_first_polygon",
-                     [](Editing &e) {
-                       for (int p = 0; p < 100; ++p) {
-                         e.Polygon({{5 * p, 10}});
-                       }
-                     },
+        CapacityCase{"hundredth_polygon", OneVertexPolygons<99>, nullptr},
+        CapacityCase{"hundred_and_first_polygon", OneVertexPolygons<100>,
                      "No room for a new polygon: 100 polygons is the most. Press New to start "
                      "again."}),
     [](const testing::TestParamInfo<CapacityCase> &row) { return std::string(row.param.name); });
