@@ -212,16 +212,23 @@ inline void WindowMouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButt
                       QTest::lastMouseTimestamp);
 }
 
-// Answers the question about unsaved changes with `button`, after `act` asks it; returns the
-// question, empty when none was asked.
-inline QString Answer(const std::function<void()> &act, QMessageBox::StandardButton button) {
+// Clicks the button that `pick` finds on the next message box, as soon as `act` has opened it;
+// returns the box's text, empty when none opened. A box without that button fails the test and is
+// closed.
+inline QString AnswerBox(const std::function<void()> &act,
+                         const std::function<QAbstractButton *(QMessageBox *)> &pick) {
   QString asked;
   QObject polling; // the polls end with it
   std::function<void()> poll;
   poll = [&] {
     if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
       asked = box->text();
-      box->button(button)->click();
+      if (QAbstractButton *button = pick(box)) {
+        button->click();
+      } else {
+        QTest::qFail("the question has no such answer", __FILE__, __LINE__);
+        box->reject();
+      }
       return;
     }
     QTimer::singleShot(5, &polling, poll);
@@ -229,6 +236,12 @@ inline QString Answer(const std::function<void()> &act, QMessageBox::StandardBut
   QTimer::singleShot(0, &polling, poll);
   act();
   return asked;
+}
+
+// Answers the question about unsaved changes with `button`, after `act` asks it; returns the
+// question, empty when none was asked.
+inline QString Answer(const std::function<void()> &act, QMessageBox::StandardButton button) {
+  return AnswerBox(act, [button](QMessageBox *box) { return box->button(button); });
 }
 
 // Runs `act`; the text of an exception box it showed (which is closed at once), or empty.

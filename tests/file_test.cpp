@@ -3,6 +3,7 @@
 // question before unsaved changes are lost, refused files that change nothing, the round trip as
 // a property, and the lessons.
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -38,10 +39,13 @@ using namespace harness;
 
 namespace {
 
-// Lets the window bring its title up to date, as it does whenever the events waiting are handled.
+// Handles the events waiting, then runs the event loop until it is about to wait for more: the
+// window brings its title up to date then.
 void Idle() {
+  QCoreApplication::processEvents();
   QEventLoop loop;
-  QTimer::singleShot(5, &loop, &QEventLoop::quit);
+  QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                   &loop, &QEventLoop::quit);
   loop.exec();
 }
 
@@ -170,27 +174,14 @@ QAction *MenuItem(QMenu *menu, const QString &text) {
 // Clicks the button of the next message box whose text, without its mnemonic, is `button`, after
 // `act` opens it; returns the box's text, empty when none opened.
 QString AnswerWith(const std::function<void()> &act, const QString &button) {
-  QString asked;
-  QObject polling; // the polls end with it
-  std::function<void()> poll;
-  poll = [&] {
-    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-      asked = box->text();
-      for (QAbstractButton *b : box->buttons()) {
-        if (b->text().remove('&') == button) {
-          b->click();
-          return;
-        }
+  return AnswerBox(act, [&button](QMessageBox *box) -> QAbstractButton * {
+    for (QAbstractButton *b : box->buttons()) {
+      if (b->text().remove('&') == button) {
+        return b;
       }
-      QTest::qFail("the question has no such answer", __FILE__, __LINE__);
-      box->reject();
-      return;
     }
-    QTimer::singleShot(5, &polling, poll);
-  };
-  QTimer::singleShot(0, &polling, poll);
-  act();
-  return asked;
+    return nullptr;
+  });
 }
 
 // Runs `act`, answering each message box it opens: Yes where it asks (the file dialog's "replace
