@@ -208,10 +208,10 @@ private slots:
         {[view] { QTest::keyClick(view, Qt::Key_End); }, 179},
         {[view] { QTest::keyClick(view, Qt::Key_Down); }, 179},
         {[view] { QTest::keyClick(view, Qt::Key_Home); }, 21},
-        {[view] { view->NextVertexRow(); }, 60},
-        {[view] { view->NextVertexRow(); }, 120},
-        {[view] { view->NextVertexRow(); }, 120},
-        {[view] { view->PreviousVertexRow(); }, 60},
+        {[view] { ClickButton(view, "nextVertexRow"); }, 60},
+        {[view] { ClickButton(view, "nextVertexRow"); }, 120},
+        {[view] { ClickButton(view, "nextVertexRow"); }, 120},
+        {[view] { ClickButton(view, "previousVertexRow"); }, 60},
         {[view] { QTest::keyClick(view, Qt::Key_Right); }, 61},
         {[view] { QTest::keyClick(view, Qt::Key_Left); }, 60},
     };
@@ -228,10 +228,10 @@ private slots:
     ScanView *view = OpenView();
     DrawPolygon(kQuadrilateral);
     Press(Form1->Button1);
-    view->Play();
+    ClickButton(view, "play");
     QCOMPARE(PlayButton(view)->text(), QString("Pause"));
     QTRY_VERIFY_WITH_TIMEOUT(view->Row() >= 23, 3000);
-    view->Pause();
+    ClickButton(view, "play"); // Pause
     QCOMPARE(PlayButton(view)->text(), QString("Play"));
     // Paused, not slowed: no step is due, however long one waits.
     QVERIFY(!Named<QTimer>(view, "playTimer")->isActive());
@@ -250,9 +250,9 @@ private slots:
     QTRY_COMPARE(PlayButton(view)->text(), QString("Play"));
     QCOMPARE(view->Row(), 179);
     QVERIFY(!Named<QTimer>(view, "playTimer")->isActive());
-    view->Play();
+    ClickButton(view, "play");
     QCOMPARE(view->Row(), 21);
-    view->Pause();
+    ClickButton(view, "play"); // Pause
   }
 
   void magnifiedViewHasExactlyTheRowsUpToTheCurrentOneFilled() {
@@ -747,9 +747,9 @@ private slots:
     QFETCH(QString, found);
     ScanView *view = ViewOf(kPentagon);
     ZoomBox(view)->setValue(4);
-    view->NextVertexRow();
+    ClickButton(view, "nextVertexRow");
     if (row == 55) {
-      view->NextVertexRow();
+      ClickButton(view, "nextVertexRow");
     }
     QCOMPARE(view->Row(), row);
     QCOMPARE(FoundLabel(view)->text(), found);
@@ -786,7 +786,7 @@ private slots:
     QApplication::processEvents();
     ScanMagnifier *m = Picture(view);
     QVERIFY(m->width() < 51 * 16);
-    view->NextVertexRow();
+    ClickButton(view, "nextVertexRow");
     QCOMPARE(view->Row(), 40);
     QVERIFY(!m->AllInView());
     auto centred = [m](int x) {
@@ -802,8 +802,8 @@ private slots:
     view = nullptr;
     Press(Form1->Button5);
     view = ViewOf(kQuadrilateral);
-    view->NextVertexRow();
-    view->NextVertexRow();
+    ClickButton(view, "nextVertexRow");
+    ClickButton(view, "nextVertexRow");
     QCOMPARE(view->Row(), 120);
     QVERIFY(m->rect().contains(m->CellCentre(30, 120).toPoint()));
   }
@@ -871,7 +871,7 @@ private slots:
     QVERIFY(std::abs(under.y() - at.y()) <= m->Zoom() / 2.0 + 1);
 
     // The next row is followed again: its crossings centred.
-    view->NextRow();
+    ClickButton(view, "nextRow");
     const QPointF middle = (m->CellCentre(34, 101) + m->CellCentre(141, 101)) / 2;
     QVERIFY(std::abs(middle.y() - m->height() / 2.0) <= m->Zoom());
   }
