@@ -71,6 +71,16 @@ void NinePolygons(Editing &e) {
   }
 }
 
+// The nine polygons, then a tenth of `N` vertices clicked, closed with `closed`: 451 + N records.
+template <int N, bool closed = false> void TenthPolygon(Editing &e) {
+  NinePolygons(e);
+  if (closed) {
+    e.Polygon(Grid(20, 300, N));
+  } else {
+    e.Click(Grid(20, 300, N));
+  }
+}
+
 // `N` closed polygons of one vertex each, along row 10: two records each.
 template <int N> void OneVertexPolygons(Editing &e) {
   for (int p = 0; p < N; ++p) {
@@ -110,24 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
         CapacityCase{"fifty_first_vertex", [](Editing &e) { e.Click(Grid(20, 20, 50)); },
                      "This polygon has 50 vertices, the most it can have. Right click to close "
                      "it."},
-        CapacityCase{"last_record",
-                     [](Editing &e) {
-                       NinePolygons(e);
-                       e.Click(Grid(20, 300, 48)); // 499 records
-                     },
-                     nullptr},
-        CapacityCase{"vertex_with_every_record_in_use",
-                     [](Editing &e) {
-                       NinePolygons(e);
-                       e.Click(Grid(20, 300, 49)); // 500 records
-                     },
+        CapacityCase{"last_record", TenthPolygon<48>, nullptr},           // 499 records
+        CapacityCase{"vertex_with_every_record_in_use", TenthPolygon<49>, // 500 records
                      "No room for another point: all 500 records are in use. Right click to close "
                      "the polygon, or press New to start again."},
-        CapacityCase{"polygon_with_one_record_left",
-                     [](Editing &e) {
-                       NinePolygons(e);
-                       e.Polygon(Grid(20, 300, 48)); // 499 records
-                     },
+        CapacityCase{"polygon_with_one_record_left", TenthPolygon<48, true>, // 499 records
                      "No room for a new polygon: it needs 2 of the 500 records. Press New to "
                      "start again."},
         CapacityCase{"hundredth_polygon", OneVertexPolygons<99>, nullptr},
