@@ -150,9 +150,7 @@ private slots:
   }
 
   void quadrilateralShowsItsPairsAndRows() {
-    ScanView *view = OpenView();
-    DrawPolygon(kQuadrilateral);
-    Press(Form1->Button1);
+    ScanView *view = ViewOf(kQuadrilateral);
     QTableWidget *table = Table(view);
     QCOMPARE(table->rowCount(), 4);
     // A shortened pair starts where its edge crosses the row past its vertex: the closing edge
@@ -193,9 +191,7 @@ private slots:
   }
 
   void keysAndJumpsMoveTheRow() {
-    ScanView *view = OpenView();
-    DrawPolygon(kQuadrilateral);
-    Press(Form1->Button1);
+    ScanView *view = ViewOf(kQuadrilateral);
     struct Step {
       std::function<void()> act;
       int row;
@@ -225,9 +221,7 @@ private slots:
   }
 
   void playStepsThroughTheRows() {
-    ScanView *view = OpenView();
-    DrawPolygon(kQuadrilateral);
-    Press(Form1->Button1);
+    ScanView *view = ViewOf(kQuadrilateral);
     ClickButton(view, "play");
     QCOMPARE(PlayButton(view)->text(), QString("Pause"));
     QTRY_VERIFY_WITH_TIMEOUT(view->Row() >= 23, 3000);
@@ -256,9 +250,7 @@ private slots:
   }
 
   void magnifiedViewHasExactlyTheRowsUpToTheCurrentOneFilled() {
-    ScanView *view = OpenView();
-    DrawPolygon(kQuadrilateral);
-    Press(Form1->Button1);
+    ScanView *view = ViewOf(kQuadrilateral);
     view->SetRow(100);
     const TracePolygon &polygon = view->Trace()->polygons[0];
     const QImage picture = ScanMagnifier::Reconstruction(polygon, 100, clInfoBk);
@@ -321,9 +313,7 @@ private slots:
   }
 
   void triangleTraceHasOneLineARowWithTwoCrossings() {
-    ScanView *view = OpenView();
-    DrawPolygon(kFlatBottomedTriangle);
-    Press(Form1->Button1);
+    ScanView *view = ViewOf(kFlatBottomedTriangle);
     QTemporaryDir dir;
     const QString path = dir.filePath("triangle.csv");
     WithModal<QFileDialog>([view] { view->SaveTrace(); },
@@ -349,9 +339,7 @@ private slots:
   }
 
   void copyPutsTheTraceOnTheClipboardAsTabSeparatedText() {
-    ScanView *view = OpenView();
-    DrawPolygon(kFlatBottomedTriangle);
-    Press(Form1->Button1);
+    ScanView *view = ViewOf(kFlatBottomedTriangle);
     view->CopyTrace();
     const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 100);
@@ -467,9 +455,7 @@ private slots:
   }
 
   void viewFollowsANewFill() {
-    ScanView *view = OpenView();
-    DrawPolygon(kQuadrilateral);
-    Press(Form1->Button1);
+    ScanView *view = ViewOf(kQuadrilateral);
     DrawPolygon({{400, 50}, {340, 150}, {460, 150}});
     Press(Form1->Button3);
     Click(400, 120);
@@ -504,9 +490,7 @@ private slots:
   }
 
   void newEmptiesTheView() {
-    ScanView *view = OpenView();
-    DrawPolygon(kQuadrilateral);
-    Press(Form1->Button1);
+    ScanView *view = ViewOf(kQuadrilateral);
     Press(Form1->Button5);
     QCOMPARE(Table(view)->rowCount(), 0);
     view->close();
