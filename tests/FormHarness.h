@@ -63,6 +63,13 @@ inline void DrawPolygon(const Points &points) {
   RightClick();
 }
 
+// Each polygon drawn so, in order.
+inline void DrawPolygons(const std::vector<Points> &polygons) {
+  for (const Points &polygon : polygons) {
+    DrawPolygon(polygon);
+  }
+}
+
 inline TColor Pixel(int x, int y) { return Form1->Image1->Canvas->Pixel(x, y); }
 
 inline std::vector<std::uint32_t> Snapshot() {

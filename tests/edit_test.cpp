@@ -43,9 +43,7 @@ QString Difference(const Picture &expected, const Picture &actual) {
 Picture DrawnAfresh(const std::vector<Points> &polygons, const std::vector<FillRecord> &fills,
                     int marked = -1) {
   Press(Form1->Button5);
-  for (const Points &p : polygons) {
-    DrawPolygon(p);
-  }
+  DrawPolygons(polygons);
   for (const FillRecord &fill : fills) {
     // As a selection click and the colour dialog leave them, without the red outline.
     Selected = fill.polygon;
@@ -283,9 +281,7 @@ private slots:
   // Of vertices equally near, the one drawn last is grabbed: of two polygons the later, of a
   // polygon's repeated point the later click.
   void aTieGoesToTheVertexDrawnLast() {
-    for (const Points &triangle : kTrianglesInARow) {
-      DrawPolygon(triangle);
-    }
+    DrawPolygons(kTrianglesInARow);
     Press(Form1->Button3);
     Drag({202, 100}, {{202, 120}});
     QCOMPARE(Selected, 1);
@@ -320,9 +316,7 @@ private slots:
   void deletingTheMiddleOfThreePolygons() {
     const Points &first = kThreeTriangles[0];
     const Points &last = kThreeTriangles[2];
-    for (const Points &triangle : kThreeTriangles) {
-      DrawPolygon(triangle);
-    }
+    DrawPolygons(kThreeTriangles);
     Press(Form1->Objekt);
     Press(Form1->Button1);
     Press(Form1->Objekt);
@@ -439,9 +433,7 @@ private slots:
 
   void theSelectionStaysMarkedThroughEveryRedraw() {
     QFETCH(int, action);
-    for (const Points &polygon : kSelectionDrawing) {
-      DrawPolygon(polygon);
-    }
+    DrawPolygons(kSelectionDrawing);
     Press(Form1->Button3);
     Press(320, 120); // inside the second polygon
     Release(320, 120);
@@ -487,9 +479,7 @@ private slots:
   // Delete says which polygon it removed, numbered from 1, and the one that takes its place as
   // the selection is marked.
   void deleteSaysWhichPolygonItRemoved() {
-    for (const Points &polygon : kSelectionDrawing) {
-      DrawPolygon(polygon);
-    }
+    DrawPolygons(kSelectionDrawing);
     Press(Form1->Button3);
     Press(320, 120);
     Release(320, 120);
