@@ -117,7 +117,7 @@ inline const Points kFlat = {{400, 50}, {500, 51}, {600, 50}};
 inline const Points kSliver = {{500, 100}, {501, 300}, {500, 300}};
 
 // The points as failures name them: "(50, 20) (150, 60) ".
-inline std::string Text(const Points &points) {
+inline std::string PointsText(const Points &points) {
   std::string text;
   for (const auto &[x, y] : points) {
     text += "(" + std::to_string(x) + ", " + std::to_string(y) + ") ";

@@ -138,10 +138,10 @@ TEST(Crossings, SteppedCrossingsAreTheFormulasOnEveryRow) {
     const PolygonEntry &e = f.store.PolygonTable[0];
     const TracePolygon &traced = trace.polygons.at(0);
     ASSERT_EQ(traced.rows.size(), static_cast<std::size_t>(std::max(e.ymax - e.ymin - 1, 0)));
-    ASSERT_TRUE(PairsAreEdges(f.store, e)) << kKindNames[kind] << " " << Text(polygon);
+    ASSERT_TRUE(PairsAreEdges(f.store, e)) << kKindNames[kind] << " " << PointsText(polygon);
     for (const TraceRow &row : traced.rows) {
       ASSERT_EQ(std::vector<int>(row.found), FormulaCrossings(f.store, row.y))
-          << kKindNames[kind] << " " << Text(polygon) << "row " << row.y;
+          << kKindNames[kind] << " " << PointsText(polygon) << "row " << row.y;
     }
 
     // The same picture as the plain algorithm's, pixel for pixel: the start marker, then the
@@ -151,7 +151,7 @@ TEST(Crossings, SteppedCrossingsAreTheFormulasOnEveryRow) {
     const std::uint32_t *ours = f.canvas.Bitmap().Bits();
     const std::uint32_t *theirs = plain.canvas.Bitmap().Bits();
     ASSERT_TRUE(std::equal(ours, ours + AreaWidth * AreaHeight, theirs))
-        << kKindNames[kind] << " " << Text(polygon);
+        << kKindNames[kind] << " " << PointsText(polygon);
   }
 }
 
@@ -174,8 +174,9 @@ TEST(Crossings, SteppedCrossingsToTheNearestColumnAreTheFormulasOnEveryRow) {
                                 : RoundedCrossingX(e.from, e.to, row.y, CrossingRounding::Nearest));
           }
         }
-        ASSERT_EQ(std::vector<int>(row.found), found) << RuleName(rule) << ", " << kKindNames[kind]
-                                                      << " " << Text(polygon) << "row " << row.y;
+        ASSERT_EQ(std::vector<int>(row.found), found)
+            << RuleName(rule) << ", " << kKindNames[kind] << " " << PointsText(polygon) << "row "
+            << row.y;
       }
     }
   }

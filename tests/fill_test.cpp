@@ -460,10 +460,11 @@ TEST(FillProperty, RowsMatchTheModelAndTheExactInterior) {
     TestStore plain(polygon);
     plain.Fill(0);
     const std::vector<model::Edge> edges = model::Edges(polygon);
-    const std::string shape = std::string(PolygonKindNames[kind]) + " " + Text(polygon);
+    const std::string shape = std::string(PolygonKindNames[kind]) + " " + PointsText(polygon);
     const PolygonEntry &e = d.store.PolygonTable[0];
     const std::vector<TraceRow> &rows = trace.polygons.at(0).rows;
-    ASSERT_EQ(static_cast<int>(rows.size()), std::max(e.ymax - e.ymin - 1, 0)) << Text(polygon);
+    ASSERT_EQ(static_cast<int>(rows.size()), std::max(e.ymax - e.ymin - 1, 0))
+        << PointsText(polygon);
     for (const TraceRow &row : rows) {
       const int y = row.y;
       const std::string where = shape + " row " + std::to_string(y);

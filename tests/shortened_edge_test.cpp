@@ -195,7 +195,7 @@ TEST(ShortenedEdgeProperty, EveryCrossingIsOnAnEdgesOwnLine) {
         const Vertex &b = p.rotated[static_cast<std::size_t>(e.next)];
         ASSERT_EQ(static_cast<std::size_t>(e.next), (static_cast<std::size_t>(e.vertex) + 1) % n);
         ASSERT_EQ(row.found[i], Fillora::CrossingX(a, b, row.y))
-            << Text(polygon) << "row " << row.y << ", pair " << int{row.pairs[i]};
+            << PointsText(polygon) << "row " << row.y << ", pair " << int{row.pairs[i]};
       }
     }
   }
@@ -208,7 +208,7 @@ TEST(ShortenedEdgeProperty, TheNewPointsRuleIsTheOldFill) {
   TCanvas plain(AreaWidth, AreaHeight);
   const std::uint32_t fill = TBitmap::ToWord(kFill);
   for (const Points &polygon : generated::PropertyPolygons()) {
-    SCOPED_TRACE(Text(polygon));
+    SCOPED_TRACE(PointsText(polygon));
     const TracePolygon traced = TraceOf(polygon, kFill);
     const WorkedFill old = WorkFill(traced, kNewPoint);
     ASSERT_EQ(old.polygon.filled, traced.filled);
