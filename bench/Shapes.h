@@ -1,6 +1,6 @@
-// The drawings the benchmarks measure, on the 610 x 500 drawing area: a 50-vertex star over most
-// of it, a 50-vertex comb whose rows meet 48 edges, a small quadrilateral, and a full drawing of
-// 100 quadrilaterals.
+// The drawings the benchmarks measure, on the 610 x 500 drawing area, beside the tests' small
+// quadrilateral: a 50-vertex star over most of it, a 50-vertex comb whose rows meet 48 edges, and
+// a full drawing of 100 quadrilaterals.
 #pragma once
 
 #include <algorithm>
@@ -45,8 +45,6 @@ inline Points Comb() {
   points.push_back({left, bottom});
   return points;
 }
-
-inline Points Quadrilateral() { return kQuadrilateral; }
 
 // 100 quadrilaterals on a 10 x 10 grid, each somewhat larger than its cell so that neighbours
 // overlap, corners jittered by a fixed sequence: 100 separators and 400 vertices, every record

@@ -143,28 +143,42 @@ void FillTraced(benchmark::State &state, const Points &points) {
   }
 }
 
-// What our fill draws, with QPainter: the start marker (in the pen the last fill left, the fill
-// colour, and a red interior) at the polygon's first vertex, which the first fill made its
-// lowest, then the polygon.
-void FillQt(benchmark::State &state, const Points &points) {
-  TSinglePolygon ours(points);
-  ours.store.FillPolygon(0, kFillColor);
-  const Vertex &first = ours.store.Vertices[ours.store.PolygonTable[0].start];
-  QImage image(AreaWidth, AreaHeight, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  const QColor fill = ToQColor(kFillColor);
-  const QPolygon polygon = ToQPolygon(points);
-  QPainter painter;
-  for (auto _ : state) {
-    painter.begin(&image);
+// What our fill of `points` draws, for QPainter to draw the same: the start marker (in the pen the
+// last fill left, the fill colour, and a red interior) at the polygon's first vertex, which the
+// first fill made its lowest, then the polygon.
+struct TQtFill {
+  explicit TQtFill(const Points &points) : polygon(ToQPolygon(points)) {
+    TSinglePolygon ours(points);
+    ours.store.FillPolygon(0, kFillColor);
+    const Vertex &v = ours.store.Vertices[ours.store.PolygonTable[0].start];
+    first = QPoint(v.x, v.y);
+  }
+
+  // On a painter begun.
+  void Draw(QPainter &painter) const {
     painter.setRenderHint(QPainter::Antialiasing, false);
     // QPainter's shapes cover their rectangle's right column and bottom row; ours leave them out.
     painter.setPen(fill);
     painter.setBrush(Qt::red);
-    painter.drawEllipse(QRect(first.x - 5, first.y - 5, 9, 9));
+    painter.drawEllipse(QRect(first.x() - 5, first.y() - 5, 9, 9));
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);
     painter.drawPolygon(polygon, Qt::OddEvenFill);
+  }
+
+  QPolygon polygon;
+  QPoint first;
+  QColor fill = ToQColor(kFillColor);
+};
+
+void FillQt(benchmark::State &state, const Points &points) {
+  const TQtFill qt(points);
+  QImage image(AreaWidth, AreaHeight, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter;
+  for (auto _ : state) {
+    painter.begin(&image);
+    qt.Draw(painter);
     painter.end();
     benchmark::ClobberMemory();
   }
@@ -231,23 +245,13 @@ void FillShownQt(benchmark::State &state, const Points &points) {
     Settle();
     return widget;
   }();
-  TSinglePolygon ours(points);
-  ours.store.FillPolygon(0, kFillColor);
-  const Vertex &first = ours.store.Vertices[ours.store.PolygonTable[0].start];
-  const QColor fill = ToQColor(kFillColor);
-  const QPolygon polygon = ToQPolygon(points);
-  const QRect drawn = polygon.boundingRect() | QRect(first.x - 5, first.y - 5, 10, 10);
+  const TQtFill qt(points);
+  const QRect drawn = qt.polygon.boundingRect() | QRect(qt.first.x() - 5, qt.first.y() - 5, 10, 10);
   QPainter painter;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     painter.begin(&picture->Picture());
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(fill);
-    painter.setBrush(Qt::red);
-    painter.drawEllipse(QRect(first.x - 5, first.y - 5, 9, 9));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(fill);
-    painter.drawPolygon(polygon, Qt::OddEvenFill);
+    qt.Draw(painter);
     painter.end();
     picture->update(drawn);
     state.SetIterationTime(SecondsSince(start));
@@ -375,7 +379,7 @@ int main(int argc, char **argv) {
   Application->Initialize();
 
   for (const auto &[name, points] :
-       {std::pair{"star", Star()}, {"comb", Comb()}, {"quadrilateral", Quadrilateral()}}) {
+       {std::pair{"star", Star()}, {"comb", Comb()}, {"quadrilateral", kQuadrilateral}}) {
     if (!FloorPaintsTheFill<WriteFillN>(points) || !FloorPaintsTheFill<WriteUnrolled>(points)) {
       std::fprintf(stderr, "fill_bench: the floor's spans differ from the fill of the %s\n", name);
       return 1;
@@ -384,7 +388,7 @@ int main(int argc, char **argv) {
 
   const Points star = Star();
   const Points comb = Comb();
-  const Points quad = Quadrilateral();
+  const Points &quad = kQuadrilateral;
   struct TCase {
     const char *name;
     const char *description;

@@ -33,7 +33,6 @@
 
 #include "bench/Report.h"
 #include "bench/Shapes.h"
-#include "scan/ScanView.h"
 #include "main/EditHistory.h"
 #include "main/Unit1.h"
 #include "scan/ScanView.h"
@@ -310,33 +309,38 @@ int main(int argc, char **argv) {
     close();
   }
 
-  PrintFigure("scan-fill", samples.MedianOf("scan-fill"), "ms",
-              "Fill on the star, the scan view open, click to rest");
-  PrintFigure("scan-fill-closed", samples.MedianOf("scan-fill-closed"), "ms",
-              "Fill on the star, the scan view closed, click to rest");
-  PrintFigure("scan-drag", samples.MedianOf("scan-drag"), "ms",
-              "a vertex drag's move on the star, the view open, move to rest");
-  PrintFigure("scan-next-row", samples.MedianOf("scan-next-row"), "ms",
-              "Next row on the star, click to rest");
-  PrintFigure("scan-open", samples.MedianOf("scan-open"), "ms",
-              "opening the scan view again, the star filled, click to rest");
-  PrintFigure("scan-open-first", samples.MedianOf("scan-open-first"), "ms",
-              "opening the scan view the first time, the star filled");
-  PrintFigure("scan-open-100", samples.MedianOf("scan-open-100"), "ms",
-              "opening the scan view on the lesson of 100 filled polygons");
-  PrintRatio("scan-fill/fill",
-             samples.MedianOf("scan-fill") / samples.MedianOf("scan-fill-closed"));
-  PrintTarget("scan-fill/fill", "<= 2");
-  PrintRatio("scan-drag/frame", samples.MedianOf("scan-drag") / Frame);
-  PrintTarget("scan-drag/frame", "<= 0.5");
-  PrintRatio("scan-next-row/frame", samples.MedianOf("scan-next-row") / Frame);
-  PrintTarget("scan-next-row/frame", "<= 0.25");
-  PrintRatio("scan-open/frame", samples.MedianOf("scan-open") / Frame);
-  PrintTarget("scan-open/frame", "<= 1");
-  PrintRatio("scan-open-first/frame", samples.MedianOf("scan-open-first") / Frame);
-  PrintTarget("scan-open-first/frame", "<= 1");
-  PrintRatio("scan-open-100/frame", samples.MedianOf("scan-open-100") / Frame);
-  PrintTarget("scan-open-100/frame", "<= 1");
+  // Each figure, and where it has one, its ratio to Fill with the view closed or to a frame.
+  struct TFigure {
+    const char *name;
+    const char *description;
+    const char *ratio = nullptr; // its name
+    const char *base = nullptr;  // the figure it divides by; none: a frame
+    const char *target = nullptr;
+  };
+  const TFigure figures[] = {
+      {"scan-fill", "Fill on the star, the scan view open, click to rest", "scan-fill/fill",
+       "scan-fill-closed", "<= 2"},
+      {"scan-fill-closed", "Fill on the star, the scan view closed, click to rest"},
+      {"scan-drag", "a vertex drag's move on the star, the view open, move to rest",
+       "scan-drag/frame", nullptr, "<= 0.5"},
+      {"scan-next-row", "Next row on the star, click to rest", "scan-next-row/frame", nullptr,
+       "<= 0.25"},
+      {"scan-open", "opening the scan view again, the star filled, click to rest",
+       "scan-open/frame", nullptr, "<= 1"},
+      {"scan-open-first", "opening the scan view the first time, the star filled",
+       "scan-open-first/frame", nullptr, "<= 1"},
+      {"scan-open-100", "opening the scan view on the lesson of 100 filled polygons",
+       "scan-open-100/frame", nullptr, "<= 1"},
+  };
+  for (const TFigure &f : figures) {
+    PrintFigure(f.name, samples.MedianOf(f.name), "ms", f.description);
+  }
+  for (const TFigure &f : figures) {
+    if (f.ratio) {
+      PrintRatio(f.ratio, samples.MedianOf(f.name) / (f.base ? samples.MedianOf(f.base) : Frame));
+      PrintTarget(f.ratio, f.target);
+    }
+  }
 
   Application->MainForm = nullptr;
   delete Form1;

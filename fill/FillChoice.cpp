@@ -1,6 +1,7 @@
 #include "fill/FillChoice.h"
 
 #include <cctype>
+#include <cstddef>
 #include <cstdint>
 
 std::string RuleName(Rule rule) {
@@ -38,22 +39,25 @@ std::string ChoiceName(FillChoice choice) {
   return name;
 }
 
-std::optional<Rule> RuleNamed(const std::string &name) {
-  for (Rule rule : Rules) {
-    if (RuleName(rule) == name) {
-      return rule;
+namespace {
+
+// The one of `all` that `nameOf` names `name`.
+template <class T, std::size_t N>
+std::optional<T> Named(const T (&all)[N], std::string (*nameOf)(T), const std::string &name) {
+  for (T t : all) {
+    if (nameOf(t) == name) {
+      return t;
     }
   }
   return std::nullopt;
 }
 
+} // namespace
+
+std::optional<Rule> RuleNamed(const std::string &name) { return Named(Rules, RuleName, name); }
+
 std::optional<CrossingRounding> RoundingNamed(const std::string &name) {
-  for (CrossingRounding rounding : CrossingRoundings) {
-    if (RoundingName(rounding) == name) {
-      return rounding;
-    }
-  }
-  return std::nullopt;
+  return Named(CrossingRoundings, RoundingName, name);
 }
 
 int RoundedCrossingX(const Vertex &p, const Vertex &q, int y, CrossingRounding rounding) {

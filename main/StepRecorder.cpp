@@ -53,28 +53,20 @@ void StepRecorder::Changed() {
   window_.keeping_->Soon();
 }
 
-void StepRecorder::Undo() {
-  window_.editing_->EndDrag();
-  if (!history_->CanUndo()) {
-    window_.strip_->Say("Nothing to undo.");
-  } else {
-    const std::string name = history_->UndoName();
-    window_.Image1->Repaint(history_->Undo());
-    Changed();
-    window_.strip_->Say("Undone: " + name);
-  }
-  window_.ShowStrip();
-}
+void StepRecorder::Undo() { Step(false); }
 
-void StepRecorder::Redo() {
+void StepRecorder::Redo() { Step(true); }
+
+void StepRecorder::Step(bool redo) {
   window_.editing_->EndDrag();
-  if (!history_->CanRedo()) {
-    window_.strip_->Say("Nothing to redo.");
+  EditHistory &h = *history_;
+  if (!(redo ? h.CanRedo() : h.CanUndo())) {
+    window_.strip_->Say(redo ? "Nothing to redo." : "Nothing to undo.");
   } else {
-    const std::string name = history_->RedoName();
-    window_.Image1->Repaint(history_->Redo());
+    const std::string name = redo ? h.RedoName() : h.UndoName();
+    window_.Image1->Repaint(redo ? h.Redo() : h.Undo());
     Changed();
-    window_.strip_->Say("Redone: " + name);
+    window_.strip_->Say((redo ? "Redone: " : "Undone: ") + name);
   }
   window_.ShowStrip();
 }

@@ -55,6 +55,8 @@ public:
   void TakeBack(bool all);
 
 private:
+  // Undo, or with `redo` Redo, and the strip's word on it.
+  void Step(bool redo);
   EditorSnapshot Now() const;
   void Restore(const EditorSnapshot &from, const EditorSnapshot &to);
   // After a step was kept, undone or redone.

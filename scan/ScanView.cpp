@@ -246,7 +246,7 @@ void ScanView::TraceChanged() {
   // The picture let go of the polygons it showed first: they may be gone, and the changes below
   // can resize it.
   magnifier_->Show(nullptr, 0, clInfoBk);
-  Pause();
+  steps_->Pause();
   polygons_->clear();
   for (const TracePolygon &p : trace_.polygons) {
     polygons_->addItem(QString("Polygon %1").arg(p.index + 1));
@@ -383,18 +383,6 @@ void ScanView::UpdateControls() {
   paint_->setEnabled(p && p->filled && !on);
 }
 
-void ScanView::NextRow() { steps_->NextRow(); }
-
-void ScanView::PreviousRow() { steps_->PreviousRow(); }
-
-void ScanView::NextVertexRow() { steps_->NextVertexRow(); }
-
-void ScanView::PreviousVertexRow() { steps_->PreviousVertexRow(); }
-
-void ScanView::Play() { steps_->Play(); }
-
-void ScanView::Pause() { steps_->Pause(); }
-
 void ScanView::keyPressEvent(QKeyEvent *event) {
   if (event->key() == Qt::Key_Escape) {
     close();
@@ -444,7 +432,7 @@ void ScanView::showEvent(QShowEvent *event) {
 }
 
 void ScanView::hideEvent(QHideEvent *event) {
-  Pause();
+  steps_->Pause();
   if (!event->spontaneous()) {
     SaveLayout();
   }
@@ -501,7 +489,7 @@ void ScanView::SetExercise(bool on) {
     UpdateControls();
     return;
   }
-  Pause();
+  steps_->Pause();
   exercises_->SetOn(on);
   status_->clearMessage();
   if (on) {

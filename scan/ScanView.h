@@ -86,12 +86,6 @@ public:
   // rule chosen to compare, the same polygons under it.
   std::string TraceText(char separator) const;
 
-  void NextRow();
-  void PreviousRow();
-  void NextVertexRow();
-  void PreviousVertexRow();
-  void Play();
-  void Pause();
   void CopyTrace();
   void SaveTrace();
   void SavePicture();

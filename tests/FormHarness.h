@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "TemporarySettings.h"
+#include "TestPolygons.h"
 #include "main/DrawingDocument.h"
 #include "main/EditHistory.h"
 #include "main/MessageLog.h"
@@ -55,11 +56,18 @@ inline void Press(TControl *control) {
 }
 
 // Left clicks at each point, then a right click that closes the polygon.
-inline void DrawPolygon(const std::vector<std::pair<int, int>> &points) {
+inline void DrawPolygon(const Points &points) {
   for (const auto &[x, y] : points) {
     Click(x, y);
   }
   RightClick();
+}
+
+// Each polygon drawn so, in order.
+inline void DrawPolygons(const std::vector<Points> &polygons) {
+  for (const Points &polygon : polygons) {
+    DrawPolygon(polygon);
+  }
 }
 
 inline TColor Pixel(int x, int y) { return Form1->Image1->Canvas->Pixel(x, y); }
@@ -211,16 +219,23 @@ inline void WindowMouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButt
                       QTest::lastMouseTimestamp);
 }
 
-// Answers the question about unsaved changes with `button`, after `act` asks it; returns the
-// question, empty when none was asked.
-inline QString Answer(const std::function<void()> &act, QMessageBox::StandardButton button) {
+// Clicks the button that `pick` finds on the next message box, as soon as `act` has opened it;
+// returns the box's text, empty when none opened. A box without that button fails the test and is
+// closed.
+inline QString AnswerBox(const std::function<void()> &act,
+                         const std::function<QAbstractButton *(QMessageBox *)> &pick) {
   QString asked;
   QObject polling; // the polls end with it
   std::function<void()> poll;
   poll = [&] {
     if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
       asked = box->text();
-      box->button(button)->click();
+      if (QAbstractButton *button = pick(box)) {
+        button->click();
+      } else {
+        QTest::qFail("the question has no such answer", __FILE__, __LINE__);
+        box->reject();
+      }
       return;
     }
     QTimer::singleShot(5, &polling, poll);
@@ -228,6 +243,12 @@ inline QString Answer(const std::function<void()> &act, QMessageBox::StandardBut
   QTimer::singleShot(0, &polling, poll);
   act();
   return asked;
+}
+
+// Answers the question about unsaved changes with `button`, after `act` asks it; returns the
+// question, empty when none was asked.
+inline QString Answer(const std::function<void()> &act, QMessageBox::StandardButton button) {
+  return AnswerBox(act, [button](QMessageBox *box) { return box->button(button); });
 }
 
 // Runs `act`; the text of an exception box it showed (which is closed at once), or empty.

@@ -32,7 +32,7 @@ inline ScanView *OpenView() {
 }
 
 // Fills `polygon` with the view open, and returns the view.
-inline ScanView *ViewOf(const std::vector<std::pair<int, int>> &polygon) {
+inline ScanView *ViewOf(const Points &polygon) {
   ScanView *view = OpenView();
   DrawPolygon(polygon);
   Press(Form1->Button1);
@@ -73,6 +73,11 @@ inline QLabel *SortedLabel(const ScanView *v) { return Named<QLabel>(v, "crossin
 inline QLabel *RunsLabel(const ScanView *v) { return Named<QLabel>(v, "runsPainted"); }
 inline QLabel *CompareLabel(const ScanView *v) { return Named<QLabel>(v, "ruleCompared"); }
 inline QPushButton *PlayButton(const ScanView *v) { return Named<QPushButton>(v, "play"); }
+// Clicks the view's button named `name`: "nextRow", "previousRow", "nextVertexRow",
+// "previousVertexRow", "play" (Play, and Pause while playing)...
+inline void ClickButton(const ScanView *v, const char *name) {
+  QTest::mouseClick(Named<QPushButton>(v, name), Qt::LeftButton);
+}
 inline QPushButton *SavePictureButton(const ScanView *v) {
   return Named<QPushButton>(v, "savePicture");
 }

@@ -11,12 +11,13 @@
 #include <utility>
 #include <vector>
 
+#include "TestPolygons.h"
 #include "svg/SvgReader.h"
 #include "svg/SvgRefusal.h"
 
 namespace svgtest {
 
-using Points = std::vector<std::pair<int, int>>;
+using ::Points;
 
 inline std::string Document(const std::string &body, const std::string &root = "") {
   return "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "

@@ -2,6 +2,8 @@
 // them. Each polygon is named for what it shows; a table test picks the ones it needs.
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -51,7 +53,7 @@ inline const Points kLevelNotch = {{10, 100}, {10, 10}, {40, 10}, {45, 60},
 // Notches cut from the bottom up to row 50, one pointed, one with a level top, between two feet
 // on the bottom row; the second foot of the first ends in a level bottom edge.
 inline const Points kTwoFeet = {{10, 100}, {30, 50}, {60, 100}, {90, 100}, {100, 20}, {10, 20}};
-inline const Points kLevelTopNotch = {{10, 100}, {30, 50}, {40, 50},
+inline const Points kLevelTopNotch = {{10, 100}, {30, 50},  {40, 50},
                                       {60, 100}, {100, 20}, {10, 20}};
 // Repeated points: the lowest vertex clicked twice in a row; the quadrilateral with (150, 60)
 // clicked twice.
@@ -70,6 +72,58 @@ inline const Points kDiamond = {{100, 50}, {150, 100}, {100, 150}, {50, 100}};
 inline const Points kStepTriangle = {{100, 50}, {60, 100}, {59, 101}, {40, 150}, {160, 150}};
 // A self-crossing five-pointed star over most of the area.
 inline const Points kStar = {{300, 20}, {600, 480}, {20, 300}, {590, 60}, {100, 490}};
+
+// ---- drawings of several polygons ----
+
+// Polygons apart from the quadrilateral, to draw beside it: a square and a triangle with no level
+// edge, down and right of it; a square up and left, whose box lies apart from the square's.
+inline const Points kSquare = {{300, 300}, {400, 300}, {400, 400}, {300, 400}};
+inline const Points kSlantedTriangle = {{300, 300}, {450, 320}, {350, 450}};
+inline const Points kSmallSquare = {{50, 50}, {150, 50}, {150, 150}, {50, 150}};
+// The square's upper right half: its third click (400, 400) is its lowest vertex.
+inline const Points kHalfSquare = {{300, 300}, {400, 300}, {400, 400}};
+// A wide triangle with a level top from (100, 100) to (300, 100), its lowest vertex (200, 250).
+inline const Points kWideTriangle = {{100, 100}, {300, 100}, {200, 250}};
+// A quadrilateral over most of the area's left part.
+inline const Points kLargeQuadrilateral = {{50, 50}, {400, 60}, {380, 400}, {60, 380}};
+// A concave pentagon, its right side dented in to (200, 150).
+inline const Points kDentedPentagon = {{100, 60}, {300, 40}, {200, 150}, {320, 260}, {90, 240}};
+// Three triangles along row 100 for the vertex hit test: the second's first vertex (204, 100) 4
+// pixels right of the first's second (200, 100); the third closed by clicking its first point
+// (400, 100) again.
+inline const std::vector<Points> kTrianglesInARow = {
+    {{100, 100}, {200, 100}, {150, 200}},
+    {{204, 100}, {300, 100}, {250, 200}},
+    {{400, 100}, {500, 100}, {450, 200}, {400, 100}}};
+// Three triangles from the top left to the bottom right, each box apart from the others.
+inline const std::vector<Points> kThreeTriangles = {{{40, 40}, {200, 60}, {100, 200}},
+                                                    {{250, 40}, {400, 60}, {300, 220}},
+                                                    {{420, 250}, {580, 260}, {500, 450}}};
+
+// `polygon` with its vertex `index` moved to `to`.
+inline Points WithVertex(Points polygon, std::size_t index, Point to) {
+  polygon.at(index) = to;
+  return polygon;
+}
+
+// ---- polygons that paint nothing, each for its own reason, apart from one another and from
+// the square ----
+
+inline const Points kTwoVertices = {{100, 100}, {200, 150}};
+inline const Points kCollinear = {{50, 400}, {100, 420}, {150, 440}};
+// Not collinear: its top and bottom rows are next to each other, and no row lies between.
+inline const Points kFlat = {{400, 50}, {500, 51}, {600, 50}};
+// Not collinear either: every row inside meets its two slanted edges in column 500.
+inline const Points kSliver = {{500, 100}, {501, 300}, {500, 300}};
+
+// The points as failures name them: "(50, 20) (150, 60) ".
+inline std::string PointsText(const Points &points) {
+  std::string text;
+  for (const auto &[x, y] : points) {
+    text += "(" + std::to_string(x) + ", " + std::to_string(y) + ") ";
+  }
+  return text;
+}
 
 // ---- the store ----
 

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <random>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,14 +17,6 @@
 #include "fill/WorkedFill.h"
 
 namespace {
-
-std::string Text(const Points &points) {
-  std::ostringstream out;
-  for (const auto &[x, y] : points) {
-    out << "(" << x << ", " << y << ") ";
-  }
-  return out.str();
-}
 
 // Each kind stresses a part of the stepping: quotients above one, negative slopes, pairs of one
 // row (an edge shortened to its end's row), level pairs, the longest edges the area holds.
@@ -147,10 +138,10 @@ TEST(Crossings, SteppedCrossingsAreTheFormulasOnEveryRow) {
     const PolygonEntry &e = f.store.PolygonTable[0];
     const TracePolygon &traced = trace.polygons.at(0);
     ASSERT_EQ(traced.rows.size(), static_cast<std::size_t>(std::max(e.ymax - e.ymin - 1, 0)));
-    ASSERT_TRUE(PairsAreEdges(f.store, e)) << kKindNames[kind] << " " << Text(polygon);
+    ASSERT_TRUE(PairsAreEdges(f.store, e)) << kKindNames[kind] << " " << PointsText(polygon);
     for (const TraceRow &row : traced.rows) {
       ASSERT_EQ(std::vector<int>(row.found), FormulaCrossings(f.store, row.y))
-          << kKindNames[kind] << " " << Text(polygon) << "row " << row.y;
+          << kKindNames[kind] << " " << PointsText(polygon) << "row " << row.y;
     }
 
     // The same picture as the plain algorithm's, pixel for pixel: the start marker, then the
@@ -160,7 +151,7 @@ TEST(Crossings, SteppedCrossingsAreTheFormulasOnEveryRow) {
     const std::uint32_t *ours = f.canvas.Bitmap().Bits();
     const std::uint32_t *theirs = plain.canvas.Bitmap().Bits();
     ASSERT_TRUE(std::equal(ours, ours + AreaWidth * AreaHeight, theirs))
-        << kKindNames[kind] << " " << Text(polygon);
+        << kKindNames[kind] << " " << PointsText(polygon);
   }
 }
 
@@ -183,8 +174,9 @@ TEST(Crossings, SteppedCrossingsToTheNearestColumnAreTheFormulasOnEveryRow) {
                                 : RoundedCrossingX(e.from, e.to, row.y, CrossingRounding::Nearest));
           }
         }
-        ASSERT_EQ(std::vector<int>(row.found), found) << RuleName(rule) << ", " << kKindNames[kind]
-                                                      << " " << Text(polygon) << "row " << row.y;
+        ASSERT_EQ(std::vector<int>(row.found), found)
+            << RuleName(rule) << ", " << kKindNames[kind] << " " << PointsText(polygon) << "row "
+            << row.y;
       }
     }
   }

@@ -17,7 +17,7 @@ bool AllWithin(const std::vector<std::pair<int, int>> &pixels, int cx, int cy, i
   return true;
 }
 
-void ClickAll(const std::vector<std::pair<int, int>> &points) {
+void ClickAll(const Points &points) {
   for (const auto &[x, y] : points) {
     Click(x, y);
   }
@@ -40,10 +40,7 @@ private slots:
   void cleanup() { DestroyMainWindow(); }
 
   void threeClicksAndARightClickDrawATriangle() {
-    Click(100, 100);
-    Click(300, 100);
-    Click(200, 250);
-    RightClick();
+    DrawPolygon(kWideTriangle);
     QCOMPARE(Drawing->VertexCount, 4);
     const int expected[4][3] = {{0, 0, 0}, {1, 100, 100}, {2, 300, 100}, {3, 200, 250}};
     for (int i = 0; i < 4; ++i) {
@@ -72,7 +69,7 @@ private slots:
   }
 
   void secondRightClickDrawsNoNewLine() {
-    DrawPolygon({{100, 100}, {300, 100}, {200, 250}});
+    DrawPolygon(kWideTriangle);
     const auto before = Snapshot();
     const TableSnapshot table = TableNow();
     RightClick();
@@ -118,8 +115,8 @@ private slots:
   // ---- selection ----
 
   void selectionMarksThePolygonUnderTheClick() {
-    DrawPolygon({{50, 50}, {150, 50}, {150, 150}, {50, 150}});
-    DrawPolygon({{300, 300}, {400, 300}, {400, 400}, {300, 400}});
+    DrawPolygon(kSmallSquare);
+    DrawPolygon(kSquare);
     Press(Form1->Button3);
     QVERIFY(SelectMode);
     Click(350, 350);
@@ -134,8 +131,8 @@ private slots:
   }
 
   void clickOnABoxEdgeSelectsNothing() {
-    DrawPolygon({{50, 50}, {150, 50}, {150, 150}, {50, 150}});
-    DrawPolygon({{300, 300}, {400, 300}, {400, 400}, {300, 400}});
+    DrawPolygon(kSmallSquare);
+    DrawPolygon(kSquare);
     Press(Form1->Button3);
     Click(350, 350);
     QCOMPARE(Selected, 1);
@@ -156,7 +153,7 @@ private slots:
   }
 
   void selectThenPolygonKeepsTheRedMark() {
-    DrawPolygon({{50, 50}, {150, 50}, {150, 150}, {50, 150}});
+    DrawPolygon(kSmallSquare);
     Press(Form1->Button3);
     Click(100, 100);
     Press(Form1->Button4);
@@ -170,7 +167,7 @@ private slots:
   // ---- Erase and New ----
 
   void eraseLeavesAWhiteFrameAndBareOutlines() {
-    DrawPolygon({{50, 50}, {150, 50}, {150, 150}, {50, 150}});
+    DrawPolygon(kSmallSquare);
     Press(Form1->Button2);
     for (auto [x, y] : {std::pair{0, 0}, {609, 0}, {0, 499}, {609, 499}, {300, 0}, {0, 250}}) {
       QCOMPARE(Pixel(x, y), clWhite);
@@ -256,7 +253,7 @@ private slots:
 
   void noStrayLineAfterEraseOrSelection() {
     QFETCH(int, command);
-    DrawPolygon({{50, 50}, {150, 50}, {150, 150}, {50, 150}});
+    DrawPolygon(kSmallSquare);
     if (command == 0) {
       Press(Form1->Button2);
     } else {
@@ -351,8 +348,8 @@ private slots:
   // closing edge; the next point and the right click join it.
   void eraseWhileEnteringLeavesThePolygonOpen() {
     QFETCH(int, variant);
-    const std::vector<std::pair<int, int>> closed = {{50, 350}, {150, 350}, {100, 450}};
-    const std::vector<std::pair<int, int>> open = {{300, 100}, {500, 100}, {500, 300}, {350, 250}};
+    const Points closed = {{50, 350}, {150, 350}, {100, 450}};
+    const Points open = {{300, 100}, {500, 100}, {500, 300}, {350, 250}};
     DrawPolygon(closed);
     Press(Form1->Button1); // a fill and start markers, which Erase takes away
     ClickAll({open.begin(), open.begin() + 3});

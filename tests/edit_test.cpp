@@ -2,19 +2,21 @@
 // with its fill following it, the arrow keys, Delete; each one step of the history.
 #include "FormHarness.h"
 #include "PixelRuns.h"
-#include "scan/ScanView.h"
 #include "edit/DrawingRecord.h"
 #include "edit/DrawingReplay.h"
+#include "scan/ScanView.h"
 
 using namespace harness;
 
 namespace {
 
-using Points = std::vector<std::pair<int, int>>;
 using Runs = std::vector<std::pair<int, int>>;
 
-const Points kQuadrilateral = {{50, 20}, {150, 60}, {120, 180}, {30, 120}};
-const Points kSquare = {{300, 300}, {400, 300}, {400, 400}, {300, 400}};
+// Three polygons, each box apart from the others: the second a rectangle, the third the last of
+// the three triangles.
+const std::vector<Points> kSelectionDrawing = {{{40, 40}, {200, 40}, {120, 160}},
+                                               {{250, 40}, {400, 40}, {400, 200}, {250, 200}},
+                                               kThreeTriangles[2]};
 
 // The pixels and the vertex table as they stand.
 struct Picture {
@@ -41,9 +43,7 @@ QString Difference(const Picture &expected, const Picture &actual) {
 Picture DrawnAfresh(const std::vector<Points> &polygons, const std::vector<FillRecord> &fills,
                     int marked = -1) {
   Press(Form1->Button5);
-  for (const Points &p : polygons) {
-    DrawPolygon(p);
-  }
+  DrawPolygons(polygons);
   for (const FillRecord &fill : fills) {
     // As a selection click and the colour dialog leave them, without the red outline.
     Selected = fill.polygon;
@@ -153,7 +153,7 @@ private slots:
     QCOMPARE(Position(), std::string("x= 150 y= 60"));
     MoveHeld(160, 70);
     QCOMPARE(Position(), std::string("x= 158 y= 69"));
-    EXPECT_PIXELS(Replayed({{{50, 20}, {158, 69}, {120, 180}, {30, 120}}, kSquare},
+    EXPECT_PIXELS(Replayed({WithVertex(kQuadrilateral, 1, {158, 69}), kSquare},
                            {{0, clGray}, {1, clGray}}, 0));
     for (int x = 161; x <= 202; ++x) {
       MoveHeld(x, 70 + (x - 160) / 2);
@@ -162,7 +162,7 @@ private slots:
     QCOMPARE(Form1->History().Steps(), steps + 1);
     QCOMPARE(Form1->History().UndoName(), std::string("Drag vertex"));
     const Picture dragged = Now();
-    const Picture afresh = DrawnAfresh({{{50, 20}, {200, 90}, {120, 180}, {30, 120}}, kSquare},
+    const Picture afresh = DrawnAfresh({WithVertex(kQuadrilateral, 1, {200, 90}), kSquare},
                                        {{0, clGray}, {1, clGray}}, 0);
     const QString d = Difference(afresh, dragged);
     QVERIFY2(d.isEmpty(), qPrintable(d));
@@ -216,7 +216,7 @@ private slots:
     Press(Form1->Button3);
     QCOMPARE(RunsOf(Pixel, 51, clGray), (Runs{{101, 101}}));
     Drag({300, 100}, {{300, 80}, {300, 50}});
-    const Points after = {{100, 50}, {300, 50}, {250, 300}, {60, 200}};
+    const Points after = WithVertex(before, 1, {300, 50});
     EXPECT_PIXELS(Replayed({after}, {{0, clGray}}, 0));
     QVERIFY(RunsOf(Pixel, 50, clGray).empty());
     // Row 50 is the level edge, red as the outline of the selection, from the red inside of the
@@ -281,9 +281,7 @@ private slots:
   // Of vertices equally near, the one drawn last is grabbed: of two polygons the later, of a
   // polygon's repeated point the later click.
   void aTieGoesToTheVertexDrawnLast() {
-    DrawPolygon({{100, 100}, {200, 100}, {150, 200}});
-    DrawPolygon({{204, 100}, {300, 100}, {250, 200}});
-    DrawPolygon({{400, 100}, {500, 100}, {450, 200}, {400, 100}});
+    DrawPolygons(kTrianglesInARow);
     Press(Form1->Button3);
     Drag({202, 100}, {{202, 120}});
     QCOMPARE(Selected, 1);
@@ -316,12 +314,9 @@ private slots:
   // Delete removes the selected polygon: the polygons after it move down in the table and keep
   // their fills, its own fills go, and the area shows the drawing replayed without it.
   void deletingTheMiddleOfThreePolygons() {
-    const Points first = {{40, 40}, {200, 60}, {100, 200}};
-    const Points middle = {{250, 40}, {400, 60}, {300, 220}};
-    const Points last = {{420, 250}, {580, 260}, {500, 450}};
-    DrawPolygon(first);
-    DrawPolygon(middle);
-    DrawPolygon(last);
+    const Points &first = kThreeTriangles[0];
+    const Points &last = kThreeTriangles[2];
+    DrawPolygons(kThreeTriangles);
     Press(Form1->Objekt);
     Press(Form1->Button1);
     Press(Form1->Objekt);
@@ -376,7 +371,9 @@ private slots:
   // The arrow keys move the vertex grabbed last by a pixel, ten with Shift, each press a step of
   // its own, and never off the area.
   void nudgingTheGrabbedVertex() {
-    DrawPolygon({{100, 5}, {200, 60}, {120, 150}});
+    const Points triangle = {{100, 5}, {200, 60}, {120, 150}};
+    const Points nudgedTriangle = WithVertex(triangle, 0, {101, 0});
+    DrawPolygon(triangle);
     Press(Form1->Button1);
     Press(Form1->Button3);
     Press(100, 5);
@@ -393,7 +390,7 @@ private slots:
     QCOMPARE(Form1->History().UndoName(), std::string("Nudge vertex"));
     QCOMPARE(Position(), std::string("x= 101 y= 0"));
     const Picture nudged = Now();
-    EXPECT_PIXELS(Replayed({{{101, 0}, {200, 60}, {120, 150}}}, {{0, clGray}}, 0));
+    EXPECT_PIXELS(Replayed({nudgedTriangle}, {{0, clGray}}, 0));
     for (int i = 0; i < 5; ++i) {
       Undo();
     }
@@ -406,8 +403,7 @@ private slots:
     for (int i = 0; i < 5; ++i) {
       Redo();
     }
-    const QString d =
-        Difference(DrawnAfresh({{{101, 0}, {200, 60}, {120, 150}}}, {{0, clGray}}, 0), nudged);
+    const QString d = Difference(DrawnAfresh({nudgedTriangle}, {{0, clGray}}, 0), nudged);
     QVERIFY2(d.isEmpty(), qPrintable(d));
   }
 
@@ -437,9 +433,7 @@ private slots:
 
   void theSelectionStaysMarkedThroughEveryRedraw() {
     QFETCH(int, action);
-    DrawPolygon({{40, 40}, {200, 40}, {120, 160}});
-    DrawPolygon({{250, 40}, {400, 40}, {400, 200}, {250, 200}});
-    DrawPolygon({{420, 250}, {580, 260}, {500, 450}});
+    DrawPolygons(kSelectionDrawing);
     Press(Form1->Button3);
     Press(320, 120); // inside the second polygon
     Release(320, 120);
@@ -485,9 +479,7 @@ private slots:
   // Delete says which polygon it removed, numbered from 1, and the one that takes its place as
   // the selection is marked.
   void deleteSaysWhichPolygonItRemoved() {
-    DrawPolygon({{40, 40}, {200, 40}, {120, 160}});
-    DrawPolygon({{250, 40}, {400, 40}, {400, 200}, {250, 200}});
-    DrawPolygon({{420, 250}, {580, 260}, {500, 450}});
+    DrawPolygons(kSelectionDrawing);
     Press(Form1->Button3);
     Press(320, 120);
     Release(320, 120);

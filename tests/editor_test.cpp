@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "PixelRuns.h"
+#include "TestPolygons.h"
 #include "edit/DrawingEditor.h"
 
 namespace {
-
-using Points = std::vector<DrawingPoint>;
 
 // An editor on a store and canvas of its own, after New.
 struct Editing {
@@ -24,8 +23,8 @@ struct Editing {
   Editing() { editor.Clear(); }
 
   void Click(const Points &points) {
-    for (const DrawingPoint &p : points) {
-      EXPECT_EQ(editor.AddVertex(p.x, p.y), "") << "(" << p.x << ", " << p.y << ")";
+    for (const auto &[x, y] : points) {
+      EXPECT_EQ(editor.AddVertex(x, y), "") << "(" << x << ", " << y << ")";
     }
   }
   void Polygon(const Points &points) {
@@ -72,6 +71,23 @@ void NinePolygons(Editing &e) {
   }
 }
 
+// The nine polygons, then a tenth of `N` vertices clicked, closed with `closed`: 451 + N records.
+template <int N, bool closed = false> void TenthPolygon(Editing &e) {
+  NinePolygons(e);
+  if (closed) {
+    e.Polygon(Grid(20, 300, N));
+  } else {
+    e.Click(Grid(20, 300, N));
+  }
+}
+
+// `N` closed polygons of one vertex each, along row 10: two records each.
+template <int N> void OneVertexPolygons(Editing &e) {
+  for (int p = 0; p < N; ++p) {
+    e.Polygon({{5 * p, 10}});
+  }
+}
+
 class Capacity : public testing::TestWithParam<CapacityCase> {};
 
 TEST_P(Capacity, AClickBeyondTheTablesChangesNothingAndSaysWhy) {
@@ -104,39 +120,15 @@ INSTANTIATE_TEST_SUITE_P(
         CapacityCase{"fifty_first_vertex", [](Editing &e) { e.Click(Grid(20, 20, 50)); },
                      "This polygon has 50 vertices, the most it can have. Right click to close "
                      "it."},
-        CapacityCase{"last_record",
-                     [](Editing &e) {
-                       NinePolygons(e);
-                       e.Click(Grid(20, 300, 48)); // 499 records
-                     },
-                     nullptr},
-        CapacityCase{"vertex_with_every_record_in_use",
-                     [](Editing &e) {
-                       NinePolygons(e);
-                       e.Click(Grid(20, 300, 49)); // 500 records
-                     },
+        CapacityCase{"last_record", TenthPolygon<48>, nullptr},           // 499 records
+        CapacityCase{"vertex_with_every_record_in_use", TenthPolygon<49>, // 500 records
                      "No room for another point: all 500 records are in use. Right click to close "
                      "the polygon, or press New to start again."},
-        CapacityCase{"polygon_with_one_record_left",
-                     [](Editing &e) {
-                       NinePolygons(e);
-                       e.Polygon(Grid(20, 300, 48)); // 499 records
-                     },
+        CapacityCase{"polygon_with_one_record_left", TenthPolygon<48, true>, // 499 records
                      "No room for a new polygon: it needs 2 of the 500 records. Press New to "
                      "start again."},
-        CapacityCase{"hundredth_polygon",
-                     [](Editing &e) {
-                       for (int p = 0; p < 99; ++p) {
-                         e.Polygon({{5 * p, 10}});
-                       }
-                     },
-                     nullptr},
-        CapacityCase{"hundred_and_first_polygon",
-                     [](Editing &e) {
-                       for (int p = 0; p < 100; ++p) {
-                         e.Polygon({{5 * p, 10}});
-                       }
-                     },
+        CapacityCase{"hundredth_polygon", OneVertexPolygons<99>, nullptr},
+        CapacityCase{"hundred_and_first_polygon", OneVertexPolygons<100>,
                      "No room for a new polygon: 100 polygons is the most. Press New to start "
                      "again."}),
     [](const testing::TestParamInfo<CapacityCase> &row) { return std::string(row.param.name); });
@@ -225,9 +217,9 @@ class Hit : public testing::TestWithParam<HitCase> {};
 TEST_P(Hit, FindsTheNearestVertexDrawnLastWithinTheRadius) {
   const HitCase &c = GetParam();
   Editing e;
-  e.Polygon({{100, 100}, {200, 100}, {150, 200}});
-  e.Polygon({{204, 100}, {300, 100}, {250, 200}});
-  e.Polygon({{400, 100}, {500, 100}, {450, 200}, {400, 100}});
+  for (const Points &triangle : kTrianglesInARow) {
+    e.Polygon(triangle);
+  }
   // Filled, it starts at its lowest vertex, (120, 460).
   e.Polygon({{50, 300}, {150, 340}, {120, 460}, {30, 400}});
   e.state.selected = 3;
@@ -266,9 +258,9 @@ INSTANTIATE_TEST_SUITE_P(
 // of them; and the notice counts those that painted nothing, with their reasons.
 TEST(Editor, FillOnAllKeepsEachFillAndSaysWhatPaintedNothing) {
   Editing e;
-  e.Polygon({{300, 300}, {400, 300}, {400, 400}, {300, 400}});
-  e.Polygon({{100, 100}, {200, 150}});
-  e.Polygon({{500, 100}, {501, 300}, {500, 300}}); // no pixel between its crossings
+  e.Polygon(kSquare);
+  e.Polygon(kTwoVertices);
+  e.Polygon(kSliver);
   e.state.applyToAll = true;
   e.state.fillColor = kBlue;
   EXPECT_EQ(e.editor.Fill(nullptr),
@@ -290,9 +282,9 @@ TEST(Editor, FillOnAllKeepsEachFillAndSaysWhatPaintedNothing) {
 // polygons and the vertex the arrow keys move; its own fills go.
 TEST(Editor, DeleteRenumbersWhatComesAfter) {
   Editing e;
-  e.Polygon({{40, 40}, {200, 60}, {100, 200}});
-  e.Polygon({{250, 40}, {400, 60}, {300, 220}});
-  e.Polygon({{420, 250}, {580, 260}, {500, 450}});
+  for (const Points &triangle : kThreeTriangles) {
+    e.Polygon(triangle);
+  }
   e.state.applyToAll = true;
   e.editor.Fill(nullptr);
   e.state.applyToAll = false;
@@ -337,7 +329,7 @@ TEST(Editor, DeleteRenumbersWhatComesAfter) {
 // Deleting the polygon being entered ends its entry: the next click opens a polygon.
 TEST(Editor, DeletingThePolygonBeingEnteredEndsItsEntry) {
   Editing e;
-  e.Polygon({{40, 40}, {200, 60}, {100, 200}});
+  e.Polygon(kThreeTriangles[0]);
   e.Click({{300, 100}, {400, 120}, {350, 250}});
   e.editor.StartSelecting();
   e.editor.SelectAt(350, 150);

@@ -57,15 +57,13 @@ struct RowCase {
   std::vector<int> missed;
   bool right;
   const char *verdict;
-  const char *explanation;         // {Case}: that case's words
-  std::vector<int> askedNext = {}; // vertices whose cases are questions still to come
 };
 
 void PrintTo(const RowCase &c, std::ostream *out) { *out << c.name; }
 
 class CheckRowTest : public testing::TestWithParam<RowCase> {};
 
-TEST_P(CheckRowTest, PairsMarksWithCrossingsAndExplainsTheRow) {
+TEST_P(CheckRowTest, PairsMarksWithCrossings) {
   const RowCase &c = GetParam();
   const TracePolygon polygon = TraceOf(*c.polygon);
   const RowCheck check = CheckRow(polygon, c.row, c.marks);
@@ -77,191 +75,256 @@ TEST_P(CheckRowTest, PairsMarksWithCrossingsAndExplainsTheRow) {
   EXPECT_EQ(check.missed, c.missed);
   EXPECT_EQ(check.right, c.right);
   EXPECT_EQ(VerdictText(check), c.verdict);
-  EXPECT_EQ(RowExplanation(polygon, check, c.askedNext), Expand(c.explanation));
   // The runs shown after checking are the ones painted.
   const TraceRow *row = FindRow(polygon, c.row);
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(check.runs.size(), row->runs.size());
+  // What the row is explained with does not depend on the marks (RowExplanationTest).
+  EXPECT_EQ(RowExplanation(polygon, check, {}),
+            RowExplanation(polygon, CheckRow(polygon, c.row, {}), {}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Exercise, CheckRowTest,
-    testing::Values(
-        RowCase{"quadrilateral_right",
-                &kQuadrilateral,
-                40,
-                {100, 46},
-                {{46, true}, {100, true}},
-                {},
-                true,
-                "Right: both crossings marked.",
-                "Row 40 meets 2 pairs (2, 3): 2 crossings, 1 run."},
-        RowCase{"quadrilateral_one_column_off",
-                &kQuadrilateral,
-                40,
-                {45, 100},
-                {{45, false}, {100, true}},
-                {46},
-                false,
-                "Wrong: 1 of 2 marks right, 1 crossing missed.",
-                "Row 40 meets 2 pairs (2, 3): 2 crossings, 1 run."},
-        RowCase{"quadrilateral_no_marks",
-                &kQuadrilateral,
-                100,
-                {},
-                {},
-                {34, 140},
-                false,
-                "Wrong: no marks, 2 crossings missed.",
-                "Row 100 meets 2 pairs (2, 4): 2 crossings, 1 run."},
-        RowCase{"quadrilateral_vertex_met_once_marked_twice",
-                &kQuadrilateral,
-                120,
-                {30, 135, 30},
-                {{30, true}, {30, false}, {135, true}},
-                {},
-                false,
-                "Wrong: 2 of 3 marks right.",
-                "Row 120 meets 2 pairs (1, 4): 2 crossings, 1 run. The row meets the outline once "
-                "at V1 (30, 120). V1 (30, 120): {GoesUp}"},
-        RowCase{"quadrilateral_closing_vertex",
-                &kQuadrilateral,
-                60,
-                {42, 150},
-                {{42, true}, {150, true}},
-                {},
-                true,
-                "Right: both crossings marked.",
-                "Row 60 meets 2 pairs (2, 3): 2 crossings, 1 run. The row meets the outline once "
-                "at V3 (150, 60). Closing edge from V3 (150, 60): {GoesDown}"},
-        RowCase{"pentagon_goes_down",
-                &kPentagon,
-                40,
-                {10, 60},
-                {{10, true}, {60, true}},
-                {},
-                true,
-                "Right: both crossings marked.",
-                "Row 40 meets 2 pairs (1, 2): 2 crossings, 1 run. The row meets the outline once "
-                "at V3 (60, 40). V3 (60, 40): {GoesDown}"},
-        RowCase{"pentagon_closing_vertex_one_column_off",
-                &kPentagon,
-                55,
-                {10, 41},
-                {{10, true}, {41, false}},
-                {40},
-                false,
-                "Wrong: 1 of 2 marks right, 1 crossing missed.",
-                "Row 55 meets 2 pairs (1, 3): 2 crossings, 1 run. The row meets the outline once "
-                "at V4 (40, 55). Closing edge from V4 (40, 55): {GoesDown}"},
-        RowCase{"pentagon_below_the_level_top",
-                &kPentagon,
-                11,
-                {10, 40},
-                {{10, true}, {40, true}},
-                {},
-                true,
-                "Right: both crossings marked.",
-                "Row 11 meets 2 pairs (1, 2): 2 crossings, 1 run."},
-        RowCase{"notch_four_crossings_one_wrong",
-                &kNotch,
-                30,
-                {90, 10, 26, 75},
-                {{10, true}, {26, true}, {75, false}, {90, true}},
-                {74},
-                false,
-                "Wrong: 3 of 4 marks right, 1 crossing missed.",
-                "Row 30 meets 4 pairs (1, 2, 3, 4): 4 crossings, 2 runs."},
-        RowCase{"notch_point_met_twice_marked_once",
-                &kNotch,
-                60,
-                {10, 50, 90},
-                {{10, true}, {50, true}, {90, true}},
-                {50},
-                false,
-                "Wrong: 3 of 3 marks right, 1 crossing missed.",
-                "Row 60 meets 4 pairs (1, 2, 3, 4): 4 crossings, 2 runs. The row meets the outline "
-                "twice at V2 (50, 60). V2 (50, 60): {Lowest}"},
-        RowCase{"notch_point_marked_twice",
-                &kNotch,
-                60,
-                {10, 50, 50, 90},
-                {{10, true}, {50, true}, {50, true}, {90, true}},
-                {},
-                true,
-                "Right: all 4 crossings marked.",
-                "Row 60 meets 4 pairs (1, 2, 3, 4): 4 crossings, 2 runs. The row meets the outline "
-                "twice at V2 (50, 60). V2 (50, 60): {Lowest}"},
-        RowCase{"comb_level_valley",
-                &kComb,
-                60,
-                {10, 30, 50, 70},
-                {{10, true}, {30, true}, {50, true}, {70, true}},
-                {},
-                true,
-                "Right: all 4 crossings marked.",
-                "Row 60 meets 4 pairs (1, 2, 3, 4): 4 crossings, 2 runs. The row meets the outline "
-                "twice along the level stretch V3 (30, 60) to V4 (50, 60). V3 (30, 60): {Level} "
-                "V4 (50, 60): {LowestAfterLevel}"},
-        RowCase{"comb_valley_end_marked_twice",
-                &kComb,
-                60,
-                {10, 30, 30, 50, 70},
-                {{10, true}, {30, true}, {30, false}, {50, true}, {70, true}},
-                {},
-                false,
-                "Wrong: 4 of 5 marks right.",
-                "Row 60 meets 4 pairs (1, 2, 3, 4): 4 crossings, 2 runs. The row meets the outline "
-                "twice along the level stretch V3 (30, 60) to V4 (50, 60). V3 (30, 60): {Level} "
-                "V4 (50, 60): {LowestAfterLevel}"},
-        RowCase{"comb_level_step_marked_at_both_ends",
-                &kComb,
-                80,
-                {10, 70, 90},
-                {{10, true}, {70, true}, {90, false}},
-                {},
-                false,
-                "Wrong: 2 of 3 marks right.",
-                "Row 80 meets 2 pairs (1, 4): 2 crossings, 1 run. The row meets the outline once "
-                "along the level stretch V7 (70, 80) to V8 (90, 80). V7 (70, 80): {Level} "
-                "V8 (90, 80): {GoesDownAfterLevel}"},
-        // The cases a question still to come asks are not told.
-        RowCase{"quadrilateral_vertex_case_asked_next",
-                &kQuadrilateral,
-                120,
-                {30, 135},
-                {{30, true}, {135, true}},
-                {},
-                true,
-                "Right: both crossings marked.",
-                "Row 120 meets 2 pairs (1, 4): 2 crossings, 1 run. The row meets the outline once "
-                "at V1 (30, 120). The vertex rule's case at V1 (30, 120) is asked next.",
-                {1}},
-        RowCase{"comb_level_valley_one_case_asked_next",
-                &kComb,
-                60,
-                {10, 30, 50, 70},
-                {{10, true}, {30, true}, {50, true}, {70, true}},
-                {},
-                true,
-                "Right: all 4 crossings marked.",
-                "Row 60 meets 4 pairs (1, 2, 3, 4): 4 crossings, 2 runs. The row meets the outline "
-                "twice along the level stretch V3 (30, 60) to V4 (50, 60). V3 (30, 60): {Level} "
-                "The vertex rule's case at V4 (50, 60) is asked next.",
-                {4}},
-        RowCase{"comb_level_valley_both_cases_asked_next",
-                &kComb,
-                60,
-                {10, 30, 50, 70},
-                {{10, true}, {30, true}, {50, true}, {70, true}},
-                {},
-                true,
-                "Right: all 4 crossings marked.",
-                "Row 60 meets 4 pairs (1, 2, 3, 4): 4 crossings, 2 runs. The row meets the outline "
-                "twice along the level stretch V3 (30, 60) to V4 (50, 60). The vertex rule's cases "
-                "at V3 (30, 60) and V4 (50, 60) are asked next.",
-                {3, 4}}),
+    testing::Values(RowCase{"quadrilateral_right",
+                            &kQuadrilateral,
+                            40,
+                            {100, 46},
+                            {{46, true}, {100, true}},
+                            {},
+                            true,
+                            "Right: both crossings marked."},
+                    RowCase{"quadrilateral_one_column_off",
+                            &kQuadrilateral,
+                            40,
+                            {45, 100},
+                            {{45, false}, {100, true}},
+                            {46},
+                            false,
+                            "Wrong: 1 of 2 marks right, 1 crossing missed."},
+                    RowCase{"quadrilateral_no_marks",
+                            &kQuadrilateral,
+                            100,
+                            {},
+                            {},
+                            {34, 140},
+                            false,
+                            "Wrong: no marks, 2 crossings missed."},
+                    RowCase{"quadrilateral_vertex_met_once_marked_once",
+                            &kQuadrilateral,
+                            120,
+                            {30, 135},
+                            {{30, true}, {135, true}},
+                            {},
+                            true,
+                            "Right: both crossings marked."},
+                    RowCase{"quadrilateral_vertex_met_once_marked_twice",
+                            &kQuadrilateral,
+                            120,
+                            {30, 135, 30},
+                            {{30, true}, {30, false}, {135, true}},
+                            {},
+                            false,
+                            "Wrong: 2 of 3 marks right."},
+                    RowCase{"quadrilateral_closing_vertex",
+                            &kQuadrilateral,
+                            60,
+                            {42, 150},
+                            {{42, true}, {150, true}},
+                            {},
+                            true,
+                            "Right: both crossings marked."},
+                    RowCase{"pentagon_goes_down",
+                            &kPentagon,
+                            40,
+                            {10, 60},
+                            {{10, true}, {60, true}},
+                            {},
+                            true,
+                            "Right: both crossings marked."},
+                    RowCase{"pentagon_closing_vertex_one_column_off",
+                            &kPentagon,
+                            55,
+                            {10, 41},
+                            {{10, true}, {41, false}},
+                            {40},
+                            false,
+                            "Wrong: 1 of 2 marks right, 1 crossing missed."},
+                    RowCase{"pentagon_below_the_level_top",
+                            &kPentagon,
+                            11,
+                            {10, 40},
+                            {{10, true}, {40, true}},
+                            {},
+                            true,
+                            "Right: both crossings marked."},
+                    RowCase{"notch_four_crossings_one_wrong",
+                            &kNotch,
+                            30,
+                            {90, 10, 26, 75},
+                            {{10, true}, {26, true}, {75, false}, {90, true}},
+                            {74},
+                            false,
+                            "Wrong: 3 of 4 marks right, 1 crossing missed."},
+                    RowCase{"notch_point_met_twice_marked_once",
+                            &kNotch,
+                            60,
+                            {10, 50, 90},
+                            {{10, true}, {50, true}, {90, true}},
+                            {50},
+                            false,
+                            "Wrong: 3 of 3 marks right, 1 crossing missed."},
+                    RowCase{"notch_point_marked_twice",
+                            &kNotch,
+                            60,
+                            {10, 50, 50, 90},
+                            {{10, true}, {50, true}, {50, true}, {90, true}},
+                            {},
+                            true,
+                            "Right: all 4 crossings marked."},
+                    RowCase{"comb_level_valley",
+                            &kComb,
+                            60,
+                            {10, 30, 50, 70},
+                            {{10, true}, {30, true}, {50, true}, {70, true}},
+                            {},
+                            true,
+                            "Right: all 4 crossings marked."},
+                    RowCase{"comb_valley_end_marked_twice",
+                            &kComb,
+                            60,
+                            {10, 30, 30, 50, 70},
+                            {{10, true}, {30, true}, {30, false}, {50, true}, {70, true}},
+                            {},
+                            false,
+                            "Wrong: 4 of 5 marks right."},
+                    RowCase{"comb_level_step_marked_at_both_ends",
+                            &kComb,
+                            80,
+                            {10, 70, 90},
+                            {{10, true}, {70, true}, {90, false}},
+                            {},
+                            false,
+                            "Wrong: 2 of 3 marks right."}),
     [](const testing::TestParamInfo<RowCase> &row) { return std::string(row.param.name); });
+
+// The explanation of a row, shown after checking: the pairs it meets, what it paints, where it
+// meets the outline at a vertex and the case of each such vertex, but for the cases a question
+// still to come asks, which are not told.
+
+struct ExplanationCase {
+  const char *name;
+  const Points *polygon;
+  int row;
+  std::vector<int> askedNext; // vertices whose cases are questions still to come
+  const char *explanation;    // {Case}: that case's words
+};
+
+void PrintTo(const ExplanationCase &c, std::ostream *out) { *out << c.name; }
+
+class RowExplanationTest : public testing::TestWithParam<ExplanationCase> {};
+
+TEST_P(RowExplanationTest, SaysWhatTheRowMeets) {
+  const ExplanationCase &c = GetParam();
+  const TracePolygon polygon = TraceOf(*c.polygon);
+  EXPECT_EQ(RowExplanation(polygon, CheckRow(polygon, c.row, {}), c.askedNext),
+            Expand(c.explanation));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exercise, RowExplanationTest,
+    testing::Values(
+        ExplanationCase{"quadrilateral_row_40",
+                        &kQuadrilateral,
+                        40,
+                        {},
+                        "Row 40 meets 2 pairs (2, 3): 2 crossings, 1 run."},
+        ExplanationCase{"quadrilateral_row_100",
+                        &kQuadrilateral,
+                        100,
+                        {},
+                        "Row 100 meets 2 pairs (2, 4): 2 crossings, 1 run."},
+        ExplanationCase{"quadrilateral_vertex_met_once",
+                        &kQuadrilateral,
+                        120,
+                        {},
+                        "Row 120 meets 2 pairs (1, 4): 2 crossings, 1 run. The row meets the "
+                        "outline once at V1 (30, 120). V1 (30, 120): {GoesUp}"},
+        ExplanationCase{
+            "quadrilateral_closing_vertex",
+            &kQuadrilateral,
+            60,
+            {},
+            "Row 60 meets 2 pairs (2, 3): 2 crossings, 1 run. The row meets the outline "
+            "once at V3 (150, 60). Closing edge from V3 (150, 60): {GoesDown}"},
+        ExplanationCase{
+            "pentagon_goes_down",
+            &kPentagon,
+            40,
+            {},
+            "Row 40 meets 2 pairs (1, 2): 2 crossings, 1 run. The row meets the outline "
+            "once at V3 (60, 40). V3 (60, 40): {GoesDown}"},
+        ExplanationCase{
+            "pentagon_closing_vertex",
+            &kPentagon,
+            55,
+            {},
+            "Row 55 meets 2 pairs (1, 3): 2 crossings, 1 run. The row meets the outline "
+            "once at V4 (40, 55). Closing edge from V4 (40, 55): {GoesDown}"},
+        ExplanationCase{"pentagon_below_the_level_top",
+                        &kPentagon,
+                        11,
+                        {},
+                        "Row 11 meets 2 pairs (1, 2): 2 crossings, 1 run."},
+        ExplanationCase{"notch_four_crossings",
+                        &kNotch,
+                        30,
+                        {},
+                        "Row 30 meets 4 pairs (1, 2, 3, 4): 4 crossings, 2 runs."},
+        ExplanationCase{"notch_point_met_twice",
+                        &kNotch,
+                        60,
+                        {},
+                        "Row 60 meets 4 pairs (1, 2, 3, 4): 4 crossings, 2 runs. The row meets the "
+                        "outline twice at V2 (50, 60). V2 (50, 60): {Lowest}"},
+        ExplanationCase{"comb_level_valley",
+                        &kComb,
+                        60,
+                        {},
+                        "Row 60 meets 4 pairs (1, 2, 3, 4): 4 crossings, 2 runs. The row meets the "
+                        "outline twice along the level stretch V3 (30, 60) to V4 (50, 60). "
+                        "V3 (30, 60): {Level} V4 (50, 60): {LowestAfterLevel}"},
+        ExplanationCase{
+            "comb_level_step",
+            &kComb,
+            80,
+            {},
+            "Row 80 meets 2 pairs (1, 4): 2 crossings, 1 run. The row meets the outline "
+            "once along the level stretch V7 (70, 80) to V8 (90, 80). V7 (70, 80): "
+            "{Level} V8 (90, 80): {GoesDownAfterLevel}"},
+        ExplanationCase{"quadrilateral_vertex_case_asked_next",
+                        &kQuadrilateral,
+                        120,
+                        {1},
+                        "Row 120 meets 2 pairs (1, 4): 2 crossings, 1 run. The row meets the "
+                        "outline once at V1 (30, 120). The vertex rule's case at V1 (30, 120) is "
+                        "asked next."},
+        ExplanationCase{
+            "comb_level_valley_one_case_asked_next",
+            &kComb,
+            60,
+            {4},
+            "Row 60 meets 4 pairs (1, 2, 3, 4): 4 crossings, 2 runs. The row meets the "
+            "outline twice along the level stretch V3 (30, 60) to V4 (50, 60). "
+            "V3 (30, 60): {Level} The vertex rule's case at V4 (50, 60) is asked next."},
+        ExplanationCase{"comb_level_valley_both_cases_asked_next",
+                        &kComb,
+                        60,
+                        {3, 4},
+                        "Row 60 meets 4 pairs (1, 2, 3, 4): 4 crossings, 2 runs. The row meets the "
+                        "outline twice along the level stretch V3 (30, 60) to V4 (50, 60). The "
+                        "vertex rule's cases at V3 (30, 60) and V4 (50, 60) are asked next."}),
+    [](const testing::TestParamInfo<ExplanationCase> &row) { return std::string(row.param.name); });
 
 // The rule question, checked.
 

@@ -3,6 +3,7 @@
 // question before unsaved changes are lost, refused files that change nothing, the round trip as
 // a property, and the lessons.
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -26,8 +27,8 @@
 
 #include "DiskLimit.h"
 #include "FormHarness.h"
-#include "edit/DrawingReplay.h"
 #include "ScanHarness.h"
+#include "edit/DrawingReplay.h"
 #include "main/DrawingKeeper.h"
 #include "platform/FileNames.h"
 #include "svg/SvgFormat.h"
@@ -38,14 +39,13 @@ using namespace harness;
 
 namespace {
 
-const std::vector<std::pair<int, int>> kQuadrilateral = {
-    {50, 20}, {150, 60}, {120, 180}, {30, 120}};
-const std::vector<std::pair<int, int>> kTriangle = {{300, 300}, {450, 320}, {350, 450}};
-
-// Lets the window bring its title up to date, as it does whenever the events waiting are handled.
+// Handles the events waiting, then runs the event loop until it is about to wait for more: the
+// window brings its title up to date then.
 void Idle() {
+  QCoreApplication::processEvents();
   QEventLoop loop;
-  QTimer::singleShot(5, &loop, &QEventLoop::quit);
+  QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                   &loop, &QEventLoop::quit);
   loop.exec();
 }
 
@@ -174,27 +174,14 @@ QAction *MenuItem(QMenu *menu, const QString &text) {
 // Clicks the button of the next message box whose text, without its mnemonic, is `button`, after
 // `act` opens it; returns the box's text, empty when none opened.
 QString AnswerWith(const std::function<void()> &act, const QString &button) {
-  QString asked;
-  QObject polling; // the polls end with it
-  std::function<void()> poll;
-  poll = [&] {
-    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-      asked = box->text();
-      for (QAbstractButton *b : box->buttons()) {
-        if (b->text().remove('&') == button) {
-          b->click();
-          return;
-        }
+  return AnswerBox(act, [&button](QMessageBox *box) -> QAbstractButton * {
+    for (QAbstractButton *b : box->buttons()) {
+      if (b->text().remove('&') == button) {
+        return b;
       }
-      QTest::qFail("the question has no such answer", __FILE__, __LINE__);
-      box->reject();
-      return;
     }
-    QTimer::singleShot(5, &polling, poll);
-  };
-  QTimer::singleShot(0, &polling, poll);
-  act();
-  return asked;
+    return nullptr;
+  });
 }
 
 // Runs `act`, answering each message box it opens: Yes where it asks (the file dialog's "replace
@@ -428,7 +415,7 @@ private slots:
 
   void openingThroughTheDialog() {
     const QString path = Path("tri.svg");
-    DrawPolygon(kTriangle);
+    DrawPolygon(kSlantedTriangle);
     SaveAs(path);
     Press(Form1->Button5); // New: nothing asked, the drawing has been saved
     QCOMPARE(Drawing->VertexCount, 0);
@@ -637,7 +624,7 @@ private slots:
     const QString folder = Path("drawings");
     QVERIFY(QDir().mkpath(folder));
     const QString path = folder + "/saved.svg";
-    DrawPolygon(kTriangle);
+    DrawPolygon(kSlantedTriangle);
     SaveAs(path);
     const QByteArray before = Bytes(path);
     DrawPolygon(kQuadrilateral);
@@ -670,7 +657,7 @@ private slots:
   // The cause of a failure is the system's own, never "Unknown error".
   void aSaveOnAFullDiskNamesTheCause() {
     const QString path = Path("saved.svg");
-    DrawPolygon(kTriangle);
+    DrawPolygon(kSlantedTriangle);
     SaveAs(path);
     DrawPolygon(kQuadrilateral);
     bool saved = true;
@@ -737,7 +724,7 @@ private slots:
     const QString folder = Path("class");
     QVERIFY(QDir().mkpath(folder));
     const QString path = folder + "/saved.svg";
-    DrawPolygon(kTriangle);
+    DrawPolygon(kSlantedTriangle);
     SaveAs(path);
     DrawPolygon(kQuadrilateral);
     const ReadOnlyFolder locked(folder);
@@ -918,7 +905,7 @@ private slots:
   // the strip saying so. Windows that tests build bring nothing back unless told.
   void aDrawingWithoutAFileComesBackAtTheNextStart() {
     Form1->StartKeeping(true);
-    DrawPolygon(kTriangle);
+    DrawPolygon(kSlantedTriangle);
     Press(Form1->Button1);
     Click(400, 400); // a polygon still being entered
     const TableSnapshot table = TableNow();
@@ -994,7 +981,7 @@ private slots:
     QFETCH(int, state);
     Form1->StartKeeping(false);
     if (state > 0) {
-      DrawPolygon(kTriangle);
+      DrawPolygon(kSlantedTriangle);
       SaveAs(Path("closed.svg"));
       DrawPolygon(kQuadrilateral);
       if (state == 1) {
@@ -1048,7 +1035,7 @@ private slots:
   }
 
   void titleMarksUnsavedChangesOnlyOfADrawingWithAFile() {
-    DrawPolygon(kTriangle);
+    DrawPolygon(kSlantedTriangle);
     DrawPolygon(kQuadrilateral);
     QCOMPARE(Title(), QString("Fillora"));
     SaveAs(Path("t.svg"));
@@ -1128,7 +1115,7 @@ private slots:
   // undone; a save between makes the steps before it the unsaved ones.
   void editsMarkTheDrawingUnsaved() {
     DrawPolygon(kQuadrilateral);
-    DrawPolygon(kTriangle);
+    DrawPolygon(kSlantedTriangle);
     Press(Form1->Button1);
     SaveAs(Path("e.svg"));
     Press(Form1->Button3);
@@ -1199,7 +1186,7 @@ private slots:
     const QString path = Path("asked.svg");
     const QString other = Path("other.svg");
     Write(other, Bytes(":/examples/02-pentagon.svg"));
-    DrawPolygon(kTriangle);
+    DrawPolygon(kSlantedTriangle);
     SaveAs(path);
     const QByteArray before = Bytes(path);
     Click(100, 100);
@@ -1229,11 +1216,11 @@ private slots:
   }
 
   void aDrawingWithoutAFileIsNotAskedAbout() {
-    DrawPolygon(kTriangle);
+    DrawPolygon(kSlantedTriangle);
     const QString asked = Answer(
         [] {
           Press(Form1->Button5);
-          DrawPolygon(kTriangle);
+          DrawPolygon(kSlantedTriangle);
           QVERIFY(CloseWindow());
         },
         QMessageBox::Cancel);
@@ -1455,7 +1442,7 @@ private slots:
     }
     if (next == 0) {
       Press(Form1->Button5);
-      DrawPolygon({{100, 50}, {40, 150}, {160, 150}});
+      DrawPolygon(kFlatBottomedTriangle);
       Press(Form1->Button1);
     } else {
       QVERIFY(Form1->OpenDrawing(path.toStdString()));

@@ -7,16 +7,14 @@ using namespace harness;
 
 namespace {
 
-const std::vector<std::pair<int, int>> kQuadrilateral = {
-    {50, 20}, {150, 60}, {120, 180}, {30, 120}};
-const std::vector<std::pair<int, int>> kSquare = {{300, 300}, {400, 300}, {400, 400}, {300, 400}};
-
 // The painted columns of row y in `color`, as [first, last] runs.
 std::vector<std::pair<int, int>> Runs(int y, TColor color) { return RunsOf(Pixel, y, color); }
 
 using Runs_t = std::vector<std::pair<int, int>>;
 
 } // namespace
+
+Q_DECLARE_METATYPE(Points)
 
 class FillCommandTest : public QObject {
   Q_OBJECT
@@ -93,10 +91,9 @@ private slots:
   }
 
   void fillClosesAPolygonBeingEnteredFirst() {
-    Click(50, 20);
-    Click(150, 60);
-    Click(120, 180);
-    Click(30, 120);
+    for (const auto &[x, y] : kQuadrilateral) {
+      Click(x, y);
+    }
     Press(Form1->Button1);
     QVERIFY(StartNewPolygon);
     QCOMPARE(Runs(100, clGray), (Runs_t{{35, 139}}));
@@ -125,41 +122,38 @@ private slots:
   // ---- a Fill that paints nothing says why ----
 
   void fillThatPaintsNothingSaysWhy_data() {
-    QTest::addColumn<QVector<QPoint>>("points");
+    QTest::addColumn<Points>("points");
     QTest::addColumn<QString>("strip");
-    QTest::newRow("no polygon") << QVector<QPoint>{} << "Nothing to fill: there is no polygon yet.";
+    QTest::newRow("no polygon") << Points{} << "Nothing to fill: there is no polygon yet.";
     QTest::newRow("one vertex")
-        << QVector<QPoint>{{100, 100}}
+        << Points{{100, 100}}
         << "Nothing to fill: this polygon has only 1 vertex; it takes 3 to enclose an area.";
     QTest::newRow("two vertices")
-        << QVector<QPoint>{{100, 100}, {200, 150}}
+        << kTwoVertices
         << "Nothing to fill: this polygon has only 2 vertices; it takes 3 to enclose an area.";
-    QTest::newRow("collinear") << QVector<QPoint>{{100, 100}, {200, 150}, {300, 200}}
+    QTest::newRow("collinear") << kCollinear
                                << "Nothing to fill: the points of this polygon lie on one line.";
     QTest::newRow("collinear, first point twice")
-        << QVector<QPoint>{{100, 100}, {100, 100}, {300, 200}, {200, 150}}
+        << Points{{100, 100}, {100, 100}, {300, 200}, {200, 150}}
         << "Nothing to fill: the points of this polygon lie on one line.";
-    QTest::newRow("level line") << QVector<QPoint>{{100, 100}, {300, 100}, {200, 100}}
+    QTest::newRow("level line") << Points{{100, 100}, {300, 100}, {200, 100}}
                                 << "Nothing to fill: the points of this polygon lie on one line.";
-    // Not collinear: its top and bottom rows are next to each other, and no row lies between.
     QTest::newRow("flat")
-        << QVector<QPoint>{{100, 100}, {200, 101}, {300, 100}}
+        << kFlat
         << "Nothing to fill: this polygon is too flat, no row lies between its top and bottom.";
-    // Not collinear either: every row inside meets its two slanted edges in column 100.
-    QTest::newRow("narrow") << QVector<QPoint>{{100, 100}, {101, 300}, {100, 300}}
+    QTest::newRow("narrow") << kSliver
                             << "Nothing filled: this polygon is too narrow, no row inside it has "
                                "a pixel between its crossings.";
-    QTest::newRow("a triangle that fills")
-        << QVector<QPoint>{{100, 50}, {160, 150}, {40, 140}} << "";
+    QTest::newRow("a triangle that fills") << Points{{100, 50}, {160, 150}, {40, 140}} << "";
   }
 
   void fillThatPaintsNothingSaysWhy() {
-    QFETCH(QVector<QPoint>, points);
+    QFETCH(Points, points);
     QFETCH(QString, strip);
-    for (const QPoint &p : points) {
-      Click(p.x(), p.y());
+    for (const auto &[x, y] : points) {
+      Click(x, y);
     }
-    if (!points.isEmpty()) {
+    if (!points.empty()) {
       RightClick();
     }
     const auto before = Snapshot();
@@ -197,11 +191,7 @@ private slots:
   void fillForAllSaysBrieflyWhatWasNotFilled() {
     QFETCH(int, polygons);
     QFETCH(QString, strip);
-    const std::vector<std::pair<int, int>> drawing[] = {kSquare,
-                                                        {{100, 100}, {200, 150}},
-                                                        {{50, 400}, {100, 420}, {150, 440}},
-                                                        {{400, 50}, {500, 51}, {600, 50}},
-                                                        {{500, 100}, {501, 300}, {500, 300}}};
+    const Points drawing[] = {kSquare, kTwoVertices, kCollinear, kFlat, kSliver};
     for (int i = 0; i < polygons; ++i) {
       DrawPolygon(drawing[i]);
     }

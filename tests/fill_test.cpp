@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "FillModel.h"
 #include "GeneratedPolygons.h"
 #include "PixelRuns.h"
 #include "TestPolygons.h"
@@ -62,7 +63,8 @@ std::vector<Point> Runs(TCanvas &canvas, int y) {
   return RunsOf([&canvas](int x, int row) { return canvas.Pixel(x, row); }, y, kFill);
 }
 
-std::string Text(const Points &points) {
+// The points two by two, as the edge list pairs them: "(120, 180), (30, 120) | (30, 120), ...".
+std::string PairText(const Points &points) {
   std::ostringstream out;
   for (std::size_t i = 0; i < points.size(); ++i) {
     out << (i % 2 == 0 && i > 0 ? " | "
@@ -99,8 +101,8 @@ TEST_P(EdgeListTest, RotatesBuildsAndCrosses) {
   TestStore d(c.entered);
   FillTrace trace;
   d.Fill(0, kFill, &trace);
-  EXPECT_EQ(Text(PolygonPoints(d.store, 0)), Text(c.rotated));
-  EXPECT_EQ(Text(EdgeList(d.store)), Text(c.edges));
+  EXPECT_EQ(PairText(PolygonPoints(d.store, 0)), PairText(c.rotated));
+  EXPECT_EQ(PairText(EdgeList(d.store)), PairText(c.edges));
   EXPECT_EQ(ShortenedPairs(d.store), c.shortened);
   ASSERT_EQ(trace.polygons.size(), 1u);
   const TracePolygon &p = trace.polygons[0];
@@ -116,7 +118,7 @@ TEST_P(EdgeListTest, RotatesBuildsAndCrosses) {
       entered.push_back({edge.to.x, edge.to.y});
     }
   }
-  EXPECT_EQ(Text(entered), Text(c.edges)) << "the trace's entered edges are the edge list";
+  EXPECT_EQ(PairText(entered), PairText(c.edges)) << "the trace's entered edges are the edge list";
   EXPECT_EQ(shortened, c.shortened) << "the trace's shortened edges are the list's";
   ASSERT_FALSE(p.edges.empty());
   EXPECT_TRUE(p.edges.back().closing);
@@ -396,78 +398,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- property test ----
 
-// A plain model of the fill, written straight from the rule, to compare the scan's crossings with
-// on every row: the polygon started at the leftmost of its lowest vertices (the first of them),
-// its edges entered in order, each pair tested against every row. A shortened edge is the edge
-// itself without its first vertex's row.
-struct Pair {
-  Point from, to;
-  bool shortened = false;
-};
-
-int ModelCrossing(const Point &p, const Point &q, int y) {
-  if (p.second == q.second) {
-    return p.first;
-  }
-  return p.first + (y - p.second) * (q.first - p.first) / (q.second - p.second);
-}
-
-std::vector<Pair> ModelEdgeList(const Points &polygon) {
-  std::size_t first = 0;
-  for (std::size_t i = 1; i < polygon.size(); ++i) {
-    const bool lower = polygon[i].second > polygon[first].second;
-    const bool level = polygon[i].second == polygon[first].second;
-    if (lower || (level && polygon[i].first < polygon[first].first)) {
-      first = i;
-    }
-  }
-  Points v = polygon;
-  std::rotate(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(first), v.end());
-  const std::size_t n = v.size();
-  // The row of the nearest vertex before v[i] that is not level with it.
-  auto rowBefore = [&](std::size_t i, int &a) {
-    for (std::size_t j = i; j-- > 0;) {
-      if (v[j].second != v[i].second) {
-        a = v[j].second;
-        return true;
-      }
-    }
-    return false;
-  };
-  std::vector<Pair> pairs = {{v[0], v[1]}};
-  for (std::size_t i = 1; i + 1 < n; ++i) {
-    const int b = v[i].second;
-    const int d = v[i + 1].second;
-    if (d == b) {
-      continue; // a level edge is left out
-    }
-    int a = 0;
-    const bool before = rowBefore(i, a);
-    // On the way down or up through the vertex, its row is left to the edge coming in.
-    pairs.push_back({v[i], v[i + 1], before && ((a < b && b < d) || (a > b && b > d))});
-  }
-  const Point &last = v[n - 1];
-  int a = 0;
-  pairs.push_back(
-      {last, v[0], rowBefore(n - 1, a) && a < last.second && last.second < v[0].second});
-  return pairs;
-}
-
-// The crossings of row y in the order of the edge list.
-std::vector<int> ModelCrossings(const std::vector<Pair> &pairs, int y) {
-  std::vector<int> xs;
-  for (const Pair &pair : pairs) {
-    if (pair.shortened && y == pair.from.second) {
-      continue;
-    }
-    if (std::min(pair.from.second, pair.to.second) <= y &&
-        y <= std::max(pair.from.second, pair.to.second)) {
-      xs.push_back(ModelCrossing(pair.from, pair.to, y));
-    }
-  }
-  return xs;
-}
-
 // The exact even-odd interior of row y: the sorted columns where the row crosses the outline,
 // each edge taken half-open (min <= y < max) so that a vertex on the row counts once.
 std::vector<double> ExactCrossings(const Points &polygon, int y) {
@@ -529,33 +459,22 @@ TEST(FillProperty, RowsMatchTheModelAndTheExactInterior) {
     d.Fill(0, kFill, &trace);
     TestStore plain(polygon);
     plain.Fill(0);
-    const std::vector<Pair> model = ModelEdgeList(polygon);
-    const std::string shape = std::string(PolygonKindNames[kind]) + " " + Text(polygon);
+    const std::vector<model::Edge> edges = model::Edges(polygon);
+    const std::string shape = std::string(PolygonKindNames[kind]) + " " + PointsText(polygon);
     const PolygonEntry &e = d.store.PolygonTable[0];
     const std::vector<TraceRow> &rows = trace.polygons.at(0).rows;
-    ASSERT_EQ(static_cast<int>(rows.size()), std::max(e.ymax - e.ymin - 1, 0)) << Text(polygon);
+    ASSERT_EQ(static_cast<int>(rows.size()), std::max(e.ymax - e.ymin - 1, 0))
+        << PointsText(polygon);
     for (const TraceRow &row : rows) {
       const int y = row.y;
       const std::string where = shape + " row " + std::to_string(y);
-      std::vector<int> found = ModelCrossings(model, y);
+      const std::vector<int> found = model::Crossings(edges, y);
       ASSERT_EQ(found.size() % 2, 0u) << where;
       ASSERT_EQ(std::vector<int>(row.found), found) << where;
-      if (found.size() > 2) {
-        std::sort(found.begin(), found.end());
-      }
-      ASSERT_EQ(std::vector<int>(row.sorted), found) << where;
-
-      // Each run from its first crossing toward the second, the second's own pixel left out.
+      const std::vector<int> paired = model::Paired(found);
+      ASSERT_EQ(std::vector<int>(row.sorted), paired) << where;
       std::vector<char> run(610, 0);
-      for (std::size_t m = 0; m + 1 < found.size(); m += 2) {
-        const int from = found[m];
-        const int to = found[m + 1];
-        for (int x = std::min(from, to); x <= std::max(from, to); ++x) {
-          if (x != to) {
-            run[x] = 1;
-          }
-        }
-      }
+      model::PaintedColumns(paired, [&run](int x) { run[x] = 1; });
       const std::uint32_t *shown = d.canvas.Bitmap().Bits() + y * 610;
       const std::uint32_t *untraced = plain.canvas.Bitmap().Bits() + y * 610;
       ASSERT_TRUE(std::equal(shown, shown + 610, untraced))

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "edit/DrawingReplay.h"
-#include "teach/Exercise.h"
 #include "fill/FillTrace.h"
-#include "teach/RuleCompare.h"
 #include "svg/SvgReader.h"
 #include "svg/SvgWriter.h"
+#include "teach/Exercise.h"
+#include "teach/RuleCompare.h"
 
 namespace {
 
@@ -77,15 +77,6 @@ const TraceEdge *EdgeFrom(const TracePolygon &p, int x1, int y1, int x2, int y2)
   return nullptr;
 }
 
-const TraceRow *RowOf(const TracePolygon &p, int y) {
-  for (const TraceRow &r : p.rows) {
-    if (r.y == y) {
-      return &r;
-    }
-  }
-  return nullptr;
-}
-
 Runs RunsOf(const TraceRow &row) {
   Runs runs;
   for (const TraceRun &run : row.runs) {
@@ -115,7 +106,7 @@ TEST_P(Lessons, NoteSaysWhatTheFillDoes) {
   for (const RowFact &fact : c.rows) {
     const TracePolygon *p = Traced(opened.trace, fact.polygon);
     ASSERT_TRUE(p) << "polygon " << fact.polygon << " was not filled";
-    const TraceRow *row = RowOf(*p, fact.row);
+    const TraceRow *row = FindRow(*p, fact.row);
     ASSERT_TRUE(row) << "row " << fact.row << " was not scanned";
     EXPECT_EQ(std::vector<int>(row->found), fact.found) << "row " << fact.row;
     EXPECT_EQ(std::vector<int>(row->sorted), fact.sorted) << "row " << fact.row;

@@ -106,9 +106,6 @@ QImage OnScreen() {
     QVERIFY2(difference.isEmpty(), qPrintable(QString(what) + ": " + difference));                 \
   } while (false)
 
-const std::vector<std::pair<int, int>> kConcave = {
-    {100, 60}, {300, 40}, {200, 150}, {320, 260}, {90, 240}};
-
 } // namespace
 
 class RepaintTest : public QObject {
@@ -173,7 +170,7 @@ private slots:
 
   void theScreenShowsTheBitmapAfterEachCommand() {
     TReplayedScreen screen;
-    for (const auto &[x, y] : kConcave) {
+    for (const auto &[x, y] : kDentedPentagon) {
       Click(x, y);
       QVERIFY_SCREEN(screen, "a vertex click");
     }
@@ -198,7 +195,7 @@ private slots:
     if (Area()->devicePixelRatioF() != 1) {
       QSKIP("the offscreen screen is read back only unscaled");
     }
-    DrawPolygon(kConcave);
+    DrawPolygon(kDentedPentagon);
     Press(Form1->Button1);
     Click(123, 321);
     Click(140, 300);
@@ -216,7 +213,7 @@ private slots:
     Press(Form1->ScanButton);
     ScanView *view = Form1->ScanWindow();
     QVERIFY(view);
-    DrawPolygon(kConcave);
+    DrawPolygon(kDentedPentagon);
     Press(Form1->Button1);
     QVERIFY_SCREEN(screen, "the view follows the fill");
     for (int row : {100, 101, 150, 61, 259, 120}) {

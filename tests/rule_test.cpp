@@ -8,36 +8,19 @@
 #include <iostream>
 #include <ostream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "GeneratedPolygons.h"
+#include "TestChoices.h"
 #include "TestPolygons.h"
 #include "teach/RuleCompare.h"
 
 namespace {
 
-constexpr FillChoice kDefault{};
-constexpr FillChoice kNearest{Rule::Fillora, CrossingRounding::Nearest};
-constexpr FillChoice kPrevious{Rule::PreviousVertex, CrossingRounding::TowardFirstPoint};
-constexpr FillChoice kPreviousNearest{Rule::PreviousVertex, CrossingRounding::Nearest};
-constexpr FillChoice kWhole{Rule::NoShortening, CrossingRounding::TowardFirstPoint};
-constexpr FillChoice kWholeNearest{Rule::NoShortening, CrossingRounding::Nearest};
-constexpr FillChoice kNewPoint{Rule::ShortenedStartPoint, CrossingRounding::TowardFirstPoint};
-constexpr FillChoice kNewPointNearest{Rule::ShortenedStartPoint, CrossingRounding::Nearest};
-
 WorkedFill Work(const TestStore &drawn, FillChoice choice, int index = 0) {
   return WorkFill(drawn.store, index, kFill, choice);
-}
-
-std::string Text(const Points &points) {
-  std::ostringstream out;
-  for (const auto &[x, y] : points) {
-    out << "(" << x << ", " << y << ") ";
-  }
-  return out.str();
 }
 
 std::string Name(FillChoice choice) { return ChoiceName(choice); }
@@ -420,14 +403,14 @@ TEST(Rule, PaintsExactlyTheRecordedRuns) {
     for (int y = 0; y < AreaHeight; ++y) {
       for (int x = 0; x < AreaWidth; ++x) {
         ASSERT_EQ(canvas.Pixel(x, y) == kFill, inRun[y][x])
-            << Text(polygon) << Name(choice) << " row " << y << " column " << x;
+            << PointsText(polygon) << Name(choice) << " row " << y << " column " << x;
         painted += inRun[y][x];
       }
     }
     if (polygon == kFlatBottomedTriangle) {
       EXPECT_EQ(painted, 0) << "one crossing a row: nothing painted";
     } else {
-      EXPECT_GT(painted, 0) << Text(polygon);
+      EXPECT_GT(painted, 0) << PointsText(polygon);
     }
   }
 }
@@ -588,7 +571,7 @@ TEST(RuleProperty, FillorasRuleIsTheFillItself) {
   // Each polygon second in its drawing, after a small triangle, so that it starts past record 1.
   const Points first = {{5, 5}, {25, 5}, {15, 20}};
   for (const Points &polygon : polygons) {
-    SCOPED_TRACE(Text(polygon));
+    SCOPED_TRACE(PointsText(polygon));
     TestStore filled({first, polygon});
     const WorkedFill before = WorkFill(filled.store, 1, kFill, kDefault);
     FillTrace trace;
@@ -643,7 +626,7 @@ TEST(RuleProperty, OnlyFillorasVertexRuleMeetsEveryRowAnEvenNumberOfTimes) {
           if (row.found.size() % 2 == 1) {
             if (odd.smallest.empty() || polygon.size() < odd.vertices) {
               odd.vertices = polygon.size();
-              odd.smallest = Text(polygon) + "row " + std::to_string(row.y) + ": " +
+              odd.smallest = PointsText(polygon) + "row " + std::to_string(row.y) + ": " +
                              std::to_string(row.found.size()) + " crossing" +
                              (row.found.size() == 1 ? "" : "s");
             }
@@ -705,7 +688,8 @@ TEST(RuleProperty, EveryRowThatDiffersIsExplained) {
       seen.rows += static_cast<int>(comparison.differences.size());
       for (const RowDifference &difference : comparison.differences) {
         auto where = [&] {
-          return Name(seen.choice) + ": " + Text(polygon) + "row " + std::to_string(difference.y);
+          return Name(seen.choice) + ": " + PointsText(polygon) + "row " +
+                 std::to_string(difference.y);
         };
         const std::size_t n = other.Row(difference.y).found.size();
         ASSERT_FALSE(difference.notes.empty()) << where();

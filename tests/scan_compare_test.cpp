@@ -18,15 +18,6 @@ using namespace harness;
 
 namespace {
 
-using Points = std::vector<std::pair<int, int>>;
-
-const Points kQuadrilateral = {{50, 20}, {150, 60}, {120, 180}, {30, 120}};
-const Points kTriangle = {{100, 50}, {40, 150}, {160, 150}};
-const Points kRectangle = {{10, 10}, {100, 10}, {100, 80}, {10, 80}};
-const Points kDiamond = {{100, 50}, {150, 100}, {100, 150}, {50, 100}};
-// Closed by clicking its first point again: under "Previous vertex only" its upper part is lost.
-const Points kClosedOnFirst = {{100, 100}, {200, 40}, {180, 160}, {100, 100}};
-
 // Opens the list and clicks the item `text`, as a user picks it.
 void Pick(QComboBox *box, const QString &text) {
   const int index = box->findText(text);
@@ -81,7 +72,7 @@ private slots:
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("words"); // the compare line
     QTest::newRow("flat-bottomed triangle, previous vertex only")
-        << kTriangle << "Previous vertex only"
+        << kFlatBottomedTriangle << "Previous vertex only"
         << "Toward the edge's first point" << Range(51, 149) << 100
         << "Previous vertex only: 99 of 99 rows differ. Row 100 under Previous vertex only: "
            "crossings 70; runs none. The edge from (160, 150) to (100, 50) is left out, so this "
@@ -113,11 +104,11 @@ private slots:
            "of a column left of the edge on that row, and its line from there to (50, 20) meets "
            "row 30 at 47.98, not at the edge's 48.";
     QTest::newRow("rectangle, previous vertex only: the same")
-        << kRectangle << "Previous vertex only"
+        << kRectangleClockwise << "Previous vertex only"
         << "Toward the edge's first point" << std::vector<int>{} << 40
         << "Previous vertex only: 0 of 69 rows differ. Row 40 is the same under both.";
     QTest::newRow("triangle, nearest column: a row the same")
-        << kTriangle << "Fillora's rule"
+        << kFlatBottomedTriangle << "Fillora's rule"
         << "To the nearest column" << std::vector<int>{} << 55
         << "Fillora's rule, to the nearest column: 80 of 99 rows differ. Row 55 is the same "
            "under both.";
@@ -161,7 +152,7 @@ private slots:
   // On screen: the slider's marks, the bars at the picture's sides on a differing row, the rule's
   // crossing framed beside Fillora's circled ones, and the rule's fill in the picture: none.
   void theTriangleComparedShowsItsFailure() {
-    ScanView *view = ViewOf(kTriangle);
+    ScanView *view = ViewOf(kFlatBottomedTriangle);
     view->SetRow(100);
     ZoomBox(view)->setValue(2); // the whole row in the picture
     ScanMagnifier *m = Picture(view);
@@ -263,7 +254,7 @@ private slots:
              QString("Painted with Fillora's rule, as an experiment; Erase takes it away."));
 
     Press(Form1->Button5);
-    view = ViewOf(kTriangle);
+    view = ViewOf(kFlatBottomedTriangle);
     Pick(RuleBox(view), "Previous vertex only");
     QTest::mouseClick(PaintButton(view), Qt::LeftButton);
     QCOMPARE(QString::fromStdString(Caption(Form1->Panel3)),
@@ -273,7 +264,7 @@ private slots:
 
   // The export holds Fillora's rows and then the rule's, each naming its rule and rounding.
   void theTraceGainsTheRulesRows() {
-    ScanView *view = ViewOf(kTriangle);
+    ScanView *view = ViewOf(kFlatBottomedTriangle);
     Pick(RuleBox(view), "Previous vertex only");
     view->CopyTrace();
     const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
@@ -287,7 +278,7 @@ private slots:
   // Exercises check against Fillora's fill: while they are on, no rule is compared, nor painted,
   // nor the trace exported; afterwards the comparison is back.
   void exercisesSetTheComparisonAside() {
-    ScanView *view = ViewOf(kTriangle);
+    ScanView *view = ViewOf(kFlatBottomedTriangle);
     view->TakeLesson({}, FillChoice{Rule::PreviousVertex, CrossingRounding::TowardFirstPoint});
     QCOMPARE(RuleBox(view)->currentText(), QString("Previous vertex only"));
     QVERIFY(view->Comparison());

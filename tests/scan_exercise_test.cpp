@@ -23,9 +23,6 @@ using namespace harness;
 
 namespace {
 
-const std::vector<std::pair<int, int>> kQuadrilateral = {
-    {50, 20}, {150, 60}, {120, 180}, {30, 120}};
-
 // Brings column x of row y into the picture with C, as a student walks along the row, and
 // clicks it.
 void ClickCell(ScanView *view, int x, int y, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

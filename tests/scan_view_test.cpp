@@ -32,17 +32,9 @@ using namespace harness;
 
 namespace {
 
-const std::vector<std::pair<int, int>> kQuadrilateral = {
-    {50, 20}, {150, 60}, {120, 180}, {30, 120}};
-const std::vector<std::pair<int, int>> kTriangle = {{100, 50}, {40, 150}, {160, 150}};
-// The README's lesson polygon: a level top edge, and vertices at rows 40 and 55 that the outline
-// goes down through.
-const std::vector<std::pair<int, int>> kPentagon = {
-    {10, 60}, {10, 10}, {40, 10}, {60, 40}, {40, 55}};
-
 // A star of 50 vertices, the most a polygon can have: many crossings a row, long texts.
-std::vector<std::pair<int, int>> Star() {
-  std::vector<std::pair<int, int>> points;
+Points Star() {
+  Points points;
   for (int i = 0; i < 50; ++i) {
     const double angle = i * 2 * M_PI / 50;
     const double r = i % 2 ? 90 : 240;
@@ -134,6 +126,8 @@ QString WrappedWithTooltips(QTableWidget *table) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(Points)
+
 class ScanViewTest : public QObject {
   Q_OBJECT
 
@@ -156,9 +150,7 @@ private slots:
   }
 
   void quadrilateralShowsItsPairsAndRows() {
-    ScanView *view = OpenView();
-    DrawPolygon(kQuadrilateral);
-    Press(Form1->Button1);
+    ScanView *view = ViewOf(kQuadrilateral);
     QTableWidget *table = Table(view);
     QCOMPARE(table->rowCount(), 4);
     // A shortened pair starts where its edge crosses the row past its vertex: the closing edge
@@ -199,9 +191,7 @@ private slots:
   }
 
   void keysAndJumpsMoveTheRow() {
-    ScanView *view = OpenView();
-    DrawPolygon(kQuadrilateral);
-    Press(Form1->Button1);
+    ScanView *view = ViewOf(kQuadrilateral);
     struct Step {
       std::function<void()> act;
       int row;
@@ -214,10 +204,10 @@ private slots:
         {[view] { QTest::keyClick(view, Qt::Key_End); }, 179},
         {[view] { QTest::keyClick(view, Qt::Key_Down); }, 179},
         {[view] { QTest::keyClick(view, Qt::Key_Home); }, 21},
-        {[view] { view->NextVertexRow(); }, 60},
-        {[view] { view->NextVertexRow(); }, 120},
-        {[view] { view->NextVertexRow(); }, 120},
-        {[view] { view->PreviousVertexRow(); }, 60},
+        {[view] { ClickButton(view, "nextVertexRow"); }, 60},
+        {[view] { ClickButton(view, "nextVertexRow"); }, 120},
+        {[view] { ClickButton(view, "nextVertexRow"); }, 120},
+        {[view] { ClickButton(view, "previousVertexRow"); }, 60},
         {[view] { QTest::keyClick(view, Qt::Key_Right); }, 61},
         {[view] { QTest::keyClick(view, Qt::Key_Left); }, 60},
     };
@@ -231,13 +221,11 @@ private slots:
   }
 
   void playStepsThroughTheRows() {
-    ScanView *view = OpenView();
-    DrawPolygon(kQuadrilateral);
-    Press(Form1->Button1);
-    view->Play();
+    ScanView *view = ViewOf(kQuadrilateral);
+    ClickButton(view, "play");
     QCOMPARE(PlayButton(view)->text(), QString("Pause"));
     QTRY_VERIFY_WITH_TIMEOUT(view->Row() >= 23, 3000);
-    view->Pause();
+    ClickButton(view, "play"); // Pause
     QCOMPARE(PlayButton(view)->text(), QString("Play"));
     // Paused, not slowed: no step is due, however long one waits.
     QVERIFY(!Named<QTimer>(view, "playTimer")->isActive());
@@ -256,15 +244,13 @@ private slots:
     QTRY_COMPARE(PlayButton(view)->text(), QString("Play"));
     QCOMPARE(view->Row(), 179);
     QVERIFY(!Named<QTimer>(view, "playTimer")->isActive());
-    view->Play();
+    ClickButton(view, "play");
     QCOMPARE(view->Row(), 21);
-    view->Pause();
+    ClickButton(view, "play"); // Pause
   }
 
   void magnifiedViewHasExactlyTheRowsUpToTheCurrentOneFilled() {
-    ScanView *view = OpenView();
-    DrawPolygon(kQuadrilateral);
-    Press(Form1->Button1);
+    ScanView *view = ViewOf(kQuadrilateral);
     view->SetRow(100);
     const TracePolygon &polygon = view->Trace()->polygons[0];
     const QImage picture = ScanMagnifier::Reconstruction(polygon, 100, clInfoBk);
@@ -327,9 +313,7 @@ private slots:
   }
 
   void triangleTraceHasOneLineARowWithTwoCrossings() {
-    ScanView *view = OpenView();
-    DrawPolygon(kTriangle);
-    Press(Form1->Button1);
+    ScanView *view = ViewOf(kFlatBottomedTriangle);
     QTemporaryDir dir;
     const QString path = dir.filePath("triangle.csv");
     WithModal<QFileDialog>([view] { view->SaveTrace(); },
@@ -355,9 +339,7 @@ private slots:
   }
 
   void copyPutsTheTraceOnTheClipboardAsTabSeparatedText() {
-    ScanView *view = OpenView();
-    DrawPolygon(kTriangle);
-    Press(Form1->Button1);
+    ScanView *view = ViewOf(kFlatBottomedTriangle);
     view->CopyTrace();
     const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 100);
@@ -473,9 +455,7 @@ private slots:
   }
 
   void viewFollowsANewFill() {
-    ScanView *view = OpenView();
-    DrawPolygon(kQuadrilateral);
-    Press(Form1->Button1);
+    ScanView *view = ViewOf(kQuadrilateral);
     DrawPolygon({{400, 50}, {340, 150}, {460, 150}});
     Press(Form1->Button3);
     Click(400, 120);
@@ -489,7 +469,7 @@ private slots:
   void applyForAllListsEveryPolygonFilled() {
     ScanView *view = OpenView();
     DrawPolygon(kQuadrilateral);
-    DrawPolygon({{300, 300}, {400, 300}, {400, 400}, {300, 400}});
+    DrawPolygon(kSquare);
     Press(Form1->Objekt);
     Press(Form1->Button1);
     QCOMPARE(PolygonBox(view)->count(), 2);
@@ -510,9 +490,7 @@ private slots:
   }
 
   void newEmptiesTheView() {
-    ScanView *view = OpenView();
-    DrawPolygon(kQuadrilateral);
-    Press(Form1->Button1);
+    ScanView *view = ViewOf(kQuadrilateral);
     Press(Form1->Button5);
     QCOMPARE(Table(view)->rowCount(), 0);
     view->close();
@@ -685,7 +663,7 @@ private slots:
   void ruleColumnWrapsAndEveryCellHasItsTooltipAfterEveryRefresh() {
     ScanView *view = OpenView();
     DrawPolygon(kQuadrilateral);
-    DrawPolygon({{300, 300}, {400, 300}, {400, 400}, {300, 400}});
+    DrawPolygon(kSquare);
     Press(Form1->Objekt);
     Press(Form1->Button1);
     QVERIFY2(WrappedWithTooltips(Table(view)).isEmpty(),
@@ -753,9 +731,9 @@ private slots:
     QFETCH(QString, found);
     ScanView *view = ViewOf(kPentagon);
     ZoomBox(view)->setValue(4);
-    view->NextVertexRow();
+    ClickButton(view, "nextVertexRow");
     if (row == 55) {
-      view->NextVertexRow();
+      ClickButton(view, "nextVertexRow");
     }
     QCOMPARE(view->Row(), row);
     QCOMPARE(FoundLabel(view)->text(), found);
@@ -792,7 +770,7 @@ private slots:
     QApplication::processEvents();
     ScanMagnifier *m = Picture(view);
     QVERIFY(m->width() < 51 * 16);
-    view->NextVertexRow();
+    ClickButton(view, "nextVertexRow");
     QCOMPARE(view->Row(), 40);
     QVERIFY(!m->AllInView());
     auto centred = [m](int x) {
@@ -808,8 +786,8 @@ private slots:
     view = nullptr;
     Press(Form1->Button5);
     view = ViewOf(kQuadrilateral);
-    view->NextVertexRow();
-    view->NextVertexRow();
+    ClickButton(view, "nextVertexRow");
+    ClickButton(view, "nextVertexRow");
     QCOMPARE(view->Row(), 120);
     QVERIFY(m->rect().contains(m->CellCentre(30, 120).toPoint()));
   }
@@ -817,32 +795,25 @@ private slots:
   // The words for C count what C steps through: the crossings where each column is one crossing,
   // else the columns, a crossing or a vertex at each.
   void placeHintCountsWhatCStepsThrough_data() {
-    QTest::addColumn<QVector<QPoint>>("polygon");
+    QTest::addColumn<Points>("polygon");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("words");
     QTest::addColumn<int>("count");
     QTest::newRow("pentagon row 40: each place a crossing")
-        << QVector<QPoint>{{10, 60}, {10, 10}, {40, 10}, {60, 40}, {40, 55}} << 40
-        << "Press C for the next crossing" << 2;
+        << kPentagon << 40 << "Press C for the next crossing" << 2;
     QTest::newRow("bow-tie row 200: a column crossed twice")
-        << QVector<QPoint>{{100, 300}, {100, 100}, {400, 300}, {400, 100}} << 200
+        << Points{{100, 300}, {100, 100}, {400, 300}, {400, 100}} << 200
         << "Press C for the next column with a crossing or a vertex" << 3;
     QTest::newRow("comb row 80: a vertex where the row meets no edge")
-        << QVector<QPoint>{{10, 100}, {10, 20}, {30, 20}, {30, 60}, {50, 60},
-                           {50, 20},  {70, 20}, {70, 80}, {90, 80}, {90, 100}}
-        << 80 << "Press C for the next column with a crossing or a vertex" << 3;
+        << kComb << 80 << "Press C for the next column with a crossing or a vertex" << 3;
   }
 
   void placeHintCountsWhatCStepsThrough() {
-    QFETCH(QVector<QPoint>, polygon);
+    QFETCH(Points, polygon);
     QFETCH(int, row);
     QFETCH(QString, words);
     QFETCH(int, count);
-    std::vector<std::pair<int, int>> points;
-    for (const QPoint &p : polygon) {
-      points.push_back({p.x(), p.y()});
-    }
-    ScanView *view = ViewOf(points);
+    ScanView *view = ViewOf(polygon);
     ZoomBox(view)->setValue(16);
     Splitter(view)->setSizes({1000, 300});
     QApplication::processEvents();
@@ -884,7 +855,7 @@ private slots:
     QVERIFY(std::abs(under.y() - at.y()) <= m->Zoom() / 2.0 + 1);
 
     // The next row is followed again: its crossings centred.
-    view->NextRow();
+    ClickButton(view, "nextRow");
     const QPointF middle = (m->CellCentre(34, 101) + m->CellCentre(141, 101)) / 2;
     QVERIFY(std::abs(middle.y() - m->height() / 2.0) <= m->Zoom());
   }

@@ -7,26 +7,17 @@
 
 #include <algorithm>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "FillModel.h"
 #include "GeneratedPolygons.h"
+#include "TestChoices.h"
 #include "TestPolygons.h"
 #include "fill/WorkedFill.h"
 
 namespace {
-
-constexpr FillChoice kNewPoint{Rule::ShortenedStartPoint, CrossingRounding::TowardFirstPoint};
-
-std::string Text(const Points &points) {
-  std::ostringstream out;
-  for (const auto &[x, y] : points) {
-    out << "(" << x << ", " << y << ") ";
-  }
-  return out.str();
-}
 
 bool At(const Vertex &v, const Point &p) { return v.x == p.first && v.y == p.second; }
 
@@ -163,76 +154,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- over the property test's polygons ----
 
-// The fill as it was when a shortened edge was entered as a new pair of points: written straight
-// from that rule, each pair tested against every row.
-struct OldPair {
-  Point from, to;
-};
-
-int OldCrossing(const Point &p, const Point &q, int y) {
-  if (p.second == q.second) {
-    return p.first;
-  }
-  return p.first + (y - p.second) * (q.first - p.first) / (q.second - p.second);
-}
-
-std::vector<OldPair> OldEdgeList(const Points &polygon) {
-  std::size_t first = 0;
-  for (std::size_t i = 1; i < polygon.size(); ++i) {
-    const bool lower = polygon[i].second > polygon[first].second;
-    const bool level = polygon[i].second == polygon[first].second;
-    if (lower || (level && polygon[i].first < polygon[first].first)) {
-      first = i;
-    }
-  }
-  Points v = polygon;
-  std::rotate(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(first), v.end());
-  const std::size_t n = v.size();
-  auto rowBefore = [&](std::size_t i, int &a) {
-    for (std::size_t j = i; j-- > 0;) {
-      if (v[j].second != v[i].second) {
-        a = v[j].second;
-        return true;
-      }
-    }
-    return false;
-  };
-  std::vector<OldPair> pairs = {{v[0], v[1]}};
-  for (std::size_t i = 1; i + 1 < n; ++i) {
-    const int b = v[i].second;
-    const int d = v[i + 1].second;
-    if (d == b) {
+// The fill as it was when a shortened edge was entered as a new pair of points: the model's edges,
+// each shortened one from its crossing one row past the vertex, worked from its first vertex, or
+// for the closing edge from the start vertex, to its end vertex.
+std::vector<model::Edge> OldEdgeList(const Points &polygon) {
+  std::vector<model::Edge> edges = model::Edges(polygon);
+  for (std::size_t k = 0; k < edges.size(); ++k) {
+    model::Edge &e = edges[k];
+    if (e.through == 0) {
       continue;
     }
-    int a = 0;
-    const bool before = rowBefore(i, a);
-    Point from = v[i];
-    if (before && a < b && b < d) {
-      from = {OldCrossing(v[i], v[i + 1], b + 1), b + 1};
-    } else if (before && a > b && b > d) {
-      from = {OldCrossing(v[i], v[i + 1], b - 1), b - 1};
-    }
-    pairs.push_back({from, v[i + 1]});
+    const int row = e.from.second + e.through;
+    const bool closing = k + 1 == edges.size();
+    e.from = {closing ? model::Crossing(e.to, e.from, row) : model::Crossing(e.from, e.to, row),
+              row};
+    e.through = 0;
   }
-  const Point &last = v[n - 1];
-  int a = 0;
-  Point from = last;
-  if (rowBefore(n - 1, a) && a < last.second && last.second < v[0].second) {
-    from = {OldCrossing(v[0], last, last.second + 1), last.second + 1};
-  }
-  pairs.push_back({from, v[0]});
-  return pairs;
-}
-
-std::vector<int> OldCrossings(const std::vector<OldPair> &pairs, int y) {
-  std::vector<int> xs;
-  for (const OldPair &pair : pairs) {
-    if (std::min(pair.from.second, pair.to.second) <= y &&
-        y <= std::max(pair.from.second, pair.to.second)) {
-      xs.push_back(OldCrossing(pair.from, pair.to, y));
-    }
-  }
-  return xs;
+  return edges;
 }
 
 // Every crossing of every row is CrossingX of its pair's edge: two vertices one after the other
@@ -257,7 +195,7 @@ TEST(ShortenedEdgeProperty, EveryCrossingIsOnAnEdgesOwnLine) {
         const Vertex &b = p.rotated[static_cast<std::size_t>(e.next)];
         ASSERT_EQ(static_cast<std::size_t>(e.next), (static_cast<std::size_t>(e.vertex) + 1) % n);
         ASSERT_EQ(row.found[i], Fillora::CrossingX(a, b, row.y))
-            << Text(polygon) << "row " << row.y << ", pair " << int{row.pairs[i]};
+            << PointsText(polygon) << "row " << row.y << ", pair " << int{row.pairs[i]};
       }
     }
   }
@@ -270,31 +208,23 @@ TEST(ShortenedEdgeProperty, TheNewPointsRuleIsTheOldFill) {
   TCanvas plain(AreaWidth, AreaHeight);
   const std::uint32_t fill = TBitmap::ToWord(kFill);
   for (const Points &polygon : generated::PropertyPolygons()) {
-    SCOPED_TRACE(Text(polygon));
+    SCOPED_TRACE(PointsText(polygon));
     const TracePolygon traced = TraceOf(polygon, kFill);
     const WorkedFill old = WorkFill(traced, kNewPoint);
     ASSERT_EQ(old.polygon.filled, traced.filled);
     if (!old.polygon.filled) {
       continue;
     }
-    const std::vector<OldPair> model = OldEdgeList(polygon);
+    const std::vector<model::Edge> edges = OldEdgeList(polygon);
     for (TCanvas *canvas : {&worked, &plain}) {
       std::fill_n(canvas->Bitmap().Bits(), AreaWidth * AreaHeight, TBitmap::ToWord(clWhite));
     }
     PaintRuns(&worked, old.polygon, kFill);
     for (const TraceRow &row : old.polygon.rows) {
-      std::vector<int> found = OldCrossings(model, row.y);
+      const std::vector<int> found = model::Crossings(edges, row.y);
       ASSERT_EQ(std::vector<int>(row.found), found) << "row " << row.y;
-      if (found.size() > 2) {
-        std::sort(found.begin(), found.end());
-      }
-      // Each pair from its first crossing toward the second, the second's own pixel left out.
-      for (std::size_t m = 0; m + 1 < found.size(); m += 2) {
-        const int step = found[m + 1] > found[m] ? 1 : -1;
-        for (int x = found[m]; x != found[m + 1]; x += step) {
-          plain.Bitmap().Bits()[row.y * AreaWidth + x] = fill;
-        }
-      }
+      std::uint32_t *bits = plain.Bitmap().Bits() + row.y * AreaWidth;
+      model::PaintedColumns(model::Paired(found), [bits, fill](int x) { bits[x] = fill; });
     }
     const std::uint32_t *a = worked.Bitmap().Bits();
     ASSERT_TRUE(std::equal(a, a + AreaWidth * AreaHeight, plain.Bitmap().Bits()));

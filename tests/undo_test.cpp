@@ -234,7 +234,7 @@ private slots:
 
   void backspaceToNothingAndEscRestoreTheDrawingUnderneath() {
     QFETCH(bool, escape);
-    DrawPolygon({{50, 50}, {400, 60}, {380, 400}, {60, 380}});
+    DrawPolygon(kLargeQuadrilateral);
     Press(Form1->Button1); // filled grey, with markers and outline
     const State before = Now();
     Click(100, 100); // over the fill, the outline and the start marker's neighbourhood
@@ -289,7 +289,7 @@ private slots:
     Key(Qt::Key_Backspace);
     Key(Qt::Key_Escape);
     EXPECT_STATE(before);
-    DrawPolygon({{100, 100}, {300, 100}, {200, 250}});
+    DrawPolygon(kWideTriangle);
     before = Now();
     Key(Qt::Key_Backspace);
     Key(Qt::Key_Escape);
@@ -307,7 +307,7 @@ private slots:
 
   void whatDrewSinceTheClicksEndsWhatCanBeTakenBack() {
     QFETCH(int, command);
-    DrawPolygon({{300, 300}, {400, 300}, {400, 400}});
+    DrawPolygon(kHalfSquare);
     Click(100, 100);
     Click(200, 100);
     switch (command) {
@@ -423,7 +423,7 @@ private slots:
     QVERIFY(QTest::qWaitForWindowActive(Form1->Handle()));
     Undo();
     QCOMPARE(Caption(Form1->Panel3), std::string("Nothing to undo."));
-    DrawPolygon({{100, 100}, {300, 100}, {200, 250}});
+    DrawPolygon(kWideTriangle);
     Press(Form1->Button1);
     Undo();
     QCOMPARE(Caption(Form1->Panel3), std::string("Undone: Fill"));
@@ -444,7 +444,7 @@ private slots:
   // A new action after Undo drops the steps that were undone.
   void aNewActionDropsWhatWasUndone() {
     QVERIFY(QTest::qWaitForWindowActive(Form1->Handle()));
-    DrawPolygon({{100, 100}, {300, 100}, {200, 250}});
+    DrawPolygon(kWideTriangle);
     Press(Form1->Button1);
     Undo();
     QCOMPARE(Form1->History().Steps(), Form1->History().Done() + 1);
@@ -457,7 +457,7 @@ private slots:
   // It is a step itself, which Ctrl+Z takes back in turn.
   void backspaceAndUndoAgree() {
     QVERIFY(QTest::qWaitForWindowActive(Form1->Handle()));
-    DrawPolygon({{50, 50}, {400, 60}, {380, 400}, {60, 380}});
+    DrawPolygon(kLargeQuadrilateral);
     Press(Form1->Button1);
     Click(100, 100);
     Click(300, 120);
@@ -496,7 +496,7 @@ private slots:
   // step it takes back changed them.
   void undoLeavesTheModeAndTheBoxUnlessTheStepChangedThem() {
     QVERIFY(QTest::qWaitForWindowActive(Form1->Handle()));
-    DrawPolygon({{100, 100}, {300, 100}, {200, 250}});
+    DrawPolygon(kWideTriangle);
     Press(Form1->Button1);
     Press(Form1->Objekt);
     Undo(); // the Fill
@@ -518,7 +518,7 @@ private slots:
   // until then, which Undo takes back.
   void anActionStoppedByAnExceptionIsUndoneAsFarAsItWent() {
     QVERIFY(QTest::qWaitForWindowActive(Form1->Handle()));
-    DrawPolygon({{100, 100}, {300, 100}, {200, 250}});
+    DrawPolygon(kWideTriangle);
     const State before = Now();
     const QString shown = ExceptionBoxDuring([] {
       Application->Dispatch([] {
@@ -573,7 +573,7 @@ private slots:
   // The last 1000 steps are kept: those before them are gone, and what they did stays.
   void theLast1000StepsAreKept() {
     QVERIFY(QTest::qWaitForWindowActive(Form1->Handle()));
-    DrawPolygon({{100, 100}, {300, 100}, {200, 250}});
+    DrawPolygon(kWideTriangle);
     Press(Form1->Button3);
     AreaMouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, 100, 100);
     AreaMouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, 100, 100);
@@ -651,7 +651,7 @@ private slots:
   void hintShowsWhileTheKeysWork() {
     QFETCH(int, command);
     QFETCH(bool, keysWork);
-    DrawPolygon({{300, 300}, {400, 300}, {400, 400}});
+    DrawPolygon(kHalfSquare);
     Click(100, 100);
     Click(200, 100);
     switch (command) {

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "TestChoices.h"
 #include "TestPolygons.h"
 #include "fill/FillTrace.h"
 #include "fill/WorkedFill.h"
@@ -19,13 +20,6 @@
 void PrintTo(EdgeCase edgeCase, std::ostream *out) { *out << EdgeCaseText(edgeCase); }
 
 namespace {
-
-constexpr FillChoice kDefault{};
-constexpr FillChoice kNearest{Rule::Fillora, CrossingRounding::Nearest};
-constexpr FillChoice kPrevious{Rule::PreviousVertex, CrossingRounding::TowardFirstPoint};
-constexpr FillChoice kWhole{Rule::NoShortening, CrossingRounding::TowardFirstPoint};
-constexpr FillChoice kNewPoint{Rule::ShortenedStartPoint, CrossingRounding::TowardFirstPoint};
-constexpr FillChoice kNewPointNearest{Rule::ShortenedStartPoint, CrossingRounding::Nearest};
 
 // The record of the polygon under the choice: the fill's own trace under the default choice, a
 // fill worked under it otherwise.
