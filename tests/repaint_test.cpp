@@ -143,7 +143,7 @@ private slots:
     TCanvas *canvas = Form1->Image1->Canvas;
     TRect drawn;
     canvas->OnChange = [&] { drawn = Union(drawn, canvas->LastChange()); };
-    DrawPolygon(kConcave);
+    DrawPolygon(kDentedPentagon);
     Settle();
     TPaintLog log(Area());
     drawn = {};
