@@ -6,6 +6,7 @@
 #include "edit/DrawingEditor.h"
 #include "main/EditCommands.h"
 #include "main/FileCommands.h"
+#include "main/KeyboardAccess.h"
 #include "main/ScanViewLink.h"
 #include "main/SessionKeeping.h"
 #include "main/StatusStrip.h"
@@ -77,6 +78,10 @@ TForm1::TForm1(TComponent *Owner) : TForm(Owner) {
   keeping_ = std::make_unique<SessionKeeping>(*this);
   files_ = std::make_unique<FileCommands>(*this);
   editing_ = std::make_unique<EditCommands>(*this);
+  SetUpKeyboard(*this);
+  Image1->OnEnter = [this](TObject *) { ShowStrip(); };
+  Image1->OnExit = [this](TObject *) { ShowStrip(); };
+  ShowStrip();
 
   // The program keeps drawings once its event loop runs; a file opened before (from the command
   // line) is shown in place of the kept drawing, which stays kept.
@@ -106,6 +111,8 @@ void TForm1::Image1MouseDown(TObject *, TMouseButton Button, TShiftState, int X,
   if (X < 0 || X >= AreaWidth || Y < 0 || Y >= AreaHeight) {
     return;
   }
+  // The keyboard's cursor goes on from where the mouse pressed.
+  Image1->SetKeyCursor(X, Y);
   switch (Button) {
   case mbLeft:
     strip_->Clear();
@@ -171,6 +178,11 @@ void TForm1::FormKeyDown(TObject *, int &Key, TShiftState Shift) { editing_->Key
 void TForm1::ShowStrip() {
   if (!strip_->Notice().empty()) {
     strip_->Show("");
+    return;
+  }
+  // Drawing with the keyboard, the strip says where its cursor is.
+  if (Image1->Focused()) {
+    strip_->Show(editing_->CursorWords());
     return;
   }
   const DrawingDocument &document = files_->Document();
