@@ -214,11 +214,10 @@ std::string EditCommands::CursorWords() const {
     return words + "the arrow keys move the vertex picked up, Space puts it down.";
   }
   if (SelectMode) {
-    return words + "Space selects the polygon there, or picks up the vertex under the cursor.";
+    return words + "Space selects there, or picks up the vertex under the cursor.";
   }
-  words += "Space adds a point, Shift+Enter closes the polygon.";
-  if (!StartNewPolygon && window_.steps_->History().CanTakeBack()) {
-    words += " Backspace removes the last point, Esc the whole polygon.";
-  }
-  return words;
+  words += "Space adds a point, Shift+Enter closes";
+  return words + (!StartNewPolygon && window_.steps_->History().CanTakeBack()
+                      ? ", Backspace and Esc take points back."
+                      : " the polygon.");
 }

@@ -68,6 +68,7 @@ TForm1::TForm1(TComponent *Owner) : TForm(Owner) {
   Image1->Canvas->Rectangle(StartClearRect.left, StartClearRect.top, StartClearRect.right,
                             StartClearRect.bottom);
   Panel5->Color = clGray;
+  Image1->SetKeyCursor(AreaWidth / 2, AreaHeight / 2);
 
   strip_ = std::make_unique<StatusStrip>(Panel3);
   steps_ = std::make_unique<StepRecorder>(*this);

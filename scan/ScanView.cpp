@@ -171,7 +171,14 @@ void ScanView::Connect() {
     zoom_->setValue(zoom);
   };
   magnifier_->OnCellClick = [this](int x, int y, bool shift) { exercises_->Mark(x, y, shift); };
-  bar_->OnToggle = [this](bool on) { SetExercise(on); };
+  bar_->OnToggle = [this](bool on) {
+    SetExercise(on);
+    // The answers are given in the picture: its keys work at once, also after Space on the
+    // toggle.
+    if (ExerciseOn()) {
+      magnifier_->setFocus(Qt::OtherFocusReason);
+    }
+  };
   exercises_->OnChanged = [this] { UpdateRow(); };
   exercises_->OnAsked = [this] { ShowRow(Session().Row()); };
   exercises_->OnChecked = [this] {
