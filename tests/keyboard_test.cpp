@@ -3,12 +3,14 @@
 // mouse's way, to the same pixels and the same steps of the history.
 #include <QColorDialog>
 #include <QImage>
+#include <QPlainTextEdit>
 
 #include <string>
 #include <vector>
 
 #include "FormHarness.h"
 #include "edit/DrawingEditor.h"
+#include "main/MessageLog.h"
 
 using namespace harness;
 
@@ -254,6 +256,11 @@ private slots:
                             });
     QCOMPARE(FillColor, static_cast<TColor>(0xcc6633));
     QCOMPARE(Form1->History().UndoName(), std::string("Fill Color"));
+    TabTo(Form1->Panel3);
+    Key(static_cast<Qt::Key>(key));
+    QVERIFY(Form1->Messages().View());
+    QVERIFY(QTest::qWaitForWindowExposed(Form1->Messages().View()->window()));
+    QVERIFY(Form1->Messages().View()->toPlainText().isEmpty());
   }
 
   // Every control that Tab reaches, and the panels that show the position, has an accessible

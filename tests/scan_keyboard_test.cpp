@@ -111,7 +111,6 @@ private slots:
   // control, not the row; with the focus on the view they step the row.
   void theArrowsChangeTheControlThatHasTheFocus() {
     ScanView *view = OpenView();
-    PressKey(Qt::Key_Space); // the focus is the main window's until the view opens below
     DrawPolygons({kTwoTriangles[0], kTwoTriangles[1]});
     Form1->Objekt->Checked = true;
     Press(Form1->Button1);
@@ -121,6 +120,12 @@ private slots:
     view->SetRow(100);
     Key(view, Qt::Key_Down);
     QCOMPARE(view->Row(), 101);
+
+    // A button leaves them to the view.
+    TabTo(view, "nextVertexRow");
+    Key(view, Qt::Key_Down);
+    QCOMPARE(view->Row(), 102);
+    QCOMPARE(FocusName(), QString("nextVertexRow"));
 
     TabTo(view, "polygon");
     Key(view, Qt::Key_Down);
