@@ -97,6 +97,9 @@ TForm1::TForm1(TComponent *Owner) : TForm(Owner) {
 TForm1::~TForm1() { DoDestroy(); }
 
 void TForm1::FormDestroy(TObject *) {
+  // The strip goes with the window's parts; the focus leaving the drawing area then says nothing.
+  Image1->OnEnter = nullptr;
+  Image1->OnExit = nullptr;
   keeping_->End();
   scan_.reset();
   steps_.reset();
