@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QWidget>
+#include <algorithm>
 
+#include "canvas/DrawingArea.h"
 #include "edit/DrawingEditor.h"
 #include "main/ScanViewLink.h"
 #include "main/StatusStrip.h"
@@ -35,6 +37,9 @@ bool EditCommands::GrabVertex(int X, int Y) {
   window_.steps_->Begin(StepName::SelectPolygon);
   window_.edit_->Grab(*hit, X, Y);
   window_.ShowPosition(hit->at.x, hit->at.y);
+  // The keyboard's cursor goes with the vertex, which the arrows then move.
+  window_.Image1->SetKeyCursor(hit->at.x, hit->at.y);
+  putDown_ = false;
   return true;
 }
 
@@ -78,6 +83,10 @@ void EditCommands::KeyDown(int &Key, TShiftState Shift) {
     }
     return;
   }
+  if (window_.Image1->Focused() && AreaKey(Key, Shift)) {
+    Key = 0;
+    return;
+  }
   if (!SelectMode || (Shift & ~ssShift) != 0) {
     return;
   }
@@ -119,8 +128,96 @@ void EditCommands::Nudge(int dx, int dy) {
     return;
   }
   window_.ShowPosition(move->to.x, move->to.y);
+  window_.Image1->SetKeyCursor(move->to.x, move->to.y);
   if (!(move->to == move->from)) {
     window_.steps_->Record(StepName::Nudge, [&] { window_.edit_->Move(*move); });
   }
   window_.ShowStrip();
+}
+
+bool EditCommands::Carrying() const {
+  return SelectMode && !putDown_ && window_.edit_->NudgeOf(0, 0).has_value();
+}
+
+bool EditCommands::AreaKey(int Key, TShiftState Shift) {
+  if ((Shift & ~ssShift) != 0) {
+    return false;
+  }
+  const int step = (Shift & ssShift) != 0 ? 10 : 1;
+  int dx = 0;
+  int dy = 0;
+  switch (Key) {
+  case VK_LEFT:
+    dx = -step;
+    break;
+  case VK_RIGHT:
+    dx = step;
+    break;
+  case VK_UP:
+    dy = -step;
+    break;
+  case VK_DOWN:
+    dy = step;
+    break;
+  case VK_RETURN:
+  case VK_SPACE:
+    break;
+  default:
+    return false;
+  }
+  if (dx != 0 || dy != 0) {
+    if (Carrying()) {
+      Nudge(dx, dy);
+    } else {
+      MoveCursor(dx, dy);
+    }
+    return true;
+  }
+  TImage &area = *window_.Image1;
+  const int x = area.KeyCursorX();
+  const int y = area.KeyCursorY();
+  if (Key == VK_RETURN && Shift == ssShift) {
+    window_.Image1MouseDown(&area, mbRight, 0, x, y);
+    window_.Image1MouseUp(&area, mbRight, 0, x, y);
+    return true;
+  }
+  if (Shift != 0) {
+    return false;
+  }
+  if (Carrying()) {
+    EndDrag();
+    putDown_ = true;
+    window_.strip_->Clear();
+    window_.ShowStrip();
+    return true;
+  }
+  window_.Image1MouseDown(&area, mbLeft, 0, x, y);
+  window_.Image1MouseUp(&area, mbLeft, 0, x, y);
+  return true;
+}
+
+void EditCommands::MoveCursor(int dx, int dy) {
+  TImage &area = *window_.Image1;
+  const int x = std::clamp(area.KeyCursorX() + dx, 0, AreaWidth - 1);
+  const int y = std::clamp(area.KeyCursorY() + dy, 0, AreaHeight - 1);
+  area.SetKeyCursor(x, y);
+  window_.ShowPosition(x, y);
+  window_.strip_->Clear();
+  window_.ShowStrip();
+}
+
+std::string EditCommands::CursorWords() const {
+  const TImage &area = *window_.Image1;
+  std::string words = "Cursor at x= " + std::to_string(area.KeyCursorX()) +
+                      ", y= " + std::to_string(area.KeyCursorY()) + ": ";
+  if (Carrying()) {
+    return words + "the arrow keys move the vertex picked up, Space puts it down.";
+  }
+  if (SelectMode) {
+    return words + "Space selects there, or picks up the vertex under the cursor.";
+  }
+  words += "Space adds a point, Shift+Enter closes";
+  return words + (!StartNewPolygon && window_.steps_->History().CanTakeBack()
+                      ? ", Backspace and Esc take points back."
+                      : " the polygon.");
 }

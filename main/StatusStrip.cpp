@@ -12,7 +12,9 @@ void StatusStrip::Show(const std::string &otherwise) {
   if (!text.empty()) {
     hint = "<p>" + QString::fromStdString(text).toHtmlEscaped() + "</p>";
   }
-  panel_->Hint = (hint + "<p><i>Click for the last 100 messages.</i></p>").toStdString();
+  panel_->Hint = (hint + "<p><i>Click for the last 100 messages. Key: Space or Enter, once Tab "
+                         "has reached the strip.</i></p>")
+                     .toStdString();
   if (!notice_.empty() && notice_ != shown_) {
     messages_.Add(QString::fromStdString(notice_));
   }

@@ -6,6 +6,7 @@
 #include "edit/DrawingEditor.h"
 #include "main/EditCommands.h"
 #include "main/FileCommands.h"
+#include "main/KeyboardAccess.h"
 #include "main/ScanViewLink.h"
 #include "main/SessionKeeping.h"
 #include "main/StatusStrip.h"
@@ -67,6 +68,7 @@ TForm1::TForm1(TComponent *Owner) : TForm(Owner) {
   Image1->Canvas->Rectangle(StartClearRect.left, StartClearRect.top, StartClearRect.right,
                             StartClearRect.bottom);
   Panel5->Color = clGray;
+  Image1->SetKeyCursor(AreaWidth / 2, AreaHeight / 2);
 
   strip_ = std::make_unique<StatusStrip>(Panel3);
   steps_ = std::make_unique<StepRecorder>(*this);
@@ -77,6 +79,10 @@ TForm1::TForm1(TComponent *Owner) : TForm(Owner) {
   keeping_ = std::make_unique<SessionKeeping>(*this);
   files_ = std::make_unique<FileCommands>(*this);
   editing_ = std::make_unique<EditCommands>(*this);
+  SetUpKeyboard(*this);
+  Image1->OnEnter = [this](TObject *) { ShowStrip(); };
+  Image1->OnExit = [this](TObject *) { ShowStrip(); };
+  ShowStrip();
 
   // The program keeps drawings once its event loop runs; a file opened before (from the command
   // line) is shown in place of the kept drawing, which stays kept.
@@ -91,6 +97,9 @@ TForm1::TForm1(TComponent *Owner) : TForm(Owner) {
 TForm1::~TForm1() { DoDestroy(); }
 
 void TForm1::FormDestroy(TObject *) {
+  // The strip goes with the window's parts; the focus leaving the drawing area then says nothing.
+  Image1->OnEnter = nullptr;
+  Image1->OnExit = nullptr;
   keeping_->End();
   scan_.reset();
   steps_.reset();
@@ -106,6 +115,8 @@ void TForm1::Image1MouseDown(TObject *, TMouseButton Button, TShiftState, int X,
   if (X < 0 || X >= AreaWidth || Y < 0 || Y >= AreaHeight) {
     return;
   }
+  // The keyboard's cursor goes on from where the mouse pressed.
+  Image1->SetKeyCursor(X, Y);
   switch (Button) {
   case mbLeft:
     strip_->Clear();
@@ -171,6 +182,11 @@ void TForm1::FormKeyDown(TObject *, int &Key, TShiftState Shift) { editing_->Key
 void TForm1::ShowStrip() {
   if (!strip_->Notice().empty()) {
     strip_->Show("");
+    return;
+  }
+  // Drawing with the keyboard, the strip says where its cursor is.
+  if (Image1->Focused()) {
+    strip_->Show(editing_->CursorWords());
     return;
   }
   const DrawingDocument &document = files_->Document();

@@ -150,9 +150,9 @@ private:
   friend class SessionKeeping;
   friend class StepRecorder;
 
-  // The strip under the drawing area: the last action's notice while it stands, else the hint
-  // while Backspace and Esc can take points back, else the note of a lesson until its drawing
-  // changes.
+  // The strip under the drawing area: the last action's notice while it stands, else while the
+  // drawing area has the focus where its cursor is, else the hint while Backspace and Esc can
+  // take points back, else the note of a lesson until its drawing changes.
   void ShowStrip();
   void ShowPosition(int X, int Y);
   // New, and the drawing a file gives: the area, the store, the editor state and the controls

@@ -11,6 +11,7 @@
 #include <optional>
 #include <random>
 
+#include "canvas/DrawingArea.h"
 #include "scan/ChoiceLabel.h"
 #include "scan/ScanWidgets.h"
 #include "scan/ScanWords.h"
@@ -143,7 +144,10 @@ ExercisePanel::ExercisePanel(QWidget *parent) : QWidget(parent), exercise_(std::
   }
 }
 
-void ExercisePanel::NewSession(std::uint32_t seed) { exercise_ = Exercise(seed); }
+void ExercisePanel::NewSession(std::uint32_t seed) {
+  exercise_ = Exercise(seed);
+  cursor_.reset();
+}
 
 void ExercisePanel::TakeQuestions(const std::vector<LessonQuestion> &questions) {
   lesson_ = questions;
@@ -151,6 +155,7 @@ void ExercisePanel::TakeQuestions(const std::vector<LessonQuestion> &questions) 
 
 void ExercisePanel::Start(const TracePolygon &polygon, int y) {
   const std::size_t asked = lesson_.size();
+  cursor_.reset();
   lesson_ = exercise_.Start(polygon, lesson_);
   if (lesson_.size() < asked) {
     exercise_.Next();
@@ -184,6 +189,7 @@ void ExercisePanel::Next() {
   if (!on_ || !exercise_.Next()) {
     return;
   }
+  cursor_.reset();
   Say(QString());
   if (OnAsked) {
     OnAsked();
@@ -231,6 +237,34 @@ bool ExercisePanel::Key(int key, bool plain) {
   return true;
 }
 
+bool ExercisePanel::CursorKey(int key, bool shift, int from) {
+  const Question *q = Asked();
+  if (!q || q->kind != QuestionKind::Crossings || exercise_.Checked() ||
+      (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Space)) {
+    return false;
+  }
+  const int step = shift ? 10 : 1;
+  if (key == Qt::Key_Space) {
+    cursor_ = cursor_.value_or(from);
+    Mark(*cursor_, q->row, shift);
+  } else {
+    cursor_ = std::clamp(cursor_ ? *cursor_ + (key == Qt::Key_Left ? -step : step) : from, 0,
+                         AreaWidth - 1);
+    if (OnChanged) {
+      OnChanged();
+    }
+  }
+  const int marks = exercise_.MarksAt(*cursor_);
+  Say(QString("Column %1 of row %2, %3: Space marks or unmarks it, Shift+Space marks it twice; "
+              "Enter checks.")
+          .arg(*cursor_)
+          .arg(q->row)
+          .arg(marks == 0   ? "not marked"
+               : marks == 1 ? "marked"
+                            : "marked twice"));
+  return true;
+}
+
 void ExercisePanel::CopyResults() {
   const std::string text = exercise_.ResultsText();
   QApplication::clipboard()->setText(QString::fromStdString(text));
@@ -264,7 +298,8 @@ QString ExercisePanel::Hint() const {
   }
   if (q && q->kind == QuestionKind::Crossings) {
     return QString("Click a pixel of row %1 in the picture to mark a crossing there, "
-                   "Shift+click to mark it twice; Enter checks, N asks the next question.")
+                   "Shift+click to mark it twice (or Left and Right move along it, Space marks); "
+                   "Enter checks, N asks the next question.")
         .arg(q->row);
   }
   if (q) {
@@ -323,7 +358,12 @@ void ExercisePanel::ShowChoices() {
     for (std::size_t i = 0; i < cases.size(); ++i) {
       auto *button = new QRadioButton(QString::number(i + 1), choices_);
       button->setObjectName(QString("case%1").arg(i + 1));
-      button->setFocusPolicy(Qt::NoFocus);
+      // Tab reaches them; a click leaves the keys with the view.
+      button->setFocusPolicy(Qt::TabFocus);
+      button->setAccessibleName(QString("Case %1").arg(i + 1));
+      button->setAccessibleDescription(QString::fromStdString(EdgeCaseText(cases[i])));
+      button->setToolTip(
+          QString("<p>%1</p><p><i>Key: %2.</i></p>").arg(Html(EdgeCaseText(cases[i]))).arg(i + 1));
       auto *label = new ChoiceLabel(Html(EdgeCaseText(cases[i])), button, choices_);
       const int digit = static_cast<int>(i) + 1;
       connect(button, &QRadioButton::clicked, this, [this, digit] { Choose(digit); });
@@ -332,6 +372,9 @@ void ExercisePanel::ShowChoices() {
       // At once, not when the layout gets round to it: the texts' height counts them now.
       button->show();
       label->show();
+      if (QWidget *previous = choiceButtons_.empty() ? tabAfter_ : choiceButtons_.back()) {
+        QWidget::setTabOrder(previous, button);
+      }
       choiceButtons_.push_back(button);
       choiceLabels_.push_back(label);
     }
@@ -397,6 +440,9 @@ ScanMagnifier::Scene ExercisePanel::Scene(const TracePolygon &p, int y, int step
     }
   }
   scene.marks = MarksShown(exercise_);
+  if (cursor_ && q.kind == QuestionKind::Crossings && !exercise_.Checked()) {
+    scene.cursor = *cursor_;
+  }
   scene.placeKind = Kind::AlongRow;
   scene.firstPlace = 0;
   if (q.kind == QuestionKind::Rule) {
@@ -423,7 +469,7 @@ QString ExercisePanel::PictureToolTip() const {
     return moves + "C centres the next mark or crossing when they do not all fit.";
   }
   return QString("Click a pixel of row %1 to mark a crossing there, Shift+click to mark it "
-                 "twice. ")
+                 "twice; or Left and Right move the column cursor along it, Space marks. ")
              .arg(q->row) +
          moves + "C moves along the row.";
 }

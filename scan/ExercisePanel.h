@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "scan/ScanMagnifier.h"
@@ -52,6 +53,15 @@ public:
   // Enter checks, N asks the next question, a digit chooses a case. Returns whether `key` was
   // one of them.
   bool Key(int key, bool plain);
+  // The keyboard's column on the row of an open crossing question: Left and Right move it (with
+  // `shift`, ten columns), Space marks or unmarks its column as a click there does (with `shift`
+  // twice, as Shift+click). It starts at column `from`, shown by the first of these keys. Returns
+  // whether `key` was one of them.
+  bool CursorKey(int key, bool shift, int from);
+  // The cursor's column; none until a key shows it, for each question anew.
+  std::optional<int> Cursor() const { return cursor_; }
+  // Tab reaches the choices of a rule question after `previous`.
+  void TabAfter(QWidget *previous) { tabAfter_ = previous; }
 
   // The session changed: the view shows it again.
   std::function<void()> OnChanged;
@@ -74,8 +84,9 @@ public:
   QRect CheckedChoices(const QWidget *in) const;
 
   // What the picture shows of `polygon` at the question's row y: the rows above it painted, the
-  // marks, and after Check the row itself, or for a rule question the rows around the vertex with
-  // their crossings. Along an open row the picture steps `step` columns at a time.
+  // marks and the keyboard's column, and after Check the row itself, or for a rule question the
+  // rows around the vertex with their crossings. Along an open row the picture steps `step` columns
+  // at a time.
   ScanMagnifier::Scene Scene(const TracePolygon &polygon, int y, int step) const;
   // The picture's tooltip: what a click, a drag, the wheel and C do there now.
   QString PictureToolTip() const;
@@ -91,6 +102,8 @@ private:
   std::vector<LessonQuestion> lesson_; // the lesson's questions not yet asked
   // The question whose choices are shown.
   Question choicesFor_;
+  std::optional<int> cursor_;
+  QWidget *tabAfter_ = nullptr;
 
   QLabel *question_;
   QLabel *hint_;

@@ -47,6 +47,9 @@ void ScanMagnifier::Show(const TracePolygon *polygon, int row, TColor background
 void ScanMagnifier::Show(const TracePolygon *polygon, int row, TColor background, Scene scene) {
   const bool sameKind = scene.placeKind == scene_.placeKind;
   const bool fresh = polygon != polygon_ || row != row_ || !sameKind;
+  if (scene.cursor != scene_.cursor) {
+    followCursor_ = scene.cursor >= 0;
+  }
   polygon_ = polygon;
   row_ = row;
   background_ = background;
@@ -100,6 +103,7 @@ void ScanMagnifier::NextPlace() {
   }
   place_ = static_cast<int>((static_cast<std::size_t>(place_) + 1) % count);
   beside_ = -1;
+  followCursor_ = false;
   Follow();
   update();
 }
@@ -162,6 +166,12 @@ void ScanMagnifier::Follow() {
     centre_.setX((lo->x + hi->x + 1) / 2.0);
   } else {
     centre_.setX(AreaWidth / 2.0);
+  }
+  // The keyboard's column, moved beyond the picture's edge (a cell to spare), is centred.
+  const int cursor = scene_.cursor;
+  if (followCursor_ && cursor >= 0 &&
+      std::abs((cursor + 0.5 - centre_.x()) * zoom_) > width() / 2.0 - 1.5 * zoom_) {
+    centre_.setX(cursor + 0.5);
   }
 }
 
@@ -235,6 +245,7 @@ void ScanMagnifier::paintEvent(QPaintEvent *) {
 
   DrawOutline(painter);
   DrawMarks(painter);
+  DrawCursor(painter);
 
   // The rows that differ under another rule, marked at both sides of the picture.
   for (int y : scene_.differing) {
@@ -394,4 +405,20 @@ void ScanMagnifier::wheelEvent(QWheelEvent *event) {
   if (OnZoom) {
     OnZoom(zoom_);
   }
+}
+
+// The keyboard's column: a square frame round its cell on the current row, black inside white,
+// outside the frames of a vertex and the marks.
+void ScanMagnifier::DrawCursor(QPainter &painter) const {
+  if (scene_.cursor < 0) {
+    return;
+  }
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setBrush(Qt::NoBrush);
+  const QPointF centre = CellCentre(scene_.cursor, row_);
+  const double r = zoom_ * 0.5 + 5;
+  painter.setPen(QPen(Qt::white, 3));
+  painter.drawRect(QRectF(centre - QPointF(r, r), QSizeF(2 * r, 2 * r)));
+  painter.setPen(QPen(Qt::black, 1));
+  painter.drawRect(QRectF(centre - QPointF(r, r), QSizeF(2 * r, 2 * r)));
 }

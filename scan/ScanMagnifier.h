@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -52,6 +53,9 @@ public:
     // With `firstPlace`: another place to keep in sight beside it, centring the two together
     // until C moves on; -1: none.
     int besidePlace = -1;
+    // The keyboard's column on the current row, framed; -1: none. Moved out of sight, it is
+    // centred, until C moves on.
+    int cursor = -1;
   };
   static Scene RowScene(const TracePolygon *polygon, int row);
 
@@ -91,6 +95,8 @@ public:
   static QImage Reconstruction(const TracePolygon &polygon, int row, TColor background);
   // Where the centre of drawing-area pixel (x, y) lies in this widget.
   QPointF CellCentre(int x, int y) const;
+  // The drawing-area column at the middle of the picture.
+  int CentreColumn() const { return static_cast<int>(std::floor(centre_.x())); }
 
   // The colours of the marks, which the end-to-end tests find on screen.
   static QColor CrossingColor() { return QColor(220, 0, 0); } // also a crossing missed
@@ -120,6 +126,7 @@ private:
   void DrawOutline(QPainter &painter) const;
   void DrawMarks(QPainter &painter) const;
   void DrawHint(QPainter &painter) const;
+  void DrawCursor(QPainter &painter) const;
 
   const TracePolygon *polygon_ = nullptr;
   int row_ = 0;
@@ -135,6 +142,8 @@ private:
   int beside_ = -1;
   // The user moved or zoomed the picture since it last followed the row.
   bool moved_ = false;
+  // The scene's cursor moved since C last moved on: it is kept in sight.
+  bool followCursor_ = false;
   bool pressed_ = false;
   bool dragging_ = false; // the press moved further than a click does
   QPointF dragFrom_;

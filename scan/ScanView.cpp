@@ -1,5 +1,8 @@
 #include "scan/ScanView.h"
 
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -23,6 +26,7 @@
 #include "scan/PictureExport.h"
 #include "scan/RowSteps.h"
 #include "scan/RowTexts.h"
+#include "scan/ScanKeyboard.h"
 #include "scan/ScanMagnifier.h"
 #include "scan/ScanWidgets.h"
 #include "scan/ScanWords.h"
@@ -68,6 +72,8 @@ ScanView::ScanView(TImage *image) : image_(image), overlay_(image) {
   layout->setContentsMargins(9, 9, 9, 0);
 
   Connect();
+  SetUpScanKeyboard(this);
+  exercises_->TabAfter(info_);
   TraceChanged();
 }
 
@@ -165,7 +171,14 @@ void ScanView::Connect() {
     zoom_->setValue(zoom);
   };
   magnifier_->OnCellClick = [this](int x, int y, bool shift) { exercises_->Mark(x, y, shift); };
-  bar_->OnToggle = [this](bool on) { SetExercise(on); };
+  bar_->OnToggle = [this](bool on) {
+    SetExercise(on);
+    // The answers are given in the picture: its keys work at once, also after Space on the
+    // toggle.
+    if (ExerciseOn()) {
+      magnifier_->setFocus(Qt::OtherFocusReason);
+    }
+  };
   exercises_->OnChanged = [this] { UpdateRow(); };
   exercises_->OnAsked = [this] { ShowRow(Session().Row()); };
   exercises_->OnChecked = [this] {
@@ -389,16 +402,24 @@ void ScanView::keyPressEvent(QKeyEvent *event) {
     event->accept();
     return;
   }
+  // A list, the table, the texts, the slider or a spin box that has the focus keeps its arrow
+  // and page keys, also where it goes no further: they never step the row.
+  if (KeepsArrows(focusWidget(), event->key())) {
+    event->accept();
+    return;
+  }
   const TracePolygon *p = Current();
-  const bool plain =
-      event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  const bool plain = modifiers == Qt::NoModifier;
   bool done = false;
   if (p && !p->rows.empty()) {
     if (event->key() == Qt::Key_C && plain) {
       magnifier_->NextPlace();
       done = true;
     } else if (exercises_->On()) {
-      done = exercises_->Key(event->key(), plain);
+      done = ((plain || modifiers == Qt::ShiftModifier) &&
+              exercises_->CursorKey(event->key(), !plain, magnifier_->CentreColumn())) ||
+             exercises_->Key(event->key(), plain);
     } else {
       done = steps_->Key(*event) || DifferingKey(*event, plain);
     }
@@ -408,6 +429,29 @@ void ScanView::keyPressEvent(QKeyEvent *event) {
   } else {
     QWidget::keyPressEvent(event);
   }
+}
+
+bool ScanView::KeepsArrows(const QWidget *focus, int key) {
+  switch (key) {
+  case Qt::Key_Up:
+  case Qt::Key_Down:
+  case Qt::Key_Left:
+  case Qt::Key_Right:
+  case Qt::Key_PageUp:
+  case Qt::Key_PageDown:
+  case Qt::Key_Home:
+  case Qt::Key_End:
+    break;
+  default:
+    return false;
+  }
+  for (const QWidget *w = focus; w && w != this; w = w->parentWidget()) {
+    if (qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractScrollArea *>(w) ||
+        qobject_cast<const QAbstractSlider *>(w) || qobject_cast<const QAbstractSpinBox *>(w)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 bool ScanView::DifferingKey(const QKeyEvent &event, bool plain) {

@@ -141,6 +141,8 @@ private:
   void Rework();
   // D and Shift+D: the next and the previous row that differs.
   bool DifferingKey(const QKeyEvent &event, bool plain);
+  // Whether `key` is one that `focus`, or the control it lies in, moves within itself.
+  bool KeepsArrows(const QWidget *focus, int key);
   // Keeps the view's size, place and split for the next start.
   void SaveLayout() const;
 

@@ -182,17 +182,32 @@ private slots:
     QVERIFY(Form1->ColorDialog1->Ctl3D);
   }
 
-  void tabOrderRunsThroughTheFocusableControls() {
-    const TControl *expected[] = {Form1->Button1,    Form1->Button2,    Form1->Objekt,
-                                  Form1->Button3,    Form1->Button4,    Form1->Button5,
-                                  Form1->ScanButton, Form1->OpenButton, Form1->SaveButton};
-    QWidget *w = Form1->Button1->Handle();
+  // Tab goes through the controls in reading order, top to bottom and left to right as they
+  // stand, the drawing area, the swatch and the strip among them, and round again; the focus
+  // starts on Fill, the first of the layout's own tab order.
+  void tabOrderRunsThroughTheControlsInReadingOrder() {
+    const TControl *expected[] = {
+        Form1->Image1,  Form1->Button5,    Form1->Button4,    Form1->Button3,    Form1->Button1,
+        Form1->Button2, Form1->ScanButton, Form1->OpenButton, Form1->SaveButton, Form1->Objekt,
+        Form1->Panel5,  Form1->Panel3,     Form1->Image1};
+    QWidget *w = expected[0]->Handle();
     for (std::size_t i = 1; i < std::size(expected); ++i) {
       do {
         w = w->nextInFocusChain();
-      } while (w->focusPolicy() == Qt::NoFocus);
+      } while (w->isWindow() || !(w->focusPolicy() & Qt::TabFocus));
       QCOMPARE(w, expected[i]->Handle());
     }
+    QVERIFY(QTest::qWaitForWindowActive(Form1->Handle()));
+    QCOMPARE(QApplication::focusWidget(), Form1->Button1->Handle());
+    // The real keys: Shift+Tab from Fill goes back up the column, Tab on down it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), Form1->Button3->Handle());
+    for (int i = 0; i < 8; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), Form1->Panel3->Handle());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Form1->Image1->Handle());
   }
 
   void startUpState() {

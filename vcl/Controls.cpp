@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,8 +17,8 @@
 #include <cmath>
 #include <map>
 
-#include "vcl/Dispatch.h"
 #include "platform/QtColors.h"
+#include "vcl/Dispatch.h"
 
 namespace {
 
@@ -89,6 +91,28 @@ int PixelUnder(qreal windowPos, int offset, qreal ratio) {
   return static_cast<int>(std::ceil((physical + 0.5) / ratio - 1e-9)) - 1 - offset;
 }
 
+// The keyboard's cursor round the picture's pixel (x, y): four arms of black pixels, each with a
+// white rim, leaving the pixel and its neighbours in sight. `onWidget` maps a rectangle of the
+// picture's pixels to the widget's coordinates, as the picture itself is drawn.
+void DrawKeyCursor(QPainter &painter, int x, int y,
+                   const std::function<QRect(const QRect &pixels)> &onWidget) {
+  constexpr int gap = 3; // from the pixel to each arm, past its neighbours and the rim
+  constexpr int arm = 5;
+  const QRect arms[] = {{x - gap - arm + 1, y, arm, 1},
+                        {x + gap, y, arm, 1},
+                        {x, y - gap - arm + 1, 1, arm},
+                        {x, y + gap, 1, arm}};
+  for (const QRect &r : arms) {
+    painter.fillRect(onWidget(r.adjusted(-1, -1, 1, 1)), Qt::white);
+  }
+  for (const QRect &r : arms) {
+    painter.fillRect(onWidget(r), Qt::black);
+  }
+}
+
+// The rectangle the keyboard's cursor at pixel (x, y) covers on screen, in the picture's pixels.
+TRect KeyCursorBox(int x, int y) { return {x - 8, y - 8, x + 9, y + 9}; }
+
 } // namespace
 
 // ---- TFont ----
@@ -158,6 +182,20 @@ void TControl::SetColor(const TColor &value) {
 }
 
 void TControl::SetTabOrder(const int &value) { tabOrder_ = value; }
+
+bool TControl::GetTabStop() const { return (widget_->focusPolicy() & Qt::TabFocus) != 0; }
+
+void TControl::SetTabStop(const bool &value) {
+  if (value && !GetTabStop()) {
+    widget_->setFocusPolicy(Qt::TabFocus);
+  } else if (!value) {
+    widget_->setFocusPolicy(Qt::NoFocus);
+  }
+}
+
+bool TControl::Focused() const { return widget_->hasFocus(); }
+
+void TControl::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 
 void TControl::SetHint(const std::string &value) {
   if (value == hint_) {
@@ -245,6 +283,19 @@ protected:
     if (image_->OnPaintOverlay) {
       image_->OnPaintOverlay(painter);
     }
+    if (hasFocus()) {
+      DrawKeyCursor(painter, image_->cursorX_, image_->cursorY_,
+                    [](const QRect &pixels) { return pixels; });
+    }
+  }
+
+  void focusInEvent(QFocusEvent *event) override {
+    QWidget::focusInEvent(event);
+    image_->FocusChanged(true);
+  }
+  void focusOutEvent(QFocusEvent *event) override {
+    QWidget::focusOutEvent(event);
+    image_->FocusChanged(false);
   }
 
   bool event(QEvent *event) override {
@@ -255,6 +306,12 @@ protected:
     }
     if (event->type() == QEvent::ParentChange) {
       WatchWindow();
+    }
+    // The tooltip tells the keys, for whoever draws with them: it would only hide the drawing
+    // from the mouse.
+    if (event->type() == QEvent::ToolTip && !hasFocus()) {
+      event->ignore();
+      return true;
     }
     return QWidget::event(event);
   }
@@ -430,6 +487,28 @@ void TImage::SetHeight(const int &value) {
 
 void TImage::Repaint() { Widget()->Request(Handle()->rect()); }
 
+void TImage::SetKeyCursor(int x, int y) {
+  if (x == cursorX_ && y == cursorY_) {
+    return;
+  }
+  if (Focused()) {
+    Repaint(KeyCursorBox(cursorX_, cursorY_));
+    Repaint(KeyCursorBox(x, y));
+  }
+  cursorX_ = x;
+  cursorY_ = y;
+}
+
+void TImage::FocusChanged(bool in) {
+  Repaint(KeyCursorBox(cursorX_, cursorY_));
+  DispatchEvent([&] {
+    const TNotifyEvent &handler = in ? OnEnter : OnExit;
+    if (handler) {
+      handler(this);
+    }
+  });
+}
+
 void TImage::Repaint(const TRect &r) { Widget()->Request(ToQRect(r)); }
 
 void TImage::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
@@ -573,6 +652,32 @@ protected:
     }
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(r, Qt::AlignCenter, Shown());
+    // A panel that Tab reaches shows that it has the focus by a dotted frame inside its bevels.
+    if (hasFocus()) {
+      painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+      painter.drawRect(r.adjusted(1, 1, -2, -2));
+    }
+  }
+
+  // Space and Enter click a panel that has the focus.
+  void keyPressEvent(QKeyEvent *event) override {
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      event->accept();
+      panel_->Click();
+      return;
+    }
+    QWidget::keyPressEvent(event);
+  }
+
+  void focusInEvent(QFocusEvent *event) override {
+    QWidget::focusInEvent(event);
+    update();
+  }
+  void focusOutEvent(QFocusEvent *event) override {
+    QWidget::focusOutEvent(event);
+    update();
   }
 
   void mouseReleaseEvent(QMouseEvent *event) override {

@@ -68,6 +68,11 @@ public:
   void SetParentFont(const bool &value);
   std::string GetHint() const { return hint_; }
   void SetHint(const std::string &value);
+  bool GetTabStop() const;
+  void SetTabStop(const bool &value);
+  // Whether the control has the keyboard's focus, and gives it to the control.
+  bool Focused() const;
+  void SetFocus();
 
   TProperty<TControl, int, &TControl::GetLeft, &TControl::SetLeft> Left{this};
   TProperty<TControl, int, &TControl::GetTop, &TControl::SetTop> Top{this};
@@ -79,6 +84,9 @@ public:
   TProperty<TControl, bool, &TControl::GetParentFont, &TControl::SetParentFont> ParentFont{this};
   // The tooltip, plain text or Qt's rich text; none when empty.
   TProperty<TControl, std::string, &TControl::GetHint, &TControl::SetHint> Hint{this};
+  // Tab reaches the control; a click alone gives it no focus. Buttons and check boxes take the
+  // focus from a click too, and are tab stops from the start.
+  TProperty<TControl, bool, &TControl::GetTabStop, &TControl::SetTabStop> TabStop{this};
   TFont *const Font;
 
   TNotifyEvent OnClick;
@@ -134,6 +142,15 @@ public:
   // call (empty for none), which it starts again. What is not yet shown of it is asked for now.
   TRect TakeChanges();
 
+  // The keyboard's cursor: a small cross round the picture's pixel (x, y), drawn on screen only
+  // while the image has the focus, never into the bitmap.
+  int KeyCursorX() const { return cursorX_; }
+  int KeyCursorY() const { return cursorY_; }
+  void SetKeyCursor(int x, int y);
+  // The image took the focus, and lost it.
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnExit;
+
 private:
   friend class TImageWidget;
   TImageWidget *Widget() const;
@@ -143,8 +160,12 @@ private:
   void MouseMove(TShiftState shift, int x, int y);
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
 
+  void FocusChanged(bool in);
+
   TCanvas canvas_;
   TRect changes_; // shown, and not yet taken by TakeChanges
+  int cursorX_ = 0;
+  int cursorY_ = 0;
 };
 
 class TButton : public TControl {

@@ -15,9 +15,9 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/QtColors.h"
 #include "vcl/Dispatch.h"
 #include "vcl/FormReader.h"
-#include "platform/QtColors.h"
 
 TApplication *Application = new TApplication;
 TScreen *Screen = new TScreen;
@@ -152,7 +152,8 @@ private:
 
 TForm::TForm(TComponent *owner) : TControl(owner, new TFormWidget(this)) {
   Handle()->setAutoFillBackground(true);
-  Handle()->setFocusPolicy(Qt::StrongFocus);
+  // The window takes keys none of its controls has the focus for, and is no stop for Tab.
+  Handle()->setFocusPolicy(Qt::ClickFocus);
   ColorChanged();
 }
 

@@ -1139,6 +1139,75 @@ scenario_odd_name() {
   grep -q '<polyline points="450,400"' "$out/$odd_name" || e2e_fail "the point was not saved"
 }
 
+# Real keys to the window that has the focus: each word a key, or "N KEY" for a key pressed N
+# times.
+#   press_keys shift+Tab "20 shift+Left" space
+press_keys() {
+  local word keys=()
+  for word in "$@"; do
+    if [[ $word == *" "* ]]; then
+      local i
+      for ((i = 0; i < ${word%% *}; ++i)); do
+        keys+=("${word#* }")
+      done
+    else
+      keys+=("$word")
+    fi
+  done
+  xdotool key --clearmodifiers --delay 15 "${keys[@]}"
+}
+
+# T1 drawn and filled with the keyboard alone, under a window manager: Shift+Tab from Fill, where
+# the focus starts, to the drawing area, whose cursor starts at (305, 250); the arrows walk it to
+# each vertex (with Shift ten pixels), Space and Enter add them, Shift+Enter closes the polygon;
+# then Tab to Fill and Space. The cursor's cross shows round its pixel, and goes with the focus.
+scenario_keyboard_draw() {
+  press_keys "4 shift+Tab" "20 shift+Left" "5 Left" "17 shift+Up" space \
+    "20 shift+Right" Return "20 shift+Left" "20 shift+Down" space
+  # shellcheck disable=SC2046
+  e2e_check open expect 100 80 $black 300 80 $black 200 80 $black 200 180 $black \
+    100 180 "$infobk" $(at 103 280 107 280 100 284 96 280 $black) 102 280 $white
+  press_keys shift+Return
+  # shellcheck disable=SC2046
+  e2e_check closed expect 100 180 $black $(at "${t1_marker[@]}" $red) $(at 103 280 $black)
+  press_keys "4 Tab" space
+  # shellcheck disable=SC2046
+  e2e_check filled expect $(at "${t1_inside[@]}" $grey) 200 80 $black 200 180 $black \
+    100 180 $black 250 200 "$infobk" 90 180 "$infobk" $(at 103 280 107 280 "$infobk")
+}
+
+# The pentagon's lesson answered with the keyboard alone, under a window manager: Tab to Scan and
+# Space open the scan view; Tab to Exercise and Space ask the lesson's row 11, whose crossings are
+# 10 and 40; the column cursor walked there with the arrows, Space marks each, Enter checks: two
+# right marks and nothing wrong or missed in the picture.
+start_keyboard_exercise() {
+  cp "$lessons/02-pentagon.svg" "$out/lesson.svg"
+  e2e_start "$program" "$out/lesson.svg" "lesson.svg — Fillora"
+}
+scenario_keyboard_exercise() {
+  press_keys "2 Tab" space
+  e2e_wait_window "Fillora scan view"
+  view=$found_window
+  xdotool windowmove --sync "$view" 0 0
+  sleep 0.3
+  press_keys "12 Tab" space
+  # The row asked, its crossings hidden; the picture's columns are those of its orange frame.
+  view_until asked "0 " regions "$out/asked.png" DC0000
+  local picture
+  picture=$("$probe" boxes "$out/asked.png" FF8C00 |
+    awk 'NR == 1 || $1 < l { l = $1 } $1 + $3 > r { r = $1 + $3 } END { print l, 0, r - l, 2000 }')
+  press_keys "70 shift+Left" "10 Right" space "3 shift+Right" space
+  # shellcheck disable=SC2086
+  view_until marked "2 " regions "$out/marked.png" 005AFF $picture
+  press_keys Return
+  # shellcheck disable=SC2086
+  view_until checked "2 " regions "$out/checked.png" 28AA28 $picture
+  # shellcheck disable=SC2086
+  view_until checked "0 " regions "$out/checked.png" C800C8 $picture
+  # shellcheck disable=SC2086
+  view_until checked "0 " regions "$out/checked.png" DC0000 $picture
+}
+
 declare -F "scenario_$scenario" >/dev/null || e2e_fail "no scenario $scenario"
 if declare -F "start_$scenario" >/dev/null; then
   "start_$scenario"
