@@ -130,9 +130,9 @@ public:
   // comes first.
   void Repaint();
   void Repaint(const TRect &r);
-  // The rectangle holding every pixel the canvas's drawing calls may have changed since the last
-  // call (empty for none), which it starts again. What is not yet shown of it is asked for now.
-  TRect TakeChanges();
+  // Where the canvas's drawing calls may have changed pixels since the last call (empty for
+  // none), which it starts again. What is not yet shown of it is asked for now.
+  TTouched TakeChanges();
 
 private:
   friend class TImageWidget;
@@ -144,7 +144,7 @@ private:
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
 
   TCanvas canvas_;
-  TRect changes_; // shown, and not yet taken by TakeChanges
+  TTouched changes_; // shown, and not yet taken by TakeChanges
 };
 
 class TButton : public TControl {
