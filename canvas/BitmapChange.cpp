@@ -86,7 +86,9 @@ TBitmapChange TBitmapChange::Between(const std::uint32_t *before, const TBitmap 
 TBitmapChange TBitmapChange::Between(const std::uint32_t *before, const TBitmap &after,
                                      const TTouched &touched) {
   TRect area;
-  const std::vector<TColumns> rows = touched.Rows(after.Width(), after.Height(), area);
+  thread_local std::vector<TColumns> kept; // its room kept from one change to the next
+  std::vector<TColumns> &rows = kept;
+  touched.Rows(after.Width(), after.Height(), area, rows);
   if (area.Empty()) {
     return {};
   }
@@ -158,7 +160,7 @@ TBitmapChange TBitmapChange::Search(const std::uint32_t *before, const TBitmap &
   const std::uint32_t *now = after.Bits();
   // The copy's rows a sloped line crosses are far apart and seldom in the cache: each is asked
   // for some rows ahead, so that the waits for them overlap.
-  constexpr int Ahead = 16;
+  constexpr int Ahead = 48;
   auto prefetch = [&](int y) {
     const TColumns span = columns(y);
     if (span.left < span.right) {

@@ -385,16 +385,16 @@ void TTouched::Add(const TTouched &other) {
   lineBox_ = Union(lineBox_, other.lineBox_);
 }
 
-std::vector<TColumns> TTouched::Rows(int width, int height, TRect &area) const {
+void TTouched::Rows(int width, int height, TRect &area, std::vector<TColumns> &rows) const {
   const TRect all = Box();
   area = {std::max(all.left, 0), std::max(all.top, 0), std::min(all.right, width),
           std::min(all.bottom, height)};
+  rows.clear();
   if (area.Empty()) {
     area = {};
-    return {};
+    return;
   }
-  std::vector<TColumns> rows(static_cast<std::size_t>(area.bottom - area.top),
-                             TColumns{area.right, area.left});
+  rows.resize(static_cast<std::size_t>(area.bottom - area.top), TColumns{area.right, area.left});
   const int left = std::max(box_.left, area.left);
   const int right = std::min(box_.right, area.right);
   if (left < right) {
@@ -414,7 +414,6 @@ std::vector<TColumns> TTouched::Rows(int width, int height, TRect &area) const {
                       c.right = std::max(c.right, static_cast<int>(column) + 1);
                     });
   }
-  return rows;
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {

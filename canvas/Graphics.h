@@ -118,8 +118,8 @@ public:
     lines_.clear();
   }
   // For each row of Box() on a bitmap of `width` x `height` (clipped to it), top to bottom, the
-  // columns that hold every pixel touched in that row.
-  std::vector<TColumns> Rows(int width, int height, TRect &area) const;
+  // columns that hold every pixel touched in that row, into `rows`.
+  void Rows(int width, int height, TRect &area, std::vector<TColumns> &rows) const;
 
 private:
   TRect box_;

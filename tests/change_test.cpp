@@ -159,7 +159,8 @@ TEST_P(TouchedLineTest, EveryPixelTheLineDrewIsInItsRow) {
   TTouched touched;
   const TRect box = canvas.TakeChanges(touched);
   TRect area;
-  const std::vector<TColumns> rows = touched.Rows(40, 30, area);
+  std::vector<TColumns> rows;
+  touched.Rows(40, 30, area, rows);
   int drawn = 0;
   for (int y = 0; y < 30; ++y) {
     for (int x = 0; x < 40; ++x) {
