@@ -72,26 +72,128 @@ std::size_t Unpack(const std::uint8_t *&from) {
 
 TBitmapChange TBitmapChange::Between(const std::uint32_t *before, const TBitmap &after,
                                      TRect area) {
-  TBitmapChange change;
-  const int width = after.Width();
   area.left = std::max(area.left, 0);
   area.top = std::max(area.top, 0);
-  area.right = std::min(area.right, width);
+  area.right = std::min(area.right, after.Width());
   area.bottom = std::min(area.bottom, after.Height());
   if (area.Empty()) {
-    return change;
+    return {};
   }
-  std::unordered_map<std::uint64_t, std::size_t> numbers; // a pair of colours to its number
-  std::uint64_t lastPair = 0;
-  std::size_t lastNumber = SIZE_MAX;
+  const TColumns columns{area.left, area.right};
+  return Search(before, after, area.top, area.bottom, [columns](int) { return columns; });
+}
+
+TBitmapChange TBitmapChange::Between(const std::uint32_t *before, const TBitmap &after,
+                                     const TTouched &touched) {
+  TRect area;
+  thread_local std::vector<TColumns> kept; // its room kept from one change to the next
+  std::vector<TColumns> &rows = kept;
+  touched.Rows(after.Width(), after.Height(), area, rows);
+  if (area.Empty()) {
+    return {};
+  }
+  return Search(before, after, area.top, area.bottom,
+                [&rows, top = area.top](int y) { return rows[static_cast<std::size_t>(y - top)]; });
+}
+
+namespace {
+
+// The numbers of the pairs of colours (before, after) met in a change. A change meets few: they
+// are looked for one by one, and in a hash table only once there are many.
+class TPairNumbers {
+public:
+  explicit TPairNumbers(std::vector<std::uint32_t> &pairs) : pairs_(pairs) {}
+
+  std::size_t Of(std::uint32_t was, std::uint32_t is) {
+    const std::uint64_t pair = (static_cast<std::uint64_t>(was) << 32) | is;
+    if (pair == last_ && number_ != SIZE_MAX) {
+      return number_;
+    }
+    last_ = pair;
+    const std::size_t count = pairs_.size() / 2;
+    if (count <= Few) {
+      for (std::size_t n = 0; n < count; ++n) {
+        if (pairs_[2 * n] == was && pairs_[2 * n + 1] == is) {
+          return number_ = n;
+        }
+      }
+      if (count == Few) {
+        for (std::size_t n = 0; n < count; ++n) {
+          numbers_.emplace((static_cast<std::uint64_t>(pairs_[2 * n]) << 32) | pairs_[2 * n + 1],
+                           n);
+        }
+      }
+    }
+    if (count >= Few) {
+      const auto found = numbers_.emplace(pair, count);
+      if (!found.second) {
+        return number_ = found.first->second;
+      }
+    }
+    pairs_.push_back(was);
+    pairs_.push_back(is);
+    return number_ = count;
+  }
+
+private:
+  static constexpr std::size_t Few = 16;
+  std::vector<std::uint32_t> &pairs_;                      // before, after, before, after, ...
+  std::unordered_map<std::uint64_t, std::size_t> numbers_; // from Few pairs on
+  std::uint64_t last_ = 0;
+  std::size_t number_ = SIZE_MAX; // of last_
+};
+
+} // namespace
+
+template <class Columns>
+TBitmapChange TBitmapChange::Search(const std::uint32_t *before, const TBitmap &after, int top,
+                                    int bottom, Columns columns) {
+  TBitmapChange change;
+  // The runs are packed here first, where the room stays from one change to the next, and then
+  // copied into a vector of their size.
+  thread_local std::vector<std::uint8_t> packed;
+  packed.clear();
+  TPairNumbers numbers(change.pairs_);
+  const int width = after.Width();
   std::size_t end = 0; // where the last run ended
   TRect bounds{width, after.Height(), 0, 0};
   const std::uint32_t *now = after.Bits();
-  for (int y = area.top; y < area.bottom; ++y) {
+  // The copy's rows a sloped line crosses are far apart and seldom in the cache: each is asked
+  // for some rows ahead, so that the waits for them overlap.
+  constexpr int Ahead = 48;
+  auto prefetch = [&](int y) {
+    const TColumns span = columns(y);
+    if (span.left < span.right) {
+      __builtin_prefetch(before + static_cast<std::size_t>(y) * width + span.left);
+      __builtin_prefetch(now + static_cast<std::size_t>(y) * width + span.left);
+    }
+  };
+  for (int y = top; y < std::min(bottom, top + Ahead); ++y) {
+    prefetch(y);
+  }
+  for (int y = top; y < bottom; ++y) {
+    if (y + Ahead < bottom) {
+      prefetch(y + Ahead);
+    }
+    const TColumns span = columns(y);
+    if (span.left >= span.right) {
+      continue;
+    }
     const std::size_t row = static_cast<std::size_t>(y) * width;
-    std::size_t i = row + area.left;
-    const std::size_t stop = row + area.right;
-    while ((i = Mismatch(before, now, i, stop)) < stop) {
+    std::size_t i = row + span.left;
+    const std::size_t stop = row + span.right;
+    for (;;) {
+      // A sloped line's rows are a pixel or a few wide: looked at one by one.
+      if (stop - i < 16) {
+        while (i < stop && before[i] == now[i]) {
+          ++i;
+        }
+      } else {
+        i = Mismatch(before, now, i, stop);
+      }
+      if (i >= stop) {
+        break;
+      }
       // A run: as far as the pixels differ with the same two colours.
       const std::uint32_t was = before[i];
       const std::uint32_t is = now[i];
@@ -99,19 +201,9 @@ TBitmapChange TBitmapChange::Between(const std::uint32_t *before, const TBitmap 
       while (i < stop && before[i] == was && now[i] == is) {
         ++i;
       }
-      const std::uint64_t pair = (static_cast<std::uint64_t>(was) << 32) | is;
-      if (pair != lastPair || lastNumber == SIZE_MAX) {
-        const auto found = numbers.emplace(pair, change.pairs_.size() / 2);
-        if (found.second) {
-          change.pairs_.push_back(was);
-          change.pairs_.push_back(is);
-        }
-        lastPair = pair;
-        lastNumber = found.first->second;
-      }
-      Pack(change.packed_, start - end);
-      Pack(change.packed_, i - start - 1);
-      Pack(change.packed_, lastNumber);
+      Pack(packed, start - end);
+      Pack(packed, i - start - 1);
+      Pack(packed, numbers.Of(was, is));
       end = i;
       ++change.runs_;
       const int x = static_cast<int>(start - row);
@@ -124,8 +216,12 @@ TBitmapChange TBitmapChange::Between(const std::uint32_t *before, const TBitmap 
   if (change.runs_ > 0) {
     change.area_ = bounds;
   }
-  change.packed_.shrink_to_fit();
+  change.packed_.assign(packed.begin(), packed.end());
   change.pairs_.shrink_to_fit();
+  // The room an unusually large change took is not kept.
+  if (packed.capacity() > (std::size_t{1} << 20)) {
+    std::vector<std::uint8_t>().swap(packed);
+  }
   return change;
 }
 
@@ -136,7 +232,13 @@ void TBitmapChange::Write(std::uint32_t *bits, int side) const {
     const std::size_t start = end + Unpack(at);
     const std::size_t length = Unpack(at) + 1;
     const std::size_t number = Unpack(at);
-    FillSpan(bits + start, static_cast<int>(length), pairs_[2 * number + side]);
+    const std::uint32_t word = pairs_[2 * number + side];
+    if (length < 8) {
+      // A sloped line's runs, a pixel or a few: the span writer is for longer ones.
+      std::fill_n(bits + start, length, word);
+    } else {
+      FillSpan(bits + start, static_cast<int>(length), word);
+    }
     end = start + length;
   }
 }

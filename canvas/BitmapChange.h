@@ -18,6 +18,11 @@ public:
   // The pixels of `after`, within `area`, that differ from `before`: the words of a bitmap of
   // after's size, row by row. `area` is clipped to the bitmap.
   static TBitmapChange Between(const std::uint32_t *before, const TBitmap &after, TRect area);
+  // The same, looking only at the pixels `touched`: when every pixel that differs is among them,
+  // the change is the one the box of them all gives, found without passing over the rest of a
+  // long line's box.
+  static TBitmapChange Between(const std::uint32_t *before, const TBitmap &after,
+                               const TTouched &touched);
 
   bool Empty() const { return runs_ == 0; }
   // Writes the values the pixels had before the change, or have after it, into `bits`: the
@@ -31,6 +36,10 @@ public:
   std::size_t Bytes() const;
 
 private:
+  // Rows top .. bottom - 1 (on the bitmap), each searched within columns(y).
+  template <class Columns>
+  static TBitmapChange Search(const std::uint32_t *before, const TBitmap &after, int top,
+                              int bottom, Columns columns);
   void Write(std::uint32_t *bits, int side) const;
 
   std::vector<std::uint8_t> packed_;

@@ -112,12 +112,12 @@ TRect ClippedBox(const TBitmap &bmp, std::int64_t left, std::int64_t top, std::i
   return {static_cast<int>(l), static_cast<int>(t), static_cast<int>(r), static_cast<int>(b)};
 }
 
-// A line that is not horizontal, from (x0, y0) toward (x, y) without (x, y), clipped to the
-// bitmap.
-void DrawSlantedLine(TBitmap &bmp, TColor rgb, std::int64_t x0, std::int64_t y0, std::int64_t x,
-                     std::int64_t y) {
-  const std::int64_t w = bmp.Width();
-  const std::int64_t h = bmp.Height();
+// Calls pixel(column, row) for each pixel of a line that is not horizontal, from (x0, y0) toward
+// (x, y) without (x, y), that lies on a bitmap of w x h: those the canvas draws, and those a
+// comparison of its changes looks at.
+template <class Pixel>
+void WalkSlantedLine(std::int64_t w, std::int64_t h, std::int64_t x0, std::int64_t y0,
+                     std::int64_t x, std::int64_t y, Pixel pixel) {
   const std::int64_t dx = x - x0;
   const std::int64_t dy = y - y0;
 
@@ -152,15 +152,11 @@ void DrawSlantedLine(TBitmap &bmp, TColor rgb, std::int64_t x0, std::int64_t y0,
     const Wide start = 2 * static_cast<Wide>(tFirst) * m + n;
     auto offset = static_cast<std::int64_t>(start / twoN);
     auto rest = static_cast<std::int64_t>(start % twoN);
-    std::uint32_t *bits = bmp.Bits();
-    const std::uint32_t word = TBitmap::ToWord(rgb);
     for (std::int64_t t = tFirst; t <= tLast; ++t) {
       const std::int64_t minor = minor0 + sMinor * offset;
       if (minor >= 0 && minor < minorSize) {
         const std::int64_t major = major0 + sMajor * t;
-        const std::int64_t column = xMajor ? major : minor;
-        const std::int64_t row = xMajor ? minor : major;
-        bits[row * w + column] = word;
+        pixel(xMajor ? major : minor, xMajor ? minor : major);
       }
       rest += 2 * m;
       if (rest >= twoN) {
@@ -169,6 +165,16 @@ void DrawSlantedLine(TBitmap &bmp, TColor rgb, std::int64_t x0, std::int64_t y0,
       }
     }
   }
+}
+
+void DrawSlantedLine(TBitmap &bmp, TColor rgb, std::int64_t x0, std::int64_t y0, std::int64_t x,
+                     std::int64_t y) {
+  const std::int64_t w = bmp.Width();
+  std::uint32_t *bits = bmp.Bits();
+  const std::uint32_t word = TBitmap::ToWord(rgb);
+  WalkSlantedLine(
+      w, bmp.Height(), x0, y0, x, y,
+      [bits, w, word](std::int64_t column, std::int64_t row) { bits[row * w + column] = word; });
 }
 
 // ---- the span writer ----
@@ -342,7 +348,72 @@ TColor TCanvas::Pixel(int x, int y) { return Bitmap().Pixel(x, y); }
 
 void TCanvas::SlantedLine(TBitmap &bmp, int x0, int y0, int x, int y) {
   DrawSlantedLine(bmp, ColorToRGB(Pen->Color), x0, y0, x, y);
-  SetChange(ClippedBox(bmp, std::min(x0, x), std::min(y0, y), std::max(x0, x), std::max(y0, y)));
+  change_ = ClippedBox(bmp, std::min(x0, x), std::min(y0, y), std::max(x0, x), std::max(y0, y));
+  if (!keepChanges_ || change_.Empty()) {
+    return;
+  }
+  if (changes_.Empty() && lines_.Empty() && onFirstChange_) {
+    onFirstChange_();
+  }
+  lines_.Add(TLine{x0, y0, x, y}, change_);
+}
+
+// ---- TTouched ----
+
+void TTouched::Add(const TLine &line, const TRect &box) {
+  if (box.Empty()) {
+    return;
+  }
+  if (lines_.size() == MaxLines) {
+    box_ = Union(box_, lineBox_);
+    lineBox_ = {};
+    lines_.clear();
+  }
+  lines_.push_back(line);
+  lineBox_ = Union(lineBox_, box);
+}
+
+void TTouched::Add(const TTouched &other) {
+  box_ = Union(box_, other.box_);
+  if (lines_.size() + other.lines_.size() > MaxLines) {
+    box_ = Union(box_, Union(lineBox_, other.lineBox_));
+    lineBox_ = {};
+    lines_.clear();
+    return;
+  }
+  lines_.insert(lines_.end(), other.lines_.begin(), other.lines_.end());
+  lineBox_ = Union(lineBox_, other.lineBox_);
+}
+
+void TTouched::Rows(int width, int height, TRect &area, std::vector<TColumns> &rows) const {
+  const TRect all = Box();
+  area = {std::max(all.left, 0), std::max(all.top, 0), std::min(all.right, width),
+          std::min(all.bottom, height)};
+  rows.clear();
+  if (area.Empty()) {
+    area = {};
+    return;
+  }
+  rows.resize(static_cast<std::size_t>(area.bottom - area.top), TColumns{area.right, area.left});
+  const int left = std::max(box_.left, area.left);
+  const int right = std::min(box_.right, area.right);
+  if (left < right) {
+    for (int y = std::max(box_.top, area.top); y < std::min(box_.bottom, area.bottom); ++y) {
+      rows[static_cast<std::size_t>(y - area.top)] = {left, right};
+    }
+  }
+  for (const TLine &line : lines_) {
+    WalkSlantedLine(width, height, line.x0, line.y0, line.x1, line.y1,
+                    [&rows, &area](std::int64_t column, std::int64_t row) {
+                      if (row < area.top || row >= area.bottom || column < area.left ||
+                          column >= area.right) {
+                        return; // off the bitmap the line was drawn on
+                      }
+                      TColumns &c = rows[static_cast<std::size_t>(row - area.top)];
+                      c.left = std::min(c.left, static_cast<int>(column));
+                      c.right = std::max(c.right, static_cast<int>(column) + 1);
+                    });
+  }
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {

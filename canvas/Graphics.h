@@ -79,6 +79,54 @@ inline TRect Union(const TRect &a, const TRect &b) {
           std::max(a.bottom, b.bottom)};
 }
 
+// A line that is not horizontal, as the canvas draws it: from (x0, y0) toward (x1, y1), without
+// (x1, y1).
+struct TLine {
+  int x0 = 0;
+  int y0 = 0;
+  int x1 = 0;
+  int y1 = 0;
+};
+
+// The columns [left, right) of one row; none when left >= right.
+struct TColumns {
+  int left = 0;
+  int right = 0;
+};
+
+// Where a run of drawing calls may have changed pixels, finer than their box: the box of the
+// calls that paint much of their own box (runs, rectangles, ellipses), and the sloped lines one
+// by one, each of which changes a pixel or a few in every row it crosses. Whoever compares a copy
+// of the pixels with the bitmap need look only there (TBitmapChange), not through the whole box
+// of a long line.
+class TTouched {
+public:
+  // The sloped lines kept one by one; beyond as many, their box is taken whole.
+  static constexpr std::size_t MaxLines = 64;
+
+  bool Empty() const { return box_.Empty() && lineBox_.Empty(); }
+  // The box of everything touched.
+  TRect Box() const { return Union(box_, lineBox_); }
+  // Every pixel of `r`.
+  void Add(const TRect &r) { box_ = Union(box_, r); }
+  // The pixels of `line`, whose box on the bitmap is `box`.
+  void Add(const TLine &line, const TRect &box);
+  void Add(const TTouched &other);
+  void Clear() {
+    box_ = {};
+    lineBox_ = {};
+    lines_.clear();
+  }
+  // For each row of Box() on a bitmap of `width` x `height` (clipped to it), top to bottom, the
+  // columns that hold every pixel touched in that row, into `rows`.
+  void Rows(int width, int height, TRect &area, std::vector<TColumns> &rows) const;
+
+private:
+  TRect box_;
+  TRect lineBox_; // of lines_
+  std::vector<TLine> lines_;
+};
+
 // Writes `count` copies of `word` from `to` on: every run of pixels the canvas paints. Aligned
 // stores of the widest kind the processor has, unrolled; the ends of the run are written with
 // unaligned stores that may overlap the aligned middle, never beyond the run.
@@ -152,11 +200,18 @@ public:
   // again: what an owner that shows the bitmap has yet to show. Empty when none changed pixels.
   // It is kept from KeepChanges on: keeping it costs every drawing call a little, which a canvas
   // that no one shows need not pay.
-  TRect Changes() const { return changes_; }
+  TRect Changes() const { return Union(changes_, lines_.Box()); }
   TRect TakeChanges() {
-    const TRect r = changes_;
+    const TRect r = Changes();
     changes_ = {};
+    lines_.Clear();
     return r;
+  }
+  // The same, adding the changes taken to `into` finer than their box: the sloped lines apart.
+  TRect TakeChanges(TTouched &into) {
+    into.Add(changes_);
+    into.Add(lines_);
+    return TakeChanges();
   }
   // Starts keeping Changes(). `onFirstChange` is called when a drawing call changes pixels while
   // Changes() is empty, so that the owner can arrange, once, to show what the calls from then on
@@ -228,7 +283,7 @@ private:
     }
     if (changes_.Empty()) {
       changes_ = r;
-      if (onFirstChange_) {
+      if (onFirstChange_ && lines_.Empty()) {
         onFirstChange_();
       }
       return;
@@ -277,7 +332,8 @@ private:
   int ownerWidth_ = 0;
   int ownerHeight_ = 0;
   TRect change_;
-  TRect changes_; // since TakeChanges
+  TRect changes_;  // since TakeChanges, but for the sloped lines
+  TTouched lines_; // the sloped lines since TakeChanges
   bool keepChanges_ = false;
   std::function<void()> onFirstChange_;
   std::unique_ptr<TBitmap> bitmap_;

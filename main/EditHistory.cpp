@@ -74,7 +74,7 @@ void EditHistory::Begin(const std::string &name, const EditorSnapshot &now, bool
   if (pixels_.empty()) {
     const TBitmap &bitmap = canvas_.Bitmap();
     pixels_.assign(bitmap.Bits(), bitmap.Bits() + bitmap.Width() * bitmap.Height());
-    touched_ = {};
+    touched_.Clear();
   }
   recording_ = true;
   name_ = name;
@@ -97,16 +97,10 @@ bool EditHistory::End(const EditorSnapshot &now) {
   step->after = now;
   step->tables = TableChange::Between(*tables_, store_);
 
-  // The pixels, where the canvas drew; and the copy brought up to date there.
-  const TBitmap &bitmap = canvas_.Bitmap();
-  step->pixels = TBitmapChange::Between(pixels_.data(), bitmap, touched_);
-  const TRect area = step->pixels.Area();
-  for (int y = area.top; y < area.bottom; ++y) {
-    const std::size_t row = static_cast<std::size_t>(y) * bitmap.Width();
-    std::copy(bitmap.Bits() + row + area.left, bitmap.Bits() + row + area.right,
-              pixels_.data() + row + area.left);
-  }
-  touched_ = {};
+  // The pixels, where the canvas drew; and the copy brought up to date: elsewhere it is the same.
+  step->pixels = TBitmapChange::Between(pixels_.data(), canvas_.Bitmap(), touched_);
+  step->pixels.Redo(pixels_.data());
+  touched_.Clear();
 
   // The fills: what follows the part both share.
   const std::size_t shared = static_cast<std::size_t>(
@@ -129,16 +123,6 @@ bool EditHistory::End(const EditorSnapshot &now) {
   stack_.push(step.release());
   ++recorded_;
   return true;
-}
-
-void EditHistory::Touched(const TRect &r) {
-  if (r.Empty()) {
-    return;
-  }
-  touched_ = touched_.Empty()
-                 ? r
-                 : TRect{std::min(touched_.left, r.left), std::min(touched_.top, r.top),
-                         std::max(touched_.right, r.right), std::max(touched_.bottom, r.bottom)};
 }
 
 std::vector<int> EditHistory::Reach() const {

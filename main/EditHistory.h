@@ -5,7 +5,8 @@
 // proportional to what it changed; the history keeps the last MaxSteps steps, on a QUndoStack.
 //
 // The history compares the drawing area with its own copy of it as the last step left it (made at
-// the first step), within the rectangle told changed since (Touched): changes made outside any
+// the first step), where it was told pixels were touched since (Touched): the boxes of the
+// drawing calls, and a sloped line's own pixels rather than its box. Changes made outside any
 // step are taken into the next one.
 #pragma once
 
@@ -51,8 +52,9 @@ public:
   // before it. Returns whether it kept one.
   bool End(const EditorSnapshot &now);
 
-  // (Some of) the pixels in `r` have changed: a step compares them.
-  void Touched(const TRect &r);
+  // (Some of) the pixels in `r`, or those `touched`, have changed: a step compares them.
+  void Touched(const TRect &r) { touched_.Add(r); }
+  void Touched(const TTouched &touched) { touched_.Add(touched); }
 
   bool CanUndo() const { return stack_.canUndo(); }
   bool CanRedo() const { return stack_.canRedo(); }
@@ -96,7 +98,7 @@ private:
   // As the last step left them.
   std::vector<std::uint32_t> pixels_;
   std::vector<FillRecord> keptFills_;
-  TRect touched_; // changed by the canvas since
+  TTouched touched_; // changed by the canvas since
 
   // The step being recorded.
   bool recording_ = false;

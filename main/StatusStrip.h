@@ -34,6 +34,8 @@ private:
   TPanel *panel_;
   std::string notice_;
   std::string file_;
-  std::string shown_; // the notice shown last
+  std::string shown_;      // the notice shown last
+  std::string hintedText_; // the text the tooltip was last made for
+  bool hinted_ = false;
   MessageLog messages_;
 };

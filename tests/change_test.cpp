@@ -140,6 +140,110 @@ TEST(BitmapChange, UndoAndRedoGiveBackEveryPixel) {
   }
 }
 
+// Where a canvas says its drawing calls touched pixels: every pixel they changed lies in the
+// columns given for its row, for sloped lines of every slope, also those that leave the bitmap.
+struct LineCase {
+  const char *name;
+  int x0, y0, x1, y1;
+};
+
+class TouchedLineTest : public testing::TestWithParam<LineCase> {};
+
+TEST_P(TouchedLineTest, EveryPixelTheLineDrewIsInItsRow) {
+  const LineCase &c = GetParam();
+  TCanvas canvas(40, 30);
+  canvas.KeepChanges({});
+  const auto before = Words(canvas.Bitmap());
+  canvas.MoveTo(c.x0, c.y0);
+  canvas.LineTo(c.x1, c.y1);
+  TTouched touched;
+  const TRect box = canvas.TakeChanges(touched);
+  TRect area;
+  std::vector<TColumns> rows;
+  touched.Rows(40, 30, area, rows);
+  int drawn = 0;
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      if (canvas.Bitmap().Bits()[y * 40 + x] == before[static_cast<std::size_t>(y * 40 + x)]) {
+        continue;
+      }
+      ++drawn;
+      ASSERT_TRUE(y >= area.top && y < area.bottom) << "row " << y;
+      const TColumns &columns = rows[static_cast<std::size_t>(y - area.top)];
+      EXPECT_TRUE(x >= columns.left && x < columns.right) << "pixel " << x << ", " << y;
+    }
+  }
+  EXPECT_GT(drawn, 0);
+  // Only the line's own columns: far fewer pixels than its box.
+  std::size_t looked = 0;
+  for (const TColumns &columns : rows) {
+    looked += static_cast<std::size_t>(std::max(0, columns.right - columns.left));
+  }
+  EXPECT_LE(looked, static_cast<std::size_t>(2 * drawn));
+  EXPECT_EQ(area.left, box.left);
+  EXPECT_EQ(area.top, box.top);
+  EXPECT_EQ(area.right, box.right);
+  EXPECT_EQ(area.bottom, box.bottom);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, TouchedLineTest,
+    testing::Values(LineCase{"Steep", 3, 1, 9, 28}, LineCase{"Shallow", 1, 2, 38, 9},
+                    LineCase{"Diagonal", 30, 25, 5, 0}, LineCase{"Vertical", 7, 29, 7, 0},
+                    LineCase{"OneRow", 5, 5, 6, 6}, LineCase{"FromFarOff", -500, -300, 20, 15},
+                    LineCase{"AcrossAndOut", -10, 12, 60, 20}),
+    [](const testing::TestParamInfo<LineCase> &row) { return std::string(row.param.name); });
+
+// A mixed run of drawing calls, sloped lines more than are kept one by one among them: the change
+// found where they touched pixels is the one found in the box of them all, and gives back every
+// pixel.
+TEST(BitmapChange, WhatTheCallsTouchedHoldsTheWholeChange) {
+  std::mt19937 random(5);
+  for (int trial = 0; trial < 60; ++trial) {
+    TCanvas canvas(83, 67);
+    canvas.KeepChanges({});
+    for (int k = 0; k < 30; ++k) {
+      canvas.Brush->Color = static_cast<TColor>(random() % 4 * 0x404040);
+      canvas.Rectangle(static_cast<int>(random() % 83), static_cast<int>(random() % 67),
+                       static_cast<int>(random() % 83), static_cast<int>(random() % 67));
+    }
+    canvas.TakeChanges();
+    const auto before = Words(canvas.Bitmap());
+    const int calls =
+        1 + static_cast<int>(random() % (trial % 2 == 0 ? 12 : 3 * TTouched::MaxLines));
+    for (int k = 0; k < calls; ++k) {
+      auto at = [&random](int size) { return static_cast<int>(random() % (size + 40)) - 20; };
+      canvas.Pen->Color = static_cast<TColor>(random() % 5 * 0x333333);
+      canvas.Brush->Color = static_cast<TColor>(random() % 3 * 0x505050);
+      switch (random() % 8) {
+      case 0:
+        canvas.Ellipse(at(83), at(67), at(83), at(67));
+        break;
+      case 1:
+        canvas.Rectangle(at(83), at(67), at(83), at(67));
+        break;
+      default:
+        canvas.MoveTo(at(83), at(67));
+        canvas.LineTo(at(83), at(67));
+      }
+    }
+    TTouched touched;
+    const TRect box = canvas.TakeChanges(touched);
+    const TBitmapChange inBox = TBitmapChange::Between(before.data(), canvas.Bitmap(), box);
+    const TBitmapChange fine = TBitmapChange::Between(before.data(), canvas.Bitmap(), touched);
+    ASSERT_EQ(fine.Runs(), inBox.Runs()) << "trial " << trial;
+    EXPECT_EQ(fine.Area().left, inBox.Area().left);
+    EXPECT_EQ(fine.Area().top, inBox.Area().top);
+    EXPECT_EQ(fine.Area().right, inBox.Area().right);
+    EXPECT_EQ(fine.Area().bottom, inBox.Area().bottom);
+    std::vector<std::uint32_t> bits = Words(canvas.Bitmap());
+    fine.Undo(bits.data());
+    ASSERT_EQ(bits, before) << "trial " << trial;
+    fine.Redo(bits.data());
+    ASSERT_EQ(bits, Words(canvas.Bitmap())) << "trial " << trial;
+  }
+}
+
 // ---- the tables ----
 
 TEST(TableChange, KeepsTheStretchThatChangedAndGivesItBack) {

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "platform/QtColors.h"
 #include "vcl/Dispatch.h"
@@ -460,17 +461,13 @@ TImage::TImage(TComponent *owner) : TControl(owner, new TImageWidget(this)), Can
   canvas_.KeepChanges([this] { Widget()->ShowChangesSoon(); });
 }
 
-void TImage::ShowChanges() {
-  const TRect r = canvas_.TakeChanges();
-  changes_ = Union(changes_, r);
-  Widget()->Request(ToQRect(r));
-}
+void TImage::ShowChanges() { Widget()->Request(ToQRect(canvas_.TakeChanges(changes_))); }
 
-TRect TImage::TakeChanges() {
+TTouched TImage::TakeChanges() {
   ShowChanges();
-  const TRect r = changes_;
-  changes_ = {};
-  return r;
+  TTouched taken = std::move(changes_);
+  changes_.Clear();
+  return taken;
 }
 
 TImageWidget *TImage::Widget() const { return static_cast<TImageWidget *>(Handle()); }

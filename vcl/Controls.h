@@ -138,9 +138,9 @@ public:
   // comes first.
   void Repaint();
   void Repaint(const TRect &r);
-  // The rectangle holding every pixel the canvas's drawing calls may have changed since the last
-  // call (empty for none), which it starts again. What is not yet shown of it is asked for now.
-  TRect TakeChanges();
+  // Where the canvas's drawing calls may have changed pixels since the last call (empty for
+  // none), which it starts again. What is not yet shown of it is asked for now.
+  TTouched TakeChanges();
 
   // The keyboard's cursor: a small cross round the picture's pixel (x, y), drawn on screen only
   // while the image has the focus, never into the bitmap.
@@ -163,7 +163,7 @@ private:
   void FocusChanged(bool in);
 
   TCanvas canvas_;
-  TRect changes_; // shown, and not yet taken by TakeChanges
+  TTouched changes_; // shown, and not yet taken by TakeChanges
   int cursorX_ = 0;
   int cursorY_ = 0;
 };
