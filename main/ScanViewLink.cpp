@@ -1,8 +1,28 @@
 #include "main/ScanViewLink.h"
 
+#include <QSettings>
+
 #include "edit/DrawingEditor.h"
 #include "main/DrawingDocument.h"
 #include "scan/ScanView.h"
+
+namespace {
+
+const char *const PlaceKey = "ScanView/dock";
+
+// The place as the settings keep it: "beside", "below", anything else a window of its own.
+TAlign SavedPlace() {
+  const QString place = QSettings().value(PlaceKey).toString();
+  return place == "beside" ? alRight : place == "below" ? alBottom : alNone;
+}
+
+void SavePlace(TAlign place) {
+  QSettings().setValue(PlaceKey, place == alRight    ? "beside"
+                                 : place == alBottom ? "below"
+                                                     : "window");
+}
+
+} // namespace
 
 ScanViewLink::ScanViewLink(TImage *image, const DrawingEditor &editor, PaintWithRule paint)
     : image_(image), editor_(editor), paint_(std::move(paint)) {}
@@ -11,11 +31,19 @@ ScanViewLink::~ScanViewLink() { delete view_; }
 
 ScanView *ScanViewLink::View() const { return view_; }
 
-void ScanViewLink::Open(QWidget *main, const DrawingDocument &document) {
+void ScanViewLink::Open(TForm *main, const DrawingDocument &document) {
   if (!view_) {
     view_ = new ScanView(image_);
-    view_->PlaceBeside(main);
+    Settle(main, SavedPlace());
     view_->OnPaintWithRule = paint_;
+    view_->OnPlace = [this, main](TAlign place) { Place(main, place); };
+    main->OnUndockRequest = [this, main](const QPoint *at) {
+      SavePlace(alNone);
+      Settle(main, alNone, at);
+      view_->show();
+      view_->raise();
+      view_->activateWindow();
+    };
     TakeDrawing(document);
   }
   if (!view_->isVisible()) {
@@ -25,6 +53,39 @@ void ScanViewLink::Open(QWidget *main, const DrawingDocument &document) {
   view_->show();
   view_->raise();
   view_->activateWindow();
+}
+
+void ScanViewLink::Place(TForm *main, TAlign place) {
+  SavePlace(place);
+  if (!view_) {
+    return;
+  }
+  const bool shown = view_->isVisible();
+  Settle(main, place);
+  if (shown) {
+    view_->show();
+    view_->raise();
+    view_->activateWindow();
+  }
+}
+
+void ScanViewLink::Settle(TForm *main, TAlign place, const QPoint *at) {
+  if (place == alNone) {
+    if (main->Docked() == view_) {
+      main->Undock();
+    }
+    view_->Arrange(alNone);
+    view_->PlaceBeside(main->Handle());
+    if (at) {
+      view_->move(*at);
+    }
+    return;
+  }
+  if (view_->isWindow() && view_->isVisible()) {
+    view_->hide(); // keeps the window's place and size for when it floats again
+  }
+  view_->Arrange(place);
+  main->Dock(view_, place, ScanView::PreferredSize(place));
 }
 
 FillTrace *ScanViewLink::TraceForFill() {
