@@ -264,6 +264,10 @@ void ScanView::Arrange(TAlign place) {
     TakeParts(old);
     delete old;
     LayOut(rows_);
+    if (rows_) {
+      // The table's words wrap less, to show more of its rows in the dock's low height.
+      splitter_->setSizes({2 * PreferredSize(alBottom).width(), PreferredSize(alBottom).width()});
+    }
   }
 }
 

@@ -210,6 +210,11 @@ public:
     widget_ = nullptr;
     if (widget) {
       widget->removeEventFilter(this);
+      // The window would still name a control of the widget as its focus after it left.
+      QWidget *focus = widget->window()->focusWidget();
+      if (focus && (focus == widget || widget->isAncestorOf(focus))) {
+        focus->clearFocus();
+      }
       widget->setParent(nullptr, Qt::Window);
     }
     return widget;
