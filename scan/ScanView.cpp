@@ -266,7 +266,8 @@ void ScanView::Arrange(TAlign place) {
     LayOut(rows_);
     if (rows_) {
       // The table's words wrap less, to show more of its rows in the dock's low height.
-      splitter_->setSizes({2 * PreferredSize(alBottom).width(), PreferredSize(alBottom).width()});
+      splitter_->setSizes(
+          {3 * PreferredSize(alBottom).width(), 2 * PreferredSize(alBottom).width()});
     }
   }
 }

@@ -167,25 +167,40 @@ private:
 // the strip floats it as the button does.
 class TDockFrame : public QWidget {
 public:
-  TDockFrame(TForm *form, QWidget *widget) : QWidget(form->Handle()), form_(form), widget_(widget) {
+  // Docked below, the strip runs down the widget's left side, leaving the height to the widget;
+  // beside, across its top, with the title.
+  TDockFrame(TForm *form, QWidget *widget, TAlign side)
+      : QWidget(form->Handle()), form_(form), widget_(widget) {
     setObjectName("dock");
-    auto *layout = new QVBoxLayout(this);
+    const bool down = down_ = side == alBottom;
+    QBoxLayout *layout = down ? static_cast<QBoxLayout *>(new QHBoxLayout(this))
+                              : static_cast<QBoxLayout *>(new QVBoxLayout(this));
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     strip_ = new QWidget(this);
     strip_->setObjectName("dockStrip");
     strip_->setCursor(Qt::OpenHandCursor);
-    strip_->setToolTip("Drag out or double-click to float the view in a window of its own");
+    strip_->setToolTip(widget->windowTitle() +
+                       ": drag out or double-click to float it in a window of its own");
     strip_->installEventFilter(this);
-    auto *row = new QHBoxLayout(strip_);
-    row->setContentsMargins(6, 0, 0, 0);
+    QBoxLayout *row = down ? static_cast<QBoxLayout *>(new QVBoxLayout(strip_))
+                           : static_cast<QBoxLayout *>(new QHBoxLayout(strip_));
+    row->setContentsMargins(down ? 0 : 6, 0, 0, 0);
     row->setSpacing(0);
     title_ = new QLabel(widget->windowTitle(), strip_);
-    row->addWidget(title_, 1);
-    float_ = StripButton("Float", "dockFloat", "Float the view in a window of its own");
-    row->addWidget(float_);
-    close_ = StripButton("\u2715", "dockClose", "Close the view");
-    row->addWidget(close_);
+    title_->setVisible(!down);
+    float_ = StripButton(QStyle::SP_TitleBarNormalButton, "dockFloat",
+                         "Float it in a window of its own");
+    close_ = StripButton(QStyle::SP_TitleBarCloseButton, "dockClose", "Close it");
+    if (down) {
+      row->addWidget(close_);
+      row->addWidget(float_);
+      row->addStretch(1);
+    } else {
+      row->addWidget(title_, 1);
+      row->addWidget(float_);
+      row->addWidget(close_);
+    }
     layout->addWidget(strip_);
     layout->addWidget(widget, 1);
     QObject::connect(float_, &QToolButton::clicked, this,
@@ -203,6 +218,11 @@ public:
   }
 
   QWidget *Widget() const { return widget_; }
+  // What the strip adds to the widget's size.
+  QSize StripSize() const {
+    const QSize hint = strip_->sizeHint();
+    return down_ ? QSize(hint.width(), 0) : QSize(0, hint.height());
+  }
 
   // The widget leaves the frame, as a window of its own.
   QWidget *Release() {
@@ -240,9 +260,11 @@ protected:
   void keyPressEvent(QKeyEvent *event) override { event->accept(); }
 
 private:
-  QToolButton *StripButton(const QString &text, const char *name, const QString &tip) {
+  QToolButton *StripButton(QStyle::StandardPixmap icon, const char *name, const QString &tip) {
     auto *b = new QToolButton(strip_);
-    b->setText(text);
+    b->setIcon(style()->standardIcon(icon, nullptr, this));
+    const int size = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    b->setIconSize(QSize(size, size));
     b->setObjectName(name);
     b->setToolTip(tip);
     b->setAutoRaise(true);
@@ -306,6 +328,7 @@ private:
   QLabel *title_;
   QToolButton *float_;
   QToolButton *close_;
+  bool down_ = false; // the strip runs down the left side
   QPoint pressed_;
   bool held_ = false;
   bool dragging_ = false;
@@ -439,8 +462,7 @@ void TForm::Show() {
 void TForm::Close() { Handle()->close(); }
 
 void TForm::Dock(QWidget *widget, TAlign side, QSize preferred) {
-  if (dock_ && dock_->Widget() == widget && widget) {
-    dockSide_ = side;
+  if (dock_ && dock_->Widget() == widget && widget && side == dockSide_) {
     dockPreferred_ = preferred;
     LayDock();
     return;
@@ -451,7 +473,7 @@ void TForm::Dock(QWidget *widget, TAlign side, QSize preferred) {
   ownClient_ = Handle()->size();
   dockSide_ = side;
   dockPreferred_ = preferred;
-  dock_ = new TDockFrame(this, widget);
+  dock_ = new TDockFrame(this, widget, side);
   LayDock();
 }
 
@@ -493,7 +515,7 @@ void TForm::LayDock() {
   const QSize frame(outer.width() - inner.width(), outer.height() - inner.height());
   const QSize room = screen.size() - frame;
   const QSize least = dock_->minimumSizeHint().expandedTo(dock_->minimumSize());
-  const QSize wanted = dockPreferred_ + QSize(0, dock_->layout()->itemAt(0)->sizeHint().height());
+  const QSize wanted = dockPreferred_ + dock_->StripSize();
   // As much as wanted, within what is left, but never less than the least.
   const auto share = [](int want, int leastOf, int left) {
     return std::max(leastOf, std::min(want, left));

@@ -633,6 +633,83 @@ scenario_scan_classroom() {
   e2e_wait_window "Fillora scan view" gone
 }
 
+# A lesson in one window on a classroom's 1024 x 768 projector with a window manager: the scan
+# view, docked below the drawing area from its own menu (a right click in its margin), grows the
+# main window, which stays wholly on the screen. Stepped with the real keys, the main window's
+# screenshots show it all at once: the drawing's polygon filled, the edge table's first row
+# highlighted at the first row scanned, and at the vertex row 148 the picture with both crossings
+# circled and the vertex framed. Esc closes the view and gives the window back its own size.
+scenario_scan_docked() {
+  e2e_polygon "110 160" "110 130" "128 130" "140 148" "128 157"
+  e2e_press Fill
+  e2e_check filled expect 120 150 $grey
+  e2e_press Scan
+  e2e_wait_window "Fillora scan view"
+  xdotool mousemove --window "$found_window" 3 3 click 3
+  sleep 0.3
+  # The menu's last entry: "Dock below the drawing".
+  xdotool key --clearmodifiers Up Return
+  e2e_wait_window "Fillora scan view" gone
+  local deadline=$((SECONDS + e2e_patience))
+  while x11_geometry "$main_window" && [ "${x11_client[3]}" -le 523 ]; do
+    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "the main window did not grow to hold the view"
+    sleep 0.05
+  done
+  sleep 0.3
+  x11_geometry "$main_window"
+  echo "scan_docked: frame ${x11_frame[*]}, client area ${x11_client[*]}"
+  if [ "${x11_frame[0]}" -lt 0 ] || [ "${x11_frame[1]}" -lt 0 ] ||
+    [ $((x11_frame[0] + x11_frame[2])) -gt 1024 ] || [ $((x11_frame[1] + x11_frame[3])) -gt 768 ]
+  then
+    e2e_fail "the main window (${x11_frame[*]}) does not lie wholly on the 1024x768 screen"
+  fi
+  xdotool windowfocus --sync "$main_window"
+  # Row 131, the first scanned: the table's first row, pair 1, highlighted in the table under the
+  # drawing area on the left (its four cells), the polygon filled above.
+  xdotool key --clearmodifiers Home
+  local shot="$out/first-row.png" cells="" deadline=$((SECONDS + e2e_patience))
+  while true; do
+    x11_screenshot "$shot"
+    cells=$("$probe" regions "$shot" FFECAA 0 523 400 224)
+    if [ "$cells" -ge 4 ] &&
+      "$probe" expect "$shot" 120 150 $grey 0 0 "$infobk" 609 499 "$infobk" 2>/dev/null; then
+      break
+    fi
+    [ "$SECONDS" -lt "$deadline" ] ||
+      e2e_fail "at row 131 the window shows $cells highlighted table cells, expected a row's 4," \
+        "with the polygon filled on the drawing area; its screenshot is $shot"
+    sleep 0.1
+  done
+  # The first vertex row after row 131 is row 148: the picture circles both its crossings and
+  # frames the vertex, the drawing still in sight.
+  local i
+  for i in $(seq 17); do
+    xdotool key --clearmodifiers Down
+  done
+  local rings="" vertex=""
+  shot="$out/docked.png" deadline=$((SECONDS + e2e_patience))
+  while true; do
+    x11_screenshot "$shot"
+    rings=$("$probe" regions "$shot" DC0000)
+    vertex=$("$probe" regions "$shot" 00C800)
+    if [ "$rings" = 2 ] && [ "$vertex" = 1 ] &&
+      "$probe" expect "$shot" 120 150 $grey 2>/dev/null; then
+      break
+    fi
+    [ "$SECONDS" -lt "$deadline" ] ||
+      e2e_fail "at row 148 the window shows $rings circled crossings and $vertex framed" \
+        "vertices, expected 2 and 1; its screenshot is $shot"
+    sleep 0.1
+  done
+  xdotool key --clearmodifiers Escape
+  deadline=$((SECONDS + e2e_patience))
+  while x11_geometry "$main_window" && [ "${x11_client[2]}x${x11_client[3]}" != 742x523 ]; do
+    [ "$SECONDS" -lt "$deadline" ] ||
+      e2e_fail "closed, the view left the main window at ${x11_client[2]}x${x11_client[3]}"
+    sleep 0.05
+  done
+}
+
 # `fillora FILE`: the drawing as saved, fill and outline, in a window titled with its name.
 start_open_file() {
   cp "$lessons/01-quadrilateral.svg" "$out/quad.svg"
