@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/QtColors.h"
 #include "scan/ComparePanel.h"
@@ -43,6 +44,14 @@ constexpr QSize WindowSize(960, 640);
 constexpr QSize BelowSize(1100, 300);
 // Between the view and the main window beside it.
 constexpr int Gap = 10;
+
+// The room a frame has on `screen`. At a fractional scale Qt gives the frame's edges in whole
+// pixels, which may lie a pixel short of where the window manager draws them.
+QRect Room(const QScreen &screen) {
+  const QRect room = screen.availableGeometry();
+  const qreal ratio = screen.devicePixelRatio();
+  return ratio == std::floor(ratio) ? room : room.adjusted(0, 0, -1, -1);
+}
 
 } // namespace
 
@@ -201,7 +210,7 @@ ScanView::~ScanView() {
 }
 
 void ScanView::PlaceBeside(QWidget *main) {
-  const QRect screen = main->screen()->availableGeometry();
+  const QRect screen = Room(*main->screen());
   // The window manager frames this view as it framed the main window; without one, no frame.
   const QMargins frame = FrameOf(*main);
   const QSettings settings;

@@ -523,6 +523,9 @@ case $scenario in
 scale_1_5) export QT_SCALE_FACTOR=1.5 E2E_SCREEN=1920x1440 ;;
 scale_2) export QT_SCALE_FACTOR=2 E2E_SCREEN=2560x1600 ;;
 exercise_check_scale_2) export QT_SCALE_FACTOR=2 E2E_SCREEN=1920x1080 ;;
+scan_side_by_side) export E2E_SCREEN=1920x1080 ;;
+scan_side_by_side_scale_1_5) export QT_SCALE_FACTOR=1.5 E2E_SCREEN=1920x1080 ;;
+scan_side_by_side_scale_2) export QT_SCALE_FACTOR=2 E2E_SCREEN=1920x1080 ;;
 esac
 
 # The panels that show the pointer's position, X Y W H in physical pixels at scale $1.
@@ -709,6 +712,40 @@ scenario_scan_docked() {
     sleep 0.05
   done
 }
+
+# The scan view in a window of its own on a 1920 x 1080 screen with a window manager: at scale 1,
+# where both fit side by side, it opens beside the main window, which moves aside for it, both
+# frames wholly on the screen; at every scale its frame lies wholly on the screen.
+scan_side_by_side() {
+  local scale=${QT_SCALE_FACTOR:-1}
+  # shellcheck disable=SC2046
+  xdotool mousemove --window "$main_window" $(awk -v s="$scale" 'BEGIN { print int(680 * s), int(252 * s) }') click 1
+  e2e_wait_window "Fillora scan view"
+  local view=$found_window
+  sleep 0.5
+  frame_of "$view"
+  local view_left=$frame_left view_right=$frame_right
+  echo "scan_side_by_side: the view's frame ($frame_left, $frame_top)-($frame_right, $frame_bottom)"
+  if [ "$frame_left" -lt 0 ] || [ "$frame_top" -lt 0 ] || [ "$frame_right" -gt 1920 ] ||
+    [ "$frame_bottom" -gt 1080 ]; then
+    e2e_fail "the scan view's frame ($frame_left, $frame_top)-($frame_right, $frame_bottom)" \
+      "is not wholly on the 1920 x 1080 screen at scale $scale"
+  fi
+  [ "$scale" = 1 ] || return 0
+  frame_of "$main_window"
+  echo "scan_side_by_side: the main window's ($frame_left, $frame_top)-($frame_right, $frame_bottom)"
+  if [ "$frame_left" -lt 0 ] || [ "$frame_top" -lt 0 ] || [ "$frame_right" -gt 1920 ] ||
+    [ "$frame_bottom" -gt 1080 ]; then
+    e2e_fail "the main window's frame is not wholly on the screen"
+  fi
+  if [ "$view_left" -lt "$frame_right" ] && [ "$frame_left" -lt "$view_right" ]; then
+    e2e_fail "the scan view ($view_left to $view_right) covers the main window" \
+      "($frame_left to $frame_right)"
+  fi
+}
+scenario_scan_side_by_side() { scan_side_by_side; }
+scenario_scan_side_by_side_scale_1_5() { scan_side_by_side; }
+scenario_scan_side_by_side_scale_2() { scan_side_by_side; }
 
 # `fillora FILE`: the drawing as saved, fill and outline, in a window titled with its name.
 start_open_file() {
