@@ -1,6 +1,8 @@
 #include "main/ScanViewLink.h"
 
+#include <QScreen>
 #include <QSettings>
+#include <QWidget>
 
 #include "edit/DrawingEditor.h"
 #include "main/DrawingDocument.h"
@@ -83,6 +85,17 @@ void ScanViewLink::Settle(TForm *main, TAlign place, const QPoint *at) {
   }
   if (view_->isWindow() && view_->isVisible()) {
     view_->hide(); // keeps the window's place and size for when it floats again
+  }
+  if (place == alRight) {
+    // Beside the drawing area the view needs a screen wide enough for its least width; on a
+    // narrower one it docks below, where its parts lie side by side.
+    view_->Arrange(alRight);
+    const QWidget *window = main->Handle();
+    const int frame = window->frameGeometry().width() - window->geometry().width();
+    if (main->OwnClientSize().width() + frame + view_->minimumSizeHint().width() >
+        window->screen()->availableGeometry().width()) {
+      place = alBottom;
+    }
   }
   view_->Arrange(place);
   main->Dock(view_, place, ScanView::PreferredSize(place));

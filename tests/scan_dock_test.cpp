@@ -51,6 +51,10 @@ QString InSightDocked(QWidget *widget) {
   return {};
 }
 
+// The screen has room for the view beside the main window's own controls (1920 x 1080 has, the
+// classroom's 1024 x 768 has not).
+bool RoomBeside() { return Form1->Handle()->screen()->availableGeometry().width() >= 1400; }
+
 } // namespace
 
 class ScanDockTest : public QObject {
@@ -74,7 +78,7 @@ private slots:
   void dockedEverythingIsInSight() {
     QFETCH(int, place);
     const QRect screen = Form1->Handle()->screen()->availableGeometry();
-    if (place == alRight && screen.width() < 742 + 617) {
+    if (place == alRight && !RoomBeside()) {
       QSKIP("the view docked beside needs a wider screen: on this one it docks below");
     }
     ScanView *view = ViewOf(kQuadrilateral);
@@ -117,7 +121,7 @@ private slots:
     for (TAlign place : {alBottom, alNone, alRight, alNone}) {
       PlaceView(view, place);
       QVERIFY(view->isVisible());
-      QCOMPARE(view->Place(), place);
+      QCOMPARE(view->Place(), place == alRight && !RoomBeside() ? alBottom : place);
       QCOMPARE(view->Row(), 77);
       QVERIFY(view->Choice() == other);
       QCOMPARE(Table(view)->item(1, 3)->text(), table);
@@ -170,7 +174,10 @@ private slots:
     DestroyMainWindow();
     CreateMainWindow();
     view = OpenView();
-    QCOMPARE(view->Place(), static_cast<TAlign>(place));
+    // Where the screen is too narrow for the view beside the drawing, it docks below.
+    const TAlign expected =
+        place == alRight && !RoomBeside() ? alBottom : static_cast<TAlign>(place);
+    QCOMPARE(view->Place(), expected);
     QCOMPARE(view->isWindow(), place == alNone);
     QCOMPARE(Form1->Docked(), place == alNone ? nullptr : view);
   }

@@ -492,6 +492,8 @@ QWidget *TForm::Undock() {
 
 QWidget *TForm::Docked() const { return dock_ ? dock_->Widget() : nullptr; }
 
+QSize TForm::OwnClientSize() const { return dock_ ? ownClient_ : Handle()->size(); }
+
 void TForm::UndockRequested(const QPoint *at) {
   if (OnUndockRequest) {
     DispatchEvent([&] { OnUndockRequest(at); });
@@ -532,17 +534,18 @@ void TForm::LayDock() {
         std::max(ownClient_.height(), share(wanted.height(), least.height(), room.height()));
     place = QRect(ownClient_.width(), 0, width, height);
   }
-  dock_->setGeometry(place);
-  dock_->show();
+  // The grown window moves as little as it must to lie wholly on the screen, first, so that it
+  // never reaches past the screen's edge.
   const QRect client = place.united(QRect(QPoint(0, 0), ownClient_));
-  ResizeClient(client.width(), client.height());
-  // The grown window moves as little as it must to lie wholly on the screen.
   const QSize whole = client.size() + frame;
   const int x = std::max(screen.left(), std::min(outer.left(), screen.right() + 1 - whole.width()));
   const int y = std::max(screen.top(), std::min(outer.top(), screen.bottom() + 1 - whole.height()));
   if (QPoint(x, y) != outer.topLeft()) {
     w->move(x, y);
   }
+  dock_->setGeometry(place);
+  dock_->show();
+  ResizeClient(client.width(), client.height());
 }
 
 // ---- TScreen ----

@@ -138,6 +138,8 @@ public:
   QWidget *Undock();
   QWidget *Docked() const;
   TAlign DockSide() const { return dockSide_; }
+  // The client size the window's own controls take, without a dock.
+  QSize OwnClientSize() const;
   // The user asks for the docked widget in a window of its own: with the strip's button or a
   // double-click on it (null), or by dragging the strip out of the dock and letting go, where the
   // window's frame is to have its top left corner (a point on the screen).
