@@ -39,13 +39,7 @@ void ScanViewLink::Open(TForm *main, const DrawingDocument &document) {
     Settle(main, SavedPlace());
     view_->OnPaintWithRule = paint_;
     view_->OnPlace = [this, main](TAlign place) { Place(main, place); };
-    main->OnUndockRequest = [this, main](const QPoint *at) {
-      SavePlace(alNone);
-      Settle(main, alNone, at);
-      view_->show();
-      view_->raise();
-      view_->activateWindow();
-    };
+    main->OnUndockRequest = [this, main](const QPoint *at) { Place(main, alNone, at); };
     TakeDrawing(document);
   }
   if (!view_->isVisible()) {
@@ -57,13 +51,13 @@ void ScanViewLink::Open(TForm *main, const DrawingDocument &document) {
   view_->activateWindow();
 }
 
-void ScanViewLink::Place(TForm *main, TAlign place) {
+void ScanViewLink::Place(TForm *main, TAlign place, const QPoint *at) {
   SavePlace(place);
   if (!view_) {
     return;
   }
   const bool shown = view_->isVisible();
-  Settle(main, place);
+  Settle(main, place, at);
   if (shown) {
     view_->show();
     view_->raise();

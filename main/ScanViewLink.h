@@ -35,9 +35,10 @@ public:
   // Opens the view beside `main` or docked in it, the first time with what `document`'s lesson
   // asks of it, and brings it to the front. A view opened afresh shows the last fill.
   void Open(TForm *main, const DrawingDocument &document);
-  // Moves the view to `place` (alNone: a window of its own; alRight, alBottom: docked in `main`),
-  // keeping what it shows, and keeps the choice in the settings for the next start.
-  void Place(TForm *main, TAlign place);
+  // Moves the view to `place` (alNone: a window of its own, with its frame's corner at `at` when
+  // given; alRight, alBottom: docked in `main`), keeping what it shows, and keeps the choice in
+  // the settings for the next start.
+  void Place(TForm *main, TAlign place, const QPoint *at = nullptr);
   // The record a Fill writes: the open view's, emptied; null while no view is open.
   FillTrace *TraceForFill();
   // After that Fill: the view shows its record.

@@ -162,9 +162,9 @@ private:
 
 // ---- the dock ----
 
-// A docked widget under a strip with its title, a button that floats it and one that closes it.
-// Dragging the strip out of the dock and letting go floats the widget there; a double-click on
-// the strip floats it as the button does.
+// A docked widget with a strip along its edge: its title, a button that floats it and one that
+// closes it. Dragging the strip out of the dock and letting go floats the widget there; a
+// double-click on the strip floats it as the button does.
 class TDockFrame : public QWidget {
 public:
   // Docked below, the strip runs down the widget's left side, leaving the height to the widget;

@@ -127,7 +127,7 @@ public:
   void Show();
   void Close();
 
-  // Docking: `widget` held inside this window under a strip with its title, beside (alRight) or
+  // Docking: `widget` held inside this window with a strip along its edge, beside (alRight) or
   // below (alBottom) the window's own controls, which keep their place. The window grows to
   // take it: as large as `preferred` where its screen has room, never smaller than the widget
   // needs, and moves to lie wholly on the screen. Hiding the widget (closing it) takes the dock
