@@ -241,7 +241,8 @@ private slots:
   }
 
   // The strip dragged out of the dock floats the view where it was let go; let go inside the
-  // dock, it stays. The strip's Float button floats it beside the main window.
+  // dock, it stays. The strip's float button, or a double-click on it, floats it beside the main
+  // window.
   void theStripFloatsTheView() {
     ScanView *view = ViewOf(kQuadrilateral);
     PlaceView(view, alBottom);
@@ -268,12 +269,20 @@ private slots:
     QCOMPARE(Form1->Handle()->size(), OwnControls.size());
     QCOMPARE(QSettings().value("ScanView/dock").toString(), QString("window"));
 
-    PlaceView(view, alBottom);
-    QTest::mouseClick(Form1->Handle()->findChild<QToolButton *>("dockFloat"), Qt::LeftButton);
-    QApplication::processEvents();
-    QVERIFY(view->isWindow());
-    QVERIFY(view->isVisible());
-    QVERIFY(view->screen()->availableGeometry().contains(view->frameGeometry()));
+    for (const char *how : {"button", "double-click"}) {
+      PlaceView(view, alBottom);
+      QVERIFY(!view->isWindow());
+      if (QString(how) == "button") {
+        QTest::mouseClick(Form1->Handle()->findChild<QToolButton *>("dockFloat"), Qt::LeftButton);
+      } else {
+        QTest::mouseDClick(Form1->Handle()->findChild<QWidget *>("dockStrip"), Qt::LeftButton,
+                           Qt::NoModifier, QPoint(5, 60));
+      }
+      QApplication::processEvents();
+      QVERIFY2(view->isWindow(), how);
+      QVERIFY(view->isVisible());
+      QVERIFY(view->screen()->availableGeometry().contains(view->frameGeometry()));
+    }
   }
 
   // A window of its own, the view opens beside the main window where the screen is wide enough
