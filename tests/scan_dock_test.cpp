@@ -21,6 +21,8 @@ namespace {
 void PlaceView(ScanView *view, TAlign place) {
   view->OnPlace(place);
   QApplication::processEvents();
+  // A dock left is deleted once its events are done.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The client area of the main window's own controls: the drawing area, the buttons, the strip.

@@ -230,6 +230,7 @@ public:
     widget_ = nullptr;
     if (widget) {
       widget->removeEventFilter(this);
+      QObject::disconnect(widget, nullptr, this, nullptr);
       // The window would still name a control of the widget as its focus after it left.
       QWidget *focus = widget->window()->focusWidget();
       if (focus && (focus == widget || widget->isAncestorOf(focus))) {
@@ -306,7 +307,8 @@ private:
         dragging_ = false;
         // The strip's corner where it was let go: the floating window's frame starts there.
         const QPoint at = global - pressed_;
-        form_->UndockRequested(&at);
+        form_->UndockRequested(&at); // which may take this frame away
+        return true;
       }
       dragging_ = false;
       return true;
@@ -485,7 +487,9 @@ QWidget *TForm::Undock() {
   dock_ = nullptr;
   dockSide_ = alNone;
   QWidget *widget = dock->Release();
-  delete dock;
+  // Later: the request to undock may come from the frame's own strip or button.
+  dock->hide();
+  dock->deleteLater();
   ResizeClient(ownClient_.width(), ownClient_.height());
   return widget;
 }
