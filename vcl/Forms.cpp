@@ -396,6 +396,16 @@ void TForm::SetBorderStyle(const TBorderStyle &value) {
 // the size changes.
 void TForm::ResizeClient(int width, int height) {
   QWidget *w = Handle();
+  if (borderStyle_ == bsSingle && w->isVisible()) {
+    // A window on the screen goes from one fixed size to the other without a moment of being
+    // resizable: a window manager that saw one may go on framing it as resizable.
+    const QSize to(width, height);
+    w->setMaximumSize(w->maximumSize().expandedTo(to));
+    w->setMinimumSize(to);
+    w->setMaximumSize(to);
+    w->resize(to);
+    return;
+  }
   w->setMinimumSize(0, 0);
   w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   w->resize(width, height);

@@ -641,7 +641,8 @@ scenario_scan_classroom() {
 # main window, which stays wholly on the screen. Stepped with the real keys, the main window's
 # screenshots show it all at once: the drawing's polygon filled, the edge table's first row
 # highlighted at the first row scanned, and at the vertex row 148 the picture with both crossings
-# circled and the vertex framed. Esc closes the view and gives the window back its own size.
+# circled and the vertex framed. Esc closes the view and gives the window back its own size; its
+# strip dragged out floats it again.
 scenario_scan_docked() {
   e2e_polygon "110 160" "110 130" "128 130" "140 148" "128 157"
   e2e_press Fill
@@ -653,19 +654,19 @@ scenario_scan_docked() {
   # The menu's last entry: "Dock below the drawing".
   xdotool key --clearmodifiers Up Return
   e2e_wait_window "Fillora scan view" gone
+  # The window manager frames the grown window anew as it settles.
   local deadline=$((SECONDS + e2e_patience))
-  while x11_geometry "$main_window" && [ "${x11_client[3]}" -le 523 ]; do
-    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "the main window did not grow to hold the view"
+  while x11_geometry "$main_window" && { [ "${x11_client[3]}" -le 523 ] ||
+    [ "${x11_frame[0]}" -lt 0 ] || [ "${x11_frame[1]}" -lt 0 ] ||
+    [ $((x11_frame[0] + x11_frame[2])) -gt 1024 ] || [ $((x11_frame[1] + x11_frame[3])) -gt 768 ]; }
+  do
+    [ "$SECONDS" -lt "$deadline" ] ||
+      e2e_fail "the main window (frame ${x11_frame[*]}, client area ${x11_client[*]}) did not" \
+        "grow to hold the view wholly on the 1024x768 screen" \
+        "$(xprop -id "$main_window" _NET_FRAME_EXTENTS WM_NORMAL_HINTS _NET_WM_STATE)"
     sleep 0.05
   done
-  sleep 0.3
-  x11_geometry "$main_window"
   echo "scan_docked: frame ${x11_frame[*]}, client area ${x11_client[*]}"
-  if [ "${x11_frame[0]}" -lt 0 ] || [ "${x11_frame[1]}" -lt 0 ] ||
-    [ $((x11_frame[0] + x11_frame[2])) -gt 1024 ] || [ $((x11_frame[1] + x11_frame[3])) -gt 768 ]
-  then
-    e2e_fail "the main window (${x11_frame[*]}) does not lie wholly on the 1024x768 screen"
-  fi
   xdotool windowfocus --sync "$main_window"
   # Row 131, the first scanned: the table's first row, pair 1, highlighted in the table under the
   # drawing area on the left (its four cells), the polygon filled above.
@@ -709,6 +710,26 @@ scenario_scan_docked() {
   while x11_geometry "$main_window" && [ "${x11_client[2]}x${x11_client[3]}" != 742x523 ]; do
     [ "$SECONDS" -lt "$deadline" ] ||
       e2e_fail "closed, the view left the main window at ${x11_client[2]}x${x11_client[3]}"
+    sleep 0.05
+  done
+  # Scan brings it back docked; its strip, down its left side, dragged up out of the dock with
+  # the real mouse floats it in a window of its own, and the main window takes back its size.
+  e2e_press Scan
+  deadline=$((SECONDS + e2e_patience))
+  while x11_geometry "$main_window" && [ "${x11_client[3]}" -le 523 ]; do
+    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "Scan did not bring the view back docked"
+    sleep 0.05
+  done
+  sleep 0.3
+  xdotool mousemove --window "$main_window" 10 700 mousedown 1
+  xdotool mousemove --window "$main_window" 40 680
+  xdotool mousemove --window "$main_window" 200 150
+  xdotool mouseup 1
+  e2e_wait_window "Fillora scan view"
+  deadline=$((SECONDS + e2e_patience))
+  while x11_geometry "$main_window" && [ "${x11_client[2]}x${x11_client[3]}" != 742x523 ]; do
+    [ "$SECONDS" -lt "$deadline" ] ||
+      e2e_fail "floated, the view left the main window at ${x11_client[2]}x${x11_client[3]}"
     sleep 0.05
   done
 }
