@@ -1,5 +1,6 @@
-// The main window's side of the scan view: opens it beside the window, lets an open view record
-// each Fill, and keeps its record of the last fill up to date as the drawing changes.
+// The main window's side of the scan view: opens it beside the window or docked in it, as the user
+// last chose, lets an open view record each Fill, and keeps its record of the last fill up to
+// date as the drawing changes.
 #pragma once
 
 #include <QPointer>
@@ -7,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "vcl/Forms.h"
+
 class DrawingDocument;
 class DrawingEditor;
 class FillTrace;
-class QWidget;
+class QPoint;
 class ScanView;
 class TImage;
 struct TracePolygon;
@@ -29,9 +32,13 @@ public:
 
   // The view, once opened; null again once it is deleted, by whoever deletes it.
   ScanView *View() const;
-  // Opens the view beside `main`, the first time with what `document`'s lesson asks of it, and
-  // brings it to the front. A view opened afresh shows the last fill.
-  void Open(QWidget *main, const DrawingDocument &document);
+  // Opens the view beside `main` or docked in it, the first time with what `document`'s lesson
+  // asks of it, and brings it to the front. A view opened afresh shows the last fill.
+  void Open(TForm *main, const DrawingDocument &document);
+  // Moves the view to `place` (alNone: a window of its own, with its frame's corner at `at` when
+  // given; alRight, alBottom: docked in `main`), keeping what it shows, and keeps the choice in
+  // the settings for the next start.
+  void Place(TForm *main, TAlign place, const QPoint *at = nullptr);
   // The record a Fill writes: the open view's, emptied; null while no view is open.
   FillTrace *TraceForFill();
   // After that Fill: the view shows its record.
@@ -47,6 +54,9 @@ public:
 
 private:
   void ShowLastFill();
+  // Puts the view at `place`, hidden where it had to leave its window; `at`, where a window of
+  // its own is to have its frame's corner, else where PlaceBeside puts it.
+  void Settle(TForm *main, TAlign place, const QPoint *at = nullptr);
 
   TImage *image_;
   const DrawingEditor &editor_;

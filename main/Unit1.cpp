@@ -286,7 +286,7 @@ void TForm1::ObjektClick(TObject *) {
 void TForm1::ScanButtonClick(TObject *) {
   strip_->Clear();
   ShowStrip();
-  scan_->Open(Handle(), files_->Document());
+  scan_->Open(this, files_->Document());
 }
 
 void TForm1::OpenButtonClick(TObject *) { files_->PopUpMenu(OpenButton->Handle()); }

@@ -4,9 +4,11 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -15,6 +17,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/QtColors.h"
 #include "scan/ComparePanel.h"
@@ -40,19 +43,30 @@ const char *const GeometryKey = "ScanView/geometry";
 const char *const SplitterKey = "ScanView/splitter";
 
 // The view's size when it first opens, where the screen has room.
-constexpr QSize PreferredSize(960, 640);
+constexpr QSize WindowSize(960, 640);
+// Docked below the drawing area: wider and lower.
+constexpr QSize BelowSize(1100, 300);
 // Between the view and the main window beside it.
 constexpr int Gap = 10;
+
+// The room a frame has on `screen`. At a fractional scale Qt gives the frame's edges in whole
+// pixels, which may lie a pixel short of where the window manager draws them.
+QRect Room(const QScreen &screen) {
+  const QRect room = screen.availableGeometry();
+  const qreal ratio = screen.devicePixelRatio();
+  return ratio == std::floor(ratio) ? room : room.adjusted(0, 0, -1, -1);
+}
 
 } // namespace
 
 ScanView::ScanView(TImage *image) : image_(image), overlay_(image) {
   setWindowTitle("Fillora scan view");
   setFocusPolicy(Qt::StrongFocus);
-  resize(PreferredSize);
+  resize(WindowSize);
 
   auto *layout = new QVBoxLayout(this);
   AddPolygonRow(layout);
+  polygonRow_ = layout->itemAt(layout->count() - 1)->layout();
   AddTableAndPicture(layout);
   AddTexts(layout);
   steps_ = new RowSteps(this);
@@ -65,6 +79,7 @@ ScanView::ScanView(TImage *image) : image_(image), overlay_(image) {
   layout->addWidget(compare_);
   traceControls_.push_back(compare_);
   AddMore(layout);
+  moreRow_ = static_cast<QBoxLayout *>(layout->itemAt(layout->count() - 1)->layout());
   status_ = new QStatusBar(this);
   status_->setObjectName("status");
   status_->setSizeGripEnabled(true);
@@ -202,20 +217,30 @@ ScanView::~ScanView() {
     SaveLayout();
   }
   overlay_.Stop();
+  if (!moreRow_->parent()) {
+    delete moreRow_; // in no layout while the view is docked below
+  }
 }
 
 void ScanView::PlaceBeside(QWidget *main) {
-  const QRect screen = main->screen()->availableGeometry();
+  const QRect screen = Room(*main->screen());
   // The window manager frames this view as it framed the main window; without one, no frame.
   const QMargins frame = FrameOf(*main);
   const QSettings settings;
   // What the settings file says may be any value at all, also one too small for the view.
   const QRect saved = settings.value(GeometryKey).toRect();
-  const QRect placed =
-      saved.isValid()
-          ? FitOnScreen(Edges(saved, frame), screen,
-                        minimumSizeHint().expandedTo(minimumSize()).grownBy(frame))
-          : BesideWindow(PreferredSize.grownBy(frame), main->frameGeometry(), screen, Gap);
+  QRect placed;
+  if (saved.isValid()) {
+    placed = FitOnScreen(Edges(saved, frame), screen,
+                         minimumSizeHint().expandedTo(minimumSize()).grownBy(frame));
+  } else {
+    const SideBySidePlaces places =
+        SideBySide(WindowSize.grownBy(frame), main->frameGeometry(), screen, Gap);
+    if (places.main != main->frameGeometry()) {
+      main->move(places.main.topLeft());
+    }
+    placed = places.other;
+  }
   setGeometry(placed.marginsRemoved(frame));
   // The table and the picture share the width equally until the user moves the split.
   if (!splitter_->restoreState(settings.value(SplitterKey).toByteArray())) {
@@ -227,7 +252,7 @@ void ScanView::PlaceBeside(QWidget *main) {
 }
 
 bool ScanView::event(QEvent *event) {
-  if (event->type() == QEvent::WindowActivate && !placeScreen_.isNull()) {
+  if (event->type() == QEvent::WindowActivate && !placeScreen_.isNull() && isWindow()) {
     const QRect frame = frameGeometry();
     const QRect fit = FitOnScreen(Edges(frame), placeScreen_);
     if (frame != geometry() && fit != frame) {
@@ -240,9 +265,130 @@ bool ScanView::event(QEvent *event) {
 }
 
 void ScanView::SaveLayout() const {
+  // The window's own size and split: docked, the view has the dock's.
+  if (!isWindow()) {
+    return;
+  }
   QSettings settings;
   settings.setValue(GeometryKey, normalGeometry());
   settings.setValue(SplitterKey, splitter_->saveState());
+}
+
+QSize ScanView::PreferredSize(TAlign place) { return place == alBottom ? BelowSize : WindowSize; }
+
+void ScanView::Arrange(TAlign place) {
+  place_ = place;
+  // Docked, the window's grip would resize the main window.
+  status_->setSizeGripEnabled(place == alNone);
+  if (rows_ != (place == alBottom)) {
+    rows_ = place == alBottom;
+    QLayout *old = layout();
+    TakeParts(old);
+    delete old;
+    LayOut(rows_);
+    if (rows_) {
+      // The table's words wrap less, to show more of its rows in the dock's low height.
+      splitter_->setSizes(
+          {3 * PreferredSize(alBottom).width(), 2 * PreferredSize(alBottom).width()});
+    }
+  }
+}
+
+// Takes every part out of `layout`, the two rows of controls kept whole.
+void ScanView::TakeParts(QLayout *layout) {
+  while (QLayoutItem *item = layout->takeAt(0)) {
+    QLayout *inner = item->layout();
+    if (inner == polygonRow_ || inner == moreRow_) {
+      continue;
+    }
+    if (inner) {
+      TakeParts(inner);
+    }
+    delete item; // a widget's place, or a row of the dock's
+  }
+}
+
+void ScanView::LayOut(bool rows) {
+  if (!rows) {
+    // As the view first laid itself out.
+    if (moreRow_->count() == 0) {
+      moreRow_->addWidget(zoom_);
+      moreRow_->addWidget(paint_);
+      moreRow_->addStretch(1);
+      for (QPushButton *b : {copy_, saveTrace_, savePicture_}) {
+        moreRow_->addWidget(b);
+      }
+    }
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(note_);
+    layout->addWidget(empty_);
+    layout->addLayout(polygonRow_);
+    layout->addWidget(splitter_, 1);
+    layout->addWidget(info_);
+    layout->addWidget(steps_);
+    layout->addWidget(bar_);
+    layout->addWidget(compare_);
+    layout->addLayout(moreRow_);
+    layout->addWidget(status_);
+    layout->setContentsMargins(9, 9, 9, 0);
+    return;
+  }
+  // The table and the picture with the texts beside them; the row steps with the exercise's
+  // buttons and the status; the rule compared with the polygon shown.
+  auto *layout = new QVBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 0);
+  layout->setSpacing(4);
+  auto *top = new QHBoxLayout;
+  top->addWidget(splitter_, 1);
+  // The zoom and the exports in two lines, to leave the table the width its rows need.
+  TakeParts(moreRow_);
+  auto *side = new QVBoxLayout;
+  side->addWidget(note_);
+  side->addWidget(empty_);
+  side->addWidget(info_, 1);
+  auto *zoom = new QHBoxLayout;
+  zoom->addWidget(zoom_);
+  zoom->addWidget(paint_);
+  zoom->addStretch(1);
+  side->addLayout(zoom);
+  auto *exports = new QHBoxLayout;
+  for (QPushButton *b : {copy_, saveTrace_, savePicture_}) {
+    exports->addWidget(b);
+  }
+  exports->addStretch(1);
+  side->addLayout(exports);
+  top->addLayout(side);
+  layout->addLayout(top, 1);
+  auto *steps = new QHBoxLayout;
+  steps->addWidget(steps_, 1);
+  auto *bar = new QVBoxLayout;
+  bar->addWidget(bar_);
+  bar->addWidget(status_);
+  steps->addLayout(bar);
+  layout->addLayout(steps);
+  auto *choice = new QHBoxLayout;
+  choice->addWidget(compare_);
+  choice->addLayout(polygonRow_, 1);
+  layout->addLayout(choice);
+}
+
+// The places the view can be: a window of its own, or docked beside or below the drawing area.
+void ScanView::contextMenuEvent(QContextMenuEvent *event) {
+  QMenu menu(this);
+  const std::pair<const char *, TAlign> places[] = {{"Float in a window of its own", alNone},
+                                                    {"Dock beside the drawing", alRight},
+                                                    {"Dock below the drawing", alBottom}};
+  for (const auto &[text, place] : places) {
+    QAction *action = menu.addAction(text);
+    action->setCheckable(true);
+    action->setChecked(place == place_);
+    action->setData(static_cast<int>(place));
+  }
+  const QAction *chosen = menu.exec(event->globalPos());
+  if (chosen && OnPlace) {
+    OnPlace(static_cast<TAlign>(chosen->data().toInt()));
+  }
+  event->accept();
 }
 
 const TracePolygon *ScanView::Current() const {

@@ -26,9 +26,11 @@
 #include "scan/RowOverlay.h"
 #include "teach/Exercise.h"
 #include "teach/RuleCompare.h"
+#include "vcl/Forms.h"
 
 class QBoxLayout;
 class QComboBox;
+class QLayout;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -52,8 +54,19 @@ public:
   ~ScanView() override;
 
   // Puts the view on the screen `main` is on, wholly: where the user last left it, else beside
-  // `main` where the screen has room for it.
+  // `main` where the screen has room for it, `main` moved aside where both fit side by side.
   void PlaceBeside(QWidget *main);
+
+  // Where the view is: a window of its own (alNone), or docked in the main window beside
+  // (alRight) or below (alBottom) the drawing area. Docked below, its parts lie side by side in
+  // three rows, to leave the drawing area the height of a small screen; elsewhere they lie as
+  // in the window.
+  TAlign Place() const { return place_; }
+  void Arrange(TAlign place);
+  // The size the view asks for at `place`: the window's own, or the dock's.
+  static QSize PreferredSize(TAlign place);
+  // Asked for another place, from the view's menu.
+  std::function<void(TAlign place)> OnPlace;
 
   // The record the next Fill writes while the view is open.
   FillTrace *Trace() { return &trace_; }
@@ -114,6 +127,7 @@ public:
 protected:
   bool event(QEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
+  void contextMenuEvent(QContextMenuEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
   void hideEvent(QHideEvent *event) override;
   void showEvent(QShowEvent *event) override;
@@ -125,6 +139,9 @@ private:
   void AddTexts(QBoxLayout *layout);
   void AddMore(QBoxLayout *layout);
   void Connect();
+  // The parts in one layout: as in the window, or in the three rows of the dock below.
+  void LayOut(bool rows);
+  void TakeParts(QLayout *layout);
 
   const TracePolygon *Current() const;
   // A comparison is shown.
@@ -148,6 +165,10 @@ private:
 
   TImage *image_;
   RowOverlay overlay_;
+  TAlign place_ = alNone;
+  bool rows_ = false; // laid out in the dock's rows
+  QLayout *polygonRow_ = nullptr;
+  QBoxLayout *moreRow_ = nullptr; // empty while in the dock's rows, its parts laid out there
   // The screen the view was placed on, until its frame is known.
   QRect placeScreen_;
   FillTrace trace_;

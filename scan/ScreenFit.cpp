@@ -61,3 +61,15 @@ QRect BesideWindow(QSize size, const QRect &other, const QRect &screen, int gap)
   }
   return FitOnScreen(Edges(QRect(QPoint(x, other.top()), size)), screen);
 }
+
+SideBySidePlaces SideBySide(QSize size, const QRect &main, const QRect &screen, int gap) {
+  size = size.boundedTo(screen.size());
+  const int need = size.width() + gap;
+  const int right = screen.right() - main.right();
+  const int left = main.left() - screen.left();
+  QRect moved = main;
+  if (right < need && left < need && main.width() + need <= screen.width()) {
+    moved.moveLeft(right >= left ? screen.right() + 1 - need - main.width() : screen.left() + need);
+  }
+  return {moved, BesideWindow(size, moved, screen, gap)};
+}

@@ -31,3 +31,13 @@ QRect FitOnScreen(const Edges &frame, const QRect &screen, QSize least = {});
 // A frame of `size` beside `other`, `gap` pixels from it: to its right or its left where the
 // screen has room, else against the screen's edge on the side with more room; level with its top.
 QRect BesideWindow(QSize size, const QRect &other, const QRect &screen, int gap);
+
+// Frames for a window of `size` beside the main window's frame `main`.
+struct SideBySidePlaces {
+  QRect main;
+  QRect other;
+};
+// Where the screen is wide enough for both side by side but `main` leaves room on neither side,
+// `main` moves as little as it must toward the side with more room; the other window goes beside
+// it as BesideWindow places it.
+SideBySidePlaces SideBySide(QSize size, const QRect &main, const QRect &screen, int gap);

@@ -4,11 +4,18 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
+#include <QStyle>
+#include <QToolButton>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 #include <cerrno>
@@ -80,7 +87,7 @@ protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
     if (event->type() != QEvent::KeyPress || previewing_ || !form_->GetKeyPreview() ||
         watched == this || !watched->isWidgetType() ||
-        static_cast<QWidget *>(watched)->window() != this) {
+        static_cast<QWidget *>(watched)->window() != this || InDock(watched)) {
       return false;
     }
     auto *key = static_cast<QKeyEvent *>(event);
@@ -119,6 +126,9 @@ protected:
   }
 
 private:
+  // The keys of a docked widget are its own, as they are while it is a window of its own.
+  bool InDock(QObject *watched) const;
+
   // Offers the key to the window's OnKeyDown; whether the handler took it.
   bool Key(QKeyEvent *event) {
     const int key = VirtualKey(event->key());
@@ -149,6 +159,187 @@ private:
   TForm *form_;
   bool previewing_ = false; // a key the window has seen is on its way through its controls
 };
+
+// ---- the dock ----
+
+// A docked widget with a strip along its edge: its title, a button that floats it and one that
+// closes it. Dragging the strip out of the dock and letting go floats the widget there; a
+// double-click on the strip floats it as the button does.
+class TDockFrame : public QWidget {
+public:
+  // Docked below, the strip runs down the widget's left side, leaving the height to the widget;
+  // beside, across its top, with the title.
+  TDockFrame(TForm *form, QWidget *widget, TAlign side)
+      : QWidget(form->Handle()), form_(form), widget_(widget) {
+    setObjectName("dock");
+    const bool down = down_ = side == alBottom;
+    QBoxLayout *layout = down ? static_cast<QBoxLayout *>(new QHBoxLayout(this))
+                              : static_cast<QBoxLayout *>(new QVBoxLayout(this));
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    strip_ = new QWidget(this);
+    strip_->setObjectName("dockStrip");
+    strip_->setCursor(Qt::OpenHandCursor);
+    strip_->setToolTip(widget->windowTitle() +
+                       ": drag out or double-click to float it in a window of its own");
+    strip_->installEventFilter(this);
+    QBoxLayout *row = down ? static_cast<QBoxLayout *>(new QVBoxLayout(strip_))
+                           : static_cast<QBoxLayout *>(new QHBoxLayout(strip_));
+    row->setContentsMargins(down ? 0 : 6, 0, 0, 0);
+    row->setSpacing(0);
+    title_ = new QLabel(widget->windowTitle(), strip_);
+    title_->setVisible(!down);
+    float_ = StripButton(QStyle::SP_TitleBarNormalButton, "dockFloat",
+                         "Float it in a window of its own");
+    close_ = StripButton(QStyle::SP_TitleBarCloseButton, "dockClose", "Close it");
+    if (down) {
+      row->addWidget(close_);
+      row->addWidget(float_);
+      row->addStretch(1);
+    } else {
+      row->addWidget(title_, 1);
+      row->addWidget(float_);
+      row->addWidget(close_);
+    }
+    layout->addWidget(strip_);
+    layout->addWidget(widget, 1);
+    QObject::connect(float_, &QToolButton::clicked, this,
+                     [this] { form_->UndockRequested(nullptr); });
+    QObject::connect(close_, &QToolButton::clicked, widget, &QWidget::close);
+    // A widget deleted while docked takes the dock along.
+    QObject::connect(widget, &QObject::destroyed, this, [this] { form_->LayDock(); });
+    widget->installEventFilter(this);
+  }
+
+  ~TDockFrame() override {
+    if (widget_) {
+      widget_->removeEventFilter(this);
+    }
+  }
+
+  QWidget *Widget() const { return widget_; }
+  // What the strip adds to the widget's size.
+  QSize StripSize() const {
+    const QSize hint = strip_->sizeHint();
+    return down_ ? QSize(hint.width(), 0) : QSize(0, hint.height());
+  }
+
+  // The widget leaves the frame, as a window of its own.
+  QWidget *Release() {
+    QWidget *widget = widget_;
+    widget_ = nullptr;
+    if (widget) {
+      widget->removeEventFilter(this);
+      QObject::disconnect(widget, nullptr, this, nullptr);
+      // The window would still name a control of the widget as its focus after it left.
+      QWidget *focus = widget->window()->focusWidget();
+      if (focus && (focus == widget || widget->isAncestorOf(focus))) {
+        focus->clearFocus();
+      }
+      widget->setParent(nullptr, Qt::Window);
+    }
+    return widget;
+  }
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched == widget_) {
+      if (event->type() == QEvent::HideToParent || event->type() == QEvent::ShowToParent) {
+        form_->LayDock();
+      } else if (event->type() == QEvent::WindowTitleChange) {
+        title_->setText(widget_->windowTitle());
+      }
+      return false;
+    }
+    if (watched == strip_) {
+      return StripEvent(event);
+    }
+    return false;
+  }
+
+  // Keys the docked widget leaves go no further: they are not the window's.
+  void keyPressEvent(QKeyEvent *event) override { event->accept(); }
+
+private:
+  QToolButton *StripButton(QStyle::StandardPixmap icon, const char *name, const QString &tip) {
+    auto *b = new QToolButton(strip_);
+    b->setIcon(style()->standardIcon(icon, nullptr, this));
+    const int size = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    b->setIconSize(QSize(size, size));
+    b->setObjectName(name);
+    b->setToolTip(tip);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setCursor(Qt::ArrowCursor);
+    return b;
+  }
+
+  bool StripEvent(QEvent *event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+      auto *e = static_cast<QMouseEvent *>(event);
+      if (e->button() == Qt::LeftButton) {
+        pressed_ = e->position().toPoint();
+        dragging_ = false;
+        held_ = true;
+      }
+      return true;
+    }
+    case QEvent::MouseMove: {
+      auto *e = static_cast<QMouseEvent *>(event);
+      if (held_ && !dragging_ &&
+          (e->position().toPoint() - pressed_).manhattanLength() >=
+              QApplication::startDragDistance()) {
+        dragging_ = true;
+        strip_->setCursor(Qt::ClosedHandCursor);
+      }
+      return true;
+    }
+    case QEvent::MouseButtonRelease: {
+      auto *e = static_cast<QMouseEvent *>(event);
+      if (e->button() != Qt::LeftButton || !held_) {
+        return true;
+      }
+      held_ = false;
+      strip_->setCursor(Qt::OpenHandCursor);
+      const QPoint global = e->globalPosition().toPoint();
+      if (dragging_ && !QRect(mapToGlobal(QPoint(0, 0)), size()).contains(global)) {
+        dragging_ = false;
+        // The strip's corner where it was let go: the floating window's frame starts there.
+        const QPoint at = global - pressed_;
+        form_->UndockRequested(&at); // which may take this frame away
+        return true;
+      }
+      dragging_ = false;
+      return true;
+    }
+    case QEvent::MouseButtonDblClick:
+      if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        held_ = false;
+        form_->UndockRequested(nullptr);
+      }
+      return true;
+    default:
+      return false;
+    }
+  }
+
+  TForm *form_;
+  QPointer<QWidget> widget_;
+  QWidget *strip_;
+  QLabel *title_;
+  QToolButton *float_;
+  QToolButton *close_;
+  bool down_ = false; // the strip runs down the left side
+  QPoint pressed_;
+  bool held_ = false;
+  bool dragging_ = false;
+};
+
+bool TFormWidget::InDock(QObject *watched) const {
+  const TDockFrame *dock = form_->dock_;
+  return dock && (watched == dock || dock->isAncestorOf(static_cast<QWidget *>(watched)));
+}
 
 TForm::TForm(TComponent *owner) : TControl(owner, new TFormWidget(this)) {
   Handle()->setAutoFillBackground(true);
@@ -206,6 +397,16 @@ void TForm::SetBorderStyle(const TBorderStyle &value) {
 // the size changes.
 void TForm::ResizeClient(int width, int height) {
   QWidget *w = Handle();
+  if (borderStyle_ == bsSingle && w->isVisible()) {
+    // A window on the screen goes from one fixed size to the other without a moment of being
+    // resizable: a window manager that saw one may go on framing it as resizable.
+    const QSize to(width, height);
+    w->setMaximumSize(w->maximumSize().expandedTo(to));
+    w->setMinimumSize(to);
+    w->setMaximumSize(to);
+    w->resize(to);
+    return;
+  }
   w->setMinimumSize(0, 0);
   w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   w->resize(width, height);
@@ -272,6 +473,95 @@ void TForm::Show() {
 }
 
 void TForm::Close() { Handle()->close(); }
+
+void TForm::Dock(QWidget *widget, TAlign side, QSize preferred) {
+  if (dock_ && dock_->Widget() == widget && widget && side == dockSide_) {
+    dockPreferred_ = preferred;
+    LayDock();
+    return;
+  }
+  if (dock_) {
+    Undock();
+  }
+  ownClient_ = Handle()->size();
+  dockSide_ = side;
+  dockPreferred_ = preferred;
+  dock_ = new TDockFrame(this, widget, side);
+  LayDock();
+}
+
+QWidget *TForm::Undock() {
+  if (!dock_) {
+    return nullptr;
+  }
+  TDockFrame *dock = dock_;
+  dock_ = nullptr;
+  dockSide_ = alNone;
+  QWidget *widget = dock->Release();
+  // Later: the request to undock may come from the frame's own strip or button.
+  dock->hide();
+  dock->deleteLater();
+  ResizeClient(ownClient_.width(), ownClient_.height());
+  return widget;
+}
+
+QWidget *TForm::Docked() const { return dock_ ? dock_->Widget() : nullptr; }
+
+QSize TForm::OwnClientSize() const { return dock_ ? ownClient_ : Handle()->size(); }
+
+void TForm::UndockRequested(const QPoint *at) {
+  if (OnUndockRequest) {
+    DispatchEvent([&] { OnUndockRequest(at); });
+  }
+}
+
+void TForm::LayDock() {
+  if (!dock_) {
+    return;
+  }
+  QWidget *w = Handle();
+  if (!dock_->Widget() || dock_->Widget()->isHidden()) {
+    dock_->hide();
+    ResizeClient(ownClient_.width(), ownClient_.height());
+    return;
+  }
+  // What the screen leaves the client area, the window manager's frame taken off.
+  const QRect screen = w->screen()->availableGeometry();
+  const QRect outer = w->frameGeometry();
+  const QRect inner = w->geometry();
+  const QSize frame(outer.width() - inner.width(), outer.height() - inner.height());
+  const QSize room = screen.size() - frame;
+  const QSize least = dock_->minimumSizeHint().expandedTo(dock_->minimumSize());
+  const QSize wanted = dockPreferred_ + dock_->StripSize();
+  // As much as wanted, within what is left, but never less than the least.
+  const auto share = [](int want, int leastOf, int left) {
+    return std::max(leastOf, std::min(want, left));
+  };
+  QRect place;
+  if (dockSide_ == alBottom) {
+    const int height = share(wanted.height(), least.height(), room.height() - ownClient_.height());
+    const int width =
+        std::max(ownClient_.width(), share(wanted.width(), least.width(), room.width()));
+    place = QRect(0, ownClient_.height(), width, height);
+  } else {
+    const int width = share(wanted.width(), least.width(), room.width() - ownClient_.width());
+    const int height =
+        std::max(ownClient_.height(), share(wanted.height(), least.height(), room.height()));
+    place = QRect(ownClient_.width(), 0, width, height);
+  }
+  // The grown window moves as little as it must to lie wholly on the screen, first, so that it
+  // never reaches past the screen's edge.
+  const QRect client = place.united(QRect(QPoint(0, 0), ownClient_));
+  const QSize whole = client.size() + frame;
+  const int x = std::max(screen.left(), std::min(outer.left(), screen.right() + 1 - whole.width()));
+  const int y = std::max(screen.top(), std::min(outer.top(), screen.bottom() + 1 - whole.height()));
+  if (QPoint(x, y) != outer.topLeft()) {
+    w->move(x, y);
+  }
+  dock_->setGeometry(place);
+  dock_->show();
+  ResizeClient(client.width(), client.height());
+}
 
 // ---- TScreen ----
 

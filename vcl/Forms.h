@@ -2,17 +2,24 @@
 // and the screen.
 #pragma once
 
+#include <QPoint>
+#include <QSize>
 #include <exception>
 #include <map>
 #include <new>
 #include <string>
 #include <vector>
 
-#include "vcl/Controls.h"
 #include "canvas/SysUtils.h"
+#include "vcl/Controls.h"
 
 class QApplication;
+class QWidget;
+class TDockFrame;
 class TFormWidget;
+
+// Where a docked widget lies in its window, beside or below the window's own controls.
+enum TAlign { alNone, alRight, alBottom };
 
 // Asked before a window closes; a handler that sets CanClose to false keeps it open.
 using TCloseQueryEvent = std::function<void(TObject *Sender, bool &CanClose)>;
@@ -120,6 +127,24 @@ public:
   void Show();
   void Close();
 
+  // Docking: `widget` held inside this window with a strip along its edge, beside (alRight) or
+  // below (alBottom) the window's own controls, which keep their place. The window grows to
+  // take it: as large as `preferred` where its screen has room, never smaller than the widget
+  // needs, and moves to lie wholly on the screen. Hiding the widget (closing it) takes the dock
+  // away and gives the window back its own size; showing it brings the dock back.
+  void Dock(QWidget *widget, TAlign side, QSize preferred);
+  // The docked widget, given back as a window of its own, hidden and not yet placed; the window
+  // back at its own size. Null when none is docked.
+  QWidget *Undock();
+  QWidget *Docked() const;
+  TAlign DockSide() const { return dockSide_; }
+  // The client size the window's own controls take, without a dock.
+  QSize OwnClientSize() const;
+  // The user asks for the docked widget in a window of its own: with the strip's button or a
+  // double-click on it (null), or by dragging the strip out of the dock and letting go, where the
+  // window's frame is to have its top left corner (a point on the screen).
+  std::function<void(const QPoint *at)> OnUndockRequest;
+
 protected:
   // Builds the controls of `resource` into this window, binding fields and handlers by name.
   void ReadForm(const std::string &resource, const TFormBinding &binding);
@@ -130,8 +155,13 @@ protected:
   void ColorChanged() override;
 
 private:
+  friend class TDockFrame;
   friend class TFormWidget;
   void ResizeClient(int width, int height);
+  // Lays the dock out beside or below the window's own controls, or takes it away while its
+  // widget is hidden.
+  void LayDock();
+  void UndockRequested(const QPoint *at);
   void UpdateTabOrder();
   bool KeyDown(int key, TShiftState shift);
   bool CloseQuery();
@@ -139,6 +169,10 @@ private:
 
   TBorderStyle borderStyle_ = bsSizeable;
   bool keyPreview_ = false;
+  TDockFrame *dock_ = nullptr;
+  TAlign dockSide_ = alNone;
+  QSize dockPreferred_;
+  QSize ownClient_; // the client size of the window's own controls, without the dock
 };
 
 class TScreen {

@@ -523,6 +523,9 @@ case $scenario in
 scale_1_5) export QT_SCALE_FACTOR=1.5 E2E_SCREEN=1920x1440 ;;
 scale_2) export QT_SCALE_FACTOR=2 E2E_SCREEN=2560x1600 ;;
 exercise_check_scale_2) export QT_SCALE_FACTOR=2 E2E_SCREEN=1920x1080 ;;
+scan_side_by_side) export E2E_SCREEN=1920x1080 ;;
+scan_side_by_side_scale_1_5) export QT_SCALE_FACTOR=1.5 E2E_SCREEN=1920x1080 ;;
+scan_side_by_side_scale_2) export QT_SCALE_FACTOR=2 E2E_SCREEN=1920x1080 ;;
 esac
 
 # The panels that show the pointer's position, X Y W H in physical pixels at scale $1.
@@ -632,6 +635,138 @@ scenario_scan_classroom() {
   xdotool key --clearmodifiers Escape
   e2e_wait_window "Fillora scan view" gone
 }
+
+# A lesson in one window on a classroom's 1024 x 768 projector with a window manager: the scan
+# view, docked below the drawing area from its own menu (a right click in its margin), grows the
+# main window, which stays wholly on the screen. Stepped with the real keys, the main window's
+# screenshots show it all at once: the drawing's polygon filled, the edge table's first row
+# highlighted at the first row scanned, and at the vertex row 148 the picture with both crossings
+# circled and the vertex framed. Esc closes the view and gives the window back its own size; its
+# strip dragged out floats it again.
+scenario_scan_docked() {
+  e2e_polygon "110 160" "110 130" "128 130" "140 148" "128 157"
+  e2e_press Fill
+  e2e_check filled expect 120 150 $grey
+  e2e_press Scan
+  e2e_wait_window "Fillora scan view"
+  xdotool mousemove --window "$found_window" 3 3 click 3
+  sleep 0.3
+  # The menu's last entry: "Dock below the drawing".
+  xdotool key --clearmodifiers Up Return
+  e2e_wait_window "Fillora scan view" gone
+  # The window manager frames the grown window anew as it settles.
+  local deadline=$((SECONDS + e2e_patience))
+  while x11_geometry "$main_window" && { [ "${x11_client[3]}" -le 523 ] ||
+    [ "${x11_frame[0]}" -lt 0 ] || [ "${x11_frame[1]}" -lt 0 ] ||
+    [ $((x11_frame[0] + x11_frame[2])) -gt 1024 ] || [ $((x11_frame[1] + x11_frame[3])) -gt 768 ]; }
+  do
+    [ "$SECONDS" -lt "$deadline" ] ||
+      e2e_fail "the main window (frame ${x11_frame[*]}, client area ${x11_client[*]}) did not" \
+        "grow to hold the view wholly on the 1024x768 screen" \
+        "$(xprop -id "$main_window" _NET_FRAME_EXTENTS WM_NORMAL_HINTS _NET_WM_STATE)"
+    sleep 0.05
+  done
+  echo "scan_docked: frame ${x11_frame[*]}, client area ${x11_client[*]}"
+  xdotool windowfocus --sync "$main_window"
+  # Row 131, the first scanned: the table's first row, pair 1, highlighted in the table under the
+  # drawing area on the left (its four cells), the polygon filled above.
+  xdotool key --clearmodifiers Home
+  local shot="$out/first-row.png" cells="" deadline=$((SECONDS + e2e_patience))
+  while true; do
+    x11_screenshot "$shot"
+    cells=$("$probe" regions "$shot" FFECAA 0 523 400 224)
+    if [ "$cells" -ge 4 ] &&
+      "$probe" expect "$shot" 120 150 $grey 0 0 "$infobk" 609 499 "$infobk" 2>/dev/null; then
+      break
+    fi
+    [ "$SECONDS" -lt "$deadline" ] ||
+      e2e_fail "at row 131 the window shows $cells highlighted table cells, expected a row's 4," \
+        "with the polygon filled on the drawing area; its screenshot is $shot"
+    sleep 0.1
+  done
+  # The first vertex row after row 131 is row 148: the picture circles both its crossings and
+  # frames the vertex, the drawing still in sight.
+  local i
+  for i in $(seq 17); do
+    xdotool key --clearmodifiers Down
+  done
+  local rings="" vertex=""
+  shot="$out/docked.png" deadline=$((SECONDS + e2e_patience))
+  while true; do
+    x11_screenshot "$shot"
+    rings=$("$probe" regions "$shot" DC0000)
+    vertex=$("$probe" regions "$shot" 00C800)
+    if [ "$rings" = 2 ] && [ "$vertex" = 1 ] &&
+      "$probe" expect "$shot" 120 150 $grey 2>/dev/null; then
+      break
+    fi
+    [ "$SECONDS" -lt "$deadline" ] ||
+      e2e_fail "at row 148 the window shows $rings circled crossings and $vertex framed" \
+        "vertices, expected 2 and 1; its screenshot is $shot"
+    sleep 0.1
+  done
+  xdotool key --clearmodifiers Escape
+  deadline=$((SECONDS + e2e_patience))
+  while x11_geometry "$main_window" && [ "${x11_client[2]}x${x11_client[3]}" != 742x523 ]; do
+    [ "$SECONDS" -lt "$deadline" ] ||
+      e2e_fail "closed, the view left the main window at ${x11_client[2]}x${x11_client[3]}"
+    sleep 0.05
+  done
+  # Scan brings it back docked; its strip, down its left side, dragged up out of the dock with
+  # the real mouse floats it in a window of its own, and the main window takes back its size.
+  e2e_press Scan
+  deadline=$((SECONDS + e2e_patience))
+  while x11_geometry "$main_window" && [ "${x11_client[3]}" -le 523 ]; do
+    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "Scan did not bring the view back docked"
+    sleep 0.05
+  done
+  sleep 0.3
+  xdotool mousemove --window "$main_window" 10 700 mousedown 1
+  xdotool mousemove --window "$main_window" 40 680
+  xdotool mousemove --window "$main_window" 200 150
+  xdotool mouseup 1
+  e2e_wait_window "Fillora scan view"
+  deadline=$((SECONDS + e2e_patience))
+  while x11_geometry "$main_window" && [ "${x11_client[2]}x${x11_client[3]}" != 742x523 ]; do
+    [ "$SECONDS" -lt "$deadline" ] ||
+      e2e_fail "floated, the view left the main window at ${x11_client[2]}x${x11_client[3]}"
+    sleep 0.05
+  done
+}
+
+# The scan view in a window of its own on a 1920 x 1080 screen with a window manager: at scale 1,
+# where both fit side by side, it opens beside the main window, which moves aside for it, both
+# frames wholly on the screen; at every scale its frame lies wholly on the screen.
+scan_side_by_side() {
+  local scale=${QT_SCALE_FACTOR:-1}
+  # shellcheck disable=SC2046
+  xdotool mousemove --window "$main_window" $(awk -v s="$scale" 'BEGIN { print int(680 * s), int(252 * s) }') click 1
+  e2e_wait_window "Fillora scan view"
+  local view=$found_window
+  sleep 0.5
+  frame_of "$view"
+  local view_left=$frame_left view_right=$frame_right
+  echo "scan_side_by_side: the view's frame ($frame_left, $frame_top)-($frame_right, $frame_bottom)"
+  if [ "$frame_left" -lt 0 ] || [ "$frame_top" -lt 0 ] || [ "$frame_right" -gt 1920 ] ||
+    [ "$frame_bottom" -gt 1080 ]; then
+    e2e_fail "the scan view's frame ($frame_left, $frame_top)-($frame_right, $frame_bottom)" \
+      "is not wholly on the 1920 x 1080 screen at scale $scale"
+  fi
+  [ "$scale" = 1 ] || return 0
+  frame_of "$main_window"
+  echo "scan_side_by_side: the main window's ($frame_left, $frame_top)-($frame_right, $frame_bottom)"
+  if [ "$frame_left" -lt 0 ] || [ "$frame_top" -lt 0 ] || [ "$frame_right" -gt 1920 ] ||
+    [ "$frame_bottom" -gt 1080 ]; then
+    e2e_fail "the main window's frame is not wholly on the screen"
+  fi
+  if [ "$view_left" -lt "$frame_right" ] && [ "$frame_left" -lt "$view_right" ]; then
+    e2e_fail "the scan view ($view_left to $view_right) covers the main window" \
+      "($frame_left to $frame_right)"
+  fi
+}
+scenario_scan_side_by_side() { scan_side_by_side; }
+scenario_scan_side_by_side_scale_1_5() { scan_side_by_side; }
+scenario_scan_side_by_side_scale_2() { scan_side_by_side; }
 
 # `fillora FILE`: the drawing as saved, fill and outline, in a window titled with its name.
 start_open_file() {

@@ -1,0 +1,317 @@
+// The scan view docked in the main window, beside or below the drawing area, and floating again:
+// everything in sight on a classroom's screen, the view's state kept through every move, the
+// choice kept for the next start, its keys its own; and a floating view placed beside the main
+// window.
+#include <QMenu>
+#include <QScreen>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include "FormHarness.h"
+#include "ScanHarness.h"
+#include "scan/ScanView.h"
+
+using namespace harness;
+
+namespace {
+
+// Where the user puts the view, as the view's menu asks for it.
+void PlaceView(ScanView *view, TAlign place) {
+  view->OnPlace(place);
+  QApplication::processEvents();
+  // A dock left is deleted once its events are done.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The client area of the main window's own controls: the drawing area, the buttons, the strip.
+const QRect OwnControls(0, 0, 742, 523);
+
+// Empty when `widget` is shown whole inside the main window and clear of its own controls, else
+// what is wrong.
+QString InSightDocked(QWidget *widget) {
+  QWidget *main = Form1->Handle();
+  const QRect at(widget->mapTo(main, QPoint(0, 0)), widget->size());
+  const QString name = widget->objectName();
+  if (!widget->isVisible() || widget->visibleRegion().isEmpty()) {
+    return name + " is not visible";
+  }
+  if (!main->rect().contains(at)) {
+    return QString("%1 at %2,%3 %4x%5 lies outside the %6x%7 window")
+        .arg(name)
+        .arg(at.x())
+        .arg(at.y())
+        .arg(at.width())
+        .arg(at.height())
+        .arg(main->width())
+        .arg(main->height());
+  }
+  if (at.intersects(OwnControls)) {
+    return name + " covers the drawing area or the buttons";
+  }
+  return {};
+}
+
+// The screen has room for the view beside the main window's own controls (1920 x 1080 has, the
+// classroom's 1024 x 768 has not).
+bool RoomBeside() { return Form1->Handle()->screen()->availableGeometry().width() >= 1400; }
+
+} // namespace
+
+class ScanDockTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void init() {
+    CreateMainWindow();
+    QSettings().clear();
+  }
+  void cleanup() { DestroyMainWindow(); }
+
+  void dockedEverythingIsInSight_data() {
+    QTest::addColumn<int>("place");
+    QTest::newRow("below") << static_cast<int>(alBottom);
+    QTest::newRow("beside") << static_cast<int>(alRight);
+  }
+
+  // The drawing area keeps its place; the table with two of its rows, the picture and the row
+  // controls lie beside or below it, in the main window, wholly on the screen.
+  void dockedEverythingIsInSight() {
+    QFETCH(int, place);
+    const QRect screen = Form1->Handle()->screen()->availableGeometry();
+    if (place == alRight && !RoomBeside()) {
+      QSKIP("the view docked beside needs a wider screen: on this one it docks below");
+    }
+    ScanView *view = ViewOf(kQuadrilateral);
+    view->SetRow(60);
+    PlaceView(view, static_cast<TAlign>(place));
+    QVERIFY(!view->isWindow());
+    QCOMPARE(view->window(), Form1->Handle());
+    QCOMPARE(view->Place(), static_cast<TAlign>(place));
+    QCOMPARE(Form1->Docked(), view);
+    QVERIFY2(screen.contains(Form1->Handle()->frameGeometry()),
+             qPrintable(QString("the main window at %1,%2 %3x%4")
+                            .arg(Form1->Handle()->frameGeometry().x())
+                            .arg(Form1->Handle()->frameGeometry().y())
+                            .arg(Form1->Handle()->frameGeometry().width())
+                            .arg(Form1->Handle()->frameGeometry().height())));
+    QCOMPARE(Form1->Image1->Handle()->geometry(), QRect(0, 0, 610, 500));
+    for (QWidget *w :
+         {static_cast<QWidget *>(Table(view)), static_cast<QWidget *>(Picture(view)),
+          static_cast<QWidget *>(RowSlider(view)), static_cast<QWidget *>(PlayButton(view)),
+          static_cast<QWidget *>(Named<QPushButton>(view, "nextRow")),
+          static_cast<QWidget *>(Named<QPushButton>(view, "previousVertexRow")),
+          static_cast<QWidget *>(RuleBox(view)), static_cast<QWidget *>(ZoomBox(view))}) {
+      const QString wrong = InSightDocked(w);
+      QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
+    QTableWidget *table = Table(view);
+    QVERIFY2(table->rowViewportPosition(1) + table->rowHeight(1) / 2 < table->viewport()->height(),
+             "the table shows less than two rows");
+    QVERIFY(Picture(view)->width() >= 150 && Picture(view)->height() >= 100);
+  }
+
+  // Docked, floating, and docked on the other side: the row, the rule compared, the polygon and
+  // an exercise's marks stay as they were.
+  void movingTheViewKeepsWhatItShows() {
+    ScanView *view = ViewOf(kQuadrilateral);
+    const FillChoice other{Rule::PreviousVertex, CrossingRounding::Nearest};
+    view->SetChoice(other);
+    view->SetRow(77);
+    const QString table = Table(view)->item(1, 3)->text();
+    for (TAlign place : {alBottom, alNone, alRight, alNone}) {
+      PlaceView(view, place);
+      QVERIFY(view->isVisible());
+      QCOMPARE(view->Place(), place == alRight && !RoomBeside() ? alBottom : place);
+      QCOMPARE(view->Row(), 77);
+      QVERIFY(view->Choice() == other);
+      QCOMPARE(Table(view)->item(1, 3)->text(), table);
+    }
+    view->SetChoice({});
+    view->SetRow(40);
+    QTest::mouseClick(ExerciseButton(view), Qt::LeftButton);
+    QVERIFY(view->ExerciseOn());
+    const int asked = view->Session().Row();
+    const QString question = QuestionLabel(view)->text();
+    for (TAlign place : {alBottom, alNone, alRight}) {
+      PlaceView(view, place);
+      QVERIFY(view->ExerciseOn());
+      QCOMPARE(view->Session().Row(), asked);
+      QCOMPARE(QuestionLabel(view)->text(), question);
+    }
+  }
+
+  // A window of its own again, the view is the window it was: its place, its size, its pixels.
+  void floatingAgainTheViewIsAsItWas() {
+    ScanView *view = ViewOf(kQuadrilateral);
+    view->SetRow(60);
+    QApplication::processEvents();
+    const QRect geometry = view->geometry();
+    const QList<int> split = Splitter(view)->sizes();
+    const QImage before = view->grab().toImage();
+    PlaceView(view, alBottom);
+    PlaceView(view, alNone);
+    QVERIFY(view->isWindow());
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    QCOMPARE(view->geometry(), geometry);
+    QCOMPARE(Splitter(view)->sizes(), split);
+    QCOMPARE(view->grab().toImage(), before);
+    QCOMPARE(Form1->Handle()->size(), OwnControls.size());
+    QVERIFY(!Form1->Docked());
+  }
+
+  void thePlaceIsKeptForTheNextStart_data() {
+    QTest::addColumn<int>("place");
+    QTest::newRow("below") << static_cast<int>(alBottom);
+    QTest::newRow("beside") << static_cast<int>(alRight);
+    QTest::newRow("a window of its own") << static_cast<int>(alNone);
+  }
+
+  void thePlaceIsKeptForTheNextStart() {
+    QFETCH(int, place);
+    ScanView *view = OpenView();
+    PlaceView(view, alBottom == place ? alRight : alBottom);
+    PlaceView(view, static_cast<TAlign>(place));
+    DestroyMainWindow();
+    CreateMainWindow();
+    view = OpenView();
+    // Where the screen is too narrow for the view beside the drawing, it docks below.
+    const TAlign expected =
+        place == alRight && !RoomBeside() ? alBottom : static_cast<TAlign>(place);
+    QCOMPARE(view->Place(), expected);
+    QCOMPARE(view->isWindow(), place == alNone);
+    QCOMPARE(Form1->Docked(), place == alNone ? nullptr : view);
+  }
+
+  // The view's menu offers the three places, the one it is at ticked.
+  void theViewsMenuMovesIt() {
+    ScanView *view = OpenView();
+    QStringList offered;
+    QTimer::singleShot(0, [&offered] {
+      auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+      QVERIFY(menu);
+      for (QAction *a : menu->actions()) {
+        offered << a->text() + (a->isChecked() ? " (ticked)" : "");
+      }
+      menu->setActiveAction(menu->actions().at(2));
+      QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            view->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(view, &event);
+    QApplication::processEvents();
+    QCOMPARE(offered, (QStringList{"Float in a window of its own (ticked)",
+                                   "Dock beside the drawing", "Dock below the drawing"}));
+    QCOMPARE(view->Place(), alBottom);
+    QCOMPARE(Form1->Docked(), view);
+  }
+
+  // Esc, or the strip's close button, closes the docked view and gives the main window its own
+  // size back; Scan brings the view back docked.
+  void closingTheDockedViewGivesTheWindowItsSizeBack() {
+    ScanView *view = ViewOf(kQuadrilateral);
+    PlaceView(view, alBottom);
+    QVERIFY(Form1->Handle()->height() > OwnControls.height());
+    QTest::keyClick(view, Qt::Key_Escape);
+    QVERIFY(!view->isVisible());
+    QCOMPARE(Form1->Handle()->size(), OwnControls.size());
+    QVERIFY(!Form1->Image1->OnPaintOverlay);
+    QCOMPARE(OpenView(), view);
+    QVERIFY(view->isVisible());
+    QCOMPARE(Form1->Docked(), view);
+    QVERIFY(Form1->Handle()->height() > OwnControls.height());
+    QTest::mouseClick(Form1->Handle()->findChild<QToolButton *>("dockClose"), Qt::LeftButton);
+    QVERIFY(!view->isVisible());
+    QCOMPARE(Form1->Handle()->size(), OwnControls.size());
+  }
+
+  // The docked view's keys step its rows and close it, as in its own window: none reaches the
+  // main window, where the arrows nudge and Esc takes back the polygon being entered.
+  void theDockedViewsKeysAreItsOwn() {
+    ScanView *view = ViewOf(kQuadrilateral);
+    PlaceView(view, alBottom);
+    Click(300, 300);
+    Click(350, 320);
+    const int vertices = Drawing->VertexCount;
+    const int row = view->Row();
+    QTest::keyClick(view, Qt::Key_Down);
+    QCOMPARE(view->Row(), row + 1);
+    QTest::keyClick(view, Qt::Key_Escape);
+    QVERIFY(!view->isVisible());
+    QCOMPARE(Drawing->VertexCount, vertices);
+  }
+
+  // The strip dragged out of the dock floats the view where it was let go; let go inside the
+  // dock, it stays. The strip's float button, or a double-click on it, floats it beside the main
+  // window.
+  void theStripFloatsTheView() {
+    ScanView *view = ViewOf(kQuadrilateral);
+    PlaceView(view, alBottom);
+    auto *strip = Form1->Handle()->findChild<QWidget *>("dockStrip");
+    QVERIFY(strip);
+    const QPoint grab(40, 5);
+    const auto drag = [&](QPoint to) {
+      QTest::mousePress(strip, Qt::LeftButton, Qt::NoModifier, grab);
+      QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(strip->mapToGlobal(to)),
+                       Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(strip, &move);
+      QTest::mouseRelease(strip, Qt::LeftButton, Qt::NoModifier, to);
+      QApplication::processEvents();
+    };
+    drag(grab + QPoint(60, 20));
+    QCOMPARE(Form1->Docked(), view);
+    const QPoint to(grab + QPoint(30, -500));
+    const QPoint corner = strip->mapToGlobal(to) - grab;
+    drag(to);
+    QVERIFY(view->isWindow());
+    QVERIFY(view->isVisible());
+    QCOMPARE(view->Place(), alNone);
+    QCOMPARE(view->frameGeometry().topLeft(), corner);
+    QCOMPARE(Form1->Handle()->size(), OwnControls.size());
+    QCOMPARE(QSettings().value("ScanView/dock").toString(), QString("window"));
+
+    for (const char *how : {"button", "double-click"}) {
+      PlaceView(view, alBottom);
+      QVERIFY(!view->isWindow());
+      if (QString(how) == "button") {
+        QTest::mouseClick(Form1->Handle()->findChild<QToolButton *>("dockFloat"), Qt::LeftButton);
+      } else {
+        QTest::mouseDClick(Form1->Handle()->findChild<QWidget *>("dockStrip"), Qt::LeftButton,
+                           Qt::NoModifier, QPoint(5, 60));
+      }
+      QApplication::processEvents();
+      QVERIFY2(view->isWindow(), how);
+      QVERIFY(view->isVisible());
+      QVERIFY(view->screen()->availableGeometry().contains(view->frameGeometry()));
+    }
+  }
+
+  // A window of its own, the view opens beside the main window where the screen is wide enough
+  // for both side by side (1920 x 1080 at scale 1), the main window moved aside for it; at every
+  // scale its frame lies wholly on the screen.
+  void aFloatingViewOpensBesideTheMainWindow() {
+    ScanView *view = ViewOf(kQuadrilateral);
+    const QRect screen = view->screen()->availableGeometry();
+    const QRect main = Form1->Handle()->frameGeometry();
+    const QRect frame = view->frameGeometry();
+    QVERIFY2(screen.contains(frame), qPrintable(QString("the view at %1,%2 %3x%4")
+                                                    .arg(frame.x())
+                                                    .arg(frame.y())
+                                                    .arg(frame.width())
+                                                    .arg(frame.height())));
+    if (screen.width() >= main.width() + 10 + frame.width()) {
+      QVERIFY(screen.contains(main));
+      QVERIFY2(!main.intersects(frame),
+               qPrintable(QString("the main window %1..%2, the view %3..%4")
+                              .arg(main.left())
+                              .arg(main.right())
+                              .arg(frame.left())
+                              .arg(frame.right())));
+      QCOMPARE(frame.top(), main.top());
+    }
+  }
+};
+
+QTEST_MAIN(ScanDockTest)
+#include "scan_dock_test.moc"
