@@ -67,6 +67,11 @@ public:
       }
     }
   }
+  void Stretch(int y, const int *runs, int rows, std::uint64_t) {
+    for (int r = 0; r < rows; ++r) {
+      Paint(y + r, runs + 2 * r, 2);
+    }
+  }
 
 private:
   std::vector<TSpan> &spans_;

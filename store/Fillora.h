@@ -101,9 +101,10 @@ public:
   void ValidateEdgeList(int index) const;
 
   // The row scan (fill/RowWalker.h), painting on the canvas. FillPolygonRows is FillPolygon
-  // after the start markers it draws first: the rotation, the edge list and the rows.
+  // after the start markers it draws first: the rotation, the edge list and the rows; it
+  // returns whether a row painted a pixel.
   void FillPolygon(int index, TColor color);
-  void FillPolygonRows(int index, TColor color);
+  bool FillPolygonRows(int index, TColor color);
   void SortCrossings(int n);
 
   // While set, FillPolygon records its working here (fill/FillTrace.h).
