@@ -78,6 +78,9 @@ public:
   // without drawing the start markers.
   void IndexPolygons();
   void FindPolygons();
+  // The start markers IndexPolygons draws: every polygon's, or with `only` (a flag for each
+  // polygon of the table) those it flags, in the same order.
+  void DrawStartMarkers(const bool *only = nullptr);
   void ComputeBounds(int index);
 
   // Outlines. DrawOpenOutline draws a polygon still being entered: its discs and the lines
