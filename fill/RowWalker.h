@@ -208,18 +208,21 @@ template <class Sink> void WalkRows(const RowWalk &walk, int *crossings, Sink &s
     }
 
     // Collect the crossings of this row, in the order of the edge list, and sort them when
-    // there are more than two (CollectSorted sorts them as SortCrossings does).
-    int sorted[Fillora::MaxCrossings];
-    const int n =
-        pairs.Count() > 2 ? pairs.CollectSorted(crossings, sorted) : pairs.Collect(crossings);
+    // there are more than two: CollectSorted sorts them as SortCrossings does, into
+    // `crossings`, and leaves them as found in `found`. Then paint each pair.
+    if (pairs.Count() > 2) {
+      int found[Fillora::MaxCrossings];
+      const int n = pairs.CollectSorted(found, crossings);
+      assert((!walk.evenRows || n % 2 == 0) &&
+             "a filled row meets the outline an even number of times");
+      sink.Found(y, found, n, pairs.Bits());
+      sink.Paint(y, crossings, n);
+      continue;
+    }
+    const int n = pairs.Collect(crossings);
     assert((!walk.evenRows || n % 2 == 0) &&
            "a filled row meets the outline an even number of times");
     sink.Found(y, crossings, n, pairs.Bits());
-    if (n > 2) {
-      std::copy(sorted, sorted + n, crossings);
-    }
-
-    // Paint each pair.
     sink.Paint(y, crossings, n);
   }
 }
