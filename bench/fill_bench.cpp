@@ -26,6 +26,7 @@
 #include "bench/PictureWidget.h"
 #include "bench/Report.h"
 #include "bench/Shapes.h"
+#include "edit/DrawingEditor.h"
 #include "fill/FillTrace.h"
 #include "fill/RowWalker.h"
 #include "main/Unit1.h"
@@ -65,6 +66,11 @@ public:
       if (from != to && first <= last && y >= 0 && y < AreaHeight) {
         spans_.push_back({y, first, last});
       }
+    }
+  }
+  void Stretch(int y, const int *runs, int rows, std::uint64_t) {
+    for (int r = 0; r < rows; ++r) {
+      Paint(y + r, runs + 2 * r, 2);
     }
   }
 
@@ -301,6 +307,26 @@ void FillAllOurs(benchmark::State &state) {
   }
 }
 
+// The editor's Fill on all of the first `polygons` polygons of the full drawing, without the
+// window and its history: how the command grows with the polygons (twice the polygons, twice
+// the time where it grows with them; four times where it grows with their square).
+void FillAllEditor(benchmark::State &state, int polygons) {
+  TCanvas canvas(AreaWidth, AreaHeight);
+  Fillora store(&canvas);
+  EditorState editing;
+  DrawingEditor editor(store, editing);
+  const std::vector<Points> drawing = FullDrawing();
+  for (int i = 0; i < polygons; ++i) {
+    EnterPolygon(store, drawing[static_cast<std::size_t>(i)]);
+  }
+  editing.applyToAll = true;
+  editor.Fill(nullptr);
+  for (auto _ : state) {
+    editor.Fill(nullptr);
+    benchmark::ClobberMemory();
+  }
+}
+
 // The same drawing with QPainter, call for call: the Fill command's start markers (all of them
 // once for the command and once more for every polygon filled), then for each polygon its fill
 // and its outline of lines and vertex discs.
@@ -428,6 +454,10 @@ int main(int argc, char **argv) {
        [&](benchmark::State &s) { FillTraced(s, star); }},
       {"fill-all/ours", "Fill, Apply for all, 100 polygons: mostly start markers", FillAllOurs},
       {"fill-all/qt", "QPainter, the same calls: mostly the 10,100 start markers", FillAllQt},
+      {"fill-all-50/editor", "the editor's Fill on all of 50 of the polygons",
+       [](benchmark::State &s) { FillAllEditor(s, 50); }},
+      {"fill-all-100/editor", "the editor's Fill on all 100 polygons",
+       [](benchmark::State &s) { FillAllEditor(s, 100); }},
   };
   for (const TCase &c : cases) {
     benchmark::internal::Benchmark *b =
@@ -494,6 +524,7 @@ int main(int argc, char **argv) {
   ratio("fill-quad/qt", "fill-quad/ours", "fill-quad/qt", "<= 1.0");
   ratio("fill-quad/floor", "fill-quad/ours", "fill-quad/floor", nullptr);
   ratio("fill-all/qt", "fill-all/ours", "fill-all/qt", "<= 0.15");
+  ratio("fill-all/half", "fill-all-100/editor", "fill-all-50/editor", "about 2: linear");
   ratio("trace-on/off", "trace-star/on", "fill-star/ours", "<= 1.3");
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -414,6 +415,125 @@ void TTouched::Rows(int width, int height, TRect &area, std::vector<TColumns> &r
                       c.right = std::max(c.right, static_cast<int>(column) + 1);
                     });
   }
+}
+
+namespace {
+
+// Writes a run of the fill: short ones, as most of a concave polygon's are, in place, longer
+// ones by the span writer.
+inline void WriteRun(SpanWriter write, std::uint32_t *to, int count, std::uint32_t word) {
+#if defined(__x86_64__) || defined(__i386__)
+  if (count >= 4 && count <= 16) {
+    // The first and last four or eight words, overlapping in the middle.
+    const __m128i v = _mm_set1_epi32(static_cast<int>(word));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(to), v);
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(to + count - 4), v);
+    if (count > 8) {
+      _mm_storeu_si128(reinterpret_cast<__m128i *>(to + 4), v);
+      _mm_storeu_si128(reinterpret_cast<__m128i *>(to + count - 8), v);
+    }
+    return;
+  }
+#endif
+  write(to, count, word);
+}
+
+// The runs the fill paints, many at a time, as MoveTo and LineTo paint them one by one: each
+// run clipped to the bitmap, the box of what they changed gathered.
+class TRunWriter {
+public:
+  TRunWriter(TBitmap &bmp, std::uint32_t word)
+      : bits_(bmp.Bits()), width_(bmp.Width()), height_(bmp.Height()), word_(word),
+        write_(spanWriter.load(std::memory_order_relaxed)) {}
+
+  // Columns from `from` toward `to`, without `to` itself, of row y.
+  void Run(int from, int to, int y) {
+    const std::int64_t first = std::max<std::int64_t>(to > from ? from : to + std::int64_t{1}, 0);
+    const std::int64_t end =
+        std::min<std::int64_t>(to > from ? to : from + std::int64_t{1}, width_);
+    if (from == to || y < 0 || y >= height_ || first >= end) {
+      last_ = {};
+      return;
+    }
+    const int x1 = static_cast<int>(first);
+    const int x2 = static_cast<int>(end);
+    last_ = {x1, y, x2, y + 1};
+    box_ = {std::min(box_.left, x1), std::min(box_.top, y), std::max(box_.right, x2), y + 1};
+    WriteRun(write_, bits_ + static_cast<std::ptrdiff_t>(y) * width_ + x1, x2 - x1, word_);
+  }
+
+  // The box of the last run, empty when it painted nothing, and of all of them: runs go down
+  // the rows, so the last painted is the lowest.
+  TRect Last() const { return last_; }
+  TRect Box() const { return box_.left < box_.right ? box_ : TRect{}; }
+
+private:
+  std::uint32_t *const bits_;
+  const std::int64_t width_;
+  const int height_;
+  const std::uint32_t word_;
+  const SpanWriter write_;
+  TRect last_;
+  TRect box_{std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), 0, 0};
+};
+
+} // namespace
+
+bool TCanvas::HorizontalRuns(const int *xs, int n, int y) {
+  if (n < 2) {
+    return false;
+  }
+  TBitmap &bmp = Bitmap();
+  const int last = (n & ~1) - 1; // the second crossing of the last pair
+  if (OnChange) {
+    // Each run is a call of its own to whoever watches them.
+    bool painted = false;
+    for (int m = 0; m < last; m += 2) {
+      MoveTo(xs[m], y);
+      LineTo(xs[m + 1], y);
+      painted = painted || !change_.Empty();
+    }
+    return painted;
+  }
+  TRunWriter runs(bmp, PenWord());
+  for (int m = 0; m < last; m += 2) {
+    runs.Run(xs[m], xs[m + 1], y);
+  }
+  return Ran(runs.Last(), runs.Box(), xs[last], y);
+}
+
+bool TCanvas::RunsDown(const int *xs, int rows, int y) {
+  if (rows < 1) {
+    return false;
+  }
+  TBitmap &bmp = Bitmap();
+  if (OnChange) {
+    bool painted = false;
+    for (int r = 0; r < rows; ++r) {
+      MoveTo(xs[2 * r], y + r);
+      LineTo(xs[2 * r + 1], y + r);
+      painted = painted || !change_.Empty();
+    }
+    return painted;
+  }
+  TRunWriter runs(bmp, PenWord());
+  for (int r = 0; r < rows; ++r) {
+    runs.Run(xs[2 * r], xs[2 * r + 1], y + r);
+  }
+  return Ran(runs.Last(), runs.Box(), xs[2 * rows - 1], y + rows - 1);
+}
+
+// After runs that ended at (x, y): the pen there, `last` the last run's change and `box` the
+// box of theirs, which is what they add to Changes one by one.
+bool TCanvas::Ran(const TRect &last, const TRect &box, int x, int y) {
+  penX_ = x;
+  penY_ = y;
+  change_ = last;
+  if (box.Empty()) {
+    return false;
+  }
+  Include(box);
+  return true;
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {

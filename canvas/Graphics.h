@@ -240,6 +240,14 @@ public:
     }
     Changed();
   }
+  // The runs of row y between crossings, as the fill paints them: MoveTo(xs[m], y) and
+  // LineTo(xs[m + 1], y) for m = 0, 2, 4, ... while m < n - 1, leaving the same pixels, pen
+  // position, LastChange and Changes, and calling OnChange after each run, but looking up the
+  // bitmap and the pen once. Returns whether a run painted a pixel.
+  bool HorizontalRuns(const int *xs, int n, int y);
+  // The same for one run a row on rows y to y + rows - 1: MoveTo(xs[2r], y + r) and
+  // LineTo(xs[2r + 1], y + r) for each row r.
+  bool RunsDown(const int *xs, int rows, int y);
   void Rectangle(int x1, int y1, int x2, int y2);
   void Ellipse(int x1, int y1, int x2, int y2);
 
@@ -264,6 +272,7 @@ public:
 
 private:
   void MakeBitmap();
+  bool Ran(const TRect &last, const TRect &box, int x, int y);
   void Changed() {
     if (OnChange) {
       OnChange();

@@ -1,6 +1,7 @@
 #include "edit/DrawingEditor.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "edit/DrawingReplay.h"
 #include "edit/FillNotice.h"
@@ -119,22 +120,59 @@ void DrawingEditor::MarkSelection() {
 
 // ---- the commands ----
 
+// Each polygon is filled as FillPolygon fills it: every start marker is drawn again, then the
+// rows. A marker that a later fill draws again, where it stands, before anything reads its
+// pixels, is left for that fill to draw: an ellipse paints every pixel inside it, whatever was
+// there, so from that draw on the pixels are the same, and Fill on all polygons draws each
+// marker a few times rather than once for every polygon. A fill moves only its own polygon's
+// marker (turning it to start at its lowest vertex), which lies in the polygon's box; and what
+// reads pixels between fills is the test of whether a fill shows inside its polygon's box. So
+// every fill draws the markers in its polygon's box, and the last fill all of them. Where
+// someone watches every drawing call, every marker is drawn.
 std::string DrawingEditor::Fill(FillTrace *trace) {
   if (!state_.startNewPolygon) {
     ClosePolygon();
   }
-  store_.IndexPolygons();
+  std::vector<int> polygons;
+  store_.FindPolygons();
+  if (state_.applyToAll) {
+    for (int i = 0; i < store_.PolygonCount; ++i) {
+      polygons.push_back(i);
+    }
+  } else if (state_.selected < store_.PolygonCount) {
+    polygons.push_back(state_.selected);
+  }
+  // The Fill command's own markers, which the first fill draws again.
+  const bool watched = static_cast<bool>(store_.Canvas->OnChange);
+  if (polygons.empty() || watched) {
+    store_.DrawStartMarkers();
+  }
   store_.Trace = trace;
   state_.lastFillPolygons.clear();
   state_.lastFillColor = state_.fillColor;
   std::vector<Unfilled> unfilled;
   int vertices = 0; // of the last polygon filled
-  auto fill = [this, &unfilled, &vertices](int i) {
+  bool markers[Fillora::MaxPolygons];
+  for (std::size_t k = 0; k < polygons.size(); ++k) {
+    const int i = polygons[k];
     store_.ComputeBounds(i);
     const PolygonEntry &e = store_.PolygonTable[i];
     Unfilled why = WhyUnfillable(store_, e);
-    store_.FillPolygon(i, state_.fillColor);
-    if (why == Unfilled::No && !ShowsInside(store_.Canvas->Bitmap(), e, state_.fillColor)) {
+    if (k + 1 == polygons.size() || watched) {
+      store_.DrawStartMarkers();
+    } else {
+      for (int j = 0; j < store_.PolygonCount; ++j) {
+        const Vertex &v = store_.Vertices[store_.PolygonTable[j].start];
+        const std::int64_t x = v.x;
+        const std::int64_t y = v.y;
+        markers[j] = x - 5 <= e.xmax && x + 4 >= e.xmin && y - 5 <= e.ymax && y + 4 >= e.ymin;
+      }
+      store_.DrawStartMarkers(markers);
+    }
+    const bool painted = store_.FillPolygonRows(i, state_.fillColor);
+    // A run painted lies in the box: the fill shows there.
+    if (why == Unfilled::No && !painted &&
+        !ShowsInside(store_.Canvas->Bitmap(), e, state_.fillColor)) {
       why = Unfilled::TooNarrow;
     }
     store_.DrawOutline(e.start, e.count, clBlack);
@@ -142,13 +180,6 @@ std::string DrawingEditor::Fill(FillTrace *trace) {
     unfilled.push_back(why);
     vertices = e.count;
     fills_.push_back({i, state_.fillColor});
-  };
-  if (state_.applyToAll) {
-    for (int i = 0; i < store_.PolygonCount; ++i) {
-      fill(i);
-    }
-  } else if (state_.selected < store_.PolygonCount) {
-    fill(state_.selected);
   }
   store_.Trace = nullptr;
   MarkSelection();

@@ -9,10 +9,6 @@ bool operator==(const PolygonRecord &a, const PolygonRecord &b) {
   return a.firstClick == b.firstClick && a.points == b.points;
 }
 
-bool operator==(const FillRecord &a, const FillRecord &b) {
-  return a.polygon == b.polygon && a.color == b.color;
-}
-
 bool operator==(const QuestionRecord &a, const QuestionRecord &b) {
   return a.vertex == b.vertex && a.x == b.x && a.y == b.y;
 }

@@ -56,7 +56,10 @@ struct DrawingRecord {
 
 bool operator==(const DrawingPoint &a, const DrawingPoint &b);
 bool operator==(const PolygonRecord &a, const PolygonRecord &b);
-bool operator==(const FillRecord &a, const FillRecord &b);
+// Inline: the history compares the fills of every step, all of them kept since the last Erase.
+inline bool operator==(const FillRecord &a, const FillRecord &b) {
+  return a.polygon == b.polygon && a.color == b.color;
+}
 bool operator==(const QuestionRecord &a, const QuestionRecord &b);
 bool operator==(const CompareRecord &a, const CompareRecord &b);
 bool operator==(const DrawingRecord &a, const DrawingRecord &b);

@@ -53,7 +53,7 @@ void Fillora::FillPolygon(int index, TColor color) {
   FillPolygonRows(index, color);
 }
 
-void Fillora::FillPolygonRows(int index, TColor color) {
+bool Fillora::FillPolygonRows(int index, TColor color) {
   const PolygonEntry &entry = PolygonTable[index];
   TracePolygon *record = nullptr;
   if (Trace) {
@@ -65,7 +65,7 @@ void Fillora::FillPolygonRows(int index, TColor color) {
   }
   // Fewer than three vertices enclose nothing; more than the edge list can hold are not filled.
   if (entry.count < 3 || entry.count > MaxPolygonVertices) {
-    return;
+    return false;
   }
   RotateToStart(index);
   if (record) {
@@ -85,6 +85,7 @@ void Fillora::FillPolygonRows(int index, TColor color) {
   } else {
     WalkRows(walk, Crossings, canvas);
   }
+  return canvas.Painted();
 }
 
 void SortCrossings(int *crossings, int n) {

@@ -7,7 +7,8 @@
 #include "canvas/Graphics.h"
 #include "fill/FillTrace.h"
 
-// Paints each row's runs on the canvas in the colour, the pen set to it on every row walked.
+// Paints each row's runs on the canvas in the colour, the pen set to it on every row walked:
+// for each pair, MoveTo its first crossing and LineTo its second (TCanvas::HorizontalRuns).
 class CanvasSink {
 public:
   CanvasSink(TCanvas *canvas, TColor color) : canvas_(canvas), color_(color) {}
@@ -15,15 +16,19 @@ public:
   void Found(int, const int *, int, std::uint64_t) {}
   void Paint(int y, const int *crossings, int n) {
     canvas_->Pen->Color = color_;
-    for (int m = 0; m < n - 1; m += 2) {
-      canvas_->MoveTo(crossings[m], y);
-      canvas_->LineTo(crossings[m + 1], y);
-    }
+    painted_ = canvas_->HorizontalRuns(crossings, n, y) || painted_;
   }
+  void Stretch(int y, const int *runs, int rows, std::uint64_t) {
+    canvas_->Pen->Color = color_;
+    painted_ = canvas_->RunsDown(runs, rows, y) || painted_;
+  }
+  // Whether a run painted a pixel.
+  bool Painted() const { return painted_; }
 
 private:
   TCanvas *const canvas_;
   const TColor color_;
+  bool painted_ = false;
 };
 
 // Records each row in a polygon's record (fill/FillTrace.h): the fill's trace, or a fill worked
@@ -46,6 +51,12 @@ public:
       row_->runs.push_back({crossings[m], crossings[m + 1]});
     }
   }
+  void Stretch(int y, const int *runs, int rows, std::uint64_t pairs) {
+    for (int r = 0; r < rows; ++r) {
+      Found(y + r, runs + 2 * r, 2, pairs);
+      Paint(y + r, runs + 2 * r, 2);
+    }
+  }
 
 private:
   std::vector<TraceRow> &rows_;
@@ -65,6 +76,10 @@ public:
     first_.Paint(y, crossings, n);
     second_.Paint(y, crossings, n);
   }
+  void Stretch(int y, const int *runs, int rows, std::uint64_t pairs) {
+    first_.Stretch(y, runs, rows, pairs);
+    second_.Stretch(y, runs, rows, pairs);
+  }
 
 private:
   First &first_;
@@ -75,4 +90,5 @@ private:
 struct NoSink {
   void Found(int, const int *, int, std::uint64_t) {}
   void Paint(int, const int *, int) {}
+  void Stretch(int, const int *, int, std::uint64_t) {}
 };

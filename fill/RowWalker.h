@@ -8,6 +8,9 @@
 //   Paint(y, crossings, n)         the same as painted: sorted when there are more than two, each
 //                                  two a run from the first toward the second, without the
 //                                  second's own pixel (a last crossing without a partner is none)
+// or, for a stretch of rows that meet the same two pairs, one call for all of them:
+//   Stretch(y, runs, rows, pairs)  rows y to y + rows - 1, row r's two crossings runs[2r] and
+//                                  runs[2r + 1]: Found and Paint of each row in turn
 // The sinks are the canvas, the record of the fill's working, both, and none (fill/RowSinks.h).
 #pragma once
 
@@ -58,14 +61,18 @@ public:
     for (; joined_ < pairs_ && RowOf(joins_[joined_]) <= y; ++joined_) {
       const int k = PairOf(joins_[joined_]);
       meeting_ |= std::uint64_t{1} << k;
+      ++count_;
       steps_[k].Start(edges_[2 * k], edges_[2 * k + 1], y, rounding_);
     }
     for (; left_ < pairs_ && RowOf(leaves_[left_]) < y; ++left_) {
       meeting_ &= ~(std::uint64_t{1} << PairOf(leaves_[left_]));
+      --count_;
     }
   }
 
-  int Count() const { return __builtin_popcountll(meeting_); }
+  // Counted as the pairs join and leave: a processor without a population count instruction
+  // counts bits slowly.
+  int Count() const { return count_; }
   std::uint64_t Bits() const { return meeting_; }
 
   // The crossings of the pairs meeting the row, in edge-list order, each pair stepped on to the
@@ -78,9 +85,52 @@ public:
     return n;
   }
 
+  // The same into `found`, and ascending into `sorted`: the values SortCrossings gives for
+  // `found`. The crossings' order changes little from row to row, so rather than sort each row
+  // afresh, the pairs are kept in the order of their crossings on the last row sorted, and each
+  // row's crossings, taken in that order, are put in order by insertion, which costs about one
+  // comparison a crossing where the order holds.
+  int CollectSorted(int *found, int *sorted) {
+    // The order of the last row sorted, without the pairs that have left since; the pairs that
+    // have joined go after them, and insertion puts them in their places. In edge-list order,
+    // a pair's place is the number of meeting pairs before it.
+    if (ordered_ != meeting_) {
+      int kept = 0;
+      for (int j = 0; j < orderedCount_; ++j) {
+        if ((meeting_ >> order_[j] & 1) != 0) {
+          order_[kept++] = order_[j];
+        }
+      }
+      for (std::uint64_t rest = meeting_ & ~ordered_; rest != 0; rest &= rest - 1) {
+        order_[kept++] = static_cast<unsigned char>(__builtin_ctzll(rest));
+      }
+      int place = 0;
+      for (std::uint64_t rest = meeting_; rest != 0; rest &= rest - 1) {
+        place_[__builtin_ctzll(rest)] = static_cast<unsigned char>(place++);
+      }
+      ordered_ = meeting_;
+      orderedCount_ = kept;
+    }
+    for (int j = 0; j < count_; ++j) {
+      const int k = order_[j];
+      const int x = steps_[k].Next();
+      found[place_[k]] = x;
+      int i = j;
+      for (; i > 0 && sorted[i - 1] > x; --i) {
+        sorted[i] = sorted[i - 1];
+        order_[i] = order_[i - 1];
+      }
+      sorted[i] = x;
+      order_[i] = static_cast<unsigned char>(k);
+    }
+    return count_;
+  }
+
   // The rows from y, the current one, to the last that the same pairs meet, at most `last`, go
   // by two crossings a row on the two pairs held aside: in edge-list order, as on any row, and
-  // never sorted. There must be two. Returns the last row walked.
+  // never sorted, handed to the sink a stretch of rows at a time. There must be two. The last
+  // row's crossings are left in crossings[0] and crossings[1], as a row by row walk leaves them.
+  // Returns the last row walked.
   template <class Sink> int WalkTwo(int y, int last, int *crossings, Sink &sink) {
     int until = last;
     if (joined_ < pairs_) {
@@ -93,18 +143,22 @@ public:
     const int k2 = __builtin_ctzll(meeting_ & (meeting_ - 1));
     CrossingStep first = steps_[k1];
     CrossingStep second = steps_[k2];
-    for (;; ++y) {
-      crossings[0] = first.Next();
-      crossings[1] = second.Next();
-      sink.Found(y, crossings, 2, meeting_);
-      sink.Paint(y, crossings, 2);
-      if (y == until) {
-        break;
+    constexpr int StretchRows = 64;
+    int runs[2 * StretchRows];
+    int rows = 0;
+    for (; y <= until; y += rows) {
+      rows = std::min(until - y + 1, StretchRows);
+      for (int r = 0; r < rows; ++r) {
+        runs[2 * r] = first.Next();
+        runs[2 * r + 1] = second.Next();
       }
+      sink.Stretch(y, runs, rows, meeting_);
     }
+    crossings[0] = runs[2 * rows - 2];
+    crossings[1] = runs[2 * rows - 1];
     steps_[k1] = first;
     steps_[k2] = second;
-    return y;
+    return until;
   }
 
 private:
@@ -129,7 +183,14 @@ private:
   int joined_ = 0;
   int left_ = 0;
   std::uint64_t meeting_ = 0;
+  int count_ = 0; // of the pairs meeting
   CrossingStep steps_[MaxPairs];
+  // The pairs of the set `ordered_` in the order of their crossings on the last row
+  // CollectSorted sorted, and the place of each in edge-list order.
+  std::uint64_t ordered_ = 0;
+  int orderedCount_ = 0;
+  unsigned char order_[MaxPairs];
+  unsigned char place_[MaxPairs];
 };
 
 // Walks the rows of `walk` into `sink`, the crossings of each row in crossings[0] to
@@ -146,18 +207,22 @@ template <class Sink> void WalkRows(const RowWalk &walk, int *crossings, Sink &s
       continue;
     }
 
-    // Collect the crossings of this row, in the order of the edge list.
+    // Collect the crossings of this row, in the order of the edge list, and sort them when
+    // there are more than two: CollectSorted sorts them as SortCrossings does, into
+    // `crossings`, and leaves them as found in `found`. Then paint each pair.
+    if (pairs.Count() > 2) {
+      int found[Fillora::MaxCrossings];
+      const int n = pairs.CollectSorted(found, crossings);
+      assert((!walk.evenRows || n % 2 == 0) &&
+             "a filled row meets the outline an even number of times");
+      sink.Found(y, found, n, pairs.Bits());
+      sink.Paint(y, crossings, n);
+      continue;
+    }
     const int n = pairs.Collect(crossings);
     assert((!walk.evenRows || n % 2 == 0) &&
            "a filled row meets the outline an even number of times");
     sink.Found(y, crossings, n, pairs.Bits());
-
-    // Sort them when there are more than two.
-    if (n > 2) {
-      SortCrossings(crossings, n);
-    }
-
-    // Paint each pair.
     sink.Paint(y, crossings, n);
   }
 }

@@ -78,6 +78,9 @@ public:
   // without drawing the start markers.
   void IndexPolygons();
   void FindPolygons();
+  // The start markers IndexPolygons draws: every polygon's, or with `only` (a flag for each
+  // polygon of the table) those it flags, in the same order.
+  void DrawStartMarkers(const bool *only = nullptr);
   void ComputeBounds(int index);
 
   // Outlines. DrawOpenOutline draws a polygon still being entered: its discs and the lines
@@ -101,9 +104,10 @@ public:
   void ValidateEdgeList(int index) const;
 
   // The row scan (fill/RowWalker.h), painting on the canvas. FillPolygonRows is FillPolygon
-  // after the start markers it draws first: the rotation, the edge list and the rows.
+  // after the start markers it draws first: the rotation, the edge list and the rows; it
+  // returns whether a row painted a pixel.
   void FillPolygon(int index, TColor color);
-  void FillPolygonRows(int index, TColor color);
+  bool FillPolygonRows(int index, TColor color);
   void SortCrossings(int n);
 
   // While set, FillPolygon records its working here (fill/FillTrace.h).

@@ -2,12 +2,17 @@
 
 void Fillora::IndexPolygons() {
   FindPolygons();
+  DrawStartMarkers();
+}
 
-  // Start markers; the rim keeps whatever pen is current.
+void Fillora::DrawStartMarkers(const bool *only) {
+  // The rim keeps whatever pen is current.
   Canvas->Brush->Color = clRed;
   for (int i = 0; i < PolygonCount; ++i) {
-    const Vertex &first = Vertices[PolygonTable[i].start];
-    Canvas->Ellipse(first.x - 5, first.y - 5, first.x + 5, first.y + 5);
+    if (only == nullptr || only[i]) {
+      const Vertex &first = Vertices[PolygonTable[i].start];
+      Canvas->Ellipse(first.x - 5, first.y - 5, first.x + 5, first.y + 5);
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -352,6 +353,69 @@ TEST(Canvas, EllipsesOfEverySizeInTurnAsWhenDrawnAlone) {
             << w << " x " << h << ", round " << round;
       }
     }
+  }
+}
+
+// What a canvas leaves behind after its drawing calls: the pixels, the pen's position, the last
+// call's change, the kept changes and how often the owner's hooks ran.
+struct CanvasState {
+  std::vector<std::uint32_t> bits;
+  int penX, penY;
+  std::vector<int> last, kept;
+  int firsts, changes;
+  bool operator==(const CanvasState &o) const {
+    return bits == o.bits && penX == o.penX && penY == o.penY && last == o.last && kept == o.kept &&
+           firsts == o.firsts && changes == o.changes;
+  }
+};
+
+// The fill's runs many at a time leave the canvas as their MoveTo and LineTo one by one do:
+// runs either way, empty, clipped or wholly off the bitmap, an odd last crossing, kept changes
+// and a change hook or none.
+TEST(Canvas, RunsManyAtATimeAsOneByOne) {
+  std::mt19937 random(7);
+  auto any = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  for (int trial = 0; trial < 3000; ++trial) {
+    const bool watched = trial % 3 == 0;
+    const bool down = trial % 2 == 0;
+    const int count = any(0, 12);
+    std::vector<int> xs;
+    for (int i = 0; i < 2 * count + 1; ++i) {
+      xs.push_back(any(0, 4) == 0 ? xs.empty() ? 3 : xs.back() : any(-10, 50));
+    }
+    const int y = any(-3, 32);
+    // Rows down: one run a row; one row: all the crossings, their number odd or even.
+    const int n = down ? count : static_cast<int>(xs.size()) - any(0, 1);
+    auto draw = [&](bool many) {
+      TCanvas canvas(40, 30);
+      CanvasState state{};
+      canvas.KeepChanges([&state] { ++state.firsts; });
+      if (watched) {
+        canvas.OnChange = [&state] { ++state.changes; };
+      }
+      canvas.Pen->Color = kGreen;
+      canvas.MoveTo(-4, -4);
+      bool painted = false;
+      if (many) {
+        painted = down ? canvas.RunsDown(xs.data(), n, y) : canvas.HorizontalRuns(xs.data(), n, y);
+      } else {
+        const int runs = down ? n : n / 2;
+        for (int r = 0; r < runs; ++r) {
+          canvas.MoveTo(xs[2 * r], down ? y + r : y);
+          canvas.LineTo(xs[2 * r + 1], down ? y + r : y);
+          painted = painted || !canvas.LastChange().Empty();
+        }
+      }
+      const TRect last = canvas.LastChange();
+      const TRect kept = canvas.Changes();
+      state.bits.assign(canvas.Bitmap().Bits(), canvas.Bitmap().Bits() + 40 * 30);
+      state.penX = canvas.PenPosX();
+      state.penY = canvas.PenPosY();
+      state.last = {last.left, last.top, last.right, last.bottom, painted};
+      state.kept = {kept.left, kept.top, kept.right, kept.bottom};
+      return state;
+    };
+    ASSERT_TRUE(draw(true) == draw(false)) << "trial " << trial;
   }
 }
 

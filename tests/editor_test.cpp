@@ -2,14 +2,18 @@
 // or done again leaves of the editor state, the vertex hit test, Fill on all, and Delete.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "PixelRuns.h"
 #include "TestPolygons.h"
 #include "edit/DrawingEditor.h"
+#include "edit/FillNotice.h"
+#include "fill/FillTrace.h"
 
 namespace {
 
@@ -274,6 +278,137 @@ TEST(Editor, FillOnAllKeepsEachFillAndSaysWhatPaintedNothing) {
   e.editor.Erase();
   EXPECT_TRUE(e.editor.Fills().empty());
   EXPECT_EQ(e.canvas.Pixel(350, 350), ColorToRGB(clInfoBk));
+}
+
+// The Fill command by the rule's plain steps: the start markers, then for each polygon its
+// bounds, FillPolygon (which draws every start marker again), the test of whether it showed
+// inside and its outline; the selection marked last.
+std::string PlainFill(Fillora &store, const EditorState &state, FillTrace *trace) {
+  store.IndexPolygons();
+  store.Trace = trace;
+  std::vector<Unfilled> unfilled;
+  int vertices = 0;
+  auto fill = [&](int i) {
+    store.ComputeBounds(i);
+    const PolygonEntry &e = store.PolygonTable[i];
+    Unfilled why = WhyUnfillable(store, e);
+    store.FillPolygon(i, state.fillColor);
+    if (why == Unfilled::No && !ShowsInside(store.Canvas->Bitmap(), e, state.fillColor)) {
+      why = Unfilled::TooNarrow;
+    }
+    store.DrawOutline(e.start, e.count, clBlack);
+    unfilled.push_back(why);
+    vertices = e.count;
+  };
+  if (state.applyToAll) {
+    for (int i = 0; i < store.PolygonCount; ++i) {
+      fill(i);
+    }
+  } else if (state.selected < store.PolygonCount) {
+    fill(state.selected);
+  }
+  store.Trace = nullptr;
+  if (state.selectMode && state.selected < store.PolygonCount) {
+    const PolygonEntry &e = store.PolygonTable[state.selected];
+    store.DrawOutline(e.start, e.count, clRed);
+  }
+  return FillNotice(unfilled, vertices);
+}
+
+// What a canvas shows and holds after a command: its pixels, the pen's place and colour, the
+// brush, the last call's change and the changes kept.
+std::vector<std::int64_t> CanvasState(TCanvas &canvas) {
+  const TBitmap &b = canvas.Bitmap();
+  std::vector<std::int64_t> state(b.Bits(), b.Bits() + b.Width() * b.Height());
+  const TRect last = canvas.LastChange();
+  const TRect kept = canvas.Changes();
+  state.insert(state.end(), {canvas.PenPosX(), canvas.PenPosY(), canvas.Pen->Color,
+                             canvas.Brush->Color, last.left, last.top, last.right, last.bottom,
+                             kept.left, kept.top, kept.right, kept.bottom});
+  return state;
+}
+
+// A crowded drawing: up to 100 small polygons over the area or heaped in a corner of it, their
+// start markers on one another's insides and rims, some that fill nothing (two vertices, on one
+// line, too flat, too narrow).
+std::vector<Points> CrowdedDrawing(std::mt19937 &random) {
+  auto any = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  std::vector<Points> polygons;
+  const int wanted = any(1, Fillora::MaxPolygons);
+  const int spread = any(0, 1) == 0 ? 600 : 60;
+  int records = 0;
+  while (static_cast<int>(polygons.size()) < wanted) {
+    const int x = any(0, spread);
+    const int y = any(0, spread * 4 / 5);
+    const int size = any(1, spread == 600 ? 90 : 30);
+    Points p;
+    switch (any(0, 5)) {
+    case 0: // two vertices
+      p = {{x, y}, {x + size, y + 3}};
+      break;
+    case 1: // on one line
+      p = {{x, y}, {x + size, y + size}, {x + size / 2, y + size / 2}};
+      break;
+    case 2: // too flat or too narrow
+      p = {{x, y}, {x + size, y + any(0, 2)}, {x + any(0, 1), y + size}};
+      break;
+    default:
+      for (int k = any(3, 6); k > 0; --k) {
+        p.push_back({std::min(609, x + any(0, size)), std::min(499, y + any(0, size))});
+      }
+    }
+    for (Point &point : p) {
+      point = {std::min(point.first, 609), std::min(point.second, 499)};
+    }
+    records += static_cast<int>(p.size()) + 1;
+    if (records > Fillora::MaxVertices) {
+      break;
+    }
+    polygons.push_back(p);
+  }
+  return polygons;
+}
+
+// Fill leaves the canvas, the trace and the notice as the plain steps do, for crowded drawings,
+// Fill on all or on the selected polygon, any pen and fill colour (the markers' rim and inside
+// colours among them), before and after a first fill turned the polygons, selection shown or
+// not.
+TEST(Editor, FillLeavesWhatThePlainStepsLeave) {
+  std::mt19937 random(31);
+  auto any = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  const TColor colours[] = {clBlack, clRed, clGray, clWhite, kBlue, clInfoBk};
+  for (int trial = 0; trial < 120; ++trial) {
+    const std::vector<Points> drawing = CrowdedDrawing(random);
+    Editing ours;
+    Editing plain;
+    for (Editing *e : {&ours, &plain}) {
+      e->canvas.KeepChanges(nullptr);
+      for (const Points &polygon : drawing) {
+        e->Polygon(polygon);
+      }
+    }
+    for (int fill = 0; fill < 3; ++fill) {
+      const TColor pen = colours[any(0, 5)];
+      EditorState state = ours.state;
+      state.applyToAll = any(0, 3) != 0;
+      state.selectMode = any(0, 2) == 0;
+      state.selected = any(0, static_cast<int>(drawing.size()));
+      state.fillColor = colours[any(0, 5)];
+      const std::string where = "trial " + std::to_string(trial) + ", fill " +
+                                std::to_string(fill) + ", " + std::to_string(drawing.size()) +
+                                " polygons";
+      FillTrace ourTrace;
+      FillTrace plainTrace;
+      ours.state = state;
+      ours.canvas.Pen->Color = pen;
+      const std::string notice = ours.editor.Fill(&ourTrace);
+      plain.canvas.Pen->Color = pen;
+      ASSERT_EQ(notice, PlainFill(plain.store, state, &plainTrace)) << where;
+      ASSERT_EQ(TraceTable(ourTrace, ','), TraceTable(plainTrace, ',')) << where;
+      ASSERT_EQ(ours.Records(), plain.Records()) << where;
+      ASSERT_TRUE(CanvasState(ours.canvas) == CanvasState(plain.canvas)) << where;
+    }
+  }
 }
 
 // ---- Delete ----

@@ -500,4 +500,67 @@ TEST(FillProperty, RowsMatchTheModelAndTheExactInterior) {
   }
 }
 
+// Polygons whose rows meet many edges, up to the 50 a polygon can make a row meet, in an order
+// that changes from row to row: a zigzag between a band at the top and one at the bottom, its
+// edges crossing one another, and combs of jagged teeth.
+Points ManyEdgePolygon(std::mt19937 &random, int kind) {
+  auto any = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  Points p;
+  if (kind == 0) {
+    const int n = any(6, Fillora::MaxPolygonVertices);
+    for (int i = 0; i < n; ++i) {
+      p.push_back({any(0, 609), i % 2 == 0 ? any(0, 120) : any(380, 499)});
+    }
+    return p;
+  }
+  const int teeth = any(3, 24);
+  const int spine = any(20, 80);
+  p = {{5, 5}, {605, 5}, {605, spine}};
+  for (int k = 1; k < teeth; ++k) {
+    const int x = 605 - 600 * k / teeth;
+    p.push_back({x + any(-30, 30), any(spine + 1, 499)});
+    p.push_back({x + any(-10, 10), spine + any(0, 3)});
+  }
+  p.push_back({5, any(spine + 1, 499)});
+  return p;
+}
+
+// On every row of a polygon whose rows meet many edges, the crossings found and sorted are the
+// model's and the row is painted as the model's runs say, traced or not.
+TEST(FillProperty, ManyEdgeRowsMatchTheModel) {
+  std::mt19937 random(PropertySeed + 1);
+  const std::uint32_t fill = TBitmap::ToWord(kFill);
+  for (int trial = 0; trial < 300; ++trial) {
+    const Points polygon = ManyEdgePolygon(random, trial % 2);
+    TestStore d(polygon);
+    FillTrace trace;
+    d.Fill(0, kFill, &trace);
+    TestStore plain(polygon);
+    plain.Fill(0);
+    const std::vector<model::Edge> edges = model::Edges(polygon);
+    const std::vector<TraceRow> &rows = trace.polygons.at(0).rows;
+    const PolygonEntry &e = d.store.PolygonTable[0];
+    ASSERT_EQ(static_cast<int>(rows.size()), std::max(e.ymax - e.ymin - 1, 0))
+        << PointsText(polygon);
+    for (const TraceRow &row : rows) {
+      const std::string where = PointsText(polygon) + " row " + std::to_string(row.y);
+      const std::vector<int> found = model::Crossings(edges, row.y);
+      ASSERT_EQ(std::vector<int>(row.found), found) << where;
+      const std::vector<int> paired = model::Paired(found);
+      ASSERT_EQ(std::vector<int>(row.sorted), paired) << where;
+      std::vector<char> run(610, 0);
+      model::PaintedColumns(paired, [&run](int x) { run[x] = 1; });
+      const std::uint32_t *shown = d.canvas.Bitmap().Bits() + row.y * 610;
+      const std::uint32_t *untraced = plain.canvas.Bitmap().Bits() + row.y * 610;
+      ASSERT_TRUE(std::equal(shown, shown + 610, untraced))
+          << where << ": painted otherwise untraced";
+      for (int x = 0; x < 610; ++x) {
+        if ((shown[x] == fill) != (run[x] == 1)) {
+          FAIL() << where << " column " << x << (run[x] == 1 ? " not painted" : " painted");
+        }
+      }
+    }
+  }
+}
+
 } // namespace
