@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cmath>
+#include <functional>
 
 #include "FormHarness.h"
 #include "ScanHarness.h"
@@ -682,6 +683,71 @@ private slots:
              qPrintable(WrappedWithTooltips(Table(view))));
     if (Table(view)->width() < width - 40) {
       QVERIFY(Table(view)->rowHeight(0) > height);
+    }
+  }
+
+  // Every row exactly as high as its cells' words need, as Qt measures them, after each change
+  // of the words, the marks, the widths and the font: never left at the height of the words it
+  // showed before.
+  void everyRowHasTheHeightOfItsOwnWords() {
+    ScanView *view = OpenView();
+    DrawPolygon(Star());
+    DrawPolygon(kPentagon);
+    Press(Form1->Objekt);
+    Press(Form1->Button1);
+    QTableWidget *table = Table(view);
+    // The rows whose heights differ from those Qt gives them when it measures every row anew.
+    auto wrongRows = [table] {
+      QTest::qWait(20);
+      std::vector<int> shown;
+      for (int r = 0; r < table->rowCount(); ++r) {
+        shown.push_back(table->rowHeight(r));
+      }
+      table->resizeRowsToContents();
+      QString wrong;
+      for (int r = 0; r < table->rowCount(); ++r) {
+        if (shown[static_cast<std::size_t>(r)] != table->rowHeight(r)) {
+          wrong += QString(" row %1 was %2 high, its words need %3;")
+                       .arg(r)
+                       .arg(shown[static_cast<std::size_t>(r)])
+                       .arg(table->rowHeight(r));
+        }
+      }
+      return wrong;
+    };
+    const std::vector<std::pair<const char *, std::function<void()>>> steps = {
+        {"filled", [] {}},
+        {"rows stepped",
+         [view] {
+           for (int i = 0; i < 40; ++i) {
+             ClickButton(view, "nextRow");
+           }
+         }},
+        {"a vertex row", [view] { ClickButton(view, "nextVertexRow"); }},
+        {"narrower",
+         [view] {
+           Splitter(view)->setSizes({220, 800});
+         }},
+        {"wider",
+         [view] {
+           Splitter(view)->setSizes({800, 220});
+         }},
+        {"the pentagon", [view] { view->ShowPolygon(1); }},
+        {"the star again", [view] { view->ShowPolygon(0); }},
+        {"cases hidden", [view] { view->SetExercise(true); }},
+        {"cases shown", [view] { view->SetExercise(false); }},
+        {"a larger font",
+         [view] {
+           QFont font = view->font();
+           font.setPointSize(font.pointSize() + 4);
+           view->setFont(font);
+         }},
+        {"filled again", [] { Press(Form1->Button1); }},
+    };
+    for (const auto &[name, step] : steps) {
+      step();
+      const QString wrong = wrongRows();
+      QVERIFY2(wrong.isEmpty(), qPrintable(name + QString(":") + wrong));
     }
   }
 
