@@ -9,6 +9,13 @@
 
 #include "platform/QtColors.h"
 
+namespace {
+
+// Where the picture does not reach.
+const QColor Background(90, 90, 90);
+
+} // namespace
+
 ScanMagnifier::ScanMagnifier(QWidget *parent) : QWidget(parent) {
   setMinimumSize(160, 120);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -201,8 +208,8 @@ void ScanMagnifier::resizeEvent(QResizeEvent *event) {
 
 void ScanMagnifier::paintEvent(QPaintEvent *) {
   QPainter painter(this);
-  painter.fillRect(rect(), QColor(90, 90, 90));
   if (!polygon_) {
+    painter.fillRect(rect(), Background);
     return;
   }
   const QPoint o = Offset();
@@ -212,21 +219,26 @@ void ScanMagnifier::paintEvent(QPaintEvent *) {
   const int x1 = static_cast<int>(std::ceil(static_cast<double>(o.x() + width()) / zoom_));
   const int y1 = static_cast<int>(std::ceil(static_cast<double>(o.y() + height()) / zoom_));
 
-  // The pixels, one square a pixel, without smoothing.
-  const QRect shown = QRect(QPoint(x0, y0), QPoint(x1, y1)).intersected(picture_.rect());
-  if (!shown.isEmpty()) {
-    painter.drawImage(QRect(shown.x() * zoom_ - o.x(), shown.y() * zoom_ - o.y(),
-                            shown.width() * zoom_, shown.height() * zoom_),
-                      picture_, shown);
-  }
-
-  // The pixel grid.
-  painter.setPen(QColor(0, 0, 0, zoom_ >= 4 ? 40 : 25));
-  for (int c = x0; c <= x1; ++c) {
-    painter.drawLine(c * zoom_ - o.x(), 0, c * zoom_ - o.x(), height());
-  }
-  for (int r = y0; r <= y1; ++r) {
-    painter.drawLine(0, r * zoom_ - o.y(), width(), r * zoom_ - o.y());
+  // The pixels, one square a pixel, without smoothing, and the pixel grid. On a screen of one
+  // pixel a point they are drawn at once, as the painter would draw them.
+  const QColor grid(0, 0, 0, zoom_ >= 4 ? 40 : 25);
+  if (devicePixelRatioF() == 1.0) {
+    painter.drawImage(0, 0, grid_.Draw(picture_, zoom_, o, size(), Background, grid));
+  } else {
+    painter.fillRect(rect(), Background);
+    const QRect shown = QRect(QPoint(x0, y0), QPoint(x1, y1)).intersected(picture_.rect());
+    if (!shown.isEmpty()) {
+      painter.drawImage(QRect(shown.x() * zoom_ - o.x(), shown.y() * zoom_ - o.y(),
+                              shown.width() * zoom_, shown.height() * zoom_),
+                        picture_, shown);
+    }
+    painter.setPen(grid);
+    for (int c = x0; c <= x1; ++c) {
+      painter.drawLine(c * zoom_ - o.x(), 0, c * zoom_ - o.x(), height());
+    }
+    for (int r = y0; r <= y1; ++r) {
+      painter.drawLine(0, r * zoom_ - o.y(), width(), r * zoom_ - o.y());
+    }
   }
 
   // The current row.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fill/FillTrace.h"
+#include "scan/PixelGrid.h"
 
 // The drawing area as the fill left it after the current row, rebuilt from the recorded runs,
 // one square a pixel with the pixel grid, the polygon's edges drawn thin, the row's crossings
@@ -127,6 +128,7 @@ private:
   int zoom_ = 8;
   TColor background_ = 0;
   QImage picture_;
+  PixelGrid grid_;
   // The drawing-area point at the middle of the picture.
   QPointF centre_{AreaWidth / 2.0, AreaHeight / 2.0};
   // The place centred when not all fit: an index into Places().
