@@ -41,25 +41,38 @@ void EdgeTable::Show(const TracePolygon *p, bool hideCases) {
   if (!p) {
     return;
   }
+  sources_.resize(static_cast<std::size_t>(rows));
   std::vector<int> changed;
   int pair = 0;
   for (std::size_t i = 0; i < p->edges.size(); ++i) {
     const TraceEdge &e = p->edges[i];
     const Vertex &start = p->rotated[static_cast<std::size_t>(e.vertex)];
+    const Vertex &end = p->rotated[static_cast<std::size_t>(e.next)];
+    if (e.entered) {
+      ++pair;
+    }
+    const int r = static_cast<int>(i);
+    const std::array<int, 16> source = {
+        e.vertex, e.next,    start.x,   start.y,     end.x,
+        end.y,    e.from.x,  e.from.y,  e.to.x,      e.to.y,
+        pair,     e.entered, e.closing, e.shortened, static_cast<int>(e.edgeCase),
+        hideCases};
+    if (r < before && sources_[i] == source) {
+      continue;
+    }
+    sources_[i] = source;
     const QString vertex =
         QString("V%1 %2").arg(e.vertex).arg(QString::fromStdString(PointText(start)));
     const QString rule = vertex + (e.closing ? ", closing edge: " : ": ") +
                          QString::fromStdString(EdgeCaseText(e.edgeCase));
-    const QString number = e.entered ? QString::number(++pair) : "-";
+    const QString number = e.entered ? QString::number(pair) : "-";
     // A question's answer shows in the cases, in the pairs left out, and in the shortened
     // starts: while it is open, and while rule questions follow it, the table shows the
     // outline's edges, vertex to vertex.
     const QString cells[] = {
         hideCases ? "" : number, QString::fromStdString(PointText(hideCases ? start : e.Start())),
-        QString::fromStdString(
-            PointText(hideCases ? p->rotated[static_cast<std::size_t>(e.next)] : e.to)),
+        QString::fromStdString(PointText(hideCases ? end : e.to)),
         hideCases ? vertex + (e.closing ? ", closing edge" : "") + ": shown after Check" : rule};
-    const int r = static_cast<int>(i);
     bool rowChanged = r >= before;
     for (int c = 0; c < 4; ++c) {
       rowChanged = SetCell(r, c, cells[c]) || rowChanged;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QTableWidget>
+#include <array>
 #include <vector>
 
 #include "fill/FillTrace.h"
@@ -38,6 +39,8 @@ private:
   void FitRuleColumn();
 
   bool hidesCases_ = false;
+  // What each row's words were made from: where they are made from the same, they are the same.
+  std::vector<std::array<int, 16>> sources_;
   // Whether each row is marked; -1: its cells not yet marked either way.
   std::vector<int> marked_;
 };

@@ -21,6 +21,8 @@ ScanMagnifier::ScanMagnifier(QWidget *parent) : QWidget(parent) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   setCursor(Qt::OpenHandCursor);
   setToolTip(DefaultToolTip());
+  // It paints every pixel of itself: what lies under it need not be painted first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 ScanMagnifier::Scene ScanMagnifier::RowScene(const TracePolygon *polygon, int row) {
