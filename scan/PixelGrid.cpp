@@ -1,6 +1,7 @@
 #include "scan/PixelGrid.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -50,17 +51,25 @@ const QImage &PixelGrid::Draw(const QImage &picture, int zoom, QPoint offset, QS
                              : nullptr;
     QRgb under = 0;
     const Crossed *crossed = nullptr;
-    for (int x = 0; x < width; ++x) {
-      const int column = FloorDiv(x + offset.x(), zoom);
+    // A pixel of the picture at a time: the first column of its square on the grid.
+    int column = FloorDiv(offset.x(), zoom);
+    int from = FloorMod(offset.x(), zoom);
+    for (int x = 0; x < width; ++column, from = 0) {
       const QRgb colour =
           pixels && column >= 0 && column < source.width() ? pixels[column] | 0xff000000u : back;
       if (!crossed || colour != under) {
         under = colour;
         crossed = &Blends(colour, pen);
       }
-      const bool edge = FloorMod(x + offset.x(), zoom) == 0;
-      plain[static_cast<std::size_t>(x)] = edge ? crossed->column : colour;
-      ruled[static_cast<std::size_t>(x)] = edge ? crossed->both : crossed->row;
+      const int end = std::min(x + zoom - from, width);
+      if (from == 0) {
+        plain[static_cast<std::size_t>(x)] = crossed->column;
+        ruled[static_cast<std::size_t>(x)] = crossed->both;
+        ++x;
+      }
+      std::fill(plain.begin() + x, plain.begin() + end, colour);
+      std::fill(ruled.begin() + x, ruled.begin() + end, crossed->row);
+      x = end;
     }
   };
   int magnified = 0;

@@ -269,18 +269,30 @@ void ScanMagnifier::DrawOutline(QPainter &painter) const {
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setPen(QPen(QColor(0, 60, 200), 1));
   const std::vector<Vertex> &v = polygon_->rotated;
+  // What lies wholly outside the picture, a few pixels round it, leaves no pixel in it: it is
+  // not drawn at all.
+  const QRectF near = QRectF(rect()).adjusted(-4, -4, 4, 4);
   for (std::size_t i = 0; i < v.size(); ++i) {
     const Vertex &a = v[i];
     const Vertex &b = v[(i + 1) % v.size()];
-    painter.drawLine(CellCentre(a.x, a.y), CellCentre(b.x, b.y));
+    const QPointF from = CellCentre(a.x, a.y);
+    const QPointF to = CellCentre(b.x, b.y);
+    if (std::min(from.x(), to.x()) <= near.right() && std::max(from.x(), to.x()) >= near.left() &&
+        std::min(from.y(), to.y()) <= near.bottom() && std::max(from.y(), to.y()) >= near.top()) {
+      painter.drawLine(from, to);
+    }
   }
 
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setBrush(Qt::NoBrush);
   const double frame = zoom_ * 0.5 + 2;
   for (const Vertex &p : v) {
+    const QRectF box(CellCentre(p.x, p.y) - QPointF(frame, frame), QSizeF(2, 2) * frame);
+    if (!box.intersects(near)) {
+      continue;
+    }
     painter.setPen(QPen(p.y == row_ ? RowVertexColor() : QColor(0, 100, 0), 2));
-    painter.drawRect(QRectF(CellCentre(p.x, p.y) - QPointF(frame, frame), QSizeF(2, 2) * frame));
+    painter.drawRect(box);
   }
   // At small zooms the marks outgrow their pixel, so that they can still be seen.
   painter.setPen(QPen(CrossingColor(), 2));
