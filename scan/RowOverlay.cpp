@@ -47,6 +47,10 @@ void RowOverlay::Stop() {
 }
 
 void RowOverlay::Follow(int y, bool shown) {
+  // At the same row it stays as it is drawn, and is drawn again over whatever the area repaints.
+  if (y == row_ && shown == shown_) {
+    return;
+  }
   row_ = y;
   shown_ = shown;
   if (on_) {

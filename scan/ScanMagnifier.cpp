@@ -60,7 +60,9 @@ void ScanMagnifier::Show(const TracePolygon *polygon, int row, TColor background
   row_ = row;
   background_ = background;
   scene_ = std::move(scene);
-  picture_ = polygon ? Reconstruction(*polygon, scene_.paintedThrough, background) : QImage();
+  if (polygon) {
+    Reconstruct(picture_, *polygon, scene_.paintedThrough, background);
+  }
   if (fresh && polygon) {
     // The scene's own first place; else on a vertex row the vertex comes first, and elsewhere
     // the place followed so far stays, so that stepping on keeps the same crossing in the
@@ -185,20 +187,32 @@ QPointF ScanMagnifier::CellCentre(int x, int y) const {
 }
 
 QImage ScanMagnifier::Reconstruction(const TracePolygon &polygon, int row, TColor background) {
-  QImage picture(AreaWidth, AreaHeight, QImage::Format_RGB32);
+  QImage picture;
+  Reconstruct(picture, polygon, row, background);
+  return picture;
+}
+
+// Into `picture`, whose pixels are reused where it has the size.
+void ScanMagnifier::Reconstruct(QImage &picture, const TracePolygon &polygon, int row,
+                                TColor background) {
+  if (picture.size() != QSize(AreaWidth, AreaHeight) || picture.format() != QImage::Format_RGB32) {
+    picture = QImage(AreaWidth, AreaHeight, QImage::Format_RGB32);
+  }
   picture.fill(ToQColor(background));
   const QRgb fill = ToQColor(polygon.color).rgb();
   for (const TraceRow &r : polygon.rows) {
     if (r.y > row || r.y < 0 || r.y >= AreaHeight) {
       continue;
     }
+    auto *line = reinterpret_cast<QRgb *>(picture.scanLine(r.y));
     for (const TraceRun &run : r.runs) {
-      for (int x = std::max(run.First(), 0); x <= std::min(run.Last(), AreaWidth - 1); ++x) {
-        picture.setPixel(x, r.y, fill);
+      const int first = std::max(run.First(), 0);
+      const int last = std::min(run.Last(), AreaWidth - 1);
+      if (first <= last) {
+        std::fill(line + first, line + last + 1, fill);
       }
     }
   }
-  return picture;
 }
 
 void ScanMagnifier::resizeEvent(QResizeEvent *event) {

@@ -117,6 +117,7 @@ private:
   // that the grid stays sharp.
   QPoint Offset() const;
   const TraceRow *CurrentRow() const;
+  static void Reconstruct(QImage &picture, const TracePolygon &polygon, int row, TColor background);
 
   void DrawOutline(QPainter &painter) const;
   void DrawMarks(QPainter &painter) const;
