@@ -345,8 +345,6 @@ void ScanView::UpdateRow() {
   if (!exercises_->On() || !Session().Checked()) {
     info_->Release();
   }
-  // The texts' own layout first, so that the height they ask for is that of their new words.
-  texts_->layout()->activate();
   info_->updateGeometry();
   overlay_.Follow(row_, p && !p->rows.empty());
 }
