@@ -345,7 +345,6 @@ void ScanView::UpdateRow() {
   if (!exercises_->On() || !Session().Checked()) {
     info_->Release();
   }
-  info_->updateGeometry();
   overlay_.Follow(row_, p && !p->rows.empty());
 }
 
