@@ -312,7 +312,10 @@ void ScanMagnifier::DrawOutline(QPainter &painter) const {
   painter.setPen(QPen(CrossingColor(), 2));
   const double ring = std::max(3.0, zoom_ * 0.4);
   for (const auto &[x, y] : scene_.circled) {
-    painter.drawEllipse(CellCentre(x, y), ring, ring);
+    const QPointF centre = CellCentre(x, y);
+    if (QRectF(centre - QPointF(ring, ring), QSizeF(2, 2) * ring).intersects(near)) {
+      painter.drawEllipse(centre, ring, ring);
+    }
   }
   painter.setPen(QPen(ComparedColor(), 2));
   const double square = std::max(4.0, zoom_ * 0.5 + 1);
