@@ -7,7 +7,7 @@ ElidedLabel::ElidedLabel(QWidget *parent) : QLabel(parent) {
 }
 
 void ElidedLabel::SetFullText(const QString &text) {
-  if (text == full_ && !text.isEmpty()) {
+  if (text == full_) {
     return;
   }
   full_ = text;
