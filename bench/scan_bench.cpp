@@ -3,8 +3,9 @@
 // vertex drag with it open, and a step of "Next row"; and opening it on the lesson of 100
 // polygons. Each is timed from the click or the move until every repaint it caused has been
 // painted and the program's loop has nothing left to do: what a user waits for, the windows
-// frozen. Each is set against a frame of 16.7 ms, and Fill also against Fill with the view
-// closed, measured in the same rounds.
+// frozen. What it changed must have been repainted by then: Fill in another colour changes the
+// picture and the drawing area, a drag's move the edge table too. Each is set against a frame of
+// 16.7 ms, and Fill also against Fill with the view closed, measured in the same rounds.
 //
 //   scan_bench [--rounds N] [--profile NAME]
 //
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <chrono>
 #include <cstdio>
@@ -138,6 +140,25 @@ template <class T> T *Named(QWidget *view, const char *name) {
   return widget;
 }
 
+// What the edge table shows: its cells' words, which are marked, its rows' heights and where
+// it is scrolled to.
+std::string TableShown(QWidget *view) {
+  const auto *table = Named<QTableWidget>(view, "edgeTable");
+  QString shown = QString::number(table->verticalScrollBar()->value());
+  for (int r = 0; r < table->rowCount(); ++r) {
+    shown += QString("\n%1").arg(table->rowHeight(r));
+    for (int c = 0; c < table->columnCount(); ++c) {
+      if (const QTableWidgetItem *item = table->item(r, c)) {
+        shown += QString("|%1 %2 %3")
+                     .arg(item->text())
+                     .arg(item->font().bold())
+                     .arg(item->background().color().rgba());
+      }
+    }
+  }
+  return shown.toStdString();
+}
+
 // The samples of each figure, and what is being profiled.
 struct TSamples {
   std::map<std::string, std::vector<double>> times;
@@ -223,6 +244,15 @@ int main(int argc, char **argv) {
     return std::vector<const QWidget *>{Named<QWidget>(view, "picture"),
                                         Named<QTableWidget>(view, "edgeTable")->viewport()};
   };
+  // After a Fill or a drag's move: the picture and the drawing area, and the table where what
+  // it shows (`before`) changed.
+  auto changed = [&](const std::string &before) {
+    std::vector<const QWidget *> widgets = {Named<QWidget>(view, "picture"), area};
+    if (TableShown(view) != before) {
+      widgets.push_back(Named<QTableWidget>(view, "edgeTable")->viewport());
+    }
+    return widgets;
+  };
   auto close = [&] {
     view->close();
     UntilRest();
@@ -249,11 +279,9 @@ int main(int argc, char **argv) {
                    [&] { return std::vector<const QWidget *>{area}; });
     }
     open(round == 0 ? "scan-open-first" : "scan-open");
-    samples.Take("scan-fill", fillAgain, [&] {
-      std::vector<const QWidget *> widgets = shown();
-      widgets.push_back(area);
-      return widgets;
-    });
+    // The star filled again in another colour: the picture changes, the edges do not.
+    std::string edges = TableShown(view);
+    samples.Take("scan-fill", fillAgain, [&] { return changed(edges); });
     if (Named<QTableWidget>(view, "edgeTable")->rowCount() == 0) {
       Fail("the scan view shows no edges of the star");
     }
@@ -275,12 +303,14 @@ int main(int argc, char **argv) {
       Fail("the press grabbed no vertex");
     }
     const QPoint to = from + QPoint(round % 2 + 1, round % 3);
+    edges = TableShown(view);
     samples.Take(
         "scan-drag", [&] { SendMouse(area, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton); },
         [&] {
-          std::vector<const QWidget *> widgets = shown();
-          widgets.push_back(area);
-          return widgets;
+          if (TableShown(view) == edges) {
+            Fail("the drag's move changed no edge in the table");
+          }
+          return changed(edges);
         });
     SendMouse(area, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
     at = to;

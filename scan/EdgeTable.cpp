@@ -1,5 +1,6 @@
 #include "scan/EdgeTable.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <algorithm>
 
@@ -7,7 +8,7 @@ EdgeTable::EdgeTable(QWidget *parent) : QTableWidget(0, 4, parent) {
   setHorizontalHeaderLabels({"Pair", "From", "To", "Rule case"});
   verticalHeader()->setVisible(false);
   // The pair and its points keep widths that hold any of them, in bold. The rule's words take
-  // the rest of the width and wrap in it, at every refresh; the rows grow to hold them.
+  // the rest of the width (FitRuleColumn) and wrap in it; the rows grow to hold them.
   QHeaderView *header = horizontalHeader();
   QFont bold = font();
   bold.setBold(true);
@@ -20,8 +21,8 @@ EdgeTable::EdgeTable(QWidget *parent) : QTableWidget(0, 4, parent) {
     header->setSectionResizeMode(c, QHeaderView::Fixed);
     header->resizeSection(c, widths[c]);
   }
-  header->setSectionResizeMode(3, QHeaderView::Stretch);
-  verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  header->setSectionResizeMode(3, QHeaderView::Fixed);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setWordWrap(true);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -32,39 +33,82 @@ EdgeTable::EdgeTable(QWidget *parent) : QTableWidget(0, 4, parent) {
 }
 
 void EdgeTable::Show(const TracePolygon *p, bool hideCases) {
-  setRowCount(p ? static_cast<int>(p->edges.size()) : 0);
+  const int rows = p ? static_cast<int>(p->edges.size()) : 0;
+  const int before = rowCount();
+  setRowCount(rows);
+  marked_.resize(static_cast<std::size_t>(rows), -1);
   hidesCases_ = hideCases;
   if (!p) {
     return;
   }
+  sources_.resize(static_cast<std::size_t>(rows));
+  std::vector<int> changed;
   int pair = 0;
   for (std::size_t i = 0; i < p->edges.size(); ++i) {
     const TraceEdge &e = p->edges[i];
     const Vertex &start = p->rotated[static_cast<std::size_t>(e.vertex)];
+    const Vertex &end = p->rotated[static_cast<std::size_t>(e.next)];
+    if (e.entered) {
+      ++pair;
+    }
+    const int r = static_cast<int>(i);
+    const std::array<int, 16> source = {
+        e.vertex, e.next,    start.x,   start.y,     end.x,
+        end.y,    e.from.x,  e.from.y,  e.to.x,      e.to.y,
+        pair,     e.entered, e.closing, e.shortened, static_cast<int>(e.edgeCase),
+        hideCases};
+    if (r < before && sources_[i] == source) {
+      continue;
+    }
+    sources_[i] = source;
     const QString vertex =
         QString("V%1 %2").arg(e.vertex).arg(QString::fromStdString(PointText(start)));
     const QString rule = vertex + (e.closing ? ", closing edge: " : ": ") +
                          QString::fromStdString(EdgeCaseText(e.edgeCase));
-    const QString number = e.entered ? QString::number(++pair) : "-";
+    const QString number = e.entered ? QString::number(pair) : "-";
     // A question's answer shows in the cases, in the pairs left out, and in the shortened
     // starts: while it is open, and while rule questions follow it, the table shows the
     // outline's edges, vertex to vertex.
     const QString cells[] = {
         hideCases ? "" : number, QString::fromStdString(PointText(hideCases ? start : e.Start())),
-        QString::fromStdString(
-            PointText(hideCases ? p->rotated[static_cast<std::size_t>(e.next)] : e.to)),
+        QString::fromStdString(PointText(hideCases ? end : e.to)),
         hideCases ? vertex + (e.closing ? ", closing edge" : "") + ": shown after Check" : rule};
+    bool rowChanged = r >= before;
     for (int c = 0; c < 4; ++c) {
-      auto *item = new QTableWidgetItem(cells[c]);
-      item->setToolTip(cells[c]);
-      setItem(static_cast<int>(i), c, item);
+      rowChanged = SetCell(r, c, cells[c]) || rowChanged;
+    }
+    if (rowChanged) {
+      changed.push_back(r);
     }
   }
+  MeasureRows(changed);
+}
+
+bool EdgeTable::SetCell(int row, int column, const QString &text) {
+  QTableWidgetItem *cell = item(row, column);
+  if (!cell) {
+    cell = new QTableWidgetItem(text);
+    cell->setToolTip(text);
+    setItem(row, column, cell);
+    marked_[static_cast<std::size_t>(row)] = -1;
+    return true;
+  }
+  if (cell->text() == text) {
+    return false;
+  }
+  cell->setText(text);
+  cell->setToolTip(text);
+  return true;
 }
 
 void EdgeTable::MarkRow(const TracePolygon &p, int row) {
-  for (std::size_t i = 0; i < p.edges.size(); ++i) {
+  std::vector<int> changed;
+  for (std::size_t i = 0; i < p.edges.size() && i < marked_.size(); ++i) {
     const bool meets = !hidesCases_ && p.edges[i].Meets(row);
+    if (marked_[i] == static_cast<int>(meets)) {
+      continue;
+    }
+    marked_[i] = meets;
     for (int c = 0; c < columnCount(); ++c) {
       if (QTableWidgetItem *cell = item(static_cast<int>(i), c)) {
         cell->setBackground(meets ? QColor(255, 236, 170) : QColor(Qt::transparent));
@@ -73,11 +117,55 @@ void EdgeTable::MarkRow(const TracePolygon &p, int row) {
         cell->setFont(font);
       }
     }
+    changed.push_back(static_cast<int>(i));
   }
+  // Bold words may wrap where plain ones did not.
+  MeasureRows(changed);
   for (std::size_t i = 0; i < p.edges.size(); ++i) {
     if (p.rotated[static_cast<std::size_t>(p.edges[i].vertex)].y == row) {
       scrollToItem(item(static_cast<int>(i), 0));
       break;
     }
+  }
+}
+
+// Each row as high as Qt measures its cells' words, as the header would make it were it sized
+// to the contents.
+void EdgeTable::MeasureRows(const std::vector<int> &rows) {
+  for (int r : rows) {
+    resizeRowToContents(r);
+  }
+}
+
+void EdgeTable::MeasureAllRows() {
+  for (int r = 0; r < rowCount(); ++r) {
+    resizeRowToContents(r);
+  }
+}
+
+// The rule's column takes the width the others leave, as a stretched section would, but at once:
+// the rows are measured at the width they are shown at.
+void EdgeTable::FitRuleColumn() {
+  QHeaderView *header = horizontalHeader();
+  int rest = viewport()->width();
+  for (int c = 0; c < 3; ++c) {
+    rest -= header->sectionSize(c);
+  }
+  rest = std::max(rest, header->minimumSectionSize());
+  if (header->sectionSize(3) != rest) {
+    header->resizeSection(3, rest);
+    MeasureAllRows();
+  }
+}
+
+void EdgeTable::updateGeometries() {
+  QTableWidget::updateGeometries();
+  FitRuleColumn();
+}
+
+void EdgeTable::changeEvent(QEvent *event) {
+  QTableWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    MeasureAllRows();
   }
 }

@@ -7,6 +7,9 @@ ElidedLabel::ElidedLabel(QWidget *parent) : QLabel(parent) {
 }
 
 void ElidedLabel::SetFullText(const QString &text) {
+  if (text == full_) {
+    return;
+  }
   full_ = text;
   setToolTip(text);
   Elide();

@@ -21,9 +21,17 @@ void RowOverlay::Start() {
     if (!shown_) {
       return;
     }
-    painter.setPen(QPen(QColor(0, 110, 255, 170), 1));
-    painter.drawLine(0, row_ - 1, AreaWidth - 1, row_ - 1);
-    painter.drawLine(0, row_ + 1, AreaWidth - 1, row_ + 1);
+    const QColor line(0, 110, 255, 170);
+    if (painter.device()->devicePixelRatioF() == 1.0) {
+      // Each line a row of pixels, filled as the painter would draw it, without its much slower
+      // way of drawing translucent lines.
+      painter.fillRect(QRect(0, row_ - 1, AreaWidth, 1), line);
+      painter.fillRect(QRect(0, row_ + 1, AreaWidth, 1), line);
+    } else {
+      painter.setPen(QPen(line, 1));
+      painter.drawLine(0, row_ - 1, AreaWidth - 1, row_ - 1);
+      painter.drawLine(0, row_ + 1, AreaWidth - 1, row_ + 1);
+    }
     painter.fillRect(QRect(0, row_ - 3, 4, 7), QColor(0, 110, 255));
   };
   drawnRow_ = row_;
@@ -39,6 +47,10 @@ void RowOverlay::Stop() {
 }
 
 void RowOverlay::Follow(int y, bool shown) {
+  // At the same row it stays as it is drawn, and is drawn again over whatever the area repaints.
+  if (y == row_ && shown == shown_) {
+    return;
+  }
   row_ = y;
   shown_ = shown;
   if (on_) {

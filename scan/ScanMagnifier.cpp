@@ -9,11 +9,20 @@
 
 #include "platform/QtColors.h"
 
+namespace {
+
+// Where the picture does not reach.
+const QColor Background(90, 90, 90);
+
+} // namespace
+
 ScanMagnifier::ScanMagnifier(QWidget *parent) : QWidget(parent) {
   setMinimumSize(160, 120);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   setCursor(Qt::OpenHandCursor);
   setToolTip(DefaultToolTip());
+  // It paints every pixel of itself: what lies under it need not be painted first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 ScanMagnifier::Scene ScanMagnifier::RowScene(const TracePolygon *polygon, int row) {
@@ -54,7 +63,9 @@ void ScanMagnifier::Show(const TracePolygon *polygon, int row, TColor background
   row_ = row;
   background_ = background;
   scene_ = std::move(scene);
-  picture_ = polygon ? Reconstruction(*polygon, scene_.paintedThrough, background) : QImage();
+  if (polygon) {
+    Reconstruct(picture_, *polygon, scene_.paintedThrough, background);
+  }
   if (fresh && polygon) {
     // The scene's own first place; else on a vertex row the vertex comes first, and elsewhere
     // the place followed so far stays, so that stepping on keeps the same crossing in the
@@ -186,20 +197,32 @@ QPointF ScanMagnifier::CellCentre(int x, int y) const {
 }
 
 QImage ScanMagnifier::Reconstruction(const TracePolygon &polygon, int row, TColor background) {
-  QImage picture(AreaWidth, AreaHeight, QImage::Format_RGB32);
+  QImage picture;
+  Reconstruct(picture, polygon, row, background);
+  return picture;
+}
+
+// Into `picture`, whose pixels are reused where it has the size.
+void ScanMagnifier::Reconstruct(QImage &picture, const TracePolygon &polygon, int row,
+                                TColor background) {
+  if (picture.size() != QSize(AreaWidth, AreaHeight) || picture.format() != QImage::Format_RGB32) {
+    picture = QImage(AreaWidth, AreaHeight, QImage::Format_RGB32);
+  }
   picture.fill(ToQColor(background));
   const QRgb fill = ToQColor(polygon.color).rgb();
   for (const TraceRow &r : polygon.rows) {
     if (r.y > row || r.y < 0 || r.y >= AreaHeight) {
       continue;
     }
+    auto *line = reinterpret_cast<QRgb *>(picture.scanLine(r.y));
     for (const TraceRun &run : r.runs) {
-      for (int x = std::max(run.First(), 0); x <= std::min(run.Last(), AreaWidth - 1); ++x) {
-        picture.setPixel(x, r.y, fill);
+      const int first = std::max(run.First(), 0);
+      const int last = std::min(run.Last(), AreaWidth - 1);
+      if (first <= last) {
+        std::fill(line + first, line + last + 1, fill);
       }
     }
   }
-  return picture;
 }
 
 void ScanMagnifier::resizeEvent(QResizeEvent *event) {
@@ -211,8 +234,8 @@ void ScanMagnifier::resizeEvent(QResizeEvent *event) {
 
 void ScanMagnifier::paintEvent(QPaintEvent *) {
   QPainter painter(this);
-  painter.fillRect(rect(), QColor(90, 90, 90));
   if (!polygon_) {
+    painter.fillRect(rect(), Background);
     return;
   }
   const QPoint o = Offset();
@@ -222,21 +245,26 @@ void ScanMagnifier::paintEvent(QPaintEvent *) {
   const int x1 = static_cast<int>(std::ceil(static_cast<double>(o.x() + width()) / zoom_));
   const int y1 = static_cast<int>(std::ceil(static_cast<double>(o.y() + height()) / zoom_));
 
-  // The pixels, one square a pixel, without smoothing.
-  const QRect shown = QRect(QPoint(x0, y0), QPoint(x1, y1)).intersected(picture_.rect());
-  if (!shown.isEmpty()) {
-    painter.drawImage(QRect(shown.x() * zoom_ - o.x(), shown.y() * zoom_ - o.y(),
-                            shown.width() * zoom_, shown.height() * zoom_),
-                      picture_, shown);
-  }
-
-  // The pixel grid.
-  painter.setPen(QColor(0, 0, 0, zoom_ >= 4 ? 40 : 25));
-  for (int c = x0; c <= x1; ++c) {
-    painter.drawLine(c * zoom_ - o.x(), 0, c * zoom_ - o.x(), height());
-  }
-  for (int r = y0; r <= y1; ++r) {
-    painter.drawLine(0, r * zoom_ - o.y(), width(), r * zoom_ - o.y());
+  // The pixels, one square a pixel, without smoothing, and the pixel grid. On a screen of one
+  // pixel a point they are drawn at once, as the painter would draw them.
+  const QColor grid(0, 0, 0, zoom_ >= 4 ? 40 : 25);
+  if (devicePixelRatioF() == 1.0) {
+    painter.drawImage(0, 0, grid_.Draw(picture_, zoom_, o, size(), Background, grid));
+  } else {
+    painter.fillRect(rect(), Background);
+    const QRect shown = QRect(QPoint(x0, y0), QPoint(x1, y1)).intersected(picture_.rect());
+    if (!shown.isEmpty()) {
+      painter.drawImage(QRect(shown.x() * zoom_ - o.x(), shown.y() * zoom_ - o.y(),
+                              shown.width() * zoom_, shown.height() * zoom_),
+                        picture_, shown);
+    }
+    painter.setPen(grid);
+    for (int c = x0; c <= x1; ++c) {
+      painter.drawLine(c * zoom_ - o.x(), 0, c * zoom_ - o.x(), height());
+    }
+    for (int r = y0; r <= y1; ++r) {
+      painter.drawLine(0, r * zoom_ - o.y(), width(), r * zoom_ - o.y());
+    }
   }
 
   // The current row.
@@ -266,24 +294,39 @@ void ScanMagnifier::DrawOutline(QPainter &painter) const {
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setPen(QPen(QColor(0, 60, 200), 1));
   const std::vector<Vertex> &v = polygon_->rotated;
+  // What lies wholly outside the picture, a few pixels round it, leaves no pixel in it: it is
+  // not drawn at all.
+  const QRectF near = QRectF(rect()).adjusted(-4, -4, 4, 4);
   for (std::size_t i = 0; i < v.size(); ++i) {
     const Vertex &a = v[i];
     const Vertex &b = v[(i + 1) % v.size()];
-    painter.drawLine(CellCentre(a.x, a.y), CellCentre(b.x, b.y));
+    const QPointF from = CellCentre(a.x, a.y);
+    const QPointF to = CellCentre(b.x, b.y);
+    if (std::min(from.x(), to.x()) <= near.right() && std::max(from.x(), to.x()) >= near.left() &&
+        std::min(from.y(), to.y()) <= near.bottom() && std::max(from.y(), to.y()) >= near.top()) {
+      painter.drawLine(from, to);
+    }
   }
 
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setBrush(Qt::NoBrush);
   const double frame = zoom_ * 0.5 + 2;
   for (const Vertex &p : v) {
+    const QRectF box(CellCentre(p.x, p.y) - QPointF(frame, frame), QSizeF(2, 2) * frame);
+    if (!box.intersects(near)) {
+      continue;
+    }
     painter.setPen(QPen(p.y == row_ ? RowVertexColor() : QColor(0, 100, 0), 2));
-    painter.drawRect(QRectF(CellCentre(p.x, p.y) - QPointF(frame, frame), QSizeF(2, 2) * frame));
+    painter.drawRect(box);
   }
   // At small zooms the marks outgrow their pixel, so that they can still be seen.
   painter.setPen(QPen(CrossingColor(), 2));
   const double ring = std::max(3.0, zoom_ * 0.4);
   for (const auto &[x, y] : scene_.circled) {
-    painter.drawEllipse(CellCentre(x, y), ring, ring);
+    const QPointF centre = CellCentre(x, y);
+    if (QRectF(centre - QPointF(ring, ring), QSizeF(2, 2) * ring).intersects(near)) {
+      painter.drawEllipse(centre, ring, ring);
+    }
   }
   painter.setPen(QPen(ComparedColor(), 2));
   const double square = std::max(4.0, zoom_ * 0.5 + 1);

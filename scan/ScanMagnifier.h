@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fill/FillTrace.h"
+#include "scan/PixelGrid.h"
 
 // The drawing area as the fill left it after the current row, rebuilt from the recorded runs,
 // one square a pixel with the pixel grid, the polygon's edges drawn thin, the row's crossings
@@ -122,6 +123,7 @@ private:
   // that the grid stays sharp.
   QPoint Offset() const;
   const TraceRow *CurrentRow() const;
+  static void Reconstruct(QImage &picture, const TracePolygon &polygon, int row, TColor background);
 
   void DrawOutline(QPainter &painter) const;
   void DrawMarks(QPainter &painter) const;
@@ -134,6 +136,7 @@ private:
   int zoom_ = 8;
   TColor background_ = 0;
   QImage picture_;
+  PixelGrid grid_;
   // The drawing-area point at the middle of the picture.
   QPointF centre_{AreaWidth / 2.0, AreaHeight / 2.0};
   // The place centred when not all fit: an index into Places().

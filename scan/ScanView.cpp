@@ -406,9 +406,18 @@ void ScanView::TraceChanged() {
   // can resize it.
   magnifier_->Show(nullptr, 0, clInfoBk);
   steps_->Pause();
-  polygons_->clear();
+  // The list is made again only where its names change.
+  QStringList names;
   for (const TracePolygon &p : trace_.polygons) {
-    polygons_->addItem(QString("Polygon %1").arg(p.index + 1));
+    names.push_back(QString("Polygon %1").arg(p.index + 1));
+  }
+  bool same = names.size() == polygons_->count();
+  for (int i = 0; same && i < polygons_->count(); ++i) {
+    same = polygons_->itemText(i) == names[i];
+  }
+  if (!same) {
+    polygons_->clear();
+    polygons_->addItems(names);
   }
   const bool any = !trace_.polygons.empty();
   empty_->setVisible(!any);
@@ -495,9 +504,6 @@ void ScanView::UpdateRow() {
   if (!exercises_->On() || !Session().Checked()) {
     info_->Release();
   }
-  // The texts' own layout first, so that the height they ask for is that of their new words.
-  texts_->layout()->activate();
-  info_->updateGeometry();
   overlay_.Follow(row_, p && !p->rows.empty());
 }
 

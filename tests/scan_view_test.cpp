@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QImageReader>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -22,9 +23,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cmath>
+#include <functional>
 
 #include "FormHarness.h"
 #include "ScanHarness.h"
+#include "scan/EdgeTable.h"
+#include "scan/PixelGrid.h"
 #include "scan/ScanMagnifier.h"
 #include "scan/ScanView.h"
 
@@ -685,6 +689,118 @@ private slots:
     }
   }
 
+  // Every row exactly as high as its cells' words need, as Qt measures them, after each change
+  // of the words, the marks, the widths and the font: never left at the height of the words it
+  // showed before.
+  // The table is kept up to date cell by cell and row by row. After each change of the words,
+  // the marks, the widths and the font, every cell shows what a table made afresh shows, and
+  // every row is exactly as high as its cells' words need, as Qt measures them: never left at
+  // the height of the words it showed before.
+  void everyRowIsWhatAFreshTableMakesOfIt() {
+    ScanView *view = OpenView();
+    const Points star = Star();
+    DrawPolygon(star);
+    DrawPolygon(kPentagon);
+    Press(Form1->Objekt);
+    Press(Form1->Button1);
+    auto *table = dynamic_cast<EdgeTable *>(Table(view));
+    QVERIFY(table);
+    // The cells that differ from those of a table given the same polygon and row.
+    auto wrongCells = [view, table] {
+      EdgeTable fresh(nullptr);
+      const TracePolygon &p =
+          view->Trace()->polygons.at(static_cast<std::size_t>(view->PolygonShown()));
+      fresh.Show(&p, table->HidesCases());
+      fresh.MarkRow(p, view->Row());
+      if (fresh.rowCount() != table->rowCount()) {
+        return QString(" %1 rows, not %2;").arg(table->rowCount()).arg(fresh.rowCount());
+      }
+      QString wrong;
+      for (int r = 0; r < table->rowCount(); ++r) {
+        for (int c = 0; c < table->columnCount(); ++c) {
+          const QTableWidgetItem *shown = table->item(r, c);
+          const QTableWidgetItem *made = fresh.item(r, c);
+          if (shown->text() != made->text() || shown->toolTip() != made->toolTip() ||
+              shown->font().bold() != made->font().bold() ||
+              shown->background() != made->background()) {
+            wrong += QString(" row %1, column %2 shows '%3'%4, not '%5'%6;")
+                         .arg(r)
+                         .arg(c)
+                         .arg(shown->text(), shown->font().bold() ? " marked" : "", made->text(),
+                              made->font().bold() ? " marked" : "");
+          }
+        }
+      }
+      return wrong;
+    };
+    // The rows whose heights differ from those Qt gives them when it measures every row anew.
+    auto wrongRows = [table] {
+      QTest::qWait(20);
+      std::vector<int> shown;
+      for (int r = 0; r < table->rowCount(); ++r) {
+        shown.push_back(table->rowHeight(r));
+      }
+      table->resizeRowsToContents();
+      QString wrong;
+      for (int r = 0; r < table->rowCount(); ++r) {
+        if (shown[static_cast<std::size_t>(r)] != table->rowHeight(r)) {
+          wrong += QString(" row %1 was %2 high, its words need %3;")
+                       .arg(r)
+                       .arg(shown[static_cast<std::size_t>(r)])
+                       .arg(table->rowHeight(r));
+        }
+      }
+      return wrong;
+    };
+    const std::vector<std::pair<const char *, std::function<void()>>> steps = {
+        {"filled", [] {}},
+        {"rows stepped",
+         [view] {
+           for (int i = 0; i < 40; ++i) {
+             ClickButton(view, "nextRow");
+           }
+         }},
+        {"a vertex row", [view] { ClickButton(view, "nextVertexRow"); }},
+        {"a vertex dragged a little",
+         [&star] {
+           Press(Form1->Button3);
+           const QPoint from(star[10].first, star[10].second);
+           Drag(from, {from + QPoint(2, 3)});
+         }},
+        {"a vertex dragged below the lowest",
+         [&star] {
+           const QPoint from(star[10].first + 2, star[10].second + 3);
+           Drag(from, {QPoint(from.x(), 495)});
+         }},
+        {"narrower",
+         [view] {
+           Splitter(view)->setSizes({220, 800});
+         }},
+        {"wider",
+         [view] {
+           Splitter(view)->setSizes({800, 220});
+         }},
+        {"the pentagon", [view] { view->ShowPolygon(1); }},
+        {"the star again", [view] { view->ShowPolygon(0); }},
+        {"cases hidden", [view] { view->SetExercise(true); }},
+        {"cases shown", [view] { view->SetExercise(false); }},
+        {"a larger font",
+         [view] {
+           QFont font = view->font();
+           font.setPointSize(font.pointSize() + 4);
+           view->setFont(font);
+         }},
+        {"filled again", [] { Press(Form1->Button1); }},
+    };
+    for (const auto &[name, step] : steps) {
+      step();
+      const QString cells = wrongCells();
+      QVERIFY2(cells.isEmpty(), qPrintable(name + QString(":") + cells));
+      const QString rows = wrongRows();
+      QVERIFY2(rows.isEmpty(), qPrintable(name + QString(":") + rows));
+    }
+  }
+
   void polygonListShowsTheLongestNameWhole() {
     ScanView *view = OpenView();
     for (int i = 0; i < 100; ++i) {
@@ -722,6 +838,78 @@ private slots:
         << 55 << QList<int>{10, 40} << 40
         << "Crossings as found: 10 (pair 1: (10, 60) to (10, 10)), 40 (pair 3: (60, 40) to "
            "(40, 55))";
+  }
+
+  // The pixels and the grid drawn in one pass are those the painter draws: the picture scaled
+  // without smoothing over the background, then a translucent line a column and a row, each
+  // blended over what lies under it, twice where two cross.
+  void magnifiedPixelsAndGridAreThoseThePainterDraws() {
+    QImage picture(AreaWidth, AreaHeight, QImage::Format_RGB32);
+    const QRgb colours[] = {qRgb(255, 255, 225), qRgb(48, 96, 192), qRgb(250, 20, 0)};
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        picture.setPixel(x, y, colours[(x / 7 + y / 5) % 3]);
+      }
+    }
+    const QColor background(90, 90, 90);
+    struct Case {
+      int zoom;
+      QPoint offset; // of the picture's top-left corner, negated
+      QSize size;
+    };
+    const Case cases[] = {
+        {8, {1200, 900}, {387, 360}},   // inside the picture
+        {8, {-45, -30}, {387, 360}},    // its top-left corner in sight
+        {2, {1000, 800}, {387, 360}},   // its bottom-right corner in sight, the fainter grid
+        {3, {-7, 1300}, {250, 200}},    // a zoom that is no power of two
+        {5, {3001, 2401}, {160, 120}},  // the bottom-right corner, the offset no multiple
+        {16, {9000, 7600}, {500, 400}}, // beyond the picture: the background only
+        {16, {-501, -399}, {500, 400}},
+    };
+    PixelGrid grid;
+    for (const Case &c : cases) {
+      const QColor line(0, 0, 0, c.zoom >= 4 ? 40 : 25);
+      QImage painted(c.size, QImage::Format_RGB32);
+      QPainter painter(&painted);
+      painter.fillRect(painted.rect(), background);
+      const QPoint o = c.offset;
+      const int x0 = static_cast<int>(std::floor(static_cast<double>(o.x()) / c.zoom));
+      const int y0 = static_cast<int>(std::floor(static_cast<double>(o.y()) / c.zoom));
+      const int x1 =
+          static_cast<int>(std::ceil(static_cast<double>(o.x() + c.size.width()) / c.zoom));
+      const int y1 =
+          static_cast<int>(std::ceil(static_cast<double>(o.y() + c.size.height()) / c.zoom));
+      const QRect shown = QRect(QPoint(x0, y0), QPoint(x1, y1)).intersected(picture.rect());
+      if (!shown.isEmpty()) {
+        painter.drawImage(QRect(shown.x() * c.zoom - o.x(), shown.y() * c.zoom - o.y(),
+                                shown.width() * c.zoom, shown.height() * c.zoom),
+                          picture, shown);
+      }
+      painter.setPen(line);
+      for (int col = x0; col <= x1; ++col) {
+        painter.drawLine(col * c.zoom - o.x(), 0, col * c.zoom - o.x(), c.size.height());
+      }
+      for (int row = y0; row <= y1; ++row) {
+        painter.drawLine(0, row * c.zoom - o.y(), c.size.width(), row * c.zoom - o.y());
+      }
+      painter.end();
+      const QImage &drawn = grid.Draw(picture, c.zoom, o, c.size, background, line);
+      QCOMPARE(drawn.size(), painted.size());
+      for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+          if (drawn.pixel(x, y) != painted.pixel(x, y)) {
+            QFAIL(qPrintable(QString("zoom %1, offset %2,%3: pixel %4,%5 is %6, the painter's %7")
+                                 .arg(c.zoom)
+                                 .arg(o.x())
+                                 .arg(o.y())
+                                 .arg(x)
+                                 .arg(y)
+                                 .arg(drawn.pixel(x, y), 8, 16)
+                                 .arg(painted.pixel(x, y), 8, 16)));
+          }
+        }
+      }
+    }
   }
 
   void magnifierCentresTheCrossingsOfTheLessonRows() {
