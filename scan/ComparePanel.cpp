@@ -13,13 +13,13 @@ ComparePanel::ComparePanel(QWidget *parent) : QWidget(parent) {
   auto *ruleCaption = new QLabel("Rule:", this);
   rules_ = new QComboBox(this);
   rules_->setObjectName("rule");
-  for (Rule rule : Rules) {
+  for (Rule rule : ComparedRules) {
     rules_->addItem(QString::fromStdString(RuleName(rule)));
   }
   auto *roundingCaption = new QLabel("Rounding:", this);
   roundings_ = new QComboBox(this);
   roundings_->setObjectName("rounding");
-  for (CrossingRounding rounding : CrossingRoundings) {
+  for (CrossingRounding rounding : ComparedRoundings) {
     roundings_->addItem(QString::fromStdString(RoundingName(rounding)));
   }
   for (QComboBox *box : {rules_, roundings_}) {
@@ -34,8 +34,9 @@ ComparePanel::ComparePanel(QWidget *parent) : QWidget(parent) {
 
   const auto chosen = [this] {
     if (OnChoose) {
-      OnChoose({Rules[std::max(rules_->currentIndex(), 0)],
-                CrossingRoundings[std::max(roundings_->currentIndex(), 0)]});
+      OnChoose(Offered({ComparedRules[std::max(rules_->currentIndex(), 0)],
+                        ComparedRoundings[std::max(roundings_->currentIndex(), 0)]},
+                       choice_));
     }
   };
   connect(rules_, QOverload<int>::of(&QComboBox::activated), this, chosen);
@@ -46,11 +47,12 @@ bool ComparePanel::SetChoice(FillChoice choice) {
   {
     const QSignalBlocker rules(rules_);
     const QSignalBlocker roundings(roundings_);
-    rules_->setCurrentIndex(
-        static_cast<int>(std::find(std::begin(Rules), std::end(Rules), choice.rule) - Rules));
+    rules_->setCurrentIndex(static_cast<int>(
+        std::find(std::begin(ComparedRules), std::end(ComparedRules), choice.rule) -
+        ComparedRules));
     roundings_->setCurrentIndex(static_cast<int>(
-        std::find(std::begin(CrossingRoundings), std::end(CrossingRoundings), choice.rounding) -
-        CrossingRoundings));
+        std::find(std::begin(ComparedRoundings), std::end(ComparedRoundings), choice.rounding) -
+        ComparedRoundings));
   }
   if (choice == choice_) {
     return false;

@@ -100,17 +100,17 @@ template <typename All, typename Name> std::string Names(const All &all, Name na
 CompareRecord ReadCompare(const Attributes &compare, qint64 line) {
   CompareRecord read;
   if (!compare.Has("rule")) {
-    Refuse(line, "compare: a rule expected: " + Names(Rules, RuleName));
+    Refuse(line, "compare: a rule expected: " + Names(ComparedRules, RuleName));
   }
   read.rule = compare.Value("rule").toStdString();
   if (!RuleNamed(read.rule)) {
-    Refuse(line, "compare rule: " + Names(Rules, RuleName) + " expected, not " +
+    Refuse(line, "compare rule: " + Names(ComparedRules, RuleName) + " expected, not " +
                      Quoted(compare.Value("rule")));
   }
   if (compare.Has("rounding")) {
     read.rounding = compare.Value("rounding").toStdString();
     if (!RoundingNamed(read.rounding)) {
-      Refuse(line, "compare rounding: " + Names(CrossingRoundings, RoundingName) +
+      Refuse(line, "compare rounding: " + Names(ComparedRoundings, RoundingName) +
                        " expected, not " + Quoted(compare.Value("rounding")));
     }
   }

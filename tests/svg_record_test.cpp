@@ -239,20 +239,22 @@ INSTANTIATE_TEST_SUITE_P(
                              "column\"/></fillora:drawing>"),
                     3,
                     "compare: a rule expected: \"Fillora's rule\", \"Previous vertex only\", "
-                    "\"No shortening\" or \"Shortened start as a new point\""},
+                    "\"No shortening\", \"Shortened start as a new point\" or \"Textbook edge "
+                    "tables\""},
         RefusalCase{"compare_rule_not_as_the_view_names_it",
                     Document("<fillora:drawing><fillora:compare rule=\"previous vertex only\"/>"
                              "</fillora:drawing>"),
                     3,
                     "compare rule: \"Fillora's rule\", \"Previous vertex only\", \"No "
-                    "shortening\" or \"Shortened start as a new point\" expected, not "
+                    "shortening\", \"Shortened start as a new point\" or \"Textbook edge "
+                    "tables\" expected, not "
                     "\"previous vertex only\""},
         RefusalCase{"compare_rounding_unknown",
                     Document("<fillora:drawing><fillora:compare rule=\"No shortening\" "
                              "rounding=\"up\"/></fillora:drawing>"),
                     3,
-                    "compare rounding: \"Toward the edge's first point\" or \"To the nearest "
-                    "column\" expected, not \"up\""},
+                    "compare rounding: \"Toward the edge's first point\", \"To the nearest "
+                    "column\" or \"Pixel centres\" expected, not \"up\""},
         RefusalCase{"two_rules_to_compare",
                     Document("<fillora:drawing><fillora:compare rule=\"No shortening\"/>\n"
                              "<fillora:compare rule=\"Fillora's rule\"/></fillora:drawing>"),
