@@ -205,11 +205,15 @@ int ActiveEdgeTable::Columns(CrossingRounding rounding, int *painted, int *found
   for (std::uint64_t rest = pairs; rest != 0; rest &= rest - 1) {
     found[k++] = byPair[__builtin_ctzll(rest)];
   }
-  if (rounding != CrossingRounding::PixelCentres && n > 2) {
-    // Columns rounded each toward its own edge's first vertex can pass one another.
-    SortCrossings(painted, n);
-  } else if (rounding != CrossingRounding::PixelCentres && n == 2 && painted[1] < painted[0]) {
-    std::swap(painted[0], painted[1]);
+  if (rounding != CrossingRounding::PixelCentres) {
+    // As Fillora paints its crossings: sorted when there are more than two (rounded each toward
+    // its own edge's first vertex, they can pass one another), else in outline order.
+    for (int i = 0; i < n; ++i) {
+      painted[i] = found[i];
+    }
+    if (n > 2) {
+      SortCrossings(painted, n);
+    }
   }
   return n;
 }

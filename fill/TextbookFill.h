@@ -16,8 +16,9 @@
 //   - A span paints, by default, the columns from the left crossing rounded up to the right
 //     crossing rounded down: the pixels whose centres lie inside (the pixel-centre rule). Under
 //     Fillora's roundings each crossing becomes a column as Fillora's fill makes it (truncated
-//     toward the edge's first vertex in outline order, or to the nearest column), the columns are
-//     sorted, and each pair is painted as Fillora paints it, without the second's own pixel.
+//     toward the edge's first vertex in outline order, or to the nearest column) and they are
+//     painted as Fillora paints its crossings: sorted when there are more than two, else in
+//     outline order, each pair from the first toward the second, without the second's own pixel.
 //   - The rows walked are Fillora's: the AET starts at the top row, but only the rows strictly
 //     between the top and bottom rows reach the sink, as the outline drawn afterwards covers
 //     those two.

@@ -81,7 +81,7 @@ std::vector<std::pair<int, int>> PaintedColumns(const TraceRow &row);
 // right. The textbook's fill is set beside Fillora's by CompareTextbook.
 RuleComparison CompareFills(const WorkedFill &base, const WorkedFill &other);
 // Sets the textbook's fill `textbook` beside Fillora's `base`. A row differs where the columns
-// the runs take, or those they paint, differ; the notes say what the textbook's method does at
-// each vertex on the row where it differs from Fillora's rule, and at each end of a run it paints
-// otherwise.
+// its runs paint differ, or its crossings (under the pixel-centre rule: their number); the notes
+// say what the textbook's method does at each vertex on the row where it differs from Fillora's
+// rule, and at each end of a run it paints otherwise.
 RuleComparison CompareTextbook(const WorkedFill &base, const WorkedFill &textbook);

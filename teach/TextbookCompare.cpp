@@ -129,7 +129,11 @@ RuleComparison CompareTextbook(const WorkedFill &base, const WorkedFill &textboo
     const TraceRow &other = textbook.Row(row.y);
     const std::vector<std::pair<int, int>> fillora = PaintedColumns(row);
     const std::vector<std::pair<int, int>> own = PaintedColumns(other);
-    if (row.sorted == std::vector<int>(other.sorted) && fillora == own) {
+    // Under the pixel-centre rule a run's columns are not crossings: only how many there are
+    // and what they paint can be set beside Fillora's.
+    const bool sameColumns = centres ? row.sorted.size() == other.sorted.size()
+                                     : row.sorted == std::vector<int>(other.sorted);
+    if (sameColumns && fillora == own) {
       continue;
     }
     RowDifference difference;
