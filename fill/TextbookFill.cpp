@@ -77,8 +77,8 @@ int TextbookEntry::Column(CrossingRounding rounding) const {
   return first.x + static_cast<int>((x.n - std::int64_t{first.x} * x.d) / x.d);
 }
 
-EdgeTable BuildEdgeTable(const Vertex *v, int c, std::vector<TraceEdge> *record) {
-  EdgeTable table;
+TextbookTable BuildEdgeTable(const Vertex *v, int c, std::vector<TraceEdge> *record) {
+  TextbookTable table;
   table.ymin = v[0].y;
   table.ymax = v[0].y;
   for (int i = 0; i < c; ++i) {
@@ -218,7 +218,7 @@ int ActiveEdgeTable::Columns(CrossingRounding rounding, int *painted, int *found
   return n;
 }
 
-std::vector<TextbookRow> TextbookWalk(const EdgeTable &table, CrossingRounding rounding) {
+std::vector<TextbookRow> TextbookWalk(const TextbookTable &table, CrossingRounding rounding) {
   std::vector<TextbookRow> rows;
   ActiveEdgeTable aet;
   int painted[Fillora::MaxCrossings];
@@ -264,7 +264,7 @@ std::string AetTable(const std::vector<TracePolygon> &polygons, CrossingRounding
     if (!polygon.filled) {
       continue;
     }
-    const EdgeTable table =
+    const TextbookTable table =
         BuildEdgeTable(polygon.rotated.data(), static_cast<int>(polygon.rotated.size()));
     for (const TextbookRow &row : TextbookWalk(table, rounding)) {
       if (!row.painted) {

@@ -75,7 +75,7 @@ struct TextbookBucket {
   std::vector<TextbookEntry> entries;
 };
 
-struct EdgeTable {
+struct TextbookTable {
   int ymin = 0;
   int ymax = 0;
   std::vector<TextbookBucket> buckets; // the buckets that are not empty, top to bottom
@@ -84,7 +84,7 @@ struct EdgeTable {
 // The ET of the polygon of vertices v[0] to v[c - 1], 3 <= c <= Fillora::MaxPolygonVertices, its
 // edges numbered from v[0] to v[1] on, the closing edge last. With `record`, every edge is
 // appended to it, entered (not level) or left out, whole, with the case Fillora's rule gives it.
-EdgeTable BuildEdgeTable(const Vertex *v, int c, std::vector<TraceEdge> *record = nullptr);
+TextbookTable BuildEdgeTable(const Vertex *v, int c, std::vector<TraceEdge> *record = nullptr);
 
 // The AET and its steps.
 class ActiveEdgeTable {
@@ -109,7 +109,7 @@ private:
 
 // Walks the rows of `table` into `sink` (fill/RowSinks.h).
 template <class Sink>
-void TextbookRows(const EdgeTable &table, CrossingRounding rounding, Sink &sink) {
+void TextbookRows(const TextbookTable &table, CrossingRounding rounding, Sink &sink) {
   ActiveEdgeTable aet;
   int painted[Fillora::MaxCrossings];
   int found[Fillora::MaxCrossings];
@@ -147,7 +147,7 @@ struct TextbookRow {
 };
 
 // Every row of `table` from its top row to the row before its bottom one.
-std::vector<TextbookRow> TextbookWalk(const EdgeTable &table, CrossingRounding rounding);
+std::vector<TextbookRow> TextbookWalk(const TextbookTable &table, CrossingRounding rounding);
 
 // The column a student would name for active entry `position` of a row of n entries: under the
 // pixel-centre rule the first column a span paints for a left crossing and the last for a right

@@ -35,7 +35,7 @@ WorkedFill Work(const Vertex *v, int count, int index, TColor color, FillChoice 
   polygon.rotated.insert(polygon.rotated.end(), v, v + start);
 
   if (choice.rule == Rule::Textbook) {
-    const EdgeTable table = BuildEdgeTable(polygon.rotated.data(), count, &polygon.edges);
+    const TextbookTable table = BuildEdgeTable(polygon.rotated.data(), count, &polygon.edges);
     polygon.rows.reserve(static_cast<std::size_t>(std::max(polygon.ymax - polygon.ymin - 1, 0)));
     RecordSink record(polygon);
     TextbookRows(table, choice.rounding, record);

@@ -10,12 +10,15 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "platform/QtColors.h"
 #include "scan/ComparePanel.h"
 #include "scan/EdgeTable.h"
+#include "scan/EdgeTablesPanel.h"
 #include "scan/ElidedLabel.h"
 #include "scan/ExerciseBar.h"
 #include "scan/ExercisePanel.h"
@@ -103,7 +106,14 @@ void ScanView::AddTableAndPicture(QBoxLayout *layout) {
   magnifier_->setObjectName("picture");
   splitter_ = new QSplitter(Qt::Horizontal, this);
   splitter_->setObjectName("tableAndPicture");
-  splitter_->addWidget(edges_);
+  // The edge list, and beside it the textbook's edge tables of the same polygon.
+  tables_ = new EdgeTablesPanel(this);
+  tables_->setObjectName("edgeTables");
+  auto *tabs = new QTabWidget(this);
+  tabs->setObjectName("tableTabs");
+  tabs->addTab(edges_, "Edge list");
+  tabs->addTab(tables_, "Edge tables");
+  splitter_->addWidget(tabs);
   splitter_->addWidget(magnifier_);
   splitter_->setChildrenCollapsible(false);
   splitter_->setStretchFactor(0, 1);
@@ -111,9 +121,9 @@ void ScanView::AddTableAndPicture(QBoxLayout *layout) {
   // The table and the picture take what the texts under them leave, down to a height of their
   // own; the texts scroll below that.
   splitter_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
-  splitter_->setMinimumHeight(120);
+  splitter_->setMinimumHeight(120 + tabs->tabBar()->sizeHint().height());
   layout->addWidget(splitter_, 1);
-  traceControls_.insert(traceControls_.end(), {edges_, magnifier_});
+  traceControls_.insert(traceControls_.end(), {edges_, tables_, magnifier_});
 }
 
 // The texts of the row, of the exercise, and of the rule compared.
@@ -158,6 +168,7 @@ void ScanView::Connect() {
   connect(polygons_, QOverload<int>::of(&QComboBox::activated), this,
           [this](int index) { ShowPolygon(index); });
   steps_->OnRow = [this](int row) { SetRow(row); };
+  tables_->OnRow = [this](int row) { SetRow(row); };
   connect(zoom_, QOverload<int>::of(&QSpinBox::valueChanged), this,
           [this](int zoom) { magnifier_->SetZoom(zoom); });
   magnifier_->OnZoom = [this](int zoom) {
@@ -329,6 +340,7 @@ void ScanView::UpdateRow() {
   if (p) {
     edges_->MarkRow(*p, row_);
   }
+  tables_->Show(p, row_, Choice(), exercises_->On());
   ShowPicture(p);
   steps_->SetMarks(Comparing() ? compare_->DifferingRows(PolygonShown()) : std::vector<int>{});
   UpdateControls();

@@ -37,6 +37,7 @@ class QStatusBar;
 class TImage;
 class ComparePanel;
 class EdgeTable;
+class EdgeTablesPanel;
 class ElidedLabel;
 class ExerciseBar;
 class ExercisePanel;
@@ -158,6 +159,7 @@ private:
   ElidedLabel *vertices_;
   QSplitter *splitter_;
   EdgeTable *edges_;
+  EdgeTablesPanel *tables_;
   ScanMagnifier *magnifier_;
   InfoArea *info_;
   RowTexts *texts_;

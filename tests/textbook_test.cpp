@@ -25,7 +25,7 @@ constexpr FillChoice kTextbookTruncated{Rule::Textbook, CrossingRounding::Toward
 // The polygon rotated as Fillora's fill rotates it.
 std::vector<Vertex> Rotated(const Points &polygon) { return TraceOf(polygon).rotated; }
 
-EdgeTable TableOf(const Points &polygon) {
+TextbookTable TableOf(const Points &polygon) {
   const std::vector<Vertex> v = Rotated(polygon);
   return BuildEdgeTable(v.data(), static_cast<int>(v.size()));
 }
@@ -110,7 +110,7 @@ TEST(Textbook, EdgeTableAndActiveEdgeTableOfTheSharedPolygons) {
   };
   for (const TableCase &c : cases) {
     SCOPED_TRACE(c.name);
-    const EdgeTable table = TableOf(c.polygon);
+    const TextbookTable table = TableOf(c.polygon);
     ASSERT_EQ(table.buckets.size(), c.buckets.size());
     for (std::size_t b = 0; b < c.buckets.size(); ++b) {
       EXPECT_EQ(table.buckets[b].row, c.buckets[b].row);
@@ -192,7 +192,7 @@ TEST(Textbook, PaintsOnTheCanvasWhatItRecords) {
     const WorkedFill worked = Work(polygon, kTextbook);
     TCanvas painted;
     painted.SetOwnerSize(AreaWidth, AreaHeight);
-    const EdgeTable table = TableOf(polygon);
+    const TextbookTable table = TableOf(polygon);
     CanvasSink canvas(&painted, kFill);
     TextbookRows(table, CrossingRounding::PixelCentres, canvas);
     TCanvas replayed;
@@ -302,7 +302,7 @@ TEST(TextbookProperty, XAfterKUpdatesIsTheEdgesXOnThatRow) {
     if (v.size() < 3 || v.size() > static_cast<std::size_t>(Fillora::MaxPolygonVertices)) {
       continue;
     }
-    const EdgeTable table = BuildEdgeTable(v.data(), static_cast<int>(v.size()));
+    const TextbookTable table = BuildEdgeTable(v.data(), static_cast<int>(v.size()));
     for (const TextbookRow &row : TextbookWalk(table, CrossingRounding::PixelCentres)) {
       for (const TextbookEntry &e : row.active) {
         Vertex p = v[static_cast<std::size_t>(e.edge)];

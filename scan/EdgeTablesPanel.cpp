@@ -1,0 +1,367 @@
+#include "scan/EdgeTablesPanel.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "scan/ElidedLabel.h"
+#include "scan/ScanWidgets.h"
+
+namespace {
+
+const QColor Entering(255, 236, 170); // entries that enter on the row, and the step shown
+const QColor Leaving(255, 205, 205);  // entries that leave after the row
+
+QString Text(const std::string &text) { return QString::fromStdString(text); }
+
+// "edge 2 (120, 50, -⅕)": the edge from 1, and its entry as the ET holds it.
+QString EntryText(const TextbookEntry &e) {
+  return QString("edge %1 (%2, %3, %4)")
+      .arg(e.edge + 1)
+      .arg(e.lower)
+      .arg(Text(MixedText(e.x)))
+      .arg(Text(MixedText(e.Inverse())));
+}
+
+QString Listed(const std::vector<TextbookEntry> &entries, QString (*text)(const TextbookEntry &)) {
+  QStringList parts;
+  for (const TextbookEntry &e : entries) {
+    parts << text(e);
+  }
+  return parts.join(", ");
+}
+
+QString EdgeName(const TextbookEntry &e) { return QString("edge %1").arg(e.edge + 1); }
+
+// The entries one row on: x + 1/m.
+std::vector<TextbookEntry> Updated(std::vector<TextbookEntry> entries) {
+  for (TextbookEntry &e : entries) {
+    e.x.n += e.dx;
+  }
+  return entries;
+}
+
+QTableWidget *Table(const QStringList &headers, const char *name, QWidget *parent) {
+  auto *table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
+  table->setObjectName(name);
+  table->setHorizontalHeaderLabels(headers);
+  table->verticalHeader()->setVisible(false);
+  table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table->horizontalHeader()->setStretchLastSection(true);
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setSelectionMode(QAbstractItemView::NoSelection);
+  table->setFocusPolicy(Qt::NoFocus);
+  return table;
+}
+
+void SetRow(QTableWidget *table, int row, const QStringList &cells, const QColor &background) {
+  for (int c = 0; c < cells.size(); ++c) {
+    auto *item = new QTableWidgetItem(cells[c]);
+    item->setToolTip(cells[c]);
+    if (background.isValid()) {
+      item->setBackground(background);
+      QFont font = item->font();
+      font.setBold(true);
+      item->setFont(font);
+    }
+    table->setItem(row, c, item);
+  }
+}
+
+} // namespace
+
+EdgeTablesPanel::EdgeTablesPanel(QWidget *parent) : QWidget(parent) {
+  auto *layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  waiting_ = WordsLabel(this);
+  waiting_->setText("The edge tables are shown again when the exercise is over.");
+  waiting_->hide();
+  layout->addWidget(waiting_);
+  // The buttons first, where they stay in sight however low the view is.
+  auto *buttons = new QHBoxLayout;
+  stepButton_ = ScanButton("Step", "aetStep", this);
+  play_ = ScanButton("Play steps", "aetPlay", this);
+  buttons->addWidget(stepButton_);
+  buttons->addWidget(play_);
+  buttons->addStretch(1);
+  layout->addLayout(buttons);
+
+  // The ET and the AET side by side, the row's steps under them.
+  auto *tables = new QHBoxLayout;
+  auto *left = new QVBoxLayout;
+  etCaption_ = new QLabel("Edge table (ET)", this);
+  etCaption_->setToolTip("A bucket a row, each entry (lower row, x, 1/m)");
+  left->addWidget(etCaption_);
+  et_ = Table({"Bucket", "Edge", "(lower, x, 1/m)"}, "etTable", this);
+  left->addWidget(et_, 1);
+  auto *right = new QVBoxLayout;
+  aetCaption_ = new ElidedLabel(this);
+  aetCaption_->setObjectName("aetCaption");
+  right->addWidget(aetCaption_);
+  aet_ = Table({"Edge", "x", "Column", "1/m", "Lower row", "Leaves"}, "aetTable", this);
+  right->addWidget(aet_, 1);
+  tables->addLayout(left, 2);
+  tables->addLayout(right, 3);
+  layout->addLayout(tables, 3);
+  steps_ = new QListWidget(this);
+  steps_->setObjectName("aetSteps");
+  steps_->setFocusPolicy(Qt::NoFocus);
+  steps_->setSelectionMode(QAbstractItemView::NoSelection);
+  steps_->setWordWrap(true);
+  // However low the view, the tables keep a row or two in sight; the steps scroll.
+  steps_->setMinimumHeight(steps_->fontMetrics().height() * 2);
+  for (QTableWidget *table : {et_, aet_}) {
+    table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() +
+                            2 * table->fontMetrics().height() + 2 * table->frameWidth());
+  }
+  layout->addWidget(steps_, 2);
+
+  timer_ = new QTimer(this);
+  timer_->setInterval(700);
+  connect(timer_, &QTimer::timeout, this, [this] { NextStep(); });
+  connect(stepButton_, &QPushButton::clicked, this, [this] { NextStep(); });
+  connect(play_, &QPushButton::clicked, this, [this] { timer_->isActive() ? Pause() : Play(); });
+}
+
+void EdgeTablesPanel::Show(const TracePolygon *polygon, int row, FillChoice choice, bool hidden) {
+  const CrossingRounding rounding =
+      choice.rule == Rule::Textbook ? choice.rounding : CrossingRounding::PixelCentres;
+  Rebuild(polygon && polygon->filled ? polygon : nullptr, rounding);
+  if (row != row_ && !stepping_) {
+    step_ = -1;
+  }
+  row_ = row;
+  hidden_ = hidden;
+  if (hidden) {
+    Pause();
+  }
+  if (!isVisible()) {
+    stale_ = true;
+    return;
+  }
+  Refresh();
+}
+
+void EdgeTablesPanel::showEvent(QShowEvent *event) {
+  QWidget::showEvent(event);
+  if (stale_) {
+    Refresh();
+  }
+}
+
+void EdgeTablesPanel::Rebuild(const TracePolygon *polygon, CrossingRounding rounding) {
+  const bool same =
+      polygon == polygon_ && rounding == rounding_ &&
+      (!polygon || std::equal(rotated_.begin(), rotated_.end(), polygon->rotated.begin(),
+                              polygon->rotated.end(), [](const Vertex &a, const Vertex &b) {
+                                return a.x == b.x && a.y == b.y;
+                              }));
+  if (same) {
+    return;
+  }
+  polygon_ = polygon;
+  rounding_ = rounding;
+  rotated_ = polygon ? polygon->rotated : std::vector<Vertex>{};
+  table_ = polygon ? BuildEdgeTable(rotated_.data(), static_cast<int>(rotated_.size()))
+                   : TextbookTable{};
+  rows_ = polygon ? TextbookWalk(table_, rounding) : std::vector<TextbookRow>{};
+  step_ = -1;
+}
+
+const TextbookRow *EdgeTablesPanel::RowShown() const {
+  const int i = row_ - table_.ymin;
+  return i >= 0 && i < static_cast<int>(rows_.size()) ? &rows_[static_cast<std::size_t>(i)]
+                                                      : nullptr;
+}
+
+void EdgeTablesPanel::Refresh() {
+  stale_ = false;
+  waiting_->setVisible(hidden_);
+  for (QWidget *w : std::initializer_list<QWidget *>{etCaption_, et_, aetCaption_, aet_, steps_,
+                                                     stepButton_, play_}) {
+    w->setVisible(!hidden_);
+  }
+  const bool rows = RowShown() && RowShown()->painted;
+  stepButton_->setEnabled(rows);
+  play_->setEnabled(rows);
+  play_->setText(timer_->isActive() ? "Pause steps" : "Play steps");
+  FillEdgeTable();
+  FillActiveTable();
+  FillSteps();
+}
+
+void EdgeTablesPanel::FillEdgeTable() {
+  int count = 0;
+  for (const TextbookBucket &b : table_.buckets) {
+    count += static_cast<int>(b.entries.size());
+  }
+  et_->setRowCount(hidden_ ? 0 : count);
+  if (hidden_) {
+    return;
+  }
+  int r = 0;
+  int current = -1;
+  for (const TextbookBucket &b : table_.buckets) {
+    for (std::size_t i = 0; i < b.entries.size(); ++i) {
+      const TextbookEntry &e = b.entries[i];
+      const bool entering = b.row == row_;
+      if (entering && current < 0) {
+        current = r;
+      }
+      SetRow(et_, r++,
+             {i == 0 ? QString("row %1").arg(b.row) : QString(), QString::number(e.edge + 1),
+              QString("(%1, %2, %3)")
+                  .arg(e.lower)
+                  .arg(Text(MixedText(e.x)))
+                  .arg(Text(MixedText(e.Inverse())))},
+             entering ? Entering : QColor());
+    }
+  }
+  if (current >= 0) {
+    et_->scrollToItem(et_->item(current, 0));
+  }
+}
+
+void EdgeTablesPanel::FillActiveTable() {
+  const TextbookRow *row = RowShown();
+  if (hidden_ || !row) {
+    aetCaption_->SetFullText("Active edge table (AET)");
+    aet_->setRowCount(0);
+    return;
+  }
+  // The list as the step shown leaves it.
+  std::vector<TextbookEntry> entries = row->active;
+  QString when = "after the sort, x on this row";
+  const int i = row_ - table_.ymin;
+  if (step_ == TakeIn || step_ == Drop) {
+    entries = i > 0 ? Updated(rows_[static_cast<std::size_t>(i - 1)].active)
+                    : std::vector<TextbookEntry>{};
+    entries.insert(entries.end(), row->taken.begin(), row->taken.end());
+    when = "after taking in";
+    if (step_ == Drop) {
+      std::vector<TextbookEntry> kept;
+      for (const TextbookEntry &e : entries) {
+        if (e.lower != row_) {
+          kept.push_back(e);
+        }
+      }
+      entries = kept;
+      when = "after dropping";
+    }
+  } else if (step_ == AddInverse) {
+    entries = Updated(row->active);
+    when = QString("after adding 1/m, x on row %1").arg(row_ + 1);
+  }
+  aetCaption_->SetFullText(QString("Active edge table (AET) at row %1, %2").arg(row_).arg(when));
+  const bool columns = step_ < 0 || step_ == Sort || step_ == PairAndFill;
+  aet_->setRowCount(static_cast<int>(entries.size()));
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    const TextbookEntry &e = entries[k];
+    const bool leaves = e.lower == row_ + 1;
+    bool taken = false;
+    for (const TextbookEntry &t : row->taken) {
+      taken = taken || t.edge == e.edge;
+    }
+    const QColor background = leaves ? Leaving : taken && step_ == TakeIn ? Entering : QColor();
+    SetRow(aet_, static_cast<int>(k),
+           {QString::number(e.edge + 1), Text(MixedText(e.x)),
+            columns ? QString::number(ColumnUsed(e, static_cast<int>(k), rounding_)) : QString(),
+            Text(MixedText(e.Inverse())), QString::number(e.lower),
+            leaves ? "after this row" : QString()},
+           background);
+  }
+}
+
+std::vector<QString> EdgeTablesPanel::StepTexts() const {
+  const TextbookRow *row = RowShown();
+  if (!row) {
+    return {};
+  }
+  const QString y = QString::number(row->y);
+  std::vector<QString> texts;
+  texts.push_back("Take in: " + (row->taken.empty() ? "nothing, no edge starts on row " + y
+                                                    : Listed(row->taken, EntryText)));
+  texts.push_back("Drop: " + (row->dropped.empty() ? "nothing, no edge ends on row " + y
+                                                   : Listed(row->dropped, EdgeName) +
+                                                         ", lower row " + y + " reached"));
+  texts.push_back("Sort: " + (row->sorted ? "into x order, " + Listed(row->active, EdgeName)
+                                          : QString("already in x order")));
+  QString fill;
+  if (!row->painted) {
+    fill = "nothing: the top row is the outline's";
+  } else {
+    QStringList runs;
+    for (const TraceRun &run : row->runs) {
+      if (run.First() <= run.Last()) {
+        runs << QString("%1..%2").arg(run.First()).arg(run.Last());
+      }
+    }
+    fill = runs.isEmpty() ? "nothing painted" : "paints " + runs.join(", ");
+  }
+  texts.push_back("Pair and fill: " + fill);
+  QStringList moved;
+  for (const TextbookEntry &e : Updated(row->active)) {
+    moved << QString("edge %1 to %2").arg(e.edge + 1).arg(Text(MixedText(e.x)));
+  }
+  texts.push_back("Add 1/m: " + (moved.isEmpty() ? QString("nothing active") : moved.join(", ")));
+  return texts;
+}
+
+void EdgeTablesPanel::FillSteps() {
+  steps_->clear();
+  if (hidden_) {
+    return;
+  }
+  const std::vector<QString> texts = StepTexts();
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    auto *item = new QListWidgetItem(QString("%1. %2").arg(k + 1).arg(texts[k]), steps_);
+    if (static_cast<int>(k) == step_) {
+      item->setBackground(Entering);
+      QFont font = item->font();
+      font.setBold(true);
+      item->setFont(font);
+    }
+  }
+}
+
+void EdgeTablesPanel::NextStep() {
+  const TextbookRow *row = RowShown();
+  if (hidden_ || !row) {
+    Pause();
+    return;
+  }
+  if (step_ + 1 < StepCount) {
+    ++step_;
+    Refresh();
+    return;
+  }
+  // On from the last step of the row to the first of the next, while the fill scans one.
+  if (row_ + 1 >= table_.ymax) {
+    Pause();
+    return;
+  }
+  step_ = TakeIn;
+  stepping_ = true;
+  if (OnRow) {
+    OnRow(row_ + 1);
+  }
+  stepping_ = false;
+  Refresh();
+}
+
+void EdgeTablesPanel::Play() {
+  if (!hidden_ && RowShown()) {
+    timer_->start();
+    play_->setText("Pause steps");
+  }
+}
+
+void EdgeTablesPanel::Pause() {
+  timer_->stop();
+  play_->setText("Play steps");
+}
