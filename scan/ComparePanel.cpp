@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "fill/TextbookFill.h"
 #include "scan/ScanWords.h"
 
 ComparePanel::ComparePanel(QWidget *parent) : QWidget(parent) {
@@ -161,8 +162,13 @@ std::optional<int> ComparePanel::PreviousDiffering(int position, int y) const {
 }
 
 std::string ComparePanel::TraceText(const FillTrace &trace, char separator) const {
-  return RuleTraceTable(trace, choice_ != FillChoice{} ? worked_ : std::vector<WorkedFill>{},
-                        separator);
+  std::string text = RuleTraceTable(
+      trace, choice_ != FillChoice{} ? worked_ : std::vector<WorkedFill>{}, separator);
+  // The textbook's active edges of every row follow, after an empty line.
+  if (choice_.rule == Rule::Textbook) {
+    text += "\n" + AetTable(trace.polygons, choice_.rounding, separator);
+  }
+  return text;
 }
 
 std::vector<TracePolygon> ComparePanel::Painted(const FillTrace &trace) const {

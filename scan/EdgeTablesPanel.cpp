@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "scan/AetTicks.h"
 #include "scan/ElidedLabel.h"
 #include "scan/ScanWidgets.h"
 
@@ -140,6 +141,7 @@ void EdgeTablesPanel::Show(const TracePolygon *polygon, int row, FillChoice choi
   if (hidden) {
     Pause();
   }
+  UpdateTicks();
   if (!isVisible()) {
     stale_ = true;
     return;
@@ -147,10 +149,28 @@ void EdgeTablesPanel::Show(const TracePolygon *polygon, int row, FillChoice choi
   Refresh();
 }
 
+void EdgeTablesPanel::TickPicture(ScanMagnifier *picture) { ticks_ = new AetTicks(picture); }
+
 void EdgeTablesPanel::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
   if (stale_) {
     Refresh();
+  }
+  UpdateTicks();
+}
+
+void EdgeTablesPanel::hideEvent(QHideEvent *event) {
+  QWidget::hideEvent(event);
+  Pause();
+  UpdateTicks();
+}
+
+// The ticks go with the tables: while they are in sight.
+void EdgeTablesPanel::UpdateTicks() {
+  if (ticks_) {
+    const TextbookRow *shown = RowShown();
+    const bool on = shown && shown->painted && !hidden_ && isVisible();
+    ticks_->Show(on ? shown->active : std::vector<TextbookEntry>{}, row_);
   }
 }
 

@@ -10,7 +10,9 @@
 #include "fill/FillTrace.h"
 #include "fill/TextbookFill.h"
 
+class AetTicks;
 class ElidedLabel;
+class ScanMagnifier;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -35,6 +37,9 @@ public:
   // textbook's, else under the pixel-centre rule. With `hidden`, the tables wait: an exercise
   // asks what they would show.
   void Show(const TracePolygon *polygon, int row, FillChoice choice, bool hidden);
+  // Ticks the AET's exact x of each active edge on the row in `picture`, while the tables are in
+  // sight.
+  void TickPicture(ScanMagnifier *picture);
   // The step shown within the row, or -1 for none.
   int Step() const { return step_; }
   // The next step, and after the last the first of the next row (OnRow).
@@ -52,10 +57,12 @@ public:
 
 protected:
   void showEvent(QShowEvent *event) override;
+  void hideEvent(QHideEvent *event) override;
 
 private:
   void Rebuild(const TracePolygon *polygon, CrossingRounding rounding);
   void Refresh();
+  void UpdateTicks();
   void FillEdgeTable();
   void FillActiveTable();
   void FillSteps();
@@ -80,4 +87,5 @@ private:
   QPushButton *play_;
   QLabel *waiting_;
   QTimer *timer_;
+  AetTicks *ticks_ = nullptr;
 };

@@ -109,6 +109,7 @@ void ScanView::AddTableAndPicture(QBoxLayout *layout) {
   // The edge list, and beside it the textbook's edge tables of the same polygon.
   tables_ = new EdgeTablesPanel(this);
   tables_->setObjectName("edgeTables");
+  tables_->TickPicture(magnifier_);
   auto *tabs = new QTabWidget(this);
   tabs->setObjectName("tableTabs");
   tabs->addTab(edges_, "Edge list");

@@ -11,6 +11,8 @@
 
 #include "FormHarness.h"
 #include "ScanHarness.h"
+#include "scan/AetTicks.h"
+#include "scan/ScanMagnifier.h"
 #include "scan/ScanView.h"
 
 using namespace harness;
@@ -154,6 +156,46 @@ private slots:
     // A row chosen otherwise shows the whole row again.
     view->SetRow(130);
     QCOMPARE(StepShown(view), -1);
+  }
+
+  void thePictureTicksTheExactXOfEachActiveEdge() {
+    ScanView *view = ViewOf(kQuadrilateral);
+    ZoomBox(view)->setValue(4); // the whole run in the picture
+    view->SetRow(150);
+    QApplication::processEvents();
+    ScanMagnifier *picture = Picture(view);
+    auto *ticks = NamedOwn<AetTicks>(view, "aetTicks");
+    // With the tables.
+    QVERIFY(ticks->TickPositions().empty());
+    ShowTables(view);
+    const std::vector<double> at = ticks->TickPositions();
+    QCOMPARE(at.size(), std::size_t{2});
+    QCOMPARE(at[0], picture->CellCentre(75, 150).x());
+    // 127 1/2: halfway between the centres of columns 127 and 128.
+    QCOMPARE(at[1], (picture->CellCentre(127, 150).x() + picture->CellCentre(128, 150).x()) / 2);
+    // Drawn across the row, over the picture.
+    const QImage shown = picture->grab().toImage();
+    int drawn = 0;
+    const int y = static_cast<int>(picture->CellCentre(127, 150).y());
+    for (int dy = -12; dy <= 12; ++dy) {
+      drawn += shown.pixelColor(static_cast<int>(at[1]), y + dy) == AetTicks::TickColor();
+    }
+    QVERIFY2(drawn >= 4, qPrintable(QString::number(drawn)));
+    // An exercise asks where the row meets the outline: no ticks.
+    view->SetExercise(true);
+    QVERIFY(ticks->TickPositions().empty());
+  }
+
+  void theTraceGainsTheTextbooksActiveEdges() {
+    ScanView *view = ViewOf(kQuadrilateral);
+    QVERIFY(view->TraceText(',').find("x_numerator") == std::string::npos);
+    view->SetChoice({Rule::Textbook, CrossingRounding::PixelCentres});
+    const std::string text = view->TraceText(',');
+    const std::size_t aet = text.find(
+        "\n\npolygon,row,edge,x_numerator,x_denominator,column,inverse_slope,lower_row\n");
+    QVERIFY(aet != std::string::npos);
+    QVERIFY(text.find(",Textbook edge tables,Pixel centres\n") < aet);
+    QVERIFY(text.find("\n1,150,4,255,2,127,-1/4,180\n") > aet);
   }
 
   void anExerciseHidesTheTables() {
