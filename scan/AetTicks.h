@@ -20,7 +20,7 @@ public:
   std::vector<double> TickPositions() const;
   int Row() const { return row_; }
 
-  static QColor TickColor() { return QColor(255, 140, 0); }
+  static QColor TickColor() { return QColor(140, 0, 210); }
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

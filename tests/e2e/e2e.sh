@@ -982,6 +982,28 @@ scenario_compare() {
   view_until compared "2 " regions "$out/compared.png" DC0000
 }
 
+# The quadrilateral's edge tables at row 120, on a 1024 x 768 screen under openbox: the Edge
+# tables tab clicked open, the picture zoomed out to 4x, and the two active edges' exact x ticked
+# in violet above and below the row, beside Fillora's two circled crossings.
+scenario_edge_tables() {
+  e2e_polygon "50 20" "150 60" "120 180" "30 120"
+  e2e_press Fill
+  e2e_check filled expect 80 100 $grey
+  open_scan_view
+  # Rows 21 to 179 are scanned: nine pages and nine rows down from the first is row 120.
+  local i
+  xdotool key --clearmodifiers Home
+  for i in $(seq 9); do
+    xdotool key --clearmodifiers Next Down
+  done
+  # shellcheck disable=SC2046
+  xdotool mousemove --window "$view" $(scan_control Zoom) click --repeat 4 --delay 50 5
+  xdotool mousemove --window "$view" 132 50 click 1
+  xdotool mousemove --window "$view" 5 5
+  view_until edge-tables "4 " regions "$out/edge-tables.png" 8C00D2
+  view_until edge-tables "2 " regions "$out/edge-tables.png" DC0000
+}
+
 # The flat-bottomed triangle's lesson, opened from the Open button's menu with the keyboard: the
 # scan view opened afterwards compares it under "Previous vertex only" unasked, the rows that
 # differ marked in magenta; a real click on Exercise sets the comparison aside and asks the
