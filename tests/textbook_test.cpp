@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "fill/RowSinks.h"
 #include "fill/TextbookFill.h"
 #include "teach/RuleCompare.h"
+#include "teach/TextbookQuestions.h"
 
 namespace {
 
@@ -412,6 +414,61 @@ TEST(Textbook, AetTableOfTheTrace) {
   EXPECT_NE(table.find("\n1,40,2,46,1,46,-1/5,120\n1,40,3,100,1,100,5/2,60\n"), std::string::npos);
   EXPECT_NE(table.find("\n1,150,4,255,2,127,-1/4,180\n"), std::string::npos);
   EXPECT_EQ(table.find("\n1,20,"), std::string::npos) << "the top row is the outline's";
+}
+
+// ---- questions on the tables ----
+
+TEST(TextbookQuestions, NumbersAsStudentsTypeThem) {
+  const struct {
+    const char *typed;
+    std::optional<Fraction> value;
+  } cases[] = {
+      {"31", Fraction{31, 1}},       {"63/2", Fraction{63, 2}}, {"31 1/2", Fraction{63, 2}},
+      {" 31.5 ", Fraction{315, 10}}, {"-1/4", Fraction{-1, 4}}, {"-2 1/3", Fraction{-7, 3}},
+      {"31.", std::nullopt},         {"1/0", std::nullopt},     {"31 1", std::nullopt},
+      {"abc", std::nullopt},         {"", std::nullopt},        {"3/4/5", std::nullopt},
+      {"1.1234567", std::nullopt},
+  };
+  for (const auto &c : cases) {
+    const std::optional<Fraction> got = ParseNumber(c.typed);
+    EXPECT_EQ(got.has_value(), c.value.has_value()) << c.typed;
+    if (got && c.value) {
+      EXPECT_EQ(*got, *c.value) << c.typed;
+    }
+  }
+}
+
+TEST(TextbookQuestions, AskedAndCheckedAgainstTheActiveEdgeTable) {
+  const AetQuiz quiz(TraceOf(kQuadrilateral));
+  const AetQuestion active = *quiz.Ask(AetQuestionKind::Active, 119);
+  EXPECT_EQ(AetQuiz::Text(active), "Which edges are active on row 119?");
+  EXPECT_TRUE(quiz.CheckEdges(active, {3, 1}).right);
+  EXPECT_FALSE(quiz.CheckEdges(active, {1}).right);
+  EXPECT_EQ(quiz.CheckEdges(active, {0, 3}).verdict,
+            "Wrong: edge 2, edge 4 are active on row 119: the row lies from their upper end down "
+            "to, not including, their lower end. You picked edge 1, edge 4.");
+
+  const AetQuestion leaving = *quiz.Ask(AetQuestionKind::Leaving, 119);
+  EXPECT_EQ(AetQuiz::Text(leaving), "Which entries leave the AET after row 119?");
+  EXPECT_TRUE(quiz.CheckEdges(leaving, {1}).right);
+  EXPECT_FALSE(quiz.CheckEdges(leaving, {}).right);
+  EXPECT_TRUE(quiz.CheckEdges(*quiz.Ask(AetQuestionKind::Leaving, 121), {}).right);
+
+  // On row 120 the first edge's x on the next row is not whole: it is the one asked.
+  const AetQuestion next = *quiz.Ask(AetQuestionKind::NextX, 120);
+  EXPECT_EQ(AetQuiz::Text(next), "What is edge 1's x on row 121?");
+  for (const char *right : {"31 1/2", "63/2", "31.5", "31.504", "31.50"}) {
+    EXPECT_TRUE(quiz.CheckX(next, right).right) << right;
+  }
+  for (const char *wrong : {"31", "31.49", "32", "31 1/3", "x"}) {
+    EXPECT_FALSE(quiz.CheckX(next, wrong).right) << wrong;
+  }
+  EXPECT_EQ(quiz.CheckX(next, "31.5").verdict,
+            "Right: edge 1 lies at x = 31 ½ (63/2) on row 121: its x on row 120 plus 1/m.");
+  // Rows the fill does not scan are not asked about.
+  EXPECT_FALSE(quiz.Ask(AetQuestionKind::Active, 20));
+  EXPECT_FALSE(quiz.Ask(AetQuestionKind::Active, 180));
+  EXPECT_FALSE(quiz.Ask(AetQuestionKind::NextX, 179)) << "no edge stays active on row 180";
 }
 
 } // namespace
