@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -87,10 +88,41 @@ EdgeTablesPanel::EdgeTablesPanel(QWidget *parent) : QWidget(parent) {
   auto *buttons = new QHBoxLayout;
   stepButton_ = ScanButton("Step", "aetStep", this);
   play_ = ScanButton("Play steps", "aetPlay", this);
+  questions_ = ScanButton("Questions", "aetQuestions", this);
+  questions_->setCheckable(true);
   buttons->addWidget(stepButton_);
   buttons->addWidget(play_);
   buttons->addStretch(1);
+  buttons->addWidget(questions_);
   layout->addLayout(buttons);
+
+  // The questions, in the AET's place while they are on.
+  quizArea_ = new QWidget(this);
+  auto *quiz = new QVBoxLayout(quizArea_);
+  quiz->setContentsMargins(0, 0, 0, 0);
+  question_ = WordsLabel(quizArea_);
+  question_->setObjectName("aetQuestion");
+  picks_ = new QListWidget(quizArea_);
+  picks_->setObjectName("aetPicks");
+  picks_->setFocusPolicy(Qt::NoFocus);
+  typed_ = new QLineEdit(quizArea_);
+  typed_->setObjectName("aetAnswer");
+  typed_->setPlaceholderText("x as a fraction, 134 3/4 or 539/4, or a decimal, 134.75");
+  auto *answer = new QHBoxLayout;
+  check_ = ScanButton("Check", "aetCheck", quizArea_);
+  nextQuestion_ = ScanButton("Next question", "aetNextQuestion", quizArea_);
+  answer->addWidget(check_);
+  answer->addWidget(nextQuestion_);
+  answer->addStretch(1);
+  verdict_ = WordsLabel(quizArea_);
+  verdict_->setObjectName("aetVerdict");
+  quiz->addWidget(question_);
+  quiz->addWidget(picks_, 1);
+  quiz->addWidget(typed_);
+  quiz->addLayout(answer);
+  quiz->addWidget(verdict_);
+  quizArea_->hide();
+  layout->addWidget(quizArea_, 3);
 
   // The ET and the AET side by side, the row's steps under them.
   auto *tables = new QHBoxLayout;
@@ -127,19 +159,27 @@ EdgeTablesPanel::EdgeTablesPanel(QWidget *parent) : QWidget(parent) {
   connect(timer_, &QTimer::timeout, this, [this] { NextStep(); });
   connect(stepButton_, &QPushButton::clicked, this, [this] { NextStep(); });
   connect(play_, &QPushButton::clicked, this, [this] { timer_->isActive() ? Pause() : Play(); });
+  connect(questions_, &QPushButton::clicked, this, [this](bool on) { SetQuestions(on); });
+  connect(check_, &QPushButton::clicked, this, [this] { CheckAnswer(); });
+  connect(typed_, &QLineEdit::returnPressed, this, [this] { CheckAnswer(); });
+  connect(nextQuestion_, &QPushButton::clicked, this, [this] { NextQuestion(); });
 }
 
 void EdgeTablesPanel::Show(const TracePolygon *polygon, int row, FillChoice choice, bool hidden) {
   const CrossingRounding rounding =
       choice.rule == Rule::Textbook ? choice.rounding : CrossingRounding::PixelCentres;
   Rebuild(polygon && polygon->filled ? polygon : nullptr, rounding);
-  if (row != row_ && !stepping_) {
+  const bool moved = row != row_;
+  if (moved && !stepping_) {
     step_ = -1;
   }
   row_ = row;
   hidden_ = hidden;
   if (hidden) {
     Pause();
+    SetQuestions(false);
+  } else if (quizOn_ && (moved || !asked_)) {
+    Ask();
   }
   UpdateTicks();
   if (!isVisible()) {
@@ -169,7 +209,7 @@ void EdgeTablesPanel::hideEvent(QHideEvent *event) {
 void EdgeTablesPanel::UpdateTicks() {
   if (ticks_) {
     const TextbookRow *shown = RowShown();
-    const bool on = shown && shown->painted && !hidden_ && isVisible();
+    const bool on = shown && shown->painted && !hidden_ && !quizOn_ && isVisible();
     ticks_->Show(on ? shown->active : std::vector<TextbookEntry>{}, row_);
   }
 }
@@ -191,6 +231,11 @@ void EdgeTablesPanel::Rebuild(const TracePolygon *polygon, CrossingRounding roun
                    : TextbookTable{};
   rows_ = polygon ? TextbookWalk(table_, rounding) : std::vector<TextbookRow>{};
   step_ = -1;
+  quiz_.reset();
+  if (polygon) {
+    quiz_.emplace(*polygon);
+  }
+  asked_.reset();
 }
 
 const TextbookRow *EdgeTablesPanel::RowShown() const {
@@ -202,10 +247,17 @@ const TextbookRow *EdgeTablesPanel::RowShown() const {
 void EdgeTablesPanel::Refresh() {
   stale_ = false;
   waiting_->setVisible(hidden_);
-  for (QWidget *w : std::initializer_list<QWidget *>{etCaption_, et_, aetCaption_, aet_, steps_,
-                                                     stepButton_, play_}) {
+  for (QWidget *w : std::initializer_list<QWidget *>{etCaption_, et_, questions_}) {
     w->setVisible(!hidden_);
   }
+  // The questions take the place of what answers them.
+  for (QWidget *w :
+       std::initializer_list<QWidget *>{aetCaption_, aet_, steps_, stepButton_, play_}) {
+    w->setVisible(!hidden_ && !quizOn_);
+  }
+  quizArea_->setVisible(!hidden_ && quizOn_);
+  questions_->setChecked(quizOn_);
+  questions_->setEnabled(RowShown() && RowShown()->painted);
   const bool rows = RowShown() && RowShown()->painted;
   stepButton_->setEnabled(rows);
   play_->setEnabled(rows);
@@ -384,4 +436,103 @@ void EdgeTablesPanel::Play() {
 void EdgeTablesPanel::Pause() {
   timer_->stop();
   play_->setText("Play steps");
+}
+
+// ---- questions ----
+
+void EdgeTablesPanel::SetQuestions(bool on) {
+  on = on && !hidden_ && quiz_ && RowShown() && RowShown()->painted;
+  if (on == quizOn_) {
+    questions_->setChecked(on);
+    return;
+  }
+  quizOn_ = on;
+  Pause();
+  step_ = -1;
+  if (on) {
+    Ask();
+  } else {
+    asked_.reset();
+    checked_.reset();
+  }
+  UpdateTicks();
+  Refresh();
+}
+
+void EdgeTablesPanel::Ask() {
+  static const AetQuestionKind kinds[] = {AetQuestionKind::Active, AetQuestionKind::NextX,
+                                          AetQuestionKind::Leaving};
+  asked_.reset();
+  checked_.reset();
+  if (quiz_) {
+    asked_ = quiz_->Ask(kinds[kind_], row_);
+    if (!asked_) {
+      // No edge stays active past the row: which are active instead.
+      asked_ = quiz_->Ask(AetQuestionKind::Active, row_);
+    }
+  }
+  ShowQuestion();
+}
+
+void EdgeTablesPanel::ShowQuestion() {
+  question_->setText(asked_ ? QString::fromStdString(AetQuiz::Text(*asked_)) : QString());
+  const bool edges = asked_ && asked_->kind != AetQuestionKind::NextX;
+  picks_->clear();
+  if (edges && polygon_) {
+    // The edge list to pick from: every edge the textbook enters, along the outline.
+    const std::size_t c = rotated_.size();
+    for (std::size_t i = 0; i < c; ++i) {
+      const Vertex &p = rotated_[i];
+      const Vertex &q = rotated_[(i + 1) % c];
+      if (p.y == q.y) {
+        continue;
+      }
+      auto *item = new QListWidgetItem(
+          QString("edge %1: %2 to %3").arg(i + 1).arg(Text(PointText(p))).arg(Text(PointText(q))),
+          picks_);
+      item->setData(Qt::UserRole, static_cast<int>(i));
+      item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+      item->setCheckState(Qt::Unchecked);
+    }
+  }
+  picks_->setVisible(edges);
+  typed_->setVisible(asked_ && !edges);
+  typed_->clear();
+  typed_->setEnabled(true);
+  picks_->setEnabled(true);
+  check_->setEnabled(asked_.has_value());
+  verdict_->clear();
+}
+
+void EdgeTablesPanel::CheckAnswer() {
+  if (!quiz_ || !asked_ || checked_) {
+    return;
+  }
+  if (asked_->kind == AetQuestionKind::NextX) {
+    checked_ = quiz_->CheckX(*asked_, typed_->text().toStdString());
+  } else {
+    std::vector<int> picked;
+    for (int i = 0; i < picks_->count(); ++i) {
+      if (picks_->item(i)->checkState() == Qt::Checked) {
+        picked.push_back(picks_->item(i)->data(Qt::UserRole).toInt());
+      }
+    }
+    checked_ = quiz_->CheckEdges(*asked_, picked);
+  }
+  ++questionsAsked_;
+  questionsRight_ += checked_->right;
+  verdict_->setText(
+      QString::fromStdString(checked_->verdict) +
+      QString(" Edge tables: %1 of %2 right.").arg(questionsRight_).arg(questionsAsked_));
+  check_->setEnabled(false);
+  typed_->setEnabled(false);
+  picks_->setEnabled(false);
+}
+
+void EdgeTablesPanel::NextQuestion() {
+  if (!quizOn_) {
+    return;
+  }
+  kind_ = (kind_ + 1) % 3;
+  Ask();
 }

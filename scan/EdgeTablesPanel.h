@@ -4,16 +4,19 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "fill/FillChoice.h"
 #include "fill/FillTrace.h"
 #include "fill/TextbookFill.h"
+#include "teach/TextbookQuestions.h"
 
 class AetTicks;
 class ElidedLabel;
 class ScanMagnifier;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTableWidget;
@@ -47,6 +50,15 @@ public:
   void Play();
   void Pause();
 
+  // Questions on the tables at the row shown, in turn: which edges are active, an edge's x on the
+  // next row, which entries leave after the row. While they are on, the AET, its steps and the
+  // picture's ticks are hidden: they tell the answers.
+  void SetQuestions(bool on);
+  bool QuestionsOn() const { return quizOn_; }
+  const AetQuestion *Asked() const { return asked_ ? &*asked_ : nullptr; }
+  void CheckAnswer();
+  void NextQuestion();
+
   // The row asked for by stepping past a row's last step.
   std::function<void(int row)> OnRow;
 
@@ -66,6 +78,8 @@ private:
   void FillEdgeTable();
   void FillActiveTable();
   void FillSteps();
+  void Ask();
+  void ShowQuestion();
 
   const TracePolygon *polygon_ = nullptr;
   std::vector<Vertex> rotated_; // of the polygon the tables were built for
@@ -88,4 +102,20 @@ private:
   QLabel *waiting_;
   QTimer *timer_;
   AetTicks *ticks_ = nullptr;
+
+  std::optional<AetQuiz> quiz_;
+  bool quizOn_ = false;
+  int kind_ = 0; // the kind asked, in turn
+  std::optional<AetQuestion> asked_;
+  std::optional<AetCheck> checked_;
+  int questionsAsked_ = 0;
+  int questionsRight_ = 0;
+  QPushButton *questions_;
+  QWidget *quizArea_;
+  QLabel *question_;
+  QListWidget *picks_;
+  QLineEdit *typed_;
+  QPushButton *check_;
+  QPushButton *nextQuestion_;
+  QLabel *verdict_;
 };

@@ -231,9 +231,9 @@ AetCheck AetQuiz::CheckX(const AetQuestion &q, const std::string &typed) const {
   }
   const std::string row = std::to_string(q.row + 1);
   check.verdict = std::string(check.right ? "Right: " : "Wrong: ") + "edge " +
-                  std::to_string(q.edge + 1) + " lies at x = " + MixedText(*x) + " (" +
-                  FractionText(*x) + ") on row " + row + ": its x on row " + std::to_string(q.row) +
-                  " plus 1/m.";
+                  std::to_string(q.edge + 1) + " lies at x = " + MixedText(*x) +
+                  (x->d != 1 ? " (" + FractionText(*x) + ")" : "") + " on row " + row +
+                  ": its x on row " + std::to_string(q.row) + " plus 1/m.";
   if (!answer) {
     check.verdict += " \"" + typed + "\" is no number: type 134 3/4, 539/4 or 134.75.";
   }

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -196,6 +197,48 @@ private slots:
     QVERIFY(aet != std::string::npos);
     QVERIFY(text.find(",Textbook edge tables,Pixel centres\n") < aet);
     QVERIFY(text.find("\n1,150,4,255,2,127,-1/4,180\n") > aet);
+  }
+
+  void questionsOnTheTablesAskedAndChecked() {
+    ScanView *view = ViewOf(kQuadrilateral);
+    ShowTables(view);
+    view->SetRow(119);
+    ClickButton(view, "aetQuestions");
+    auto *question = Named<QLabel>(view, "aetQuestion");
+    auto *verdict = Named<QLabel>(view, "aetVerdict");
+    QCOMPARE(question->text(), QString("Which edges are active on row 119?"));
+    // The AET would tell: it waits, and so do the picture's ticks.
+    QVERIFY(!Aet(view)->isVisible());
+    QVERIFY(NamedOwn<AetTicks>(view, "aetTicks")->TickPositions().empty());
+    auto *picks = Named<QListWidget>(view, "aetPicks");
+    QCOMPARE(picks->count(), 4);
+    QCOMPARE(picks->item(1)->text(), QString("edge 2: (30, 120) to (50, 20)"));
+    picks->item(1)->setCheckState(Qt::Checked);
+    picks->item(3)->setCheckState(Qt::Checked);
+    ClickButton(view, "aetCheck");
+    QVERIFY2(verdict->text().startsWith("Right: edge 2, edge 4 are active on row 119"),
+             qPrintable(verdict->text()));
+
+    ClickButton(view, "aetNextQuestion");
+    QCOMPARE(question->text(), QString("What is edge 4's x on row 120?"));
+    auto *typed = Named<QLineEdit>(view, "aetAnswer");
+    QVERIFY(typed->isVisible() && !picks->isVisible());
+    QTest::keyClicks(typed, "135.2");
+    QTest::keyClick(typed, Qt::Key_Return);
+    QVERIFY2(verdict->text().startsWith("Wrong: edge 4 lies at x = 135 on row 120"),
+             qPrintable(verdict->text()));
+
+    ClickButton(view, "aetNextQuestion");
+    QCOMPARE(question->text(), QString("Which entries leave the AET after row 119?"));
+    picks->item(1)->setCheckState(Qt::Checked);
+    ClickButton(view, "aetCheck");
+    QVERIFY2(verdict->text().endsWith("Edge tables: 2 of 3 right."), qPrintable(verdict->text()));
+
+    // Another row asks anew; off, the AET is back.
+    view->SetRow(150);
+    QCOMPARE(question->text(), QString("Which entries leave the AET after row 150?"));
+    ClickButton(view, "aetQuestions");
+    QVERIFY(Aet(view)->isVisible());
   }
 
   void anExerciseHidesTheTables() {
