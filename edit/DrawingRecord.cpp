@@ -14,7 +14,7 @@ bool operator==(const FillRecord &a, const FillRecord &b) {
 }
 
 bool operator==(const QuestionRecord &a, const QuestionRecord &b) {
-  return a.vertex == b.vertex && a.x == b.x && a.y == b.y;
+  return a.vertex == b.vertex && a.x == b.x && a.y == b.y && a.tables == b.tables;
 }
 
 bool operator==(const CompareRecord &a, const CompareRecord &b) {

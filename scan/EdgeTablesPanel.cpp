@@ -450,6 +450,18 @@ void EdgeTablesPanel::SetQuestions(bool on) {
   Pause();
   step_ = -1;
   if (on) {
+    // The lesson's first row the polygon scans, shown; its questions follow from there.
+    for (auto row = lessonRows_.begin(); row != lessonRows_.end(); ++row) {
+      if (quiz_->Ask(AetQuestionKind::Active, *row)) {
+        const int y = *row;
+        lessonRows_.erase(row);
+        kind_ = 0;
+        if (OnRow && y != row_) {
+          OnRow(y);
+        }
+        break;
+      }
+    }
     Ask();
   } else {
     asked_.reset();

@@ -54,6 +54,8 @@ public:
   // next row, which entries leave after the row. While they are on, the AET, its steps and the
   // picture's ticks are hidden: they tell the answers.
   void SetQuestions(bool on);
+  // A lesson's rows, asked about first, each when the polygon shown scans it.
+  void TakeQuestions(const std::vector<int> &rows) { lessonRows_ = rows; }
   bool QuestionsOn() const { return quizOn_; }
   const AetQuestion *Asked() const { return asked_ ? &*asked_ : nullptr; }
   void CheckAnswer();
@@ -110,6 +112,7 @@ private:
   std::optional<AetCheck> checked_;
   int questionsAsked_ = 0;
   int questionsRight_ = 0;
+  std::vector<int> lessonRows_; // not yet asked
   QPushButton *questions_;
   QWidget *quizArea_;
   QLabel *question_;

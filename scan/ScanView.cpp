@@ -559,6 +559,8 @@ void ScanView::TakeLesson(const std::vector<LessonQuestion> &questions,
   }
 }
 
+void ScanView::TakeTableQuestions(const std::vector<int> &rows) { tables_->TakeQuestions(rows); }
+
 // ---- comparing rules ----
 
 FillChoice ScanView::Choice() const { return compare_->Choice(); }

@@ -50,8 +50,23 @@ TColor StateColor(QStringView text, const char *what, qint64 line) {
   return *color;
 }
 
-// A lesson's question: row="Y", or vertex="X,Y", on the drawing area.
+// A lesson's question: row="Y", or vertex="X,Y", on the drawing area; or aet-row="Y", the edge
+// tables' questions on that row.
 QuestionRecord ReadQuestion(const Attributes &question, qint64 line) {
+  if (question.Has("aet-row")) {
+    if (question.Has("row") || question.Has("vertex")) {
+      Refuse(line, "question: aet-row alone, without a row or a vertex");
+    }
+    const std::optional<int> y = WholeIn(question.Value("aet-row"), 0, AreaHeight - 1);
+    if (!y) {
+      Refuse(line, "question aet-row: a row from 0 to " + std::to_string(AreaHeight - 1) +
+                       " expected, not " + Quoted(question.Value("aet-row")));
+    }
+    QuestionRecord read;
+    read.tables = true;
+    read.y = *y;
+    return read;
+  }
   const bool row = question.Has("row");
   const bool vertex = question.Has("vertex");
   if (row == vertex) {

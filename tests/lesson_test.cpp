@@ -18,6 +18,7 @@
 #include "svg/SvgWriter.h"
 #include "teach/Exercise.h"
 #include "teach/RuleCompare.h"
+#include "teach/TextbookQuestions.h"
 
 namespace {
 
@@ -51,6 +52,9 @@ struct LessonCase {
 };
 
 std::string QuestionText(const QuestionRecord &q) {
+  if (q.tables) {
+    return "edge tables on row " + std::to_string(q.y);
+  }
   return q.vertex ? "vertex (" + std::to_string(q.x) + ", " + std::to_string(q.y) + ")"
                   : "row " + std::to_string(q.y);
 }
@@ -126,6 +130,14 @@ TEST_P(Lessons, NoteSaysWhatTheFillDoes) {
   std::vector<std::string> questions;
   for (const QuestionRecord &q : reading.drawing.questions) {
     questions.push_back(QuestionText(q));
+    if (q.tables) {
+      EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                              [&](const TracePolygon *p) {
+                                return AetQuiz(*p).Ask(AetQuestionKind::Active, q.y).has_value();
+                              }))
+          << QuestionText(q) << " fits no polygon the scan view shows";
+      continue;
+    }
     const LessonQuestion asked =
         q.vertex ? LessonQuestion::Vertex(q.x, q.y) : LessonQuestion::Row(q.y);
     EXPECT_TRUE(
@@ -153,7 +165,7 @@ TEST_P(Lessons, NoteSaysWhatTheFillDoes) {
         std::any_of(comparisons.begin(), comparisons.end(),
                     [](const RuleComparison &r) { return !r.differences.empty(); });
     for (const QuestionRecord &q : reading.drawing.questions) {
-      if (!q.vertex && anyDiffers) {
+      if (!q.vertex && !q.tables && anyDiffers) {
         EXPECT_TRUE(std::any_of(comparisons.begin(), comparisons.end(),
                                 [&](const RuleComparison &r) { return r.At(q.y); }))
             << "row " << q.y << " is the same under " << reading.drawing.compare.rule;
@@ -339,7 +351,7 @@ INSTANTIATE_TEST_SUITE_P(
               EXPECT_EQ(std::vector<int>(textbook.Row(240).found), (std::vector<int>{140, 460}));
               EXPECT_EQ(RunsOf(textbook.Row(240)), (Runs{{140, 459}}));
             },
-            {"row 240", "vertex (140, 240)"},
+            {"row 240", "vertex (140, 240)", "edge tables on row 240"},
             {"Textbook edge tables, toward the edge's first point: 0 of 359 rows differ"}},
         LessonCase{
             "13-textbook-notch-point.svg",
@@ -352,7 +364,7 @@ INSTANTIATE_TEST_SUITE_P(
               EXPECT_EQ(std::vector<int>(textbook.Row(300).found), (std::vector<int>{100, 500}));
               EXPECT_EQ(RunsOf(textbook.Row(300)), (Runs{{100, 499}}));
             },
-            {"row 300", "vertex (300, 300)"},
+            {"row 300", "vertex (300, 300)", "edge tables on row 299"},
             {"Textbook edge tables, toward the edge's first point: 1 of 299 rows "
              "differs"}}),
     [](const testing::TestParamInfo<LessonCase> &row) {

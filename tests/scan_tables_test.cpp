@@ -241,6 +241,22 @@ private slots:
     QVERIFY(Aet(view)->isVisible());
   }
 
+  // A lesson names the row the questions start at, and the textbook to compare with.
+  void aLessonsEdgeTablesQuestions() {
+    QVERIFY(Form1->OpenLesson(":/examples/13-textbook-notch-point.svg"));
+    ScanView *view = OpenView();
+    QVERIFY(view);
+    QCOMPARE(RuleBox(view)->currentText(), QString("Textbook edge tables"));
+    QCOMPARE(view->Comparison()->CountText(),
+             std::string("Textbook edge tables, toward the edge's first point: 1 of 299 rows "
+                         "differs"));
+    ShowTables(view);
+    ClickButton(view, "aetQuestions");
+    QCOMPARE(view->Row(), 299);
+    QCOMPARE(Named<QLabel>(view, "aetQuestion")->text(),
+             QString("Which edges are active on row 299?"));
+  }
+
   void anExerciseHidesTheTables() {
     ScanView *view = ViewOf(kQuadrilateral);
     ShowTables(view);
