@@ -77,9 +77,9 @@ QString EverythingInSight(ScanView *view) {
   }
   QList<QWidget *> widgets = {Table(view), Picture(view), RowSlider(view), ZoomBox(view)};
   for (QPushButton *button : view->findChildren<QPushButton *>()) {
-    // The edge tables' buttons are in sight with their tab.
-    if (button->parentWidget()->objectName() != "edgeTables" ||
-        button->parentWidget()->isVisible()) {
+    // The edge tables' buttons are in sight with their tab, those of their questions with the
+    // questions.
+    if (!Named<QWidget>(view, "edgeTables")->isAncestorOf(button)) {
       widgets << button;
     }
   }
@@ -581,11 +581,17 @@ private slots:
     if (!exercise) {
       Named<QTabWidget>(view, "tableTabs")->setCurrentIndex(1);
       QApplication::processEvents();
-      for (const char *name : {"aetStep", "aetPlay"}) {
+      for (const char *name : {"aetStep", "aetPlay", "aetQuestions"}) {
         const QString wrong = InSight(view, Named<QPushButton>(view, name));
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
       }
       QVERIFY(Named<QTableWidget>(view, "aetTable")->height() >= 40);
+      QTest::mouseClick(Named<QPushButton>(view, "aetQuestions"), Qt::LeftButton);
+      QApplication::processEvents();
+      for (const char *name : {"aetCheck", "aetNextQuestion"}) {
+        const QString wrong = InSight(view, Named<QPushButton>(view, name));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+      }
     }
   }
 
