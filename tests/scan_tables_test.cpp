@@ -241,6 +241,27 @@ private slots:
     QVERIFY(Aet(view)->isVisible());
   }
 
+  // Paint with this rule paints the textbook's runs, one step of the history.
+  void paintWithTheTextbooksRule() {
+    ChooseColor(QColor(0, 0, 255), true);
+    const TColor blue = 0xFF0000;
+    ScanView *view = ViewOf(kFlatBottomedTriangle);
+    Press(Form1->Button2);
+    const auto before = Snapshot();
+    Pick(RuleBox(view), "Textbook edge tables");
+    QTest::mouseClick(PaintButton(view), Qt::LeftButton);
+    const auto after = Snapshot();
+    QCOMPARE(QString::fromStdString(Caption(Form1->Panel3)),
+             QString("Painted with Textbook edge tables, as an experiment; Erase takes it away."));
+    // Row 100 from 71 to 129, inside the outline, as the textbook's run paints it.
+    for (int x = 71; x <= 129; ++x) {
+      const std::size_t i = std::size_t{100} * AreaWidth + static_cast<std::size_t>(x);
+      QCOMPARE(TBitmap::FromWord(after[i]), blue);
+    }
+    Form1->Undo();
+    QVERIFY(Changed(before, Snapshot()).empty());
+  }
+
   // A lesson names the row the questions start at, and the textbook to compare with.
   void aLessonsEdgeTablesQuestions() {
     QVERIFY(Form1->OpenLesson(":/examples/13-textbook-notch-point.svg"));
