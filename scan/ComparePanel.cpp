@@ -8,6 +8,25 @@
 #include "fill/TextbookFill.h"
 #include "scan/ScanWords.h"
 
+namespace {
+
+// The textbook's crossings on row y, exact, in x order: "75, 127 ½".
+QString TextbookCrossings(const TracePolygon &polygon, int y) {
+  const TextbookTable table =
+      BuildEdgeTable(polygon.rotated.data(), static_cast<int>(polygon.rotated.size()));
+  const std::vector<TextbookRow> rows = TextbookWalk(table, CrossingRounding::PixelCentres);
+  QStringList xs;
+  const int i = y - table.ymin;
+  if (i >= 0 && i < static_cast<int>(rows.size())) {
+    for (const TextbookEntry &e : rows[static_cast<std::size_t>(i)].active) {
+      xs << QString::fromStdString(MixedText(e.x));
+    }
+  }
+  return xs.isEmpty() ? QString("none") : xs.join(", ");
+}
+
+} // namespace
+
 ComparePanel::ComparePanel(QWidget *parent) : QWidget(parent) {
   auto *rules = new QHBoxLayout(this);
   rules->setContentsMargins(0, 0, 0, 0);
@@ -101,12 +120,14 @@ QString ComparePanel::Words(int position, int y, bool scanned) const {
   }
   if (const RowDifference *d = comparison->At(y)) {
     const TraceRow &other = Worked(position)->Row(y);
-    text += QString(" Row %1 under %2: crossings %3; runs %4. %5.")
-                .arg(y)
-                .arg(QString::fromStdString(ChoiceName(choice_)))
-                .arg(Joined(other.found))
-                .arg(RunsText(other.runs))
-                .arg(Capitalised(QString::fromStdString(d->Words())));
+    text +=
+        QString(" Row %1 under %2: crossings %3; runs %4. %5.")
+            .arg(y)
+            .arg(QString::fromStdString(ChoiceName(choice_)))
+            .arg(choice_.rule == Rule::Textbook ? TextbookCrossings(Worked(position)->polygon, y)
+                                                : Joined(other.found))
+            .arg(RunsText(other.runs))
+            .arg(Capitalised(QString::fromStdString(d->Words())));
     if (d->samePaint) {
       text += " The same columns are painted all the same.";
     }

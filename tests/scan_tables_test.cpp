@@ -298,6 +298,9 @@ private slots:
     QVERIFY(view->Comparison());
     QVERIFY(!SliderMarks(view).empty());
     QVERIFY2(CompareLabel(view)->text().contains(
+                 "Row 120 under Textbook edge tables: crossings 30, 135; runs 30..135."),
+             qPrintable(CompareLabel(view)->text()));
+    QVERIFY2(CompareLabel(view)->text().contains(
                  "The textbook leaves out the edge's lower end, row 120, so this row meets the "
                  "outline at (30, 120) once, as Fillora's shortening does; the pixel-centre rule "
                  "paints to 135, the last column whose centre is inside."),
