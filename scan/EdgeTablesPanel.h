@@ -29,7 +29,8 @@ class QTimer;
 //
 // Step goes through the steps of the row one at a time, the AET shown as each leaves it, and on
 // from the last step to the next row; Play does so at a pace. Without a step chosen the AET is
-// the row's after the sort, x on the row.
+// the row's after the sort, x on the row. Questions asks about the row in the AET's place
+// (teach/TextbookQuestions.h).
 class EdgeTablesPanel : public QWidget {
 public:
   enum StepKind { TakeIn, Drop, Sort, PairAndFill, AddInverse, StepCount };
