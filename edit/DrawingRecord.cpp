@@ -10,7 +10,7 @@ bool operator==(const PolygonRecord &a, const PolygonRecord &b) {
 }
 
 bool operator==(const QuestionRecord &a, const QuestionRecord &b) {
-  return a.vertex == b.vertex && a.x == b.x && a.y == b.y;
+  return a.vertex == b.vertex && a.x == b.x && a.y == b.y && a.tables == b.tables;
 }
 
 bool operator==(const CompareRecord &a, const CompareRecord &b) {

@@ -26,12 +26,14 @@ struct FillRecord {
 };
 
 // A question a lesson asks first in the scan view's exercises: where row y meets the outline, or
-// for a vertex, which case of the vertex rule enters the edge that leaves the vertex at (x, y).
-// Rows and points are the drawing area's.
+// for a vertex, which case of the vertex rule enters the edge that leaves the vertex at (x, y);
+// or with `tables`, the questions of the Edge tables tab on row y. Rows and points are the
+// drawing area's.
 struct QuestionRecord {
   bool vertex = false;
   int x = 0; // vertices only
   int y = 0;
+  bool tables = false;
 };
 
 // The rule a lesson compares the fill with, and its rounding, by the names the scan view gives

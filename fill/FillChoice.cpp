@@ -14,6 +14,8 @@ std::string RuleName(Rule rule) {
     return "No shortening";
   case Rule::ShortenedStartPoint:
     return "Shortened start as a new point";
+  case Rule::Textbook:
+    return "Textbook edge tables";
   }
   return "";
 }
@@ -24,13 +26,18 @@ std::string RoundingName(CrossingRounding rounding) {
     return "Toward the edge's first point";
   case CrossingRounding::Nearest:
     return "To the nearest column";
+  case CrossingRounding::PixelCentres:
+    return "Pixel centres";
   }
   return "";
 }
 
 std::string ChoiceName(FillChoice choice) {
   std::string name = RuleName(choice.rule);
-  if (choice.rounding != FillChoice{}.rounding) {
+  // The textbook's own rounding is the pixel-centre rule.
+  const CrossingRounding usual =
+      choice.rule == Rule::Textbook ? CrossingRounding::PixelCentres : FillChoice{}.rounding;
+  if (choice.rounding != usual) {
     // Inside the sentence the rounding's name goes on in lower case.
     std::string rounding = RoundingName(choice.rounding);
     rounding[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(rounding[0])));
@@ -54,10 +61,23 @@ std::optional<T> Named(const T (&all)[N], std::string (*nameOf)(T), const std::s
 
 } // namespace
 
-std::optional<Rule> RuleNamed(const std::string &name) { return Named(Rules, RuleName, name); }
+std::optional<Rule> RuleNamed(const std::string &name) {
+  return Named(ComparedRules, RuleName, name);
+}
 
 std::optional<CrossingRounding> RoundingNamed(const std::string &name) {
-  return Named(CrossingRoundings, RoundingName, name);
+  return Named(ComparedRoundings, RoundingName, name);
+}
+
+FillChoice Offered(FillChoice chosen, FillChoice before) {
+  if (chosen.rule == Rule::Textbook) {
+    if (before.rule != Rule::Textbook && chosen.rounding == FillChoice{}.rounding) {
+      chosen.rounding = CrossingRounding::PixelCentres;
+    }
+  } else if (chosen.rounding == CrossingRounding::PixelCentres) {
+    chosen.rounding = FillChoice{}.rounding;
+  }
+  return chosen;
 }
 
 int RoundedCrossingX(const Vertex &p, const Vertex &q, int y, CrossingRounding rounding) {

@@ -16,6 +16,10 @@
 //                         its own: its crossing one row past the vertex, rounded to a column,
 //                         then its end vertex. Every crossing after is taken on the line from
 //                         that rounded start, which can lie up to a column off the edge.
+//   Textbook edge tables  not a vertex rule but the textbook's method (fill/TextbookFill.h): its
+//                         edges cover their rows half-open, and its spans by default paint the
+//                         columns whose centres lie inside (Pixel centres), a rounding no other
+//                         rule takes.
 // Under the other rules a shortened edge is the edge itself with its vertex's row left out, and
 // every crossing lies on an edge's own line p, q (for the closing edge: the last vertex, then
 // the first).
@@ -33,8 +37,8 @@
 
 #include "store/Fillora.h"
 
-enum class Rule { Fillora, PreviousVertex, NoShortening, ShortenedStartPoint };
-enum class CrossingRounding { TowardFirstPoint, Nearest };
+enum class Rule { Fillora, PreviousVertex, NoShortening, ShortenedStartPoint, Textbook };
+enum class CrossingRounding { TowardFirstPoint, Nearest, PixelCentres };
 
 struct FillChoice {
   Rule rule = Rule::Fillora;
@@ -46,22 +50,34 @@ inline bool operator==(FillChoice a, FillChoice b) {
 }
 inline bool operator!=(FillChoice a, FillChoice b) { return !(a == b); }
 
-// The choices in the order they are offered, the default first.
+// The vertex rules and roundings the edge list and the row walk take, the default first.
 constexpr Rule Rules[] = {Rule::Fillora, Rule::PreviousVertex, Rule::NoShortening,
                           Rule::ShortenedStartPoint};
 constexpr CrossingRounding CrossingRoundings[] = {CrossingRounding::TowardFirstPoint,
                                                   CrossingRounding::Nearest};
+// Everything offered to compare with, in the order offered: those, and the textbook's.
+constexpr Rule ComparedRules[] = {Rule::Fillora, Rule::PreviousVertex, Rule::NoShortening,
+                                  Rule::ShortenedStartPoint, Rule::Textbook};
+constexpr CrossingRounding ComparedRoundings[] = {
+    CrossingRounding::TowardFirstPoint, CrossingRounding::Nearest, CrossingRounding::PixelCentres};
 
-// "Fillora's rule", "Previous vertex only", "No shortening", "Shortened start as a new point".
+// What `chosen` becomes, chosen in place of `before`: the pixel-centre rule is the textbook's
+// alone, and choosing the textbook with Fillora's default rounding takes the textbook's own.
+FillChoice Offered(FillChoice chosen, FillChoice before);
+
+// "Fillora's rule", "Previous vertex only", "No shortening", "Shortened start as a new point",
+// "Textbook edge tables".
 std::string RuleName(Rule rule);
-// "Toward the edge's first point", "To the nearest column".
+// "Toward the edge's first point", "To the nearest column", "Pixel centres".
 std::string RoundingName(CrossingRounding rounding);
-// The rule's name, and after a comma the rounding's, in lower case, where it is not the default:
-// "No shortening, to the nearest column".
+// The rule's name, and after a comma the rounding's, in lower case, where it is not the rule's
+// usual one (the textbook's is Pixel centres): "No shortening, to the nearest column".
 std::string ChoiceName(FillChoice choice);
-// The rule or the rounding of that name, exactly as RuleName and RoundingName give it.
+// The rule or the rounding of that name, exactly as RuleName and RoundingName give it, of those
+// offered to compare with.
 std::optional<Rule> RuleNamed(const std::string &name);
 std::optional<CrossingRounding> RoundingNamed(const std::string &name);
 
-// The column where row y meets the line through p and q, which must not be level.
+// The column where row y meets the line through p and q, which must not be level, under one of
+// CrossingRoundings.
 int RoundedCrossingX(const Vertex &p, const Vertex &q, int y, CrossingRounding rounding);

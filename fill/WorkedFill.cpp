@@ -5,11 +5,14 @@
 #include "fill/EdgeList.h"
 #include "fill/RowSinks.h"
 #include "fill/RowWalker.h"
+#include "fill/TextbookFill.h"
 
 namespace {
 
 // The fill of the polygon of vertices v[0] to v[count - 1], polygon `index` of its drawing.
 WorkedFill Work(const Vertex *v, int count, int index, TColor color, FillChoice choice) {
+  // The pixel-centre rule is the textbook's alone.
+  choice = Offered(choice, choice);
   WorkedFill fill;
   fill.choice = choice;
   TracePolygon &polygon = fill.polygon;
@@ -31,6 +34,13 @@ WorkedFill Work(const Vertex *v, int count, int index, TColor color, FillChoice 
   polygon.rotated.assign(v + start, v + count);
   polygon.rotated.insert(polygon.rotated.end(), v, v + start);
 
+  if (choice.rule == Rule::Textbook) {
+    const TextbookTable table = BuildEdgeTable(polygon.rotated.data(), count, &polygon.edges);
+    polygon.rows.reserve(static_cast<std::size_t>(std::max(polygon.ymax - polygon.ymin - 1, 0)));
+    RecordSink record(polygon);
+    TextbookRows(table, choice.rounding, record);
+    return fill;
+  }
   Vertex edges[Fillora::MaxEdgePoints];
   const int edgeLast = BuildEdges(polygon.rotated.data(), count, polygon.ymin, polygon.ymax, choice,
                                   edges, &polygon.edges);

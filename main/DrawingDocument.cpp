@@ -45,9 +45,21 @@ void DrawingDocument::Opened(const QString &path, const DrawingRecord &drawing, 
 std::vector<LessonQuestion> DrawingDocument::LessonQuestions() const {
   std::vector<LessonQuestion> questions;
   for (const QuestionRecord &q : questions_) {
-    questions.push_back(q.vertex ? LessonQuestion::Vertex(q.x, q.y) : LessonQuestion::Row(q.y));
+    if (!q.tables) {
+      questions.push_back(q.vertex ? LessonQuestion::Vertex(q.x, q.y) : LessonQuestion::Row(q.y));
+    }
   }
   return questions;
+}
+
+std::vector<int> DrawingDocument::LessonTableRows() const {
+  std::vector<int> rows;
+  for (const QuestionRecord &q : questions_) {
+    if (q.tables) {
+      rows.push_back(q.y);
+    }
+  }
+  return rows;
 }
 
 std::optional<FillChoice> DrawingDocument::LessonCompare() const {

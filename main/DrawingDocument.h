@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "teach/Exercise.h"
-#include "fill/FillChoice.h"
 #include "edit/DrawingRecord.h"
+#include "fill/FillChoice.h"
+#include "teach/Exercise.h"
 
 // A file's bytes as the program last read or wrote them: their number and a hash, to tell whether
 // someone else has written the file since.
@@ -56,6 +56,8 @@ public:
   const CompareRecord &Compare() const { return compare_; }
   // The same as the scan view takes them (ScanView::TakeLesson): none for a new drawing.
   std::vector<LessonQuestion> LessonQuestions() const;
+  // The rows of the lesson's edge tables questions (ScanView::TakeTableQuestions).
+  std::vector<int> LessonTableRows() const;
   std::optional<FillChoice> LessonCompare() const;
 
   // Whether `now` differs from the drawing as it was opened or last saved.

@@ -139,6 +139,7 @@ void ScanViewLink::TakeDrawing(const DrawingDocument &document) {
     return;
   }
   view_->TakeLesson(document.LessonQuestions(), document.LessonCompare());
+  view_->TakeTableQuestions(document.LessonTableRows());
   view_->SetNote(document.Note());
   if (view_->isVisible()) {
     ShowLastFill();

@@ -5,7 +5,27 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "fill/TextbookFill.h"
 #include "scan/ScanWords.h"
+
+namespace {
+
+// The textbook's crossings on row y, exact, in x order: "75, 127 ½".
+QString TextbookCrossings(const TracePolygon &polygon, int y) {
+  const TextbookTable table =
+      BuildEdgeTable(polygon.rotated.data(), static_cast<int>(polygon.rotated.size()));
+  const std::vector<TextbookRow> rows = TextbookWalk(table, CrossingRounding::PixelCentres);
+  QStringList xs;
+  const int i = y - table.ymin;
+  if (i >= 0 && i < static_cast<int>(rows.size())) {
+    for (const TextbookEntry &e : rows[static_cast<std::size_t>(i)].active) {
+      xs << QString::fromStdString(MixedText(e.x));
+    }
+  }
+  return xs.isEmpty() ? QString("none") : xs.join(", ");
+}
+
+} // namespace
 
 ComparePanel::ComparePanel(QWidget *parent) : QWidget(parent) {
   auto *rules = new QHBoxLayout(this);
@@ -13,13 +33,13 @@ ComparePanel::ComparePanel(QWidget *parent) : QWidget(parent) {
   auto *ruleCaption = new QLabel("Rule:", this);
   rules_ = new QComboBox(this);
   rules_->setObjectName("rule");
-  for (Rule rule : Rules) {
+  for (Rule rule : ComparedRules) {
     rules_->addItem(QString::fromStdString(RuleName(rule)));
   }
   auto *roundingCaption = new QLabel("Rounding:", this);
   roundings_ = new QComboBox(this);
   roundings_->setObjectName("rounding");
-  for (CrossingRounding rounding : CrossingRoundings) {
+  for (CrossingRounding rounding : ComparedRoundings) {
     roundings_->addItem(QString::fromStdString(RoundingName(rounding)));
   }
   for (QComboBox *box : {rules_, roundings_}) {
@@ -34,8 +54,9 @@ ComparePanel::ComparePanel(QWidget *parent) : QWidget(parent) {
 
   const auto chosen = [this] {
     if (OnChoose) {
-      OnChoose({Rules[std::max(rules_->currentIndex(), 0)],
-                CrossingRoundings[std::max(roundings_->currentIndex(), 0)]});
+      OnChoose(Offered({ComparedRules[std::max(rules_->currentIndex(), 0)],
+                        ComparedRoundings[std::max(roundings_->currentIndex(), 0)]},
+                       choice_));
     }
   };
   connect(rules_, QOverload<int>::of(&QComboBox::activated), this, chosen);
@@ -46,11 +67,12 @@ bool ComparePanel::SetChoice(FillChoice choice) {
   {
     const QSignalBlocker rules(rules_);
     const QSignalBlocker roundings(roundings_);
-    rules_->setCurrentIndex(
-        static_cast<int>(std::find(std::begin(Rules), std::end(Rules), choice.rule) - Rules));
+    rules_->setCurrentIndex(static_cast<int>(
+        std::find(std::begin(ComparedRules), std::end(ComparedRules), choice.rule) -
+        ComparedRules));
     roundings_->setCurrentIndex(static_cast<int>(
-        std::find(std::begin(CrossingRoundings), std::end(CrossingRoundings), choice.rounding) -
-        CrossingRoundings));
+        std::find(std::begin(ComparedRoundings), std::end(ComparedRoundings), choice.rounding) -
+        ComparedRoundings));
   }
   if (choice == choice_) {
     return false;
@@ -98,12 +120,14 @@ QString ComparePanel::Words(int position, int y, bool scanned) const {
   }
   if (const RowDifference *d = comparison->At(y)) {
     const TraceRow &other = Worked(position)->Row(y);
-    text += QString(" Row %1 under %2: crossings %3; runs %4. %5.")
-                .arg(y)
-                .arg(QString::fromStdString(ChoiceName(choice_)))
-                .arg(Joined(other.found))
-                .arg(RunsText(other.runs))
-                .arg(Capitalised(QString::fromStdString(d->Words())));
+    text +=
+        QString(" Row %1 under %2: crossings %3; runs %4. %5.")
+            .arg(y)
+            .arg(QString::fromStdString(ChoiceName(choice_)))
+            .arg(choice_.rule == Rule::Textbook ? TextbookCrossings(Worked(position)->polygon, y)
+                                                : Joined(other.found))
+            .arg(RunsText(other.runs))
+            .arg(Capitalised(QString::fromStdString(d->Words())));
     if (d->samePaint) {
       text += " The same columns are painted all the same.";
     }
@@ -159,8 +183,13 @@ std::optional<int> ComparePanel::PreviousDiffering(int position, int y) const {
 }
 
 std::string ComparePanel::TraceText(const FillTrace &trace, char separator) const {
-  return RuleTraceTable(trace, choice_ != FillChoice{} ? worked_ : std::vector<WorkedFill>{},
-                        separator);
+  std::string text = RuleTraceTable(
+      trace, choice_ != FillChoice{} ? worked_ : std::vector<WorkedFill>{}, separator);
+  // The textbook's active edges of every row follow, after an empty line.
+  if (choice_.rule == Rule::Textbook) {
+    text += "\n" + AetTable(trace.polygons, choice_.rounding, separator);
+  }
+  return text;
 }
 
 std::vector<TracePolygon> ComparePanel::Painted(const FillTrace &trace) const {

@@ -51,7 +51,8 @@ public:
   std::optional<int> PreviousDiffering(int position, int y) const;
 
   // The trace table of `trace` (RuleTraceTable): with a choice other than Fillora's, its rows
-  // under that choice follow.
+  // under that choice follow; with the textbook's, then an empty line and its active edges
+  // (AetTable).
   std::string TraceText(const FillTrace &trace, char separator) const;
   // Every polygon of `trace` as the choice fills it.
   std::vector<TracePolygon> Painted(const FillTrace &trace) const;

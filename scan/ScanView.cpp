@@ -15,6 +15,8 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -22,6 +24,7 @@
 #include "platform/QtColors.h"
 #include "scan/ComparePanel.h"
 #include "scan/EdgeTable.h"
+#include "scan/EdgeTablesPanel.h"
 #include "scan/ElidedLabel.h"
 #include "scan/ExerciseBar.h"
 #include "scan/ExercisePanel.h"
@@ -124,7 +127,15 @@ void ScanView::AddTableAndPicture(QBoxLayout *layout) {
   magnifier_->setObjectName("picture");
   splitter_ = new QSplitter(Qt::Horizontal, this);
   splitter_->setObjectName("tableAndPicture");
-  splitter_->addWidget(edges_);
+  // The edge list, and beside it the textbook's edge tables of the same polygon.
+  tables_ = new EdgeTablesPanel(this);
+  tables_->setObjectName("edgeTables");
+  tables_->TickPicture(magnifier_);
+  auto *tabs = new QTabWidget(this);
+  tabs->setObjectName("tableTabs");
+  tabs->addTab(edges_, "Edge list");
+  tabs->addTab(tables_, "Edge tables");
+  splitter_->addWidget(tabs);
   splitter_->addWidget(magnifier_);
   splitter_->setChildrenCollapsible(false);
   splitter_->setStretchFactor(0, 1);
@@ -132,9 +143,9 @@ void ScanView::AddTableAndPicture(QBoxLayout *layout) {
   // The table and the picture take what the texts under them leave, down to a height of their
   // own; the texts scroll below that.
   splitter_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
-  splitter_->setMinimumHeight(120);
+  splitter_->setMinimumHeight(120 + tabs->tabBar()->sizeHint().height());
   layout->addWidget(splitter_, 1);
-  traceControls_.insert(traceControls_.end(), {edges_, magnifier_});
+  traceControls_.insert(traceControls_.end(), {edges_, tables_, magnifier_});
 }
 
 // The texts of the row, of the exercise, and of the rule compared.
@@ -179,6 +190,7 @@ void ScanView::Connect() {
   connect(polygons_, QOverload<int>::of(&QComboBox::activated), this,
           [this](int index) { ShowPolygon(index); });
   steps_->OnRow = [this](int row) { SetRow(row); };
+  tables_->OnRow = [this](int row) { SetRow(row); };
   connect(zoom_, QOverload<int>::of(&QSpinBox::valueChanged), this,
           [this](int zoom) { magnifier_->SetZoom(zoom); });
   magnifier_->OnZoom = [this](int zoom) {
@@ -497,6 +509,7 @@ void ScanView::UpdateRow() {
   if (p) {
     edges_->MarkRow(*p, row_);
   }
+  tables_->Show(p, row_, Choice(), exercises_->On());
   ShowPicture(p);
   steps_->SetMarks(Comparing() ? compare_->DifferingRows(PolygonShown()) : std::vector<int>{});
   UpdateControls();
@@ -741,6 +754,8 @@ void ScanView::TakeLesson(const std::vector<LessonQuestion> &questions,
     ShowRow(Session().Row());
   }
 }
+
+void ScanView::TakeTableQuestions(const std::vector<int> &rows) { tables_->TakeQuestions(rows); }
 
 // ---- comparing rules ----
 

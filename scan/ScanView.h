@@ -39,6 +39,7 @@ class QStatusBar;
 class TImage;
 class ComparePanel;
 class EdgeTable;
+class EdgeTablesPanel;
 class ElidedLabel;
 class ExerciseBar;
 class ExercisePanel;
@@ -80,6 +81,9 @@ public:
   // chose gives way to Fillora's, unless the user has chosen another since.
   void TakeLesson(const std::vector<LessonQuestion> &questions,
                   std::optional<FillChoice> compare = std::nullopt);
+  // The rows a lesson asks the Edge tables tab's questions about, first, in place of the last
+  // lesson's.
+  void TakeTableQuestions(const std::vector<int> &rows);
   // The lesson's note, shown above the table while exercises are off (it would tell their
   // answers); none: empty.
   void SetNote(const std::string &note);
@@ -181,6 +185,7 @@ private:
   ElidedLabel *vertices_;
   QSplitter *splitter_;
   EdgeTable *edges_;
+  EdgeTablesPanel *tables_;
   ScanMagnifier *magnifier_;
   InfoArea *info_;
   RowTexts *texts_;

@@ -28,7 +28,8 @@
 //                  any SVG: each filled shape is a fill in document order.
 // fillora:question  one the scan view's exercises ask first, in order: row="Y", where that row
 //                  meets the outline, or vertex="X,Y", the case of the vertex rule for the edge
-//                  leaving the vertex at that point. Rows and points are the drawing area's.
+//                  leaving the vertex at that point; or aet-row="Y", the questions of the Edge
+//                  tables tab on that row. Rows and points are the drawing area's.
 // fillora:compare  the rule the scan view compares the fill with, rule="NAME", and optionally
 //                  rounding="NAME": the names the view gives them ("Previous vertex only").
 // fillora:background  the drawing area's background, not a polygon.

@@ -50,8 +50,23 @@ TColor StateColor(QStringView text, const char *what, qint64 line) {
   return *color;
 }
 
-// A lesson's question: row="Y", or vertex="X,Y", on the drawing area.
+// A lesson's question: row="Y", or vertex="X,Y", on the drawing area; or aet-row="Y", the edge
+// tables' questions on that row.
 QuestionRecord ReadQuestion(const Attributes &question, qint64 line) {
+  if (question.Has("aet-row")) {
+    if (question.Has("row") || question.Has("vertex")) {
+      Refuse(line, "question: aet-row alone, without a row or a vertex");
+    }
+    const std::optional<int> y = WholeIn(question.Value("aet-row"), 0, AreaHeight - 1);
+    if (!y) {
+      Refuse(line, "question aet-row: a row from 0 to " + std::to_string(AreaHeight - 1) +
+                       " expected, not " + Quoted(question.Value("aet-row")));
+    }
+    QuestionRecord read;
+    read.tables = true;
+    read.y = *y;
+    return read;
+  }
   const bool row = question.Has("row");
   const bool vertex = question.Has("vertex");
   if (row == vertex) {
@@ -100,17 +115,17 @@ template <typename All, typename Name> std::string Names(const All &all, Name na
 CompareRecord ReadCompare(const Attributes &compare, qint64 line) {
   CompareRecord read;
   if (!compare.Has("rule")) {
-    Refuse(line, "compare: a rule expected: " + Names(Rules, RuleName));
+    Refuse(line, "compare: a rule expected: " + Names(ComparedRules, RuleName));
   }
   read.rule = compare.Value("rule").toStdString();
   if (!RuleNamed(read.rule)) {
-    Refuse(line, "compare rule: " + Names(Rules, RuleName) + " expected, not " +
+    Refuse(line, "compare rule: " + Names(ComparedRules, RuleName) + " expected, not " +
                      Quoted(compare.Value("rule")));
   }
   if (compare.Has("rounding")) {
     read.rounding = compare.Value("rounding").toStdString();
     if (!RoundingNamed(read.rounding)) {
-      Refuse(line, "compare rounding: " + Names(CrossingRoundings, RoundingName) +
+      Refuse(line, "compare rounding: " + Names(ComparedRoundings, RoundingName) +
                        " expected, not " + Quoted(compare.Value("rounding")));
     }
   }

@@ -60,7 +60,9 @@ QByteArray WriteSvg(const DrawingRecord &drawing) {
   }
   for (const QuestionRecord &question : drawing.questions) {
     xml.writeEmptyElement(FilloraNamespace, "question");
-    if (question.vertex) {
+    if (question.tables) {
+      xml.writeAttribute("aet-row", Number(question.y));
+    } else if (question.vertex) {
       xml.writeAttribute("vertex", Number(question.x) + ',' + Number(question.y));
     } else {
       xml.writeAttribute("row", Number(question.y));

@@ -197,6 +197,8 @@ std::string OffsetText(Fraction offset) {
 
 } // namespace
 
+std::vector<std::pair<int, int>> PaintedColumns(const TraceRow &row) { return Painted(row); }
+
 std::string RowNote::Text() const {
   const std::string edge = "the edge from " + PointText(a) + " to " + PointText(b);
   const std::string swap = ", so the runs on this row swap inside and outside";
@@ -226,6 +228,31 @@ std::string RowNote::Text() const {
     return std::to_string(is) + " crossings: the last has no partner, so its run is not painted";
   case RowFault::NoCrossing:
     return "no crossings, so nothing is painted on this row";
+  case RowFault::HalfOpenOnce:
+    return "the textbook leaves out the edge's lower end, row " + std::to_string(b.y) +
+           ", so this row meets the outline at " + PointText(b) +
+           " once, as Fillora's shortening does";
+  case RowFault::HalfOpenLevel:
+    return "the textbook leaves out the level edge from " + PointText(a) + " to " + PointText(b) +
+           " and the lower end at " + PointText(a) + ", so this row meets the outline at " +
+           PointText(b) + " once, where Fillora's shortening meets it at " + PointText(a);
+  case RowFault::HalfOpenNone:
+    return "the textbook leaves out the lower ends of both edges at " +
+           (a.x == b.x ? PointText(b)
+                       : "the level edge from " + PointText(a) + " to " + PointText(b)) +
+           ", so this row does not meet the outline there, where Fillora meets it twice";
+  case RowFault::SpanFrom:
+    return centres
+               ? "the pixel-centre rule paints from " + std::to_string(is) +
+                     ", the first column whose centre is inside"
+               : "the run paints from " + std::to_string(is) + " instead of " + std::to_string(was);
+  case RowFault::SpanTo:
+    return centres
+               ? "the pixel-centre rule paints to " + std::to_string(is) +
+                     ", the last column whose centre is inside"
+               : "the run paints to " + std::to_string(is) + " instead of " + std::to_string(was);
+  case RowFault::SpansDiffer:
+    return "the textbook paints " + runs[0] + ", Fillora " + runs[1];
   case RowFault::Other:
     break;
   }
@@ -253,6 +280,9 @@ std::string RuleComparison::CountText() const {
 }
 
 RuleComparison CompareFills(const WorkedFill &base, const WorkedFill &other) {
+  if (other.choice.rule == Rule::Textbook) {
+    return CompareTextbook(base, other);
+  }
   RuleComparison comparison;
   comparison.choice = other.choice;
   comparison.rows = static_cast<int>(base.polygon.rows.size());

@@ -18,6 +18,7 @@
 #include "svg/SvgWriter.h"
 #include "teach/Exercise.h"
 #include "teach/RuleCompare.h"
+#include "teach/TextbookQuestions.h"
 
 namespace {
 
@@ -51,6 +52,9 @@ struct LessonCase {
 };
 
 std::string QuestionText(const QuestionRecord &q) {
+  if (q.tables) {
+    return "edge tables on row " + std::to_string(q.y);
+  }
   return q.vertex ? "vertex (" + std::to_string(q.x) + ", " + std::to_string(q.y) + ")"
                   : "row " + std::to_string(q.y);
 }
@@ -126,6 +130,14 @@ TEST_P(Lessons, NoteSaysWhatTheFillDoes) {
   std::vector<std::string> questions;
   for (const QuestionRecord &q : reading.drawing.questions) {
     questions.push_back(QuestionText(q));
+    if (q.tables) {
+      EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                              [&](const TracePolygon *p) {
+                                return AetQuiz(*p).Ask(AetQuestionKind::Active, q.y).has_value();
+                              }))
+          << QuestionText(q) << " fits no polygon the scan view shows";
+      continue;
+    }
     const LessonQuestion asked =
         q.vertex ? LessonQuestion::Vertex(q.x, q.y) : LessonQuestion::Row(q.y);
     EXPECT_TRUE(
@@ -148,8 +160,12 @@ TEST_P(Lessons, NoteSaysWhatTheFillDoes) {
       comparisons.push_back(CompareFills(WorkFill(*p, FillChoice{}), WorkFill(*p, choice)));
       compared.push_back(comparisons.back().CountText());
     }
+    // A lesson that compares asks about rows that differ, unless it shows that none does.
+    const bool anyDiffers =
+        std::any_of(comparisons.begin(), comparisons.end(),
+                    [](const RuleComparison &r) { return !r.differences.empty(); });
     for (const QuestionRecord &q : reading.drawing.questions) {
-      if (!q.vertex) {
+      if (!q.vertex && !q.tables && anyDiffers) {
         EXPECT_TRUE(std::any_of(comparisons.begin(), comparisons.end(),
                                 [&](const RuleComparison &r) { return r.At(q.y); }))
             << "row " << q.y << " is the same under " << reading.drawing.compare.rule;
@@ -322,7 +338,35 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(most, std::size_t(50));
                      EXPECT_EQ(fewest, std::size_t(3));
                    },
-                   {"row 25", "vertex (9, 25)"}}),
+                   {"row 25", "vertex (9, 25)"}},
+        LessonCase{
+            "12-textbook-same-rows.svg",
+            "Row 240 passes through (140, 240) and (460, 240): the textbook's half-open "
+            "edges meet each once, as Fillora's shortening does, and under Fillora's "
+            "truncation every row is the same",
+            {{0, 240, {140, 460}, {140, 460}, {{140, 459}}}},
+            [](const Opened &o) {
+              const WorkedFill textbook = WorkFill(
+                  o.trace.polygons.at(0), {Rule::Textbook, CrossingRounding::TowardFirstPoint});
+              EXPECT_EQ(std::vector<int>(textbook.Row(240).found), (std::vector<int>{140, 460}));
+              EXPECT_EQ(RunsOf(textbook.Row(240)), (Runs{{140, 459}}));
+            },
+            {"row 240", "vertex (140, 240)", "edge tables on row 240"},
+            {"Textbook edge tables, toward the edge's first point: 0 of 359 rows differ"}},
+        LessonCase{
+            "13-textbook-notch-point.svg",
+            "Row 300 touches the notch's point (300, 300): Fillora meets it twice, the "
+            "textbook's edge tables not at all, and both paint 100 to 499",
+            {{0, 300, {100, 300, 300, 500}, {100, 300, 300, 500}, {{100, 299}, {300, 499}}}},
+            [](const Opened &o) {
+              const WorkedFill textbook = WorkFill(
+                  o.trace.polygons.at(0), {Rule::Textbook, CrossingRounding::TowardFirstPoint});
+              EXPECT_EQ(std::vector<int>(textbook.Row(300).found), (std::vector<int>{100, 500}));
+              EXPECT_EQ(RunsOf(textbook.Row(300)), (Runs{{100, 499}}));
+            },
+            {"row 300", "vertex (300, 300)", "edge tables on row 299"},
+            {"Textbook edge tables, toward the edge's first point: 1 of 299 rows "
+             "differs"}}),
     [](const testing::TestParamInfo<LessonCase> &row) {
       std::string name = row.param.file;
       name = name.substr(0, name.find('.'));
@@ -359,7 +403,7 @@ TEST(Lessons, EveryLessonIsInTheTable) {
   const QStringList files =
       QDir(QStringLiteral(FILLORA_EXAMPLES)).entryList({"*.svg"}, QDir::Files, QDir::Name);
   EXPECT_GE(files.size(), 10);
-  EXPECT_EQ(files.size(), 11) << "a new lesson needs a row above, checking its note";
+  EXPECT_EQ(files.size(), 13) << "a new lesson needs a row above, checking its note";
 }
 
 } // namespace

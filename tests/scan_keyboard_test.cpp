@@ -85,13 +85,14 @@ private slots:
   // question's cases come in their place, under the picture.
   void tabGoesThroughTheControlsInReadingOrder() {
     ScanView *view = ViewOf(kQuadrilateral);
-    const QStringList order = {
-        "polygon",       "edgeTable",    "picture",       "texts",
-        "rowSlider",     "previousRow",  "nextRow",       "previousVertexRow",
-        "nextVertexRow", "play",         "speed",         "exercise",
-        "check",         "nextQuestion", "copyResults",   "rule",
-        "rounding",      "zoom",         "paintWithRule", "copyTrace",
-        "saveTrace",     "savePicture"};
+    const QStringList order = {"polygon",       "tableTabs",     "edgeTable",
+                               "picture",       "texts",         "rowSlider",
+                               "previousRow",   "nextRow",       "previousVertexRow",
+                               "nextVertexRow", "play",          "speed",
+                               "exercise",      "check",         "nextQuestion",
+                               "copyResults",   "rule",          "rounding",
+                               "zoom",          "paintWithRule", "copyTrace",
+                               "saveTrace",     "savePicture"};
     QCOMPARE(TabStops(view), order);
     // The real key, from the view itself.
     QVERIFY(QTest::qWaitForWindowActive(view));
@@ -217,6 +218,41 @@ private slots:
       QVERIFY2(w->toolTip().contains("Key") || w->toolTip().contains(" C "),
                qPrintable(name + ": " + w->toolTip()));
     }
+  }
+
+  // So does every control of the textbook's edge tables, their questions on, in reading order.
+  void theEdgeTablesControlsAreNamedAndInReadingOrder() {
+    ScanView *view = ViewOf(kQuadrilateral);
+    view->findChild<QTabWidget *>("tableTabs")->setCurrentIndex(1);
+    QTest::mouseClick(view->findChild<QAbstractButton *>("aetQuestions"), Qt::LeftButton);
+    const QStringList stops = TabStops(view);
+    const QStringList order = {"tableTabs", "aetStep",   "aetPlay",  "aetQuestions",
+                               "aetPicks",  "aetAnswer", "aetCheck", "aetNextQuestion",
+                               "etTable",   "aetTable",  "picture"};
+    QStringList shown;
+    for (const QString &name : stops) {
+      if (order.contains(name)) {
+        shown << name;
+      }
+    }
+    for (const QString &name : stops) {
+      auto *w = view->findChild<QWidget *>(name);
+      QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+      QVERIFY2(a && !a->text(QAccessible::Name).isEmpty(), qPrintable(name));
+      QVERIFY2(!w->accessibleDescription().isEmpty(), qPrintable(name));
+      QVERIFY2(w->toolTip().contains("Key") || w->toolTip().contains(" C "),
+               qPrintable(name + ": " + w->toolTip()));
+    }
+    QVERIFY2(shown.size() >= 6, qPrintable(shown.join(' ')));
+    QCOMPARE(shown, [&] {
+      QStringList expected;
+      for (const QString &name : order) {
+        if (shown.contains(name)) {
+          expected << name;
+        }
+      }
+      return expected;
+    }());
   }
 };
 

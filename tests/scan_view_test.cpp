@@ -81,7 +81,11 @@ QString EverythingInSight(ScanView *view) {
   }
   QList<QWidget *> widgets = {Table(view), Picture(view), RowSlider(view), ZoomBox(view)};
   for (QPushButton *button : view->findChildren<QPushButton *>()) {
-    widgets << button;
+    // The edge tables' buttons are in sight with their tab, those of their questions with the
+    // questions.
+    if (!Named<QWidget>(view, "edgeTables")->isAncestorOf(button)) {
+      widgets << button;
+    }
   }
   for (QWidget *w : widgets) {
     const QString wrong = InSight(view, w);
@@ -577,6 +581,22 @@ private slots:
     QVERIFY2(EverythingInSight(view).isEmpty(), qPrintable(EverythingInSight(view)));
     QVERIFY(Table(view)->width() >= 150 && Table(view)->height() >= 100);
     QVERIFY(Picture(view)->width() >= 150 && Picture(view)->height() >= 100);
+    // The textbook's tables in their tab, at the smallest size too; an exercise hides them.
+    if (!exercise) {
+      Named<QTabWidget>(view, "tableTabs")->setCurrentIndex(1);
+      QApplication::processEvents();
+      for (const char *name : {"aetStep", "aetPlay", "aetQuestions"}) {
+        const QString wrong = InSight(view, Named<QPushButton>(view, name));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+      }
+      QVERIFY(Named<QTableWidget>(view, "aetTable")->height() >= 40);
+      QTest::mouseClick(Named<QPushButton>(view, "aetQuestions"), Qt::LeftButton);
+      QApplication::processEvents();
+      for (const char *name : {"aetCheck", "aetNextQuestion"}) {
+        const QString wrong = InSight(view, Named<QPushButton>(view, name));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+      }
+    }
   }
 
   void remembersWhereTheUserLeftIt() {

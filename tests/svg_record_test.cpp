@@ -18,8 +18,9 @@ std::string QuestionsText(const std::vector<QuestionRecord> &questions) {
   std::string text;
   for (const QuestionRecord &q : questions) {
     text += text.empty() ? "" : "; ";
-    text += q.vertex ? "vertex " + std::to_string(q.x) + "," + std::to_string(q.y)
-                     : "row " + std::to_string(q.y);
+    text += q.tables   ? "aet-row " + std::to_string(q.y)
+            : q.vertex ? "vertex " + std::to_string(q.x) + "," + std::to_string(q.y)
+                       : "row " + std::to_string(q.y);
   }
   return text;
 }
@@ -149,6 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
                    R"(<fillora:question vertex=" 30 , 120 "/>)",
                    "vertex 30,120",
                    {}},
+        LessonCase{"the_edge_tables_questions_on_a_row",
+                   R"(<fillora:question aet-row="120"/><fillora:question row="120"/>)",
+                   "aet-row 120; row 120",
+                   {}},
         LessonCase{"the_same_question_twice",
                    R"(<fillora:question row="120"/><fillora:question row="120"/>)",
                    "row 120; row 120",
@@ -227,6 +232,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Document("<fillora:drawing><fillora:question vertex=\"30,120,5\"/>"
                              "</fillora:drawing>"),
                     3, "question vertex: a point x,y"},
+        RefusalCase{"question_aet_row_off_the_area",
+                    Document("<fillora:drawing><fillora:question aet-row=\"500\"/>"
+                             "</fillora:drawing>"),
+                    3, "question aet-row: a row from 0 to 499 expected, not \"500\""},
+        RefusalCase{"question_aet_row_with_a_row",
+                    Document("<fillora:drawing><fillora:question aet-row=\"120\" row=\"120\"/>"
+                             "</fillora:drawing>"),
+                    3, "question: aet-row alone, without a row or a vertex"},
         RefusalCase{"question_of_a_row_and_a_vertex",
                     Document("<fillora:drawing><fillora:question row=\"120\" vertex=\"30,120\"/>"
                              "</fillora:drawing>"),
@@ -239,20 +252,22 @@ INSTANTIATE_TEST_SUITE_P(
                              "column\"/></fillora:drawing>"),
                     3,
                     "compare: a rule expected: \"Fillora's rule\", \"Previous vertex only\", "
-                    "\"No shortening\" or \"Shortened start as a new point\""},
+                    "\"No shortening\", \"Shortened start as a new point\" or \"Textbook edge "
+                    "tables\""},
         RefusalCase{"compare_rule_not_as_the_view_names_it",
                     Document("<fillora:drawing><fillora:compare rule=\"previous vertex only\"/>"
                              "</fillora:drawing>"),
                     3,
                     "compare rule: \"Fillora's rule\", \"Previous vertex only\", \"No "
-                    "shortening\" or \"Shortened start as a new point\" expected, not "
+                    "shortening\", \"Shortened start as a new point\" or \"Textbook edge "
+                    "tables\" expected, not "
                     "\"previous vertex only\""},
         RefusalCase{"compare_rounding_unknown",
                     Document("<fillora:drawing><fillora:compare rule=\"No shortening\" "
                              "rounding=\"up\"/></fillora:drawing>"),
                     3,
-                    "compare rounding: \"Toward the edge's first point\" or \"To the nearest "
-                    "column\" expected, not \"up\""},
+                    "compare rounding: \"Toward the edge's first point\", \"To the nearest "
+                    "column\" or \"Pixel centres\" expected, not \"up\""},
         RefusalCase{"two_rules_to_compare",
                     Document("<fillora:drawing><fillora:compare rule=\"No shortening\"/>\n"
                              "<fillora:compare rule=\"Fillora's rule\"/></fillora:drawing>"),

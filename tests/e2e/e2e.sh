@@ -842,6 +842,8 @@ lesson_inside() {
   09-*) echo 70 200 250 350 ;;
   10-*) echo 305 250 ;;
   11-*) echo 30 25 579 481 ;;
+  12-*) echo 300 240 ;;
+  13-*) echo 150 350 450 350 ;;
   *) e2e_fail "no pixels to check for the lesson $1" ;;
   esac
 }
@@ -859,6 +861,8 @@ lesson_outside() {
   09-*) echo 130 200 ;;
   10-*) echo 5 5 ;;
   11-*) echo 605 25 ;;
+  12-*) echo 50 240 ;;
+  13-*) echo 300 150 ;;
   esac
 }
 
@@ -889,11 +893,14 @@ scenario_lessons() {
     # shellcheck disable=SC2046
     e2e_check "$name-filled" expect $(at $(lesson_inside "$name") $grey) \
       $(at $(lesson_outside "$name") "$infobk")
+    # The drawing of 100 polygons is full: a click for another is refused.
+    if [[ $name == 11-* ]]; then
+      e2e_click 300 25
+      e2e_check refused same "$out/$name-filled.png" 0 0 610 500
+    fi
     i=$((i + 1))
   done
   [ "$i" -ge 10 ] || e2e_fail "only $i lessons in $lessons"
-  e2e_click 300 25
-  e2e_check refused same "$out/$name-filled.png" 0 0 610 500
 }
 
 # The scan view, moved to the screen's top left corner with the keyboard given to it; sets view.
@@ -1108,6 +1115,28 @@ scenario_compare() {
   [ "$differing" -ge 3 ] ||
     e2e_fail "the rows that differ are not marked: $differing marks; see $out/compared.png"
   view_until compared "2 " regions "$out/compared.png" DC0000
+}
+
+# The quadrilateral's edge tables at row 120, on a 1024 x 768 screen under openbox: the Edge
+# tables tab clicked open, the picture zoomed out to 4x, and the two active edges' exact x ticked
+# in violet above and below the row, beside Fillora's two circled crossings.
+scenario_edge_tables() {
+  e2e_polygon "50 20" "150 60" "120 180" "30 120"
+  e2e_press Fill
+  e2e_check filled expect 80 100 $grey
+  open_scan_view
+  # Rows 21 to 179 are scanned: nine pages and nine rows down from the first is row 120.
+  local i
+  xdotool key --clearmodifiers Home
+  for i in $(seq 9); do
+    xdotool key --clearmodifiers Next Down
+  done
+  # shellcheck disable=SC2046
+  xdotool mousemove --window "$view" $(scan_control Zoom) click --repeat 4 --delay 50 5
+  xdotool mousemove --window "$view" 132 50 click 1
+  xdotool mousemove --window "$view" 5 5
+  view_until edge-tables "4 " regions "$out/edge-tables.png" 8C00D2
+  view_until edge-tables "2 " regions "$out/edge-tables.png" DC0000
 }
 
 # The flat-bottomed triangle's lesson, opened from the Open button's menu with the keyboard: the

@@ -1,0 +1,241 @@
+#include "teach/TextbookQuestions.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+std::string EdgesText(const std::vector<int> &edges) {
+  if (edges.empty()) {
+    return "none";
+  }
+  std::string text;
+  for (int e : edges) {
+    text += (text.empty() ? "edge " : ", edge ") + std::to_string(e + 1);
+  }
+  return text;
+}
+
+std::vector<int> Sorted(std::vector<int> edges) {
+  std::sort(edges.begin(), edges.end());
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  return edges;
+}
+
+// A run of digits at `at` as a number; false where there is none or it is too long to be one.
+bool Digits(const std::string &text, std::size_t &at, std::int64_t &value, int *count = nullptr) {
+  const std::size_t from = at;
+  value = 0;
+  while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) && at - from < 12) {
+    value = value * 10 + (text[at] - '0');
+    ++at;
+  }
+  if (count) {
+    *count = static_cast<int>(at - from);
+  }
+  return at > from && (at == text.size() || !std::isdigit(static_cast<unsigned char>(text[at])));
+}
+
+} // namespace
+
+std::optional<Fraction> ParseNumber(const std::string &raw) {
+  std::string text;
+  for (char c : raw) {
+    if (c != '\t') {
+      text += c;
+    }
+  }
+  // Spaces at the ends go; one between a whole number and a fraction stays.
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) {
+    return std::nullopt;
+  }
+  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  std::size_t at = 0;
+  const bool negative = text[0] == '-';
+  at += negative;
+  std::int64_t whole = 0;
+  if (!Digits(text, at, whole)) {
+    return std::nullopt;
+  }
+  Fraction f{whole, 1};
+  if (at < text.size() && text[at] == '.') {
+    ++at;
+    std::int64_t decimals = 0;
+    int places = 0;
+    if (!Digits(text, at, decimals, &places) || places > 6) {
+      return std::nullopt;
+    }
+    std::int64_t scale = 1;
+    for (int i = 0; i < places; ++i) {
+      scale *= 10;
+    }
+    f = {whole * scale + decimals, scale};
+  } else if (at < text.size() && text[at] == '/') {
+    ++at;
+    std::int64_t d = 0;
+    if (!Digits(text, at, d) || d == 0) {
+      return std::nullopt;
+    }
+    f = {whole, d};
+  } else if (at < text.size() && text[at] == ' ') {
+    // A mixed fraction: the whole number, a space, n/d.
+    ++at;
+    std::int64_t n = 0;
+    std::int64_t d = 0;
+    if (!Digits(text, at, n) || at >= text.size() || text[at] != '/') {
+      return std::nullopt;
+    }
+    ++at;
+    if (!Digits(text, at, d) || d == 0) {
+      return std::nullopt;
+    }
+    f = {whole * d + n, d};
+  }
+  if (at != text.size()) {
+    return std::nullopt;
+  }
+  if (negative) {
+    f.n = -f.n;
+  }
+  return f;
+}
+
+AetQuiz::AetQuiz(const TracePolygon &polygon) {
+  if (!polygon.filled) {
+    return;
+  }
+  const TextbookTable table =
+      BuildEdgeTable(polygon.rotated.data(), static_cast<int>(polygon.rotated.size()));
+  ymin_ = table.ymin;
+  rows_ = TextbookWalk(table, CrossingRounding::PixelCentres);
+}
+
+const TextbookRow *AetQuiz::RowAt(int y) const {
+  const int i = y - ymin_;
+  return i >= 0 && i < static_cast<int>(rows_.size()) && rows_[static_cast<std::size_t>(i)].painted
+             ? &rows_[static_cast<std::size_t>(i)]
+             : nullptr;
+}
+
+std::vector<int> AetQuiz::ActiveEdges(int y) const {
+  std::vector<int> edges;
+  if (const TextbookRow *row = RowAt(y)) {
+    for (const TextbookEntry &e : row->active) {
+      edges.push_back(e.edge);
+    }
+  }
+  return Sorted(edges);
+}
+
+std::vector<int> AetQuiz::LeavingEdges(int y) const {
+  std::vector<int> edges;
+  if (const TextbookRow *row = RowAt(y)) {
+    for (const TextbookEntry &e : row->active) {
+      if (e.lower == y + 1) {
+        edges.push_back(e.edge);
+      }
+    }
+  }
+  return Sorted(edges);
+}
+
+std::optional<Fraction> AetQuiz::XOn(int edge, int y) const {
+  if (const TextbookRow *row = RowAt(y - 1)) {
+    for (const TextbookEntry &e : row->active) {
+      if (e.edge == edge && e.lower > y) {
+        return Fraction{e.x.n + e.dx, e.x.d}.Reduced();
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<AetQuestion> AetQuiz::Ask(AetQuestionKind kind, int y) const {
+  const TextbookRow *row = RowAt(y);
+  if (!row) {
+    return std::nullopt;
+  }
+  AetQuestion q{kind, y, 0};
+  if (kind != AetQuestionKind::NextX) {
+    return q;
+  }
+  std::optional<int> chosen;
+  for (const TextbookEntry &e : row->active) {
+    const std::optional<Fraction> next = XOn(e.edge, y + 1);
+    if (!next) {
+      continue;
+    }
+    if (!chosen || next->d != 1) {
+      chosen = e.edge;
+      if (next->d != 1) {
+        break;
+      }
+    }
+  }
+  if (!chosen) {
+    return std::nullopt;
+  }
+  q.edge = *chosen;
+  return q;
+}
+
+std::string AetQuiz::Text(const AetQuestion &q) {
+  const std::string y = std::to_string(q.row);
+  switch (q.kind) {
+  case AetQuestionKind::Active:
+    return "Which edges are active on row " + y + "?";
+  case AetQuestionKind::NextX:
+    return "What is edge " + std::to_string(q.edge + 1) + "'s x on row " +
+           std::to_string(q.row + 1) + "?";
+  case AetQuestionKind::Leaving:
+    return "Which entries leave the AET after row " + y + "?";
+  }
+  return "";
+}
+
+AetCheck AetQuiz::CheckEdges(const AetQuestion &q, const std::vector<int> &picked) const {
+  const std::vector<int> right =
+      q.kind == AetQuestionKind::Leaving ? LeavingEdges(q.row) : ActiveEdges(q.row);
+  AetCheck check;
+  check.right = Sorted(picked) == right;
+  const std::string why =
+      q.kind == AetQuestionKind::Leaving
+          ? " leave after row " + std::to_string(q.row) + ": their lower row is " +
+                std::to_string(q.row + 1) + ", which they do not cover"
+          : " are active on row " + std::to_string(q.row) +
+                ": the row lies from their upper end down to, not including, their lower end";
+  check.verdict = (check.right ? "Right: " : "Wrong: ") + EdgesText(right) + why + ".";
+  if (!check.right) {
+    check.verdict += " You picked " + EdgesText(Sorted(picked)) + ".";
+  }
+  return check;
+}
+
+AetCheck AetQuiz::CheckX(const AetQuestion &q, const std::string &typed) const {
+  AetCheck check;
+  const std::optional<Fraction> x = XOn(q.edge, q.row + 1);
+  if (!x) {
+    check.verdict = "Wrong: the edge is not active on row " + std::to_string(q.row + 1) + ".";
+    return check;
+  }
+  const std::optional<Fraction> answer = ParseNumber(typed);
+  if (answer) {
+    const bool decimal = typed.find('.') != std::string::npos;
+    // A decimal is right within half a hundredth: 200 |a - x| <= 1.
+    const std::int64_t n = answer->n * x->d - x->n * answer->d;
+    const std::int64_t d = answer->d * x->d;
+    check.right = decimal ? 200 * std::abs(n) <= d : n == 0;
+  }
+  const std::string row = std::to_string(q.row + 1);
+  check.verdict = std::string(check.right ? "Right: " : "Wrong: ") + "edge " +
+                  std::to_string(q.edge + 1) + " lies at x = " + MixedText(*x) +
+                  (x->d != 1 ? " (" + FractionText(*x) + ")" : "") + " on row " + row +
+                  ": its x on row " + std::to_string(q.row) + " plus 1/m.";
+  if (!answer) {
+    check.verdict += " \"" + typed + "\" is no number: type 134 3/4, 539/4 or 134.75.";
+  }
+  return check;
+}
