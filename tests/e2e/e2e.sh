@@ -1354,7 +1354,7 @@ scenario_keyboard_exercise() {
   view=$found_window
   xdotool windowmove --sync "$view" 0 0
   sleep 0.3
-  press_keys "12 Tab" space
+  press_keys "13 Tab" space
   # The row asked, its crossings hidden; the picture's columns are those of its orange frame.
   view_until asked "0 " regions "$out/asked.png" DC0000
   local picture
