@@ -1,8 +1,10 @@
 #include "svg/SvgElements.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "svg/SvgColor.h"
 #include "svg/SvgRefusal.h"
 #include "svg/SvgShapes.h"
 #include "svg/SvgStyle.h"
@@ -30,6 +32,7 @@ bool IsContainer(QStringView name) {
 struct Held {
   int shapes = 0;
   int others = 0;
+  int elements = 0;
 };
 
 class Walker {
@@ -49,7 +52,13 @@ private:
     int depth; // of the element that set it
     QTransform ctm;
     Paint fill;
+    bool evenOdd;
   };
+
+  static bool EvenOdd(const Attributes &element, bool inherited) {
+    const std::optional<QString> rule = Property(element, "fill-rule");
+    return !rule ? inherited : *rule == u"evenodd" ? true : *rule == u"nonzero" ? false : inherited;
+  }
 
   bool IsSvg() const { return tags_.NamespaceUri() == svgNamespace_; }
 
@@ -77,7 +86,8 @@ private:
     const Attributes root = tags_.TagAttributes();
     const Viewport viewport = RootViewport(root, tags_.Line());
     viewport_ = viewport.size;
-    levels_.push_back({0, viewport.toArea, FillOf(root, Paint{})});
+    read_.page = {viewport.paged, viewport.page};
+    levels_.push_back({0, viewport.toArea, FillOf(root, Paint{}), EvenOdd(root, false)});
     depth_ = 0;
   }
 
@@ -144,18 +154,17 @@ private:
     const Attributes group = tags_.TagAttributes();
     ++depth_;
     const Level &parent = levels_.back();
-    if (group.Has("transform") || group.Has("fill") || group.Has("style")) {
-      levels_.push_back({depth_, OwnTransform(group) * parent.ctm, FillOf(group, parent.fill)});
+    if (group.Has("transform") || group.Has("fill") || group.Has("style") ||
+        group.Has("fill-rule")) {
+      levels_.push_back({depth_, OwnTransform(group) * parent.ctm, FillOf(group, parent.fill),
+                         EvenOdd(group, parent.evenOdd)});
     }
   }
 
   // An element the reader does not take, shown: counted by why it is left out, and skipped.
   void Unread(QStringView name) {
     Skipped &skipped = read_.skipped;
-    if (name == u"circle" || name == u"ellipse") {
-      ++skipped.curves;
-      tags_.Skip();
-    } else if (IsOther(name)) {
+    if (IsOther(name)) {
       ++skipped.others;
       tags_.Skip();
     } else if (name == u"svg" || name == u"switch") {
@@ -168,8 +177,12 @@ private:
         skipped.nestedIn |= in;
       }
     } else {
-      // Everything else draws nothing by itself: definitions, styles, descriptions.
-      skipped.defined += SkipCounting().shapes;
+      // Everything else draws nothing by itself: definitions, styles, descriptions. What a
+      // definition holds is lost on saving; an empty defs, a description or a title is not.
+      const Held held = SkipCounting();
+      skipped.defined += held.shapes;
+      const bool kept = name == u"defs" || name == u"desc" || name == u"title";
+      skipped.definitions += held.elements + (kept ? 0 : 1);
     }
   }
 
@@ -186,13 +199,14 @@ private:
         continue;
       }
       const QStringView name = tags_.Name();
+      ++held.elements;
       const bool drawn = IsSvg() && !Hidden(tags_.TagAttributes());
       if (drawn && IsContainer(name)) {
         ++depth;
         continue;
       }
       if (drawn) {
-        if (IsShape(name) || name == u"circle" || name == u"ellipse") {
+        if (IsShape(name)) {
           ++held.shapes;
         } else if (IsOther(name)) {
           ++held.others;
@@ -218,11 +232,10 @@ private:
     if (shape.OurValue("background") == u"true") {
       return;
     }
-    const int curves = read_.skipped.curves;
-    const std::size_t polygons = read_.polygons.Count();
+    const std::size_t shapes = read_.shapes.Count();
     ReadShape(name, shape);
-    // A shape that is no curve and gave no polygon: one without points or size.
-    if (read_.skipped.curves == curves && read_.polygons.Count() == polygons) {
+    // A shape that gave nothing to draw: one without points or size.
+    if (read_.shapes.Count() == shapes) {
       ++read_.skipped.empty;
     }
   }
@@ -233,18 +246,26 @@ private:
     const QTransform ctm = OwnTransform(shape) * parent.ctm;
     const Paint fill = FillOf(shape, parent.fill);
     Outline outline = ShapeOutline(name, shape, viewport_, line);
-    if (outline.curved) {
-      ++read_.skipped.curves;
-      return;
-    }
     if (!outline.drawn) {
       return;
     }
     const OwnShape own = ReadOwnShape(shape, line);
-    for (std::vector<QPointF> &points : outline.polygons) {
-      if (!points.empty()) {
-        read_.polygons.Add(std::move(points), ctm, fill, own, line);
-      }
+    read_.shapes.Add(std::move(outline), ctm, fill, EvenOdd(shape, parent.evenOdd), own, line);
+    CountLosses(shape);
+  }
+
+  // What a shape has that a saved drawing does not keep: a stroke of its own colour or width,
+  // and a gradient's fill.
+  void CountLosses(const Attributes &shape) {
+    const std::optional<QString> stroke = Property(shape, "stroke");
+    const bool ownStroke = stroke && *stroke != u"none" &&
+                           ParseColor(*stroke).value_or(clBlack + 1) != clBlack;
+    if (ownStroke || Property(shape, "stroke-width")) {
+      ++read_.skipped.strokes;
+    }
+    const std::optional<QString> fill = Property(shape, "fill");
+    if (fill && fill->trimmed().startsWith(u"url(")) {
+      ++read_.skipped.gradients;
     }
   }
 

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "svg/SvgFit.h"
 #include "svg/SvgPolygons.h"
 #include "svg/SvgReading.h"
 #include "svg/SvgRecord.h"
@@ -15,17 +16,20 @@ namespace svg {
 
 // What was left out, as SvgReading counts it.
 struct Skipped {
-  int curves = 0;
   int others = 0;
   int nested = 0;
   unsigned nestedIn = 0; // NestedSvg, NestedSwitch
   int hidden = 0;
   int defined = 0;
   int empty = 0;
+  int definitions = 0; // elements in definitions and others not read, which draw nothing here
+  int strokes = 0;     // shapes with a stroke of their own colour or width
+  int gradients = 0;   // shapes filled with a gradient or pattern, given their fallback
 };
 
 struct Elements {
-  PolygonList polygons;
+  ShapeList shapes;
+  Page page;
   Skipped skipped;
   QString title; // the root's first title, on one line
   OwnRecord record;

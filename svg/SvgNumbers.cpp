@@ -63,6 +63,17 @@ double NumberScan::Number() {
   return value;
 }
 
+bool NumberScan::Flag() {
+  SkipSpace();
+  const char c = Peek();
+  if (c != '0' && c != '1') {
+    Refuse(line_, std::string(what_) + ": an arc's flag, 0 or 1, expected, not \"" + Rest() +
+                      "\"");
+  }
+  ++at_;
+  return c == '1';
+}
+
 void NumberScan::Bad(std::size_t from) const {
   if (from == numberEnd_ && from < text_.size() &&
       (std::isalpha(static_cast<unsigned char>(text_[from])) || text_[from] == '%')) {

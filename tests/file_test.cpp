@@ -367,9 +367,10 @@ private slots:
   void openingAFileOfAnotherProgramKeepsTheFillColourAndFillsItsShapes() {
     FillColor = 0x123456;
     const QString path = Path("other.svg");
-    Write(path, "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
+    Write(path, "<svg xmlns='http://www.w3.org/2000/svg' width='610' height='500'>"
                 "<rect x='10' y='10' width='50' height='40' fill='#ff0000'/>"
-                "<polygon points='70,10 90,10 80,40'/><circle cx='5' cy='5' r='3'/></svg>");
+                "<polygon points='70,10 90,10 80,40' fill='none'/>"
+                "<circle cx='5' cy='5' r='3' fill='none'/><text>hi</text></svg>");
     Press(Form1->Objekt);
     QVERIFY(Form1->OpenDrawing(path.toStdString()));
     QCOMPARE(FillColor, TColor(0x123456));
@@ -378,9 +379,10 @@ private slots:
     QCOMPARE(Pixel(30, 30), TColor(0x0000FF));
     QCOMPARE(Pixel(80, 30), ColorToRGB(clInfoBk)); // a shape with no fill stays unfilled
     QCOMPARE(Caption(Form1->Panel3),
-             std::string("Opened other.svg: 1 curved shape skipped (curves are not read)."));
+             std::string("Opened other.svg: 1 curved shape drawn with straight edges, within "
+                         "0.25 pixels; 1 element that is not a polygon skipped."));
     QCOMPARE(Title(), QString("other.svg \u2014 Fillora"));
-    // Saving over it would lose the circle: Save asks for a name.
+    // Saving over it would lose the circle's curve and the text: Save asks for a name.
     bool asked = false;
     WithModal<QFileDialog>([] { Form1->SaveDrawing(); },
                            [&](QFileDialog *dialog) {
@@ -553,12 +555,12 @@ private slots:
                                 << "Not opened: bad.svg, line 2: points: 1e400 is not a finite "
                                    "number.";
     QByteArray many;
-    for (int i = 0; i < 101; ++i) {
-      many += "<polygon points='1,1 5,5 1,5'/>";
+    for (int i = 0; i < 51; ++i) {
+      many += QByteArray::number(i) + ",1 ";
     }
-    QTest::newRow("101 polygons") << svg(many)
-                                  << "Not opened: bad.svg, line 2: more than 100 polygons: a "
-                                     "drawing holds at most 100.";
+    QTest::newRow("51 points") << svg("<polygon points='" + many + "'/>")
+                               << "Not opened: bad.svg, line 2: a polygon of 51 points: a "
+                                  "polygon has at most 50.";
     QTest::newRow("entity expansion")
         << QByteArray("<!DOCTYPE svg [<!ENTITY a '" + QByteArray(100, 'a') +
                       "'><!ENTITY b '&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;"

@@ -35,14 +35,16 @@ TEST(SvgMessage, SaysWhatWasLeftOutInOrder) {
   reading.emptyShapes = 3;
   EXPECT_EQ(SvgReadingMessage(reading, "a.svg"), "The lesson's note.")
       << "what draws nothing is said only of a drawing that shows nothing";
-  reading.curvesSkipped = 1;
+  reading.curvedShapes = 1;
+  reading.tolerance = 0.25;
   reading.nestedSkipped = 2;
   reading.nestedIn = NestedSvg;
   reading.othersSkipped = 1;
   reading.scaled = true;
   reading.scale = 0.5;
   EXPECT_EQ(SvgReadingMessage(reading, "a.svg").toStdString(),
-            "Opened a.svg: 1 curved shape skipped (curves are not read); 2 shapes inside <svg> "
+            "Opened a.svg: 1 curved shape drawn with straight edges, within 0.25 pixels; 2 shapes "
+            "inside <svg> "
             "skipped (a nested <svg> is not read); 1 element that is not a polygon skipped; "
             "shown at 50 % of its size and centred to fit the drawing area.");
   EXPECT_EQ(SvgReadingMessage(Drawn(1), "a.svg"), QString()) << "no note, nothing to say";

@@ -111,23 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "  />\n</g>"),
             5, "points: \"abc\" is not a number"},
         // What no drawing holds: the store's limits.
-        RefusalCase{"more_than_100_polygons", Document(Polygons(101, 3)), 103,
-                    "more than 100 polygons: a drawing holds at most 100"},
         RefusalCase{"polygon_of_51_points", Document(Polygons(1, 51)), 3,
-                    "a polygon of 51 points: a polygon has at most 50"},
-        RefusalCase{"more_than_500_records", Document(Polygons(10, 50)), 12,
-                    "more than the 500 records a drawing holds"},
-        RefusalCase{"path_of_too_many_subpaths",
-                    Document("<path d=\"" +
-                             [] {
-                               std::string d;
-                               for (int i = 0; i < 101; ++i) {
-                                 d += "M1 1 L5 5 L1 5 Z ";
-                               }
-                               return d;
-                             }() +
-                             "\"/>"),
-                    3, "more than 100 polygons"}),
+                    "a polygon of 51 points: a polygon has at most 50"}),
     CaseName<RefusalCase>);
 
 TEST(Svg, LimitsThemselvesAreAccepted) {
@@ -141,6 +126,37 @@ TEST(Svg, LimitsThemselvesAreAccepted) {
     records += static_cast<int>(p.points.size()) + 1;
   }
   EXPECT_EQ(records, 500);
+}
+
+// Past the limits the first polygons that fit are drawn, in document order, and the strip says
+// how many of how many; such a drawing is not written over unasked.
+TEST(Svg, PastTheLimitsTheFirstPolygonsAreDrawn) {
+  std::string subpaths;
+  for (int i = 0; i < 101; ++i) {
+    subpaths += "M1 1 L5 5 L1 5 Z ";
+  }
+  const struct {
+    const char *name;
+    std::string svg;
+    std::size_t drawn;
+    const char *says;
+  } rows[] = {
+      {"polygons", Document(Polygons(312, 3)), 100,
+       "only the first 100 of 312 polygons drawn (a drawing holds at most 100 polygons)"},
+      {"records", Document(Polygons(10, 50) + Polygons(1, 3)), 9,
+       "only the first 9 of 11 polygons drawn (a drawing holds at most 500 points and "
+       "polygons)"},
+      {"subpaths of one path", Document("<path fill=\"none\" d=\"" + subpaths + "\"/>"), 100,
+       "only the first 100 of 101 polygons drawn"},
+  };
+  for (const auto &row : rows) {
+    const SvgReading reading = Read(row.svg);
+    ASSERT_FALSE(reading.refused) << row.name << ": " << reading.problem;
+    EXPECT_EQ(reading.drawing.polygons.size(), row.drawn) << row.name;
+    EXPECT_FALSE(reading.Lossless()) << row.name;
+    const QString message = SvgReadingMessage(reading, "many.svg");
+    EXPECT_TRUE(message.contains(QString::fromUtf8(row.says))) << message.toStdString();
+  }
 }
 
 TEST(Svg, ARootWithoutNamespaceAndInternalEntitiesAreRead) {

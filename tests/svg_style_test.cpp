@@ -143,7 +143,9 @@ TEST(Svg, ShapeColoursAreFillsInDocumentOrder) {
     </g>)svg"));
   ASSERT_FALSE(reading.refused) << reading.problem;
   EXPECT_FALSE(reading.restorable);
-  const std::vector<FillRecord> expected = {{0, 0x0000FF}, {2, 0x00FF00}, {3, 0xFF0000},
+  // A shape without a fill is black, as a browser paints it.
+  const std::vector<FillRecord> expected = {{0, 0x0000FF}, {1, 0x000000}, {2, 0x00FF00},
+                                            {3, 0xFF0000},
                                             {5, 0xFF8000}, {6, 0xD2FAFA}, {8, 0xFF0000},
                                             {9, 0x563412}, {10, 0xFF0000}};
   ASSERT_EQ(reading.drawing.fills.size(), expected.size());
