@@ -36,6 +36,12 @@ public:
   void Add(Outline outline, const QTransform &ctm, const Paint &fill, bool evenOdd,
            const OwnShape &own, qint64 line);
 
+  // The shapes of `other` before the one at `position`.
+  void Insert(std::size_t position, const ShapeList &other) {
+    shapes_.insert(shapes_.begin() + static_cast<std::ptrdiff_t>(position), other.shapes_.begin(),
+                   other.shapes_.end());
+  }
+
   const std::vector<ReadShape> &All() const { return shapes_; }
   std::size_t Count() const { return shapes_.size(); }
 

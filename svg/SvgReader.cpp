@@ -2,6 +2,8 @@
 
 #include "svg/SvgElements.h"
 #include "svg/SvgFit.h"
+#include "svg/SvgFormat.h"
+#include "svg/SvgGzip.h"
 #include "svg/SvgRefusal.h"
 
 namespace {
@@ -71,14 +73,12 @@ SvgReading Finish(const svg::Elements &read) {
 
 SvgReading ReadSvg(const QByteArray &bytes) {
   SvgReading reading;
-  // gzip's mark, which a compressed drawing (.svgz) begins with.
-  if (bytes.startsWith("\x1f\x8b")) {
-    reading.refused = true;
-    reading.problem = "it is a compressed SVG file (.svgz), which Fillora cannot read yet";
-    return reading;
-  }
   try {
-    reading = Finish(svg::ReadElements(bytes));
+    // A compressed drawing (.svgz) begins with gzip's mark.
+    const bool compressed = svg::IsGzip(bytes);
+    reading = Finish(
+        svg::ReadElements(compressed ? svg::Gunzip(bytes, MaxSvgBytes) : bytes));
+    reading.compressed = compressed;
   } catch (const svg::Refusal &refusal) {
     reading.refused = true;
     reading.line = refusal.line;

@@ -52,6 +52,7 @@ struct SvgReading {
   int definitions = 0;
   int strokes = 0;
   int gradients = 0;
+  bool compressed = false; // read through gzip: a saved drawing is not
 
   // Saving over the file would keep all that it holds.
   bool Lossless() const {
@@ -59,6 +60,7 @@ struct SvgReading {
            hiddenShapes == 0 && definedShapes == 0 && curvedShapes == 0 &&
            simplifiedShapes == 0 && clippedShapes == 0 && offPageShapes == 0 &&
            tinyShapes == 0 && detailedShapes == 0 && bridgedHoles == 0 &&
-           polygonsLeftOut == 0 && definitions == 0 && strokes == 0 && gradients == 0;
+           polygonsLeftOut == 0 && definitions == 0 && strokes == 0 && gradients == 0 &&
+           !compressed;
   }
 };

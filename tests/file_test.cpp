@@ -570,8 +570,8 @@ private slots:
            "than the entity expansion limit.";
     QTest::newRow("compressed")
         << QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03", 10)
-        << "Not opened: bad.svg: it is a compressed SVG file (.svgz), which "
-           "Fillora cannot read yet.";
+        << "Not opened: bad.svg: it is a compressed SVG file (.svgz) that ends before its "
+           "drawing does.";
     QTest::newRow("larger than 16 MiB")
         << QByteArray()
         << "Not opened: bad.svg: it is larger than 16 MiB, the most a drawing's "

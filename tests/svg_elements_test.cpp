@@ -2,6 +2,7 @@
 // gives, what is skipped and how it is counted, and what a path's data may hold.
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <QXmlStreamAttributes>
 #include <string>
 #include <vector>
@@ -163,33 +164,38 @@ TEST(Svg, CurvesAreDrawnWithStraightEdgesAndOtherElementsAreSkipped) {
       << message.toStdString();
 }
 
-TEST(Svg, WhatASwitchOrANestedSvgHoldsIsCountedAsSkipped) {
+TEST(Svg, ASwitchDrawsItsFirstChildThatAppliesAndANestedSvgIsSkipped) {
   std::string polygons;
   for (int i = 0; i < 29; ++i) {
     polygons += "<polygon points=\"10,10 20,10 10,20\"/>";
   }
   // As a vector editor writes it: its own content for itself, and the drawing for the others.
-  const SvgReading reading = Read(
-      Document("<polygon points=\"1,1 5,1 1,5\"/><switch><foreignObject requiredExtensions=\"x\">"
-               "<p xmlns=\"urn:other\">own</p></foreignObject><g><defs><rect width=\"5\" "
-               "height=\"5\"/></defs>" +
-               polygons + "<text>hello</text><circle r=\"3\" display=\"none\"/></g></switch>"));
+  const SvgReading reading = Read(Document(
+      "<polygon fill=\"none\" points=\"1,1 5,1 1,5\"/><switch><foreignObject "
+      "requiredExtensions=\"x\"><p xmlns=\"urn:other\">own</p></foreignObject><g fill=\"red\">"
+      "<defs><rect width=\"5\" height=\"5\"/></defs>" +
+      polygons + "<text>hello</text><circle r=\"3\" display=\"none\"/></g><g/></switch>"));
   ASSERT_FALSE(reading.refused) << reading.problem;
-  EXPECT_EQ(reading.nestedSkipped, 29);
-  EXPECT_EQ(reading.othersSkipped, 2) << "the foreignObject and the text";
-  EXPECT_FALSE(reading.Lossless());
+  EXPECT_EQ(reading.drawing.polygons.size(), 30u);
+  EXPECT_EQ(reading.othersSkipped, 1) << "the text";
+  EXPECT_FALSE(reading.Lossless()) << "the alternatives are not saved";
   EXPECT_EQ(SvgReadingMessage(reading, "icon.svg").toStdString(),
-            "Opened icon.svg: 29 shapes inside <switch> skipped (it is not read); 2 "
-            "elements that are not polygons skipped.");
-  const SvgReading nested = Read(Document(
-      "<polygon points=\"1,1 5,1 1,5\"/><svg><g><rect width=\"5\" height=\"5\"/></g></svg>"));
+            "Opened icon.svg: 1 element that is not a polygon skipped.");
+
+  // The language the user reads, where a child names languages.
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::Canada));
+  const SvgReading languages = Read(Document(
+      "<switch><polygon systemLanguage=\"de\" points=\"1,1 5,1 1,5\"/>"
+      "<polygon systemLanguage=\"en, fr-FR\" points=\"2,2 6,2 2,6\"/>"
+      "<polygon points=\"3,3 7,3 3,7\"/></switch>"));
+  QLocale::setDefault(before);
+  EXPECT_EQ(Text(languages.drawing.polygons), "2,2 6,2 2,6");
+
+  const SvgReading nested = Read(Document("<polygon fill=\"none\" points=\"1,1 5,1 1,5\"/><svg><g><rect "
+                                          "width=\"5\" height=\"5\"/></g></svg>"));
   EXPECT_EQ(SvgReadingMessage(nested, "n.svg").toStdString(),
             "Opened n.svg: 1 shape inside <svg> skipped (a nested <svg> is not read).");
-  const SvgReading both = Read(Document("<polygon points=\"1,1 5,1 1,5\"/><switch><svg><rect "
-                                        "width=\"5\" height=\"5\"/></svg></switch><svg><path "
-                                        "d=\"M1 1 L5 5\"/></svg>"));
-  EXPECT_EQ(SvgReadingMessage(both, "b.svg").toStdString(),
-            "Opened b.svg: 2 shapes inside <switch> and <svg> skipped (neither is read).");
 }
 
 // A file that opens with no polygon says so, and why.
@@ -202,7 +208,7 @@ TEST(Svg, ADrawingOfNothingSaysWhy) {
       {Document("<g style=\"display: none\"><polygon points=\"1,1 5,1 1,5\"/><rect width=\"5\" "
                 "height=\"5\"/></g><polygon display=\"none\" points=\"1,1 5,1 1,5\"/>"),
        "nothing to draw: 3 shapes are hidden (display: none)."},
-      {Document("<defs><polygon id=\"p\" points=\"1,1 5,1 1,5\"/></defs><use href=\"#p\"/>"),
+      {Document("<defs><polygon id=\"p\" points=\"1,1 5,1 1,5\"/></defs><use href=\"#q\"/>"),
        "nothing to draw: 1 element that is not a polygon skipped; 1 shape is only in "
        "definitions (defs), which draw nothing themselves."},
       {Document("<rect width=\"0\" height=\"5\"/><polygon points=\"\"/><path d=\"M 5 5\"/>"),

@@ -200,18 +200,6 @@ TEST(SvgFile, RefusesWhatIsNotAReadablePlainFileOfAtMost16MiB) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_TRUE(file.resize(MaxSvgBytes + 1));
   }
-  {
-    // A drawing as gzip writes it.
-    QFile file(dir.filePath("drawing.svgz"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(
-        "\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\x15\xca\x31\x0e\x80\x20\x0c\x00\xc0\xaf\x34\xcc"
-        "\x84\x82\xa6\x8b\x41\xbe\x03\x26\x48\x1b\x21\x56\x7f\x2f\xde\x7c\xb1\xdf\x19\x9e\xb3\xb6"
-        "\xbe\x9b\x32\x86\x6c\x88\xaa\xea\x74\x75\x7c\x65\x5c\xbc\xf7\x38\x87\x49\x51\xb8\xbe\x99"
-        "\x1b\x08\x1f\x6d\xcc\x1c\x6c\x00\xb2\x04\xc1\x92\xc1\x14\xff\x95\x3e\xdd\x16\x08\xde\x4d"
-        "\x00\x00\x00",
-        91));
-  }
   const QString fifo = dir.filePath("pipe.svg");
   ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   const std::pair<QString, std::string> rows[] = {
@@ -219,8 +207,6 @@ TEST(SvgFile, RefusesWhatIsNotAReadablePlainFileOfAtMost16MiB) {
       {dir.path(), "it is a folder, not a file"},
       {fifo, "it is not a plain file"},
       {big, "it is larger than 16 MiB, the most a drawing's file can be"},
-      {dir.filePath("drawing.svgz"),
-       "it is a compressed SVG file (.svgz), which Fillora cannot read yet"},
   };
   for (const auto &[path, problem] : rows) {
     const SvgReading reading = ReadSvgFile(path);
