@@ -149,3 +149,48 @@ QString SvgReadingMessage(const SvgReading &reading, const QString &fileName) {
   }
   return QString::fromStdString(reading.drawing.note);
 }
+
+QString SvgLosses(const SvgReading &reading) {
+  if (reading.refused || reading.Lossless()) {
+    return QString();
+  }
+  QStringList lost;
+  auto add = [&](int n, const char *one, const char *many) {
+    if (n > 0) {
+      lost << Count(n, one, many);
+    }
+  };
+  add(reading.othersSkipped, "element that is not a polygon", "elements that are not polygons");
+  add(reading.nestedSkipped, "shape inside <svg>", "shapes inside <svg>");
+  add(reading.hiddenShapes, "hidden shape", "hidden shapes");
+  if (reading.definitions > 0 || reading.definedShapes > 0) {
+    lost << QStringLiteral("its definitions");
+  }
+  add(reading.strokes, "stroke's colour and width", "strokes' colours and widths");
+  add(reading.gradients, "gradient", "gradients");
+  if (reading.curvedShapes > 0) {
+    lost << "the curves of " + Count(reading.curvedShapes, "shape", "shapes");
+  }
+  if (reading.simplifiedShapes > 0) {
+    lost << "the points of " + Count(reading.simplifiedShapes, "simplified shape",
+                                     "simplified shapes");
+  }
+  if (reading.bridgedHoles > 0) {
+    lost << QStringLiteral("the holes' own outlines");
+  }
+  if (reading.clippedShapes > 0 || reading.offPageShapes > 0) {
+    lost << QStringLiteral("what lies off the page");
+  }
+  add(reading.tinyShapes + reading.detailedShapes, "shape left out", "shapes left out");
+  add(reading.polygonsLeftOut, "polygon past the limits", "polygons past the limits");
+  if (reading.scaled) {
+    lost << QStringLiteral("its size");
+  }
+  if (reading.compressed) {
+    lost << QStringLiteral("its compression");
+  }
+  if (lost.isEmpty()) {
+    lost << QStringLiteral("what Fillora does not read of another program's file");
+  }
+  return lost.join(QStringLiteral(", "));
+}

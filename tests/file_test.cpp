@@ -387,10 +387,50 @@ private slots:
     WithModal<QFileDialog>([] { Form1->SaveDrawing(); },
                            [&](QFileDialog *dialog) {
                              asked = true;
+                             QCOMPARE(dialog->windowTitle(),
+                                      QString("Save drawing \u2014 saving over other.svg would "
+                                              "lose 1 element that is not a polygon, the curves "
+                                              "of 1 shape"));
                              dialog->reject();
                            });
     QVERIFY(asked);
     QVERIFY(Bytes(path).contains("<circle"));
+  }
+
+  // A file of the program's own to which a vector editor added what the program does not keep:
+  // Save asks for a name, and says what writing over it would lose.
+  void savingOverAnOwnFileAnEditorChangedAsksForAName_data() {
+    QTest::addColumn<QByteArray>("added");
+    QTest::addColumn<QString>("lost");
+    QTest::newRow("hidden layer") << QByteArray("<g style='display:none'><polygon "
+                                                "points='1,1 9,1 1,9'/></g>")
+                                  << "1 hidden shape";
+    QTest::newRow("text") << QByteArray("<text x='5' y='5'>note</text>")
+                          << "1 element that is not a polygon";
+    QTest::newRow("gradient in defs")
+        << QByteArray("<defs><linearGradient id='g'><stop offset='0'/></linearGradient></defs>")
+        << "its definitions";
+    QTest::newRow("stroke width") << QByteArray("<polygon points='300,300 400,300 300,400' "
+                                                "fill='none' stroke='#000000' stroke-width='3'/>")
+                                  << "1 stroke's colour and width";
+  }
+
+  void savingOverAnOwnFileAnEditorChangedAsksForAName() {
+    QFETCH(QByteArray, added);
+    QFETCH(QString, lost);
+    QByteArray bytes = Bytes(":/examples/01-quadrilateral.svg");
+    bytes.replace("</svg>", added + "</svg>");
+    const QString path = Path("edited.svg");
+    Write(path, bytes);
+    QVERIFY(Form1->OpenDrawing(path.toStdString()));
+    QString title;
+    WithModal<QFileDialog>([] { Form1->SaveDrawing(); },
+                           [&](QFileDialog *dialog) {
+                             title = dialog->windowTitle();
+                             dialog->reject();
+                           });
+    QCOMPARE(title, "Save drawing \u2014 saving over edited.svg would lose " + lost);
+    QCOMPARE(Bytes(path), bytes);
   }
 
   // A file that opens and draws nothing says so in the strip, and why.
