@@ -4,6 +4,8 @@
 #include <charconv>
 #include <utility>
 
+#include <QString>
+
 #include "svg/SvgRefusal.h"
 
 namespace svg {
@@ -108,6 +110,7 @@ void NumberScan::Bad(std::size_t from) const {
 }
 
 double Length(QStringView text, double whole, qint64 line, const char *what) {
+  const QStringView trimmed = text.trimmed();
   NumberScan scan(text, line, what);
   const double value = scan.Number();
   std::string unit;
@@ -125,6 +128,12 @@ double Length(QStringView text, double whole, qint64 line, const char *what) {
   }
   if (unit == "%") {
     return value * whole / 100;
+  }
+  // "1,5": a decimal comma, as some locales write a number, where SVG writes a point.
+  if (unit.size() > 1 && unit[0] == ',' && IsDigit(unit[1])) {
+    Refuse(line, std::string(what) + ": \"" + trimmed.toString().toStdString() +
+                     "\" has a decimal comma; SVG writes a " +
+                     "decimal point (" + trimmed.toString().replace(',', '.').toStdString() + ")");
   }
   Refuse(line, std::string(what) + ": the unit \"" + unit + "\" is not read");
 }
