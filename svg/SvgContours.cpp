@@ -113,19 +113,24 @@ bool Inside(const Ring &inner, const QRectF &innerBox, const Ring &outer, const 
   return false;
 }
 
-// Joins `hole` into `polygon` by a bridge between their nearest vertices.
+// Joins `hole` into `polygon` by a bridge between their nearest vertices that lie on different
+// rows of pixels: the fill leaves a level edge out, and its rule for a vertex looks past one, so
+// a level bridge would join the rule's cases of the vertices at its ends.
 void Bridge(Ring &polygon, const Ring &hole) {
   std::size_t from = 0;
   std::size_t to = 0;
   double best = std::numeric_limits<double>::infinity();
-  for (std::size_t i = 0; i < polygon.size(); ++i) {
-    for (std::size_t j = 0; j < hole.size(); ++j) {
-      const QPointF d = polygon[i] - hole[j];
-      const double distance = QPointF::dotProduct(d, d);
-      if (distance < best) {
-        best = distance;
-        from = i;
-        to = j;
+  for (int level = 0; level < 2 && !(best < std::numeric_limits<double>::infinity()); ++level) {
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+      for (std::size_t j = 0; j < hole.size(); ++j) {
+        const QPointF d = polygon[i] - hole[j];
+        const double distance = QPointF::dotProduct(d, d);
+        const bool sameRow = std::floor(polygon[i].y() + 0.5) == std::floor(hole[j].y() + 0.5);
+        if (distance < best && (level == 1 || !sameRow)) {
+          best = distance;
+          from = i;
+          to = j;
+        }
       }
     }
   }
@@ -143,8 +148,7 @@ constexpr std::size_t MostNestedRings = 2000;
 } // namespace
 
 Ring ClipToRect(const Ring &ring, const QRectF &page) {
-  const double left = page.left(), right = page.right(), top = page.top(),
-               bottom = page.bottom();
+  const double left = page.left(), right = page.right(), top = page.top(), bottom = page.bottom();
   Ring out = ring;
   out = ClipSide(
       out, [&](QPointF p) { return p.x() >= left; },
