@@ -291,6 +291,10 @@ private:
         continue;
       }
       const QStringView name = tags_.Name();
+      if (IsSvg() && name == u"style") {
+        sheet_.Add(tags_.Text()); // style sheets sit in defs as often as not
+        continue;
+      }
       ++held.elements;
       if (IsSvg() && IsShape(name)) {
         Name(name, Styled(), tags_.Line());

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "DiskLimit.h"
+#include "Gzip.h"
 #include "SvgDocuments.h"
 #include "fill/WorkedFill.h"
 #include "svg/SvgFormat.h"
@@ -329,6 +330,64 @@ TEST(SvgWrite, AFailedSaveLeavesTheOldFile) {
 
   ASSERT_EQ(SaveSvgFile(path, "new"), QString());
   EXPECT_EQ(old(), "new");
+}
+
+} // namespace
+
+namespace {
+
+using namespace svgtest;
+
+// A compressed drawing reads as its plain bytes do; one that expands past the largest drawing,
+// or is cut short, is refused and says so.
+TEST(Svg, ACompressedDrawingIsReadThroughGzipWithinTheLimit) {
+  const std::string plain = Document("<polygon points=\"10,10 20,10 10,20\" fill=\"red\"/>");
+  const SvgReading reading = ReadSvg(Gzip(QByteArray::fromStdString(plain)));
+  ASSERT_FALSE(reading.refused) << reading.problem;
+  EXPECT_EQ(Text(reading.drawing.polygons), "10,10 20,10 10,20");
+  EXPECT_TRUE(reading.drawing == Read(plain).drawing);
+  EXPECT_TRUE(reading.compressed);
+  EXPECT_FALSE(reading.Lossless()) << "a save writes it plain";
+
+  // A bomb: a small file that expands to more than 16 MiB.
+  const QByteArray bomb = Gzip(QByteArray::fromStdString(plain.substr(0, 60)) +
+                               QByteArray(MaxSvgBytes, ' '));
+  EXPECT_LT(bomb.size(), 100000);
+  const QByteArray good = Gzip(QByteArray::fromStdString(plain));
+  const std::pair<QByteArray, std::string> refused[] = {
+      {bomb, "it is a compressed SVG file (.svgz) that expands to more than 16 MiB, the most a "
+             "drawing's file can be"},
+      {good.left(good.size() / 2),
+       "it is a compressed SVG file (.svgz) that ends before its drawing does"},
+      {QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\xff\xff\xff\xff", 14),
+       "it is a compressed SVG file (.svgz) whose compression is damaged"},
+  };
+  for (const auto &[bytes, problem] : refused) {
+    const SvgReading bad = ReadSvg(bytes);
+    ASSERT_TRUE(bad.refused);
+    EXPECT_EQ(bad.line, 0);
+    EXPECT_EQ(bad.problem.substr(0, problem.size()), problem);
+  }
+}
+
+TEST(Svg, AUseOfAShapeDrawsItWhereTheUseStands) {
+  const SvgReading reading = Read(Document(
+      "<defs><polygon id=\"t\" points=\"0,0 10,0 0,10\"/><circle id=\"c\" r=\"5\"/></defs>"
+      "<polygon points=\"1,1 5,1 1,5\" fill=\"blue\"/>"
+      "<use href=\"#t\" x=\"100\" y=\"50\" fill=\"red\"/>"
+      "<use xlink:href=\"#later\" transform=\"translate(5,5)\" "
+      "xmlns:xlink=\"http://www.w3.org/1999/xlink\"/>"
+      "<g fill=\"lime\"><use href=\"#t\" x=\"200\"/></g><use href=\"#nothing\"/>"
+      "<rect id=\"later\" width=\"10\" height=\"10\" fill=\"#808080\"/>"));
+  ASSERT_FALSE(reading.refused) << reading.problem;
+  EXPECT_EQ(Text(reading.drawing.polygons), "1,1 5,1 1,5 | 100,50 110,50 100,60 | "
+                                            "5,5 15,5 15,15 5,15 | 200,0 210,0 200,10 | "
+                                            "0,0 10,0 10,10 0,10");
+  ASSERT_EQ(reading.drawing.fills.size(), 5u);
+  EXPECT_EQ(reading.drawing.fills[1].color, 0x0000FFu) << "the use's fill";
+  EXPECT_EQ(reading.drawing.fills[2].color, 0x808080u) << "the shape's own fill";
+  EXPECT_EQ(reading.drawing.fills[3].color, 0x00FF00u) << "the use's group's fill";
+  EXPECT_EQ(reading.othersSkipped, 1) << "a use of nothing";
 }
 
 } // namespace
