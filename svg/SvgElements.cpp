@@ -164,8 +164,7 @@ private:
     } else if (name == u"style") {
       sheet_.Add(tags_.Text());
     } else if (const Attributes element = Styled();
-               Hidden(element) ||
-               (IsShape(name) && Invisible(element, levels_.back().invisible))) {
+               Hidden(element) || (IsShape(name) && Invisible(element, levels_.back().invisible))) {
       if (IsShape(name)) {
         ++read_.skipped.hidden;
         tags_.Skip();
@@ -358,8 +357,8 @@ private:
   // and a gradient's fill.
   void CountLosses(const Attributes &shape) {
     const std::optional<QString> stroke = Property(shape, "stroke");
-    const bool ownStroke = stroke && *stroke != u"none" &&
-                           ParseColor(*stroke).value_or(clBlack + 1) != clBlack;
+    const bool ownStroke =
+        stroke && *stroke != u"none" && ParseColor(*stroke).value_or(clBlack + 1) != clBlack;
     if (ownStroke || Property(shape, "stroke-width")) {
       ++read_.skipped.strokes;
     }

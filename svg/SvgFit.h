@@ -35,18 +35,18 @@ struct Page {
 struct Drawn {
   Fitted fitted;
   std::vector<ReadPolygon> polygons; // each one's fill, own attributes and line
-  int curvedShapes = 0;      // drawn with straight edges
-  int simplifiedShapes = 0;  // straight ones with more points than a polygon holds
-  double tolerance = 0;      // the most any shape's points were moved by, in area pixels
-  int clippedShapes = 0;     // partly off the page
-  int offPageShapes = 0;     // wholly off it, left out
-  int tinyShapes = 0;        // smaller than a pixel, left out
-  int detailedShapes = 0;    // more points than a polygon holds even when simplified, left out
-  int bridgedHoles = 0;      // holes joined to the polygon around them
-  int blackByDefault = 0;    // shapes without a fill, painted black
-  int polygonsLeftOut = 0;   // past the store's limits
+  int curvedShapes = 0;              // drawn with straight edges
+  int simplifiedShapes = 0;          // straight ones with more points than a polygon holds
+  double tolerance = 0;              // the most any shape's points were moved by, in area pixels
+  int clippedShapes = 0;             // partly off the page
+  int offPageShapes = 0;             // wholly off it, left out
+  int tinyShapes = 0;                // smaller than a pixel, left out
+  int detailedShapes = 0;  // more points than a polygon holds even when simplified, left out
+  int bridgedHoles = 0;    // holes joined to the polygon around them
+  int blackByDefault = 0;  // shapes without a fill, painted black
+  int polygonsLeftOut = 0; // past the store's limits
   int polygonsInAll = 0;
-  bool recordsFull = false;  // the limit met was the records'
+  bool recordsFull = false; // the limit met was the records'
 };
 
 // Refuses at its line a straight polygon of more points than a polygon holds, which would be

@@ -63,8 +63,7 @@ QStringList LeftOut(const SvgReading &reading) {
     changes << Count(reading.offPageShapes, "shape", "shapes") + " wholly off the page left out";
   }
   if (reading.tinyShapes > 0) {
-    changes << Count(reading.tinyShapes, "shape", "shapes") +
-                   " smaller than a pixel left out";
+    changes << Count(reading.tinyShapes, "shape", "shapes") + " smaller than a pixel left out";
   }
   if (reading.detailedShapes > 0) {
     changes << Count(reading.detailedShapes, "shape", "shapes") +
@@ -172,8 +171,8 @@ QString SvgLosses(const SvgReading &reading) {
     lost << "the curves of " + Count(reading.curvedShapes, "shape", "shapes");
   }
   if (reading.simplifiedShapes > 0) {
-    lost << "the points of " + Count(reading.simplifiedShapes, "simplified shape",
-                                     "simplified shapes");
+    lost << "the points of " +
+                Count(reading.simplifiedShapes, "simplified shape", "simplified shapes");
   }
   if (reading.bridgedHoles > 0) {
     lost << QStringLiteral("the holes' own outlines");

@@ -69,8 +69,7 @@ bool NumberScan::Flag() {
   SkipSpace();
   const char c = Peek();
   if (c != '0' && c != '1') {
-    Refuse(line_, std::string(what_) + ": an arc's flag, 0 or 1, expected, not \"" + Rest() +
-                      "\"");
+    Refuse(line_, std::string(what_) + ": an arc's flag, 0 or 1, expected, not \"" + Rest() + "\"");
   }
   ++at_;
   return c == '1';
@@ -132,8 +131,8 @@ double Length(QStringView text, double whole, qint64 line, const char *what) {
   // "1,5": a decimal comma, as some locales write a number, where SVG writes a point.
   if (unit.size() > 1 && unit[0] == ',' && IsDigit(unit[1])) {
     Refuse(line, std::string(what) + ": \"" + trimmed.toString().toStdString() +
-                     "\" has a decimal comma; SVG writes a " +
-                     "decimal point (" + trimmed.toString().replace(',', '.').toStdString() + ")");
+                     "\" has a decimal comma; SVG writes a " + "decimal point (" +
+                     trimmed.toString().replace(',', '.').toStdString() + ")");
   }
   Refuse(line, std::string(what) + ": the unit \"" + unit + "\" is not read");
 }

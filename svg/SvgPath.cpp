@@ -47,8 +47,8 @@ double Angle(double ux, double uy, double vx, double vy) {
 
 // The arc from `from` to `to` as SVG gives it by its end points, converted to its centre, its
 // start angle and its sweep; radii too small to join the ends are scaled up until they do.
-void EndpointArc(QPainterPath &path, QPointF from, double rx, double ry, double degrees,
-                 bool large, bool sweep, QPointF to) {
+void EndpointArc(QPainterPath &path, QPointF from, double rx, double ry, double degrees, bool large,
+                 bool sweep, QPointF to) {
   if (from == to) {
     return;
   }
@@ -209,7 +209,7 @@ Outline PathOutline(QStringView d, qint64 line) {
   Outline outline;
   PathBuilder build(outline);
   char command = 0;
-  char last = 0; // the command of the segment before, for the smooth curves' reflection
+  char last = 0;   // the command of the segment before, for the smooth curves' reflection
   QPointF control; // the last control point of the curve before
   bool moved = false;
   while (!scan.AtEnd()) {

@@ -34,9 +34,8 @@ void ShapeList::Add(Outline outline, const QTransform &ctm, const Paint &fill, b
       continue;
     }
     if (!contour.curved && own.firstClick >= static_cast<int>(contour.points.size())) {
-      Refuse(line,
-             "first-click: the polygon has only " + std::to_string(contour.points.size()) +
-                 " points");
+      Refuse(line, "first-click: the polygon has only " + std::to_string(contour.points.size()) +
+                       " points");
     }
     for (QPointF &p : contour.points) {
       const QPointF raw = p;

@@ -76,8 +76,7 @@ SvgReading ReadSvg(const QByteArray &bytes) {
   try {
     // A compressed drawing (.svgz) begins with gzip's mark.
     const bool compressed = svg::IsGzip(bytes);
-    reading = Finish(
-        svg::ReadElements(compressed ? svg::Gunzip(bytes, MaxSvgBytes) : bytes));
+    reading = Finish(svg::ReadElements(compressed ? svg::Gunzip(bytes, MaxSvgBytes) : bytes));
     reading.compressed = compressed;
   } catch (const svg::Refusal &refusal) {
     reading.refused = true;

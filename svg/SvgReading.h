@@ -56,10 +56,9 @@ struct SvgReading {
 
   // Saving over the file would keep all that it holds.
   bool Lossless() const {
-    return restorable && othersSkipped == 0 && nestedSkipped == 0 && !scaled &&
-           hiddenShapes == 0 && definedShapes == 0 && curvedShapes == 0 &&
-           simplifiedShapes == 0 && clippedShapes == 0 && offPageShapes == 0 &&
-           tinyShapes == 0 && detailedShapes == 0 && bridgedHoles == 0 &&
+    return restorable && othersSkipped == 0 && nestedSkipped == 0 && !scaled && hiddenShapes == 0 &&
+           definedShapes == 0 && curvedShapes == 0 && simplifiedShapes == 0 && clippedShapes == 0 &&
+           offPageShapes == 0 && tinyShapes == 0 && detailedShapes == 0 && bridgedHoles == 0 &&
            polygonsLeftOut == 0 && definitions == 0 && strokes == 0 && gradients == 0 &&
            !compressed;
   }

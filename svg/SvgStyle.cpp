@@ -128,25 +128,22 @@ void StyleSheet::Add(QStringView css) {
 
 Attributes::Declarations StyleSheet::Matching(QStringView tag, const Attributes &element) const {
   std::vector<const Rule *> matched;
-  const QStringList classes =
-      element.Value("class").simplified().split(u' ', Qt::SkipEmptyParts);
+  const QStringList classes = element.Value("class").simplified().split(u' ', Qt::SkipEmptyParts);
   const QString id = element.Value("id");
   for (const Rule &rule : rules_) {
-    const bool matches =
-        (rule.tag.isEmpty() || rule.tag == tag) && (rule.id.isEmpty() || rule.id == id) &&
-        std::all_of(rule.classes.begin(), rule.classes.end(),
-                    [&](const QString &c) { return classes.contains(c); });
+    const bool matches = (rule.tag.isEmpty() || rule.tag == tag) &&
+                         (rule.id.isEmpty() || rule.id == id) &&
+                         std::all_of(rule.classes.begin(), rule.classes.end(),
+                                     [&](const QString &c) { return classes.contains(c); });
     if (matches) {
       matched.push_back(&rule);
     }
   }
-  std::stable_sort(matched.begin(), matched.end(), [](const Rule *a, const Rule *b) {
-    return a->specificity < b->specificity;
-  });
+  std::stable_sort(matched.begin(), matched.end(),
+                   [](const Rule *a, const Rule *b) { return a->specificity < b->specificity; });
   Attributes::Declarations declarations;
   for (const Rule *rule : matched) {
-    declarations.insert(declarations.end(), rule->declarations.begin(),
-                        rule->declarations.end());
+    declarations.insert(declarations.end(), rule->declarations.begin(), rule->declarations.end());
   }
   return declarations;
 }
@@ -176,8 +173,8 @@ Paint FillOf(const Attributes &element, const Paint &inherited) {
   // A fill that cannot be seen is none.
   if (const std::optional<QString> opacity = Property(element, "fill-opacity")) {
     bool ok = false;
-    const double value = opacity->endsWith(u'%') ? opacity->chopped(1).toDouble(&ok) / 100
-                                                 : opacity->toDouble(&ok);
+    const double value =
+        opacity->endsWith(u'%') ? opacity->chopped(1).toDouble(&ok) / 100 : opacity->toDouble(&ok);
     if (ok && value <= 0) {
       return Paint{Paint::None, 0};
     }

@@ -7,8 +7,8 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-#include <vector>
 #include <optional>
+#include <vector>
 
 #include "svg/SvgAttributes.h"
 #include "svg/SvgColor.h"

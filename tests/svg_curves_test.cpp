@@ -116,38 +116,46 @@ TEST_P(Curves, KeepTheirPointsAndLieOnTheOutline) {
 INSTANTIATE_TEST_SUITE_P(
     Svg, Curves,
     testing::Values(
-        CurveCase{"circle", "<circle cx=\"300\" cy=\"250\" r=\"100\"/>", Circle(300, 250, 100),
+        CurveCase{"circle",
+                  "<circle cx=\"300\" cy=\"250\" r=\"100\"/>",
+                  Circle(300, 250, 100),
                   {{400, 250}, {300, 350}, {200, 250}, {300, 150}}},
-        CurveCase{"ellipse", "<ellipse cx=\"300\" cy=\"250\" rx=\"120\" ry=\"40\"/>",
+        CurveCase{"ellipse",
+                  "<ellipse cx=\"300\" cy=\"250\" rx=\"120\" ry=\"40\"/>",
                   Ellipse(300, 250, 120, 40),
                   {{420, 250}, {300, 290}, {180, 250}, {300, 210}}},
-        CurveCase{"rounded_rect",
-                  "<rect x=\"100\" y=\"100\" width=\"200\" height=\"100\" rx=\"20\"/>",
-                  Nearest({Segment(120, 100, 280, 100), Segment(300, 120, 300, 180),
-                           Segment(280, 200, 120, 200), Segment(100, 180, 100, 120),
-                           Circle(120, 120, 20), Circle(280, 120, 20), Circle(280, 180, 20),
-                           Circle(120, 180, 20)}),
-                  {{120, 100}, {280, 100}, {300, 120}, {300, 180}, {280, 200}, {120, 200}}},
+        CurveCase{
+            "rounded_rect",
+            "<rect x=\"100\" y=\"100\" width=\"200\" height=\"100\" rx=\"20\"/>",
+            Nearest({Segment(120, 100, 280, 100), Segment(300, 120, 300, 180),
+                     Segment(280, 200, 120, 200), Segment(100, 180, 100, 120), Circle(120, 120, 20),
+                     Circle(280, 120, 20), Circle(280, 180, 20), Circle(120, 180, 20)}),
+            {{120, 100}, {280, 100}, {300, 120}, {300, 180}, {280, 200}, {120, 200}}},
         // Half a circle over its chord, through its top: the sweep turns toward -y here.
-        CurveCase{"arc_half_circle", "<path d=\"M 100 200 A 50 50 0 0 1 200 200 Z\"/>",
+        CurveCase{"arc_half_circle",
+                  "<path d=\"M 100 200 A 50 50 0 0 1 200 200 Z\"/>",
                   Nearest({Circle(150, 200, 50), Segment(100, 200, 200, 200)}),
                   {{100, 200}, {150, 150}, {200, 200}}},
         // Radii too small to join the ends are scaled up until they do: the same half circle.
-        CurveCase{"arc_radii_scaled_up", "<path d=\"M 100 200 A 10 10 0 0 1 200 200 Z\"/>",
+        CurveCase{"arc_radii_scaled_up",
+                  "<path d=\"M 100 200 A 10 10 0 0 1 200 200 Z\"/>",
                   Nearest({Circle(150, 200, 50), Segment(100, 200, 200, 200)}),
                   {{150, 150}}},
         // The other sweep, relative, turns below the chord.
-        CurveCase{"arc_relative_other_sweep", "<path d=\"m 100 200 a 50 50 0 0 0 100 0 z\"/>",
+        CurveCase{"arc_relative_other_sweep",
+                  "<path d=\"m 100 200 a 50 50 0 0 0 100 0 z\"/>",
                   Nearest({Circle(150, 200, 50), Segment(100, 200, 200, 200)}),
                   {{150, 250}}},
         // The large arc of a circle of radius 50 through two points 60 apart: its centre is
         // 40 above their middle, so it reaches 90 above them.
-        CurveCase{"arc_large", "<path d=\"M 270 300 A 50 50 0 1 1 330 300 Z\"/>",
+        CurveCase{"arc_large",
+                  "<path d=\"M 270 300 A 50 50 0 1 1 330 300 Z\"/>",
                   Nearest({Circle(300, 260, 50), Segment(270, 300, 330, 300)}),
                   {{300, 210}}},
         // An ellipse's arc turned by 90 degrees, its long axis upright: from the top clockwise
         // to the bottom, through the right.
-        CurveCase{"arc_rotated", "<path d=\"M 300 100 A 100 40 90 0 1 300 300 Z\"/>",
+        CurveCase{"arc_rotated",
+                  "<path d=\"M 300 100 A 100 40 90 0 1 300 300 Z\"/>",
                   Nearest({Ellipse(300, 200, 40, 100), Segment(300, 100, 300, 300)}),
                   {{340, 200}}},
         // A cubic's middle, at t = 1/2: (150, 62.5), and the smooth one's reflected control.
@@ -167,13 +175,12 @@ INSTANTIATE_TEST_SUITE_P(
         CurveCase{"quadratic_and_smooth",
                   "<path d=\"M 100 300 Q 200 100 300 300 T 500 300 Z\"/>",
                   Nearest({Quad({100, 300}, {200, 100}, {300, 300}),
-                           Quad({300, 300}, {400, 500}, {500, 300}),
-                           Segment(500, 300, 100, 300)}),
+                           Quad({300, 300}, {400, 500}, {500, 300}), Segment(500, 300, 100, 300)}),
                   {{200, 200}, {400, 400}, {300, 300}}},
-        CurveCase{"quadratic_relative", "<path d=\"m 100 300 q 100 -200 200 0 t 200 0 z\"/>",
+        CurveCase{"quadratic_relative",
+                  "<path d=\"m 100 300 q 100 -200 200 0 t 200 0 z\"/>",
                   Nearest({Quad({100, 300}, {200, 100}, {300, 300}),
-                           Quad({300, 300}, {400, 500}, {500, 300}),
-                           Segment(500, 300, 100, 300)}),
+                           Quad({300, 300}, {400, 500}, {500, 300}), Segment(500, 300, 100, 300)}),
                   {{200, 200}, {400, 400}}}),
     CaseName<CurveCase>);
 
@@ -215,12 +222,13 @@ TEST(Svg, AStraightShapeOfMorePointsThanAPolygonHoldsIsRefusedButAClippedOneSimp
   std::string points;
   for (int i = 0; i < 60; ++i) {
     const double a = i * 2 * M_PI / 60;
-    points += std::to_string(300 + 200 * std::cos(a)) + "," + std::to_string(250 + 200 * std::sin(a)) + " ";
+    points += std::to_string(300 + 200 * std::cos(a)) + "," +
+              std::to_string(250 + 200 * std::sin(a)) + " ";
   }
   EXPECT_TRUE(Read(Document("<polygon points=\"" + points + "\"/>")).refused);
   // Cut at the page's edge, it is changed already: simplified to fit, and said so.
-  const SvgReading clipped = Read(Document("<polygon points=\"" + points + "\"/>",
-                                           "width=\"610\" height=\"440\""));
+  const SvgReading clipped =
+      Read(Document("<polygon points=\"" + points + "\"/>", "width=\"610\" height=\"440\""));
   ASSERT_FALSE(clipped.refused) << clipped.problem;
   EXPECT_EQ(clipped.clippedShapes, 1);
   EXPECT_LE(clipped.drawing.polygons.at(0).points.size(), 50u);

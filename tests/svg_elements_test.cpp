@@ -185,15 +185,16 @@ TEST(Svg, ASwitchDrawsItsFirstChildThatAppliesAndANestedSvgIsSkipped) {
   // The language the user reads, where a child names languages.
   const QLocale before;
   QLocale::setDefault(QLocale(QLocale::French, QLocale::Canada));
-  const SvgReading languages = Read(Document(
-      "<switch><polygon systemLanguage=\"de\" points=\"1,1 5,1 1,5\"/>"
-      "<polygon systemLanguage=\"en, fr-FR\" points=\"2,2 6,2 2,6\"/>"
-      "<polygon points=\"3,3 7,3 3,7\"/></switch>"));
+  const SvgReading languages =
+      Read(Document("<switch><polygon systemLanguage=\"de\" points=\"1,1 5,1 1,5\"/>"
+                    "<polygon systemLanguage=\"en, fr-FR\" points=\"2,2 6,2 2,6\"/>"
+                    "<polygon points=\"3,3 7,3 3,7\"/></switch>"));
   QLocale::setDefault(before);
   EXPECT_EQ(Text(languages.drawing.polygons), "2,2 6,2 2,6");
 
-  const SvgReading nested = Read(Document("<polygon fill=\"none\" points=\"1,1 5,1 1,5\"/><svg><g><rect "
-                                          "width=\"5\" height=\"5\"/></g></svg>"));
+  const SvgReading nested =
+      Read(Document("<polygon fill=\"none\" points=\"1,1 5,1 1,5\"/><svg><g><rect "
+                    "width=\"5\" height=\"5\"/></g></svg>"));
   EXPECT_EQ(SvgReadingMessage(nested, "n.svg").toStdString(),
             "Opened n.svg: 1 shape inside <svg> skipped (a nested <svg> is not read).");
 }

@@ -89,8 +89,7 @@ TEST(SvgMessage, TheLossesOfASaveAreNamed) {
             "1 element that is not a polygon, 2 hidden shapes, its definitions, 1 stroke's colour "
             "and width, 2 gradients, the curves of 1 shape, its compression");
   SvgReading other = Drawn(1);
-  EXPECT_EQ(SvgLosses(other).toStdString(),
-            "what Fillora does not read of another program's file");
+  EXPECT_EQ(SvgLosses(other).toStdString(), "what Fillora does not read of another program's file");
 }
 
 TEST(SvgMessage, ADrawingOfNothingSaysEveryReason) {

@@ -350,8 +350,8 @@ TEST(Svg, ACompressedDrawingIsReadThroughGzipWithinTheLimit) {
   EXPECT_FALSE(reading.Lossless()) << "a save writes it plain";
 
   // A bomb: a small file that expands to more than 16 MiB.
-  const QByteArray bomb = Gzip(QByteArray::fromStdString(plain.substr(0, 60)) +
-                               QByteArray(MaxSvgBytes, ' '));
+  const QByteArray bomb =
+      Gzip(QByteArray::fromStdString(plain.substr(0, 60)) + QByteArray(MaxSvgBytes, ' '));
   EXPECT_LT(bomb.size(), 100000);
   const QByteArray good = Gzip(QByteArray::fromStdString(plain));
   const std::pair<QByteArray, std::string> refused[] = {
@@ -371,14 +371,14 @@ TEST(Svg, ACompressedDrawingIsReadThroughGzipWithinTheLimit) {
 }
 
 TEST(Svg, AUseOfAShapeDrawsItWhereTheUseStands) {
-  const SvgReading reading = Read(Document(
-      "<defs><polygon id=\"t\" points=\"0,0 10,0 0,10\"/><circle id=\"c\" r=\"5\"/></defs>"
-      "<polygon points=\"1,1 5,1 1,5\" fill=\"blue\"/>"
-      "<use href=\"#t\" x=\"100\" y=\"50\" fill=\"red\"/>"
-      "<use xlink:href=\"#later\" transform=\"translate(5,5)\" "
-      "xmlns:xlink=\"http://www.w3.org/1999/xlink\"/>"
-      "<g fill=\"lime\"><use href=\"#t\" x=\"200\"/></g><use href=\"#nothing\"/>"
-      "<rect id=\"later\" width=\"10\" height=\"10\" fill=\"#808080\"/>"));
+  const SvgReading reading = Read(
+      Document("<defs><polygon id=\"t\" points=\"0,0 10,0 0,10\"/><circle id=\"c\" r=\"5\"/></defs>"
+               "<polygon points=\"1,1 5,1 1,5\" fill=\"blue\"/>"
+               "<use href=\"#t\" x=\"100\" y=\"50\" fill=\"red\"/>"
+               "<use xlink:href=\"#later\" transform=\"translate(5,5)\" "
+               "xmlns:xlink=\"http://www.w3.org/1999/xlink\"/>"
+               "<g fill=\"lime\"><use href=\"#t\" x=\"200\"/></g><use href=\"#nothing\"/>"
+               "<rect id=\"later\" width=\"10\" height=\"10\" fill=\"#808080\"/>"));
   ASSERT_FALSE(reading.refused) << reading.problem;
   EXPECT_EQ(Text(reading.drawing.polygons), "1,1 5,1 1,5 | 100,50 110,50 100,60 | "
                                             "5,5 15,5 15,15 5,15 | 200,0 210,0 200,10 | "

@@ -145,9 +145,8 @@ TEST(Svg, ShapeColoursAreFillsInDocumentOrder) {
   EXPECT_FALSE(reading.restorable);
   // A shape without a fill is black, as a browser paints it.
   const std::vector<FillRecord> expected = {{0, 0x0000FF}, {1, 0x000000}, {2, 0x00FF00},
-                                            {3, 0xFF0000},
-                                            {5, 0xFF8000}, {6, 0xD2FAFA}, {8, 0xFF0000},
-                                            {9, 0x563412}, {10, 0xFF0000}};
+                                            {3, 0xFF0000}, {5, 0xFF8000}, {6, 0xD2FAFA},
+                                            {8, 0xFF0000}, {9, 0x563412}, {10, 0xFF0000}};
   ASSERT_EQ(reading.drawing.fills.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(reading.drawing.fills[i].polygon, expected[i].polygon) << "fill " << i;
