@@ -9,6 +9,6 @@
 
 QByteArray WriteSvg(const DrawingRecord &drawing);
 
-// Writes `bytes` to `path` through the safe writer (platform/SafeWrite.h), so that a failed save
-// leaves the old file as it was. Returns an empty string, or why it failed.
+// Writes `bytes` to `path` through the safe writer (platform/SafeWrite.h), so that a failed save leaves
+// the old file as it was. Returns an empty string, or why it failed.
 QString SaveSvgFile(const QString &path, const QByteArray &bytes);
