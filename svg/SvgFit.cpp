@@ -104,6 +104,14 @@ PagePlace PlacePage(QSizeF size) {
   return place;
 }
 
+// A point mapped past what a double holds, held far off the area instead, where clipping or the
+// fit takes it as it takes any far-off point.
+QPointF Held(QPointF p) {
+  constexpr double Far = 1e15;
+  auto hold = [](double v) { return std::isnan(v) ? 0.0 : std::clamp(v, -Far, Far); };
+  return {hold(p.x()), hold(p.y())};
+}
+
 bool Near(QPointF a, QPointF b) { return std::abs(a.x() - b.x()) + std::abs(a.y() - b.y()) < 1e-6; }
 
 // A contour's points, mapped by `toArea`: a curved one flattened.
@@ -112,7 +120,7 @@ Ring Flatten(const Contour &contour, const QTransform &toArea) {
     Ring ring;
     ring.reserve(contour.points.size());
     for (const QPointF &p : contour.points) {
-      ring.push_back(toArea.map(p));
+      ring.push_back(Held(toArea.map(p)));
     }
     return ring;
   }
@@ -121,7 +129,7 @@ Ring Flatten(const Contour &contour, const QTransform &toArea) {
   Ring ring;
   for (const QPolygonF &part : parts) {
     for (const QPointF &p : part) {
-      ring.push_back(p / Fineness);
+      ring.push_back(Held(p / Fineness));
     }
   }
   if (ring.size() > 1 && Near(ring.back(), ring.front())) {
@@ -151,7 +159,10 @@ std::vector<DrawingPoint> RoundedChanged(const Ring &ring) {
 
 Drawn PlaceShapes(const std::vector<ReadShape> &shapes, const Page &page) {
   Drawn drawn;
-  const bool paged = page.given && page.size.width() > 0 && page.size.height() > 0;
+  // A page too small or too large to scale to the area is taken as none.
+  const double across = std::max(page.size.width(), page.size.height());
+  const bool paged = page.given && page.size.width() > 0 && page.size.height() > 0 &&
+                     across > 1e-9 && across < 1e15;
   const PagePlace place = paged ? PlacePage(page.size) : PagePlace();
 
   // Every contour on the area, or for a drawing without a page in the root's pixels until the
