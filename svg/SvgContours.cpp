@@ -188,13 +188,26 @@ Ring Simplify(const Ring &ring, double tolerance) {
     const auto [a, b] = spans.back();
     spans.pop_back();
     const QPointF &pa = ring[a % n];
-    const QPointF &pb = ring[b % n];
+    const QPointF d = ring[b % n] - pa;
+    const double length2 = QPointF::dotProduct(d, d);
+    // Squared distances to the segment, without a square root for each point.
     std::size_t worst = a;
-    double most = tolerance;
+    double most = tolerance * tolerance;
     for (std::size_t i = a + 1; i < b; ++i) {
-      const double distance = SegmentDistance(ring[i % n], pa, pb);
-      if (distance > most) {
-        most = distance;
+      const QPointF e = ring[i < n ? i : i - n] - pa;
+      const double along = QPointF::dotProduct(e, d);
+      double distance2;
+      if (along <= 0 || length2 == 0) {
+        distance2 = QPointF::dotProduct(e, e);
+      } else if (along >= length2) {
+        const QPointF f = e - d;
+        distance2 = QPointF::dotProduct(f, f);
+      } else {
+        const double cross = e.x() * d.y() - e.y() * d.x();
+        distance2 = cross * cross / length2;
+      }
+      if (distance2 > most) {
+        most = distance2;
         worst = i;
       }
     }

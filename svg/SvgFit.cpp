@@ -68,9 +68,9 @@ int Pixel(double v, int size) {
   return std::clamp(static_cast<int>(whole) + (v - whole >= 0.5 ? 1 : 0), 0, size - 1);
 }
 
-// How much finer than the tolerance curves are flattened before they are simplified: Qt flattens
-// a curve within about half a unit of where it maps it.
-constexpr double Fineness = 8;
+// How much finer than a pixel curves are flattened before they are simplified: Qt flattens a
+// curve within about half a unit of where it maps it, here a quarter of a pixel.
+constexpr double Fineness = 2;
 constexpr double Tolerance = 0.25;
 // Past it a shape is left out rather than simplified further.
 constexpr double MostTolerance = 100;
@@ -107,7 +107,7 @@ PagePlace PlacePage(QSizeF size) {
 // A point mapped past what a double holds, held far off the area instead, where clipping or the
 // fit takes it as it takes any far-off point.
 QPointF Held(QPointF p) {
-  constexpr double Far = 1e15;
+  static constexpr double Far = 1e15;
   auto hold = [](double v) { return std::isnan(v) ? 0.0 : std::clamp(v, -Far, Far); };
   return {hold(p.x()), hold(p.y())};
 }
@@ -168,10 +168,14 @@ Drawn PlaceShapes(const std::vector<ReadShape> &shapes, const Page &page) {
   // Every contour on the area, or for a drawing without a page in the root's pixels until the
   // extent of them all is known.
   std::vector<std::vector<Ring>> rings(shapes.size());
-  for (std::size_t i = 0; i < shapes.size(); ++i) {
+  auto flatten = [&](std::size_t i) {
     for (const Contour &contour : shapes[i].contours) {
       rings[i].push_back(Flatten(contour, place.toArea));
     }
+  };
+  // On a page each shape is flattened as it comes; without one, all first, for their extent.
+  for (std::size_t i = 0; i < shapes.size() && !paged; ++i) {
+    flatten(i);
   }
   if (paged) {
     drawn.fitted.scaled = place.scaled;
@@ -208,6 +212,22 @@ Drawn PlaceShapes(const std::vector<ReadShape> &shapes, const Page &page) {
     const ReadShape &shape = shapes[i];
     std::vector<Ring> &parts = rings[i];
     bool clipped = false;
+    // Past the limits a shape of one part on the page is one more polygon left out, unflattened.
+    if (paged && drawn.polygonsLeftOut > 0 && shape.contours.size() == 1) {
+      const Contour &contour = shape.contours[0];
+      const QRectF box = place.toArea.mapRect(
+          contour.curved ? contour.path.controlPointRect()
+                         : QPolygonF(QList<QPointF>(contour.points.begin(), contour.points.end()))
+                               .boundingRect());
+      if (!box.isEmpty() && place.clip.contains(box)) {
+        ++drawn.polygonsInAll;
+        ++drawn.polygonsLeftOut;
+        continue;
+      }
+    }
+    if (paged) {
+      flatten(i);
+    }
     if (paged) {
       std::vector<Ring> kept;
       for (Ring &ring : parts) {
@@ -242,14 +262,16 @@ Drawn PlaceShapes(const std::vector<ReadShape> &shapes, const Page &page) {
     std::vector<Ring> polygons;
     int bridges = 0;
     for (bool simplify = changed;; simplify = true) {
-      std::vector<Ring> simple = parts;
+      std::vector<Ring> simple;
       if (simplify) {
-        for (Ring &ring : simple) {
-          ring = Simplify(ring, tolerance);
+        simple.reserve(parts.size());
+        for (const Ring &ring : parts) {
+          simple.push_back(Simplify(ring, tolerance));
         }
       }
+      const std::vector<Ring> &taken = simplify ? simple : parts;
       bridges = 0;
-      polygons = filled && simple.size() > 1 ? JoinHoles(simple, shape.evenOdd, bridges) : simple;
+      polygons = filled && taken.size() > 1 ? JoinHoles(taken, shape.evenOdd, bridges) : taken;
       const bool fit = std::all_of(polygons.begin(), polygons.end(),
                                    [](const Ring &ring) { return ring.size() <= MostPoints; });
       if (fit || tolerance > MostTolerance) {
@@ -267,7 +289,7 @@ Drawn PlaceShapes(const std::vector<ReadShape> &shapes, const Page &page) {
       }
     }
     drawn.bridgedHoles += bridges;
-    drawn.curvedShapes += shape.curved ? 1 : 0;
+    rings[i].clear();
     drawn.clippedShapes += clipped ? 1 : 0;
     int taken = 0;
     bool detailed = false;
@@ -302,6 +324,7 @@ Drawn PlaceShapes(const std::vector<ReadShape> &shapes, const Page &page) {
       drawn.fitted.polygons.push_back(std::move(record));
       drawn.polygons.push_back({{}, shape.line, shape.fill, shape.own});
     }
+    drawn.curvedShapes += shape.curved && taken > 0 && drawn.polygonsLeftOut == 0 ? 1 : 0;
     if (detailed) {
       ++drawn.detailedShapes;
     } else if (taken == 0 && !polygons.empty()) {

@@ -37,21 +37,22 @@ void ShapeList::Add(Outline outline, const QTransform &ctm, const Paint &fill, b
       Refuse(line, "first-click: the polygon has only " + std::to_string(contour.points.size()) +
                        " points");
     }
+    const bool identity = ctm.isIdentity();
     for (QPointF &p : contour.points) {
-      const QPointF raw = p;
-      p = ctm.map(p);
-      if (!Finite(p)) {
-        NotFinite(line, raw);
+      const QPointF mapped = identity ? p : ctm.map(p);
+      if (!Finite(mapped)) {
+        NotFinite(line, p);
       }
+      p = mapped;
     }
-    if (contour.curved) {
-      const QPainterPath raw = contour.path;
-      contour.path = ctm.map(contour.path);
-      for (int i = 0; i < contour.path.elementCount(); ++i) {
-        if (!Finite(contour.path.elementAt(i))) {
-          NotFinite(line, raw.elementAt(i));
+    if (contour.curved && !identity) {
+      QPainterPath mapped = ctm.map(contour.path);
+      for (int i = 0; i < mapped.elementCount(); ++i) {
+        if (!Finite(mapped.elementAt(i))) {
+          NotFinite(line, contour.path.elementAt(i));
         }
       }
+      contour.path = std::move(mapped);
     }
     shape.contours.push_back(std::move(contour));
   }

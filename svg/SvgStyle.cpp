@@ -149,11 +149,22 @@ Attributes::Declarations StyleSheet::Matching(QStringView tag, const Attributes 
 }
 
 std::optional<QString> Property(const Attributes &element, const char *name) {
-  std::vector<QString> values = Given(element, name);
-  if (values.empty()) {
-    return std::nullopt;
+  const QString property = QString::fromLatin1(name);
+  if (element.Has("style")) {
+    if (std::optional<QString> value = StyleValue(element.Value("style"), property)) {
+      return value;
+    }
   }
-  return values.front();
+  const Attributes::Declarations &rules = element.Rules();
+  for (auto it = rules.rbegin(); it != rules.rend(); ++it) {
+    if (it->first == property) {
+      return it->second;
+    }
+  }
+  if (element.Has(name)) {
+    return element.Value(name);
+  }
+  return std::nullopt;
 }
 
 bool Invisible(const Attributes &element, bool inherited) {

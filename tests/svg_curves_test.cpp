@@ -96,8 +96,9 @@ TEST_P(Curves, KeepTheirPointsAndLieOnTheOutline) {
   EXPECT_LE(points.size(), 50u);
   EXPECT_GE(points.size(), 8u) << "a curve is more than a few points";
   for (const DrawingPoint &p : points) {
-    // The tolerance, the flattening and the rounding to a pixel.
-    EXPECT_LE(c.outline(p.x, p.y), 0.25 + 0.1 + std::sqrt(0.5)) << p.x << "," << p.y;
+    // The flattening and the simplifying, each within a quarter pixel, and the rounding to a
+    // pixel.
+    EXPECT_LE(c.outline(p.x, p.y), 0.25 + 0.25 + std::sqrt(0.5)) << p.x << "," << p.y;
   }
   // The polygon passes through them too, within the tolerance and the rounding: no extreme is
   // cut short.
