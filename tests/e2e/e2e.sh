@@ -707,6 +707,7 @@ lesson_inside() {
   09-*) echo 70 200 250 350 ;;
   10-*) echo 305 250 ;;
   11-*) echo 30 25 579 481 ;;
+  12-*) echo 180 250 300 140 ;;
   *) e2e_fail "no pixels to check for the lesson $1" ;;
   esac
 }
@@ -724,6 +725,7 @@ lesson_outside() {
   09-*) echo 130 200 ;;
   10-*) echo 5 5 ;;
   11-*) echo 605 25 ;;
+  12-*) echo 300 250 ;;
   esac
 }
 
@@ -754,11 +756,14 @@ scenario_lessons() {
     # shellcheck disable=SC2046
     e2e_check "$name-filled" expect $(at $(lesson_inside "$name") $grey) \
       $(at $(lesson_outside "$name") "$infobk")
+    # The drawing of 100 polygons takes no more: a click is refused.
+    if [ "${name#11-}" != "$name" ]; then
+      e2e_click 300 25
+      e2e_check refused same "$out/$name-filled.png" 0 0 610 500
+    fi
     i=$((i + 1))
   done
   [ "$i" -ge 10 ] || e2e_fail "only $i lessons in $lessons"
-  e2e_click 300 25
-  e2e_check refused same "$out/$name-filled.png" 0 0 610 500
 }
 
 # The scan view, moved to the screen's top left corner with the keyboard given to it; sets view.
