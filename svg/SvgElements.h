@@ -1,7 +1,8 @@
-// The walk over a file's elements: the root svg and its viewBox; groups (g, a) with their
-// transforms and fills; the shapes, each with its own transform and fill; the title; the
-// program's own record, in metadata or anywhere; and what is skipped, counted by why it draws
-// nothing here.
+// The walk over a file's elements: the root svg and its page; groups (g, a) with their
+// transforms, fills and fill rules; a switch's first child that applies; the style rules of
+// style elements; the shapes, each with its own transform and fill, and the uses of them; the
+// title; the program's own record, in metadata or anywhere; and what is skipped, counted by why
+// it draws nothing here or what a save would lose of it.
 #pragma once
 
 #include <QByteArray>
