@@ -1,18 +1,24 @@
 // Opening and saving a drawing: the lesson of 100 polygons in all 500 records, filled with Apply
 // for all. Opening (reading the file and replaying the drawing) against reading the same bytes
 // with Qt's XML reader alone and against the fill of the same drawing alone; saving (what the
-// store holds, written and renamed into place) against writing the same bytes alone.
+// store holds, written and renamed into place) against writing the same bytes alone. And opening
+// another program's drawing of 2,000 cubic curves (500 closed paths of four), flattened and
+// simplified, against Qt's XML reader reading the same bytes plus QPainterPath building and
+// flattening the same curves.
 //
 //   svg_bench [--rounds N]
 //
 // Each round takes one sample of each, in alternating order; the figures are the medians.
 #include <QFile>
+#include <QPainterPath>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "bench/Report.h"
@@ -34,6 +40,54 @@ double Milliseconds(const std::function<void()> &act) {
 [[noreturn]] void Fail(const char *what) {
   std::fprintf(stderr, "svg_bench: %s\n", what);
   std::exit(1);
+}
+
+// A closed path of four cubics about a centre: a blob.
+struct Blob {
+  QPointF start;
+  QPointF points[12]; // each cubic's two controls and its end
+};
+
+std::vector<Blob> Blobs(int n) {
+  std::mt19937 random(2000);
+  std::uniform_real_distribution<double> x(40, 570), y(40, 460), r(8, 35);
+  std::vector<Blob> blobs;
+  for (int i = 0; i < n; ++i) {
+    const QPointF c(x(random), y(random));
+    QPointF corner[4];
+    for (int k = 0; k < 4; ++k) {
+      const double a = k * M_PI / 2;
+      corner[k] = c + r(random) * QPointF(std::cos(a), std::sin(a));
+    }
+    Blob blob;
+    blob.start = corner[0];
+    for (int k = 0; k < 4; ++k) {
+      const QPointF from = corner[k];
+      const QPointF to = corner[(k + 1) % 4];
+      blob.points[3 * k] = from + (to - c) * 0.55;
+      blob.points[3 * k + 1] = to + (from - c) * 0.55;
+      blob.points[3 * k + 2] = to;
+    }
+    blobs.push_back(blob);
+  }
+  return blobs;
+}
+
+QByteArray CurvesFile(const std::vector<Blob> &blobs) {
+  std::string text = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"610\" height=\"500\">\n";
+  auto number = [](double v) { return QString::number(v, 'f', 2).toStdString(); };
+  for (const Blob &blob : blobs) {
+    text += "<path fill=\"#336699\" d=\"M" + number(blob.start.x()) + " " + number(blob.start.y());
+    for (int k = 0; k < 4; ++k) {
+      text += " C";
+      for (int j = 0; j < 3; ++j) {
+        const QPointF &p = blob.points[3 * k + j];
+        text += " " + number(p.x()) + " " + number(p.y());
+      }
+    }
+    text += " Z\"/>\n";
+  }
+  return QByteArray::fromStdString(text + "</svg>\n");
 }
 
 } // namespace
@@ -67,7 +121,16 @@ int main(int argc, char **argv) {
   Fillora filled(&entered);
   ReplayDrawing(drawing, filled);
 
-  std::vector<double> open, xml, fill, save, write;
+  const std::vector<Blob> blobs = Blobs(500);
+  const QByteArray curves = CurvesFile(blobs);
+  {
+    const SvgReading reading = ReadSvg(curves);
+    if (reading.refused || reading.curvedShapes == 0 || reading.polygonsLeftOut == 0) {
+      Fail("the drawing of curves does not open as curved shapes, the first of them drawn");
+    }
+  }
+
+  std::vector<double> open, xml, fill, save, write, curved, qt;
   for (int round = 0; round < rounds; ++round) {
     const std::function<void()> samples[] = {
         [&] {
@@ -105,6 +168,35 @@ int main(int argc, char **argv) {
           }));
         },
         [&] {
+          curved.push_back(Milliseconds([&] {
+            if (ReadSvg(curves).refused) {
+              Fail("the drawing of curves is refused");
+            }
+          }));
+        },
+        [&] {
+          qt.push_back(Milliseconds([&] {
+            QXmlStreamReader reader(curves);
+            while (!reader.atEnd()) {
+              reader.readNext();
+            }
+            qsizetype points = 0;
+            for (const Blob &blob : blobs) {
+              QPainterPath path(blob.start);
+              for (int k = 0; k < 4; ++k) {
+                path.cubicTo(blob.points[3 * k], blob.points[3 * k + 1], blob.points[3 * k + 2]);
+              }
+              path.closeSubpath();
+              for (const QPolygonF &polygon : path.toSubpathPolygons()) {
+                points += polygon.size();
+              }
+            }
+            if (points == 0) {
+              Fail("Qt flattened nothing");
+            }
+          }));
+        },
+        [&] {
           write.push_back(Milliseconds([&] {
             if (!SaveSvgFile(target, bytes).isEmpty()) {
               Fail("the bytes could not be saved");
@@ -126,7 +218,12 @@ int main(int argc, char **argv) {
   PrintFigure("open-100/fill", Median(fill), "ms", "Fill, Apply for all, the same drawing");
   PrintFigure("save-100/ours", Median(save), "ms", "the drawing written, saved and renamed");
   PrintFigure("save-100/write", Median(write), "ms", "the same bytes saved and renamed");
+  PrintFigure("open-curves/ours", Median(curved), "ms",
+              "2,000 curves read, flattened and simplified, the first polygons kept");
+  PrintFigure("open-curves/qt", Median(qt), "ms",
+              "QXmlStreamReader over the same bytes and QPainterPath flattening the curves");
   PrintRatio("open-100/xml", Median(open) / Median(xml));
+  PrintRatio("open-curves/qt", Median(curved) / Median(qt));
   PrintRatio("open-100/fill", Median(open) / Median(fill));
   PrintRatio("save-100/write", Median(save) / Median(write));
   return 0;

@@ -190,8 +190,16 @@ bool FileCommands::SaveDrawing() {
 
 bool FileCommands::SaveDrawingAs() {
   const QString name = document_.HasFile() ? document_.FileName() : QStringLiteral("drawing.svg");
-  QFileDialog dialog(window_.Handle(), QStringLiteral("Save drawing"),
-                     QDir(DialogFolder(document_)).filePath(name), QString::fromLatin1(SvgFilter));
+  // A file that a save would not keep whole: the dialog says what writing over it would lose.
+  QString title = QStringLiteral("Save drawing");
+  if (document_.HasFile() && !document_.CanSaveOver() && !document_.Path().startsWith(':')) {
+    const QString losses = SvgLosses(ReadSvgFile(document_.Path()));
+    if (!losses.isEmpty()) {
+      title += QStringLiteral(" \u2014 saving over %1 would lose %2").arg(name, losses);
+    }
+  }
+  QFileDialog dialog(window_.Handle(), title, QDir(DialogFolder(document_)).filePath(name),
+                     QString::fromLatin1(SvgFilter));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QStringLiteral("svg"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {

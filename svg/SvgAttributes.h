@@ -6,6 +6,7 @@
 #include <QString>
 #include <QXmlStreamAttributes>
 #include <utility>
+#include <vector>
 
 #include "svg/SvgFormat.h"
 
@@ -28,8 +29,15 @@ public:
     return all_.value(FilloraNamespace, QLatin1String(name)).toString();
   }
 
+  // The declarations of the document's style rules that match the element, each a property and
+  // its value, from the weakest rule to the strongest (svg/SvgStyle.h).
+  using Declarations = std::vector<std::pair<QString, QString>>;
+  const Declarations &Rules() const { return rules_; }
+  void SetRules(Declarations rules) { rules_ = std::move(rules); }
+
 private:
   QXmlStreamAttributes all_;
+  Declarations rules_;
 };
 
 } // namespace svg

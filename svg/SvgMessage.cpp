@@ -20,12 +20,54 @@ QString RefusedMessage(const SvgReading &reading, const QString &fileName) {
       .arg(where, problem, problem.endsWith('.') ? QString() : QStringLiteral("."));
 }
 
+// A distance in pixels to two figures: "0.25", "0.8", "12".
+QString Pixels(double distance) {
+  return QString::number(distance, 'g', 2) + (distance == 1 ? " pixel" : " pixels");
+}
+
+// What was changed on the way to the drawing area.
+QStringList Changed(const SvgReading &reading) {
+  QStringList changes;
+  const QString within = ", within " + Pixels(reading.tolerance);
+  if (reading.curvedShapes > 0) {
+    changes << Count(reading.curvedShapes, "curved shape", "curved shapes") +
+                   " drawn with straight edges" + within;
+  }
+  if (reading.simplifiedShapes > 0) {
+    changes << Count(reading.simplifiedShapes, "shape", "shapes") +
+                   " simplified to at most 50 points" + within;
+  }
+  if (reading.clippedShapes > 0) {
+    changes << Count(reading.clippedShapes, "shape", "shapes") + " cut at the edge of the page";
+  }
+  if (reading.blackByDefault > 0) {
+    changes << Count(reading.blackByDefault, "shape", "shapes") +
+                   " without a fill painted black, as a browser paints them";
+  }
+  return changes;
+}
+
 // What was left out of what the file shows.
 QStringList LeftOut(const SvgReading &reading) {
   QStringList changes;
-  if (reading.curvesSkipped > 0) {
-    changes << Count(reading.curvesSkipped, "curved shape", "curved shapes") +
-                   " skipped (curves are not read)";
+  if (reading.polygonsLeftOut > 0) {
+    const int first = reading.polygonsInAll - reading.polygonsLeftOut;
+    changes << QStringLiteral("only the first %1 of %2 polygons drawn (%3)")
+                   .arg(first)
+                   .arg(reading.polygonsInAll)
+                   .arg(reading.recordsFull
+                            ? QStringLiteral("a drawing holds at most 500 points and polygons")
+                            : QStringLiteral("a drawing holds at most 100 polygons"));
+  }
+  if (reading.offPageShapes > 0) {
+    changes << Count(reading.offPageShapes, "shape", "shapes") + " wholly off the page left out";
+  }
+  if (reading.tinyShapes > 0) {
+    changes << Count(reading.tinyShapes, "shape", "shapes") + " smaller than a pixel left out";
+  }
+  if (reading.detailedShapes > 0) {
+    changes << Count(reading.detailedShapes, "shape", "shapes") +
+                   " left out: more than 50 points even when simplified";
   }
   if (reading.nestedSkipped > 0) {
     const QString in = reading.nestedIn == NestedSwitch ? QStringLiteral("<switch>")
@@ -96,6 +138,7 @@ QString SvgReadingMessage(const SvgReading &reading, const QString &fileName) {
   if (reading.drawing.polygons.empty()) {
     return NothingMessage(reading, fileName, changes);
   }
+  changes = Changed(reading) + changes;
   if (reading.scaled) {
     changes << "shown at " + ScaleWords(reading.scale) +
                    " of its size and centred to fit the drawing area";
@@ -104,4 +147,49 @@ QString SvgReadingMessage(const SvgReading &reading, const QString &fileName) {
     return QStringLiteral("Opened %1: %2.").arg(fileName, changes.join(QStringLiteral("; ")));
   }
   return QString::fromStdString(reading.drawing.note);
+}
+
+QString SvgLosses(const SvgReading &reading) {
+  if (reading.refused || reading.Lossless()) {
+    return QString();
+  }
+  QStringList lost;
+  auto add = [&](int n, const char *one, const char *many) {
+    if (n > 0) {
+      lost << Count(n, one, many);
+    }
+  };
+  add(reading.othersSkipped, "element that is not a polygon", "elements that are not polygons");
+  add(reading.nestedSkipped, "shape inside <svg>", "shapes inside <svg>");
+  add(reading.hiddenShapes, "hidden shape", "hidden shapes");
+  if (reading.definitions > 0 || reading.definedShapes > 0) {
+    lost << QStringLiteral("its definitions");
+  }
+  add(reading.strokes, "stroke's colour and width", "strokes' colours and widths");
+  add(reading.gradients, "gradient", "gradients");
+  if (reading.curvedShapes > 0) {
+    lost << "the curves of " + Count(reading.curvedShapes, "shape", "shapes");
+  }
+  if (reading.simplifiedShapes > 0) {
+    lost << "the points of " +
+                Count(reading.simplifiedShapes, "simplified shape", "simplified shapes");
+  }
+  if (reading.bridgedHoles > 0) {
+    lost << QStringLiteral("the holes' own outlines");
+  }
+  if (reading.clippedShapes > 0 || reading.offPageShapes > 0) {
+    lost << QStringLiteral("what lies off the page");
+  }
+  add(reading.tinyShapes + reading.detailedShapes, "shape left out", "shapes left out");
+  add(reading.polygonsLeftOut, "polygon past the limits", "polygons past the limits");
+  if (reading.scaled) {
+    lost << QStringLiteral("its size");
+  }
+  if (reading.compressed) {
+    lost << QStringLiteral("its compression");
+  }
+  if (lost.isEmpty()) {
+    lost << QStringLiteral("what Fillora does not read of another program's file");
+  }
+  return lost.join(QStringLiteral(", "));
 }

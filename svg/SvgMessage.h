@@ -8,3 +8,7 @@
 // Why `fileName` was refused, or what opening it changed, or the drawing's own note; empty when
 // there is nothing to say.
 QString SvgReadingMessage(const SvgReading &reading, const QString &fileName);
+
+// What saving the drawing over the file it was read from would lose, as a list ("1 text, the
+// curves of 2 shapes"); empty when nothing would be.
+QString SvgLosses(const SvgReading &reading);

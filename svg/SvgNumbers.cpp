@@ -4,6 +4,8 @@
 #include <charconv>
 #include <utility>
 
+#include <QString>
+
 #include "svg/SvgRefusal.h"
 
 namespace svg {
@@ -63,6 +65,16 @@ double NumberScan::Number() {
   return value;
 }
 
+bool NumberScan::Flag() {
+  SkipSpace();
+  const char c = Peek();
+  if (c != '0' && c != '1') {
+    Refuse(line_, std::string(what_) + ": an arc's flag, 0 or 1, expected, not \"" + Rest() + "\"");
+  }
+  ++at_;
+  return c == '1';
+}
+
 void NumberScan::Bad(std::size_t from) const {
   if (from == numberEnd_ && from < text_.size() &&
       (std::isalpha(static_cast<unsigned char>(text_[from])) || text_[from] == '%')) {
@@ -97,6 +109,7 @@ void NumberScan::Bad(std::size_t from) const {
 }
 
 double Length(QStringView text, double whole, qint64 line, const char *what) {
+  const QStringView trimmed = text.trimmed();
   NumberScan scan(text, line, what);
   const double value = scan.Number();
   std::string unit;
@@ -114,6 +127,12 @@ double Length(QStringView text, double whole, qint64 line, const char *what) {
   }
   if (unit == "%") {
     return value * whole / 100;
+  }
+  // "1,5": a decimal comma, as some locales write a number, where SVG writes a point.
+  if (unit.size() > 1 && unit[0] == ',' && IsDigit(unit[1])) {
+    Refuse(line, std::string(what) + ": \"" + trimmed.toString().toStdString() +
+                     "\" has a decimal comma; SVG writes a " + "decimal point (" +
+                     trimmed.toString().replace(',', '.').toStdString() + ")");
   }
   Refuse(line, std::string(what) + ": the unit \"" + unit + "\" is not read");
 }

@@ -45,6 +45,8 @@ public:
 
   // The number after any white space. Too small to tell from zero reads as 0.
   double Number();
+  // An arc's flag after any white space: one figure, 0 or 1, which needs nothing after it.
+  bool Flag();
 
   // Refuses what stands where a number is expected: a unit straight after the number before it
   // by name, as a length where a plain number is expected.

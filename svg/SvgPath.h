@@ -1,5 +1,6 @@
-// Path data (the d attribute) of straight segments: moveto, lineto, horizontal and vertical
-// lineto and closepath, absolute and relative.
+// Path data (the d attribute): moveto, lineto, horizontal and vertical lineto, cubic and
+// quadratic Béziers with their smooth forms, elliptical arcs and closepath, absolute and
+// relative.
 #pragma once
 
 #include <QStringView>
@@ -8,8 +9,8 @@
 
 namespace svg {
 
-// Each subpath, closed or ended by the next moveto, is a polygon; a lone moveto draws nothing. A
-// path with any curve or arc is curved. Refuses what is not path data at `line`.
+// Each subpath, closed or ended by the next moveto, is a contour; a lone moveto draws nothing.
+// Refuses what is not path data at `line`.
 Outline PathOutline(QStringView d, qint64 line);
 
 } // namespace svg

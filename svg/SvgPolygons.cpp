@@ -9,36 +9,56 @@
 
 namespace svg {
 
-void PolygonList::Add(std::vector<QPointF> points, const QTransform &ctm, const Paint &fill,
-                      const OwnShape &own, qint64 line) {
-  if (polygons_.size() >= static_cast<std::size_t>(Fillora::MaxPolygons)) {
-    Refuse(line, "more than " + std::to_string(Fillora::MaxPolygons) +
-                     " polygons: a drawing holds at most " + std::to_string(Fillora::MaxPolygons));
-  }
-  if (points.size() > static_cast<std::size_t>(Fillora::MaxPolygonVertices)) {
-    Refuse(line, "a polygon of " + std::to_string(points.size()) +
-                     " points: a polygon has at most " +
-                     std::to_string(Fillora::MaxPolygonVertices));
-  }
-  records_ += static_cast<int>(points.size()) + 1;
-  if (records_ > Fillora::MaxVertices) {
-    Refuse(line, "more than the " + std::to_string(Fillora::MaxVertices) +
-                     " records a drawing holds (one for each point and one more for each "
-                     "polygon)");
-  }
-  if (own.firstClick >= static_cast<int>(points.size())) {
-    Refuse(line, "first-click: the polygon has only " + std::to_string(points.size()) + " points");
-  }
-  for (QPointF &p : points) {
-    const QPointF raw = p;
-    p = ctm.map(p);
-    if (!std::isfinite(p.x()) || !std::isfinite(p.y())) {
-      Refuse(line, "the point (" + QString::number(raw.x()).toStdString() + ", " +
-                       QString::number(raw.y()).toStdString() +
-                       ") lies at no finite place once transformed");
+namespace {
+
+[[noreturn]] void NotFinite(qint64 line, QPointF raw) {
+  Refuse(line, "the point (" + QString::number(raw.x()).toStdString() + ", " +
+                   QString::number(raw.y()).toStdString() +
+                   ") lies at no finite place once transformed");
+}
+
+bool Finite(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+
+} // namespace
+
+void ShapeList::Add(Outline outline, const QTransform &ctm, const Paint &fill, bool evenOdd,
+                    const OwnShape &own, qint64 line) {
+  ReadShape shape;
+  shape.curved = outline.curved;
+  shape.evenOdd = evenOdd;
+  shape.fill = fill;
+  shape.own = own;
+  shape.line = line;
+  for (Contour &contour : outline.contours) {
+    if (!contour.curved && contour.points.empty()) {
+      continue;
     }
+    if (!contour.curved && own.firstClick >= static_cast<int>(contour.points.size())) {
+      Refuse(line, "first-click: the polygon has only " + std::to_string(contour.points.size()) +
+                       " points");
+    }
+    const bool identity = ctm.isIdentity();
+    for (QPointF &p : contour.points) {
+      const QPointF mapped = identity ? p : ctm.map(p);
+      if (!Finite(mapped)) {
+        NotFinite(line, p);
+      }
+      p = mapped;
+    }
+    if (contour.curved && !identity) {
+      QPainterPath mapped = ctm.map(contour.path);
+      for (int i = 0; i < mapped.elementCount(); ++i) {
+        if (!Finite(mapped.elementAt(i))) {
+          NotFinite(line, contour.path.elementAt(i));
+        }
+      }
+      contour.path = std::move(mapped);
+    }
+    shape.contours.push_back(std::move(contour));
   }
-  polygons_.push_back({std::move(points), line, fill, own});
+  if (!shape.contours.empty()) {
+    shapes_.push_back(std::move(shape));
+  }
 }
 
 } // namespace svg

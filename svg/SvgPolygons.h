@@ -1,6 +1,5 @@
-// The polygons of a file in drawing order, placed on the drawing area by their transforms but not
-// yet fitted to it (svg/SvgFit.h). Each is refused as it comes, at its line, where the drawing
-// would no longer fit the store: its polygons, their points and the records of both.
+// The shapes of a file in drawing order, placed on the root's page by their transforms but not
+// yet fitted to the drawing area (svg/SvgFit.h), and the polygons they give.
 #pragma once
 
 #include <QPointF>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "svg/SvgColor.h"
+#include "svg/SvgOutline.h"
 #include "svg/SvgRecord.h"
 
 namespace svg {
@@ -20,19 +20,33 @@ struct ReadPolygon {
   OwnShape own;
 };
 
-class PolygonList {
+struct ReadShape {
+  std::vector<Contour> contours; // in the root's pixels
+  bool curved = false;
+  bool evenOdd = false; // fill-rule: evenodd; else nonzero
+  Paint fill;           // Unset: black, as a browser paints it
+  OwnShape own;
+  qint64 line = 0;
+};
+
+class ShapeList {
 public:
-  // Adds the polygon of `points` (at least one) in the shape's units, mapped by `ctm`; refuses
-  // one past the limits, a first click past its points and a point that maps to no finite place.
-  void Add(std::vector<QPointF> points, const QTransform &ctm, const Paint &fill,
+  // Adds the shape of `outline` in its own units, mapped by `ctm`; refuses a first click past
+  // its points and a point that maps to no finite place.
+  void Add(Outline outline, const QTransform &ctm, const Paint &fill, bool evenOdd,
            const OwnShape &own, qint64 line);
 
-  const std::vector<ReadPolygon> &All() const { return polygons_; }
-  std::size_t Count() const { return polygons_.size(); }
+  // The shapes of `other` before the one at `position`.
+  void Insert(std::size_t position, const ShapeList &other) {
+    shapes_.insert(shapes_.begin() + static_cast<std::ptrdiff_t>(position), other.shapes_.begin(),
+                   other.shapes_.end());
+  }
+
+  const std::vector<ReadShape> &All() const { return shapes_; }
+  std::size_t Count() const { return shapes_.size(); }
 
 private:
-  std::vector<ReadPolygon> polygons_;
-  int records_ = 0; // one for each point and one more for each polygon
+  std::vector<ReadShape> shapes_;
 };
 
 } // namespace svg

@@ -1,5 +1,5 @@
 // The outlines of the shape elements: polygon and polyline (closed alike, as the fill closes
-// every polygon), rect, and path (svg/SvgPath.h).
+// every polygon), rect (rounded too), circle, ellipse, and path (svg/SvgPath.h).
 #pragma once
 
 #include <QSizeF>
@@ -20,8 +20,12 @@ Outline ShapeOutline(QStringView name, const Attributes &shape, QSizeF viewport,
 // points="x,y x,y ...": one polygon.
 Outline PointsOutline(QStringView points, qint64 line);
 
-// The rectangle in the order SVG draws its outline; one of no width or height draws nothing,
-// and a rounded one is curved.
+// The rectangle in the order SVG draws its outline, its corners rounded by rx and ry; one of no
+// width or height draws nothing.
 Outline RectOutline(const Attributes &rect, QSizeF viewport, qint64 line);
+
+// A circle (r) or an ellipse (rx, ry) about cx, cy, from its rightmost point toward +y; one of
+// no radius draws nothing.
+Outline EllipseOutline(const Attributes &shape, bool circle, QSizeF viewport, qint64 line);
 
 } // namespace svg

@@ -37,6 +37,12 @@ public:
   // The attributes of the start tag last read. They share Qt's list, which the reader fills
   // again for the next tag: let them go before reading on, or it must allocate a new one.
   svg::Attributes TagAttributes() const { return svg::Attributes(xml_.attributes()); }
+  // xlink:href of the start tag last read, as older files name what a use draws.
+  QString XlinkHref() const {
+    return xml_.attributes()
+        .value(QStringLiteral("http://www.w3.org/1999/xlink"), QStringLiteral("href"))
+        .toString();
+  }
 
 private:
   qint64 RootLine() const;

@@ -79,11 +79,12 @@ Viewport RootViewport(const Attributes &root, qint64 line) {
   const std::optional<double> width = RootSize(root, "width", line);
   const std::optional<double> height = RootSize(root, "height", line);
   if (!box) {
-    return {QTransform(), QSizeF(width.value_or(AreaWidth), height.value_or(AreaHeight))};
+    const QSizeF size(width.value_or(AreaWidth), height.value_or(AreaHeight));
+    return {QTransform(), size, width || height, size};
   }
   const double w = width ? *width : height ? *height * box->width() / box->height() : box->width();
   const double h = height ? *height : width ? *width * box->height() / box->width() : box->height();
-  return {FitBox(*box, w, h, root.Value("preserveAspectRatio")), box->size()};
+  return {FitBox(*box, w, h, root.Value("preserveAspectRatio")), box->size(), true, QSizeF(w, h)};
 }
 
 } // namespace svg

@@ -12,6 +12,9 @@ namespace svg {
 struct Viewport {
   QTransform toArea; // from the root's units to the drawing area's pixels
   QSizeF size;       // what a percentage of a length is taken of, in the root's units
+  // The page the drawing is on, in pixels, where the root gives a viewBox, a width or a height.
+  bool paged = false;
+  QSizeF page;
 };
 
 // Without a viewBox the root's units are pixels and its size is its width and height, or the

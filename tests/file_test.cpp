@@ -367,9 +367,10 @@ private slots:
   void openingAFileOfAnotherProgramKeepsTheFillColourAndFillsItsShapes() {
     FillColor = 0x123456;
     const QString path = Path("other.svg");
-    Write(path, "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
+    Write(path, "<svg xmlns='http://www.w3.org/2000/svg' width='610' height='500'>"
                 "<rect x='10' y='10' width='50' height='40' fill='#ff0000'/>"
-                "<polygon points='70,10 90,10 80,40'/><circle cx='5' cy='5' r='3'/></svg>");
+                "<polygon points='70,10 90,10 80,40' fill='none'/>"
+                "<circle cx='5' cy='5' r='3' fill='none'/><text>hi</text></svg>");
     Press(Form1->Objekt);
     QVERIFY(Form1->OpenDrawing(path.toStdString()));
     QCOMPARE(FillColor, TColor(0x123456));
@@ -378,17 +379,58 @@ private slots:
     QCOMPARE(Pixel(30, 30), TColor(0x0000FF));
     QCOMPARE(Pixel(80, 30), ColorToRGB(clInfoBk)); // a shape with no fill stays unfilled
     QCOMPARE(Caption(Form1->Panel3),
-             std::string("Opened other.svg: 1 curved shape skipped (curves are not read)."));
+             std::string("Opened other.svg: 1 curved shape drawn with straight edges, within "
+                         "0.25 pixels; 1 element that is not a polygon skipped."));
     QCOMPARE(Title(), QString("other.svg \u2014 Fillora"));
-    // Saving over it would lose the circle: Save asks for a name.
+    // Saving over it would lose the circle's curve and the text: Save asks for a name.
     bool asked = false;
     WithModal<QFileDialog>([] { Form1->SaveDrawing(); },
                            [&](QFileDialog *dialog) {
                              asked = true;
+                             QCOMPARE(dialog->windowTitle(),
+                                      QString("Save drawing \u2014 saving over other.svg would "
+                                              "lose 1 element that is not a polygon, the curves "
+                                              "of 1 shape"));
                              dialog->reject();
                            });
     QVERIFY(asked);
     QVERIFY(Bytes(path).contains("<circle"));
+  }
+
+  // A file of the program's own to which a vector editor added what the program does not keep:
+  // Save asks for a name, and says what writing over it would lose.
+  void savingOverAnOwnFileAnEditorChangedAsksForAName_data() {
+    QTest::addColumn<QByteArray>("added");
+    QTest::addColumn<QString>("lost");
+    QTest::newRow("hidden layer") << QByteArray("<g style='display:none'><polygon "
+                                                "points='1,1 9,1 1,9'/></g>")
+                                  << "1 hidden shape";
+    QTest::newRow("text") << QByteArray("<text x='5' y='5'>note</text>")
+                          << "1 element that is not a polygon";
+    QTest::newRow("gradient in defs")
+        << QByteArray("<defs><linearGradient id='g'><stop offset='0'/></linearGradient></defs>")
+        << "its definitions";
+    QTest::newRow("stroke width") << QByteArray("<polygon points='300,300 400,300 300,400' "
+                                                "fill='none' stroke='#000000' stroke-width='3'/>")
+                                  << "1 stroke's colour and width";
+  }
+
+  void savingOverAnOwnFileAnEditorChangedAsksForAName() {
+    QFETCH(QByteArray, added);
+    QFETCH(QString, lost);
+    QByteArray bytes = Bytes(":/examples/01-quadrilateral.svg");
+    bytes.replace("</svg>", added + "</svg>");
+    const QString path = Path("edited.svg");
+    Write(path, bytes);
+    QVERIFY(Form1->OpenDrawing(path.toStdString()));
+    QString title;
+    WithModal<QFileDialog>([] { Form1->SaveDrawing(); },
+                           [&](QFileDialog *dialog) {
+                             title = dialog->windowTitle();
+                             dialog->reject();
+                           });
+    QCOMPARE(title, "Save drawing \u2014 saving over edited.svg would lose " + lost);
+    QCOMPARE(Bytes(path), bytes);
   }
 
   // A file that opens and draws nothing says so in the strip, and why.
@@ -553,12 +595,12 @@ private slots:
                                 << "Not opened: bad.svg, line 2: points: 1e400 is not a finite "
                                    "number.";
     QByteArray many;
-    for (int i = 0; i < 101; ++i) {
-      many += "<polygon points='1,1 5,5 1,5'/>";
+    for (int i = 0; i < 51; ++i) {
+      many += QByteArray::number(i) + ",1 ";
     }
-    QTest::newRow("101 polygons") << svg(many)
-                                  << "Not opened: bad.svg, line 2: more than 100 polygons: a "
-                                     "drawing holds at most 100.";
+    QTest::newRow("51 points") << svg("<polygon points='" + many + "'/>")
+                               << "Not opened: bad.svg, line 2: a polygon of 51 points: a "
+                                  "polygon has at most 50.";
     QTest::newRow("entity expansion")
         << QByteArray("<!DOCTYPE svg [<!ENTITY a '" + QByteArray(100, 'a') +
                       "'><!ENTITY b '&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;"
@@ -568,8 +610,8 @@ private slots:
            "than the entity expansion limit.";
     QTest::newRow("compressed")
         << QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03", 10)
-        << "Not opened: bad.svg: it is a compressed SVG file (.svgz), which "
-           "Fillora cannot read yet.";
+        << "Not opened: bad.svg: it is a compressed SVG file (.svgz) that ends before its "
+           "drawing does.";
     QTest::newRow("larger than 16 MiB")
         << QByteArray()
         << "Not opened: bad.svg: it is larger than 16 MiB, the most a drawing's "

@@ -366,7 +366,15 @@ INSTANTIATE_TEST_SUITE_P(
             },
             {"row 300", "vertex (300, 300)", "edge tables on row 299"},
             {"Textbook edge tables, toward the edge's first point: 1 of 299 rows "
-             "differs"}}),
+             "differs"}},
+        LessonCase{"14-frame-with-a-hole.svg",
+                   "The hole is joined to the frame by a bridge from (150, 400) to (230, 330) and "
+                   "back, two edges on one line: row 350 meets it twice, at 207 and 208, and row "
+                   "250 leaves the hole from 230 to 369 empty",
+                   {{0, 350, {207, 208, 150, 450}, {150, 207, 208, 450}, {{150, 206}, {208, 449}}},
+                    {0, 250, {370, 230, 150, 450}, {150, 230, 370, 450}, {{150, 229}, {370, 449}}}},
+                   {},
+                   {"row 350", "row 250"}}),
     [](const testing::TestParamInfo<LessonCase> &row) {
       std::string name = row.param.file;
       name = name.substr(0, name.find('.'));
@@ -403,7 +411,7 @@ TEST(Lessons, EveryLessonIsInTheTable) {
   const QStringList files =
       QDir(QStringLiteral(FILLORA_EXAMPLES)).entryList({"*.svg"}, QDir::Files, QDir::Name);
   EXPECT_GE(files.size(), 10);
-  EXPECT_EQ(files.size(), 13) << "a new lesson needs a row above, checking its note";
+  EXPECT_EQ(files.size(), 14) << "a new lesson needs a row above, checking its note";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // gives, what is skipped and how it is counted, and what a path's data may hold.
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <QXmlStreamAttributes>
 #include <string>
 #include <vector>
@@ -14,30 +15,35 @@ namespace {
 
 using namespace svgtest;
 
+// Each contour's points, or "curved" for one with curves.
 std::string OutlineText(const svg::Outline &outline) {
-  if (outline.curved) {
-    return "curved";
-  }
   if (!outline.drawn) {
     return "no size";
   }
-  std::vector<Points> polygons;
-  for (const std::vector<QPointF> &polygon : outline.polygons) {
+  std::string text;
+  for (const svg::Contour &contour : outline.contours) {
+    text += text.empty() ? "" : " | ";
+    if (contour.curved) {
+      text += "curved";
+      continue;
+    }
     Points points;
-    for (const QPointF &p : polygon) {
+    for (const QPointF &p : contour.points) {
       points.push_back({static_cast<int>(p.x()), static_cast<int>(p.y())});
     }
-    polygons.push_back(points);
+    text += Text(std::vector<Points>{points});
   }
-  return Text(polygons);
+  return text;
 }
 
-TEST(SvgPath, EachSubpathIsAPolygonAndAnyCurveLeavesOutTheWhole) {
+TEST(SvgPath, EachSubpathIsAContourAndOneWithCurvesIsCurved) {
   const std::pair<const char *, const char *> rows[] = {
       {"M10 10 h5 v5 h-5 z", "10,10 15,10 15,15 10,15"},
       {"m1 1 2 0 0 2 z m10 10 2 0 0 2", "1,1 3,1 3,3 | 11,11 13,11 13,13"},
-      {"M1 1 L5 1 L1 5 Z Q 1 1 2 2", "curved"},
+      {"M1 1 L5 1 L1 5 Z Q 1 1 2 2", "1,1 5,1 1,5 | curved"},
       {"M1 1 L5 1 L1 5 a 1 1 0 0 1 2 2", "curved"},
+      // An arc of no radius is a line, and one to where it starts is none.
+      {"M1 1 A 0 3 0 0 1 5 1 a 3 3 0 1 1 0 0 L 1 5", "1,1 5,1 1,5"},
       {"M5 5", ""},
       {"", ""},
   };
@@ -138,63 +144,72 @@ INSTANTIATE_TEST_SUITE_P(
                   {{{6, 6}, {9, 6}, {6, 9}}}}),
     CaseName<ShapeCase>);
 
-TEST(Svg, CurvesAndOtherElementsAreSkippedAndCounted) {
+TEST(Svg, CurvesAreDrawnWithStraightEdgesAndOtherElementsAreSkipped) {
   const SvgReading reading = Read(Document(
       "<circle cx=\"50\" cy=\"50\" r=\"10\"/><ellipse cx=\"5\" cy=\"5\" rx=\"2\" ry=\"3\"/>"
       "<path d=\"M10 10 C 20 20 30 20 40 10 L 40 40 Z\"/><path d=\"M1 1 a 5 5 0 0 1 5 5\"/>"
       "<rect width=\"10\" height=\"10\" rx=\"2\"/><line x1=\"0\" y1=\"0\" x2=\"5\" y2=\"5\"/>"
       "<text x=\"5\" y=\"5\">hello</text><polygon points=\"10,10 20,10 10,20\"/>"));
   ASSERT_FALSE(reading.refused) << reading.problem;
-  EXPECT_EQ(reading.curvesSkipped, 5);
+  EXPECT_EQ(reading.curvedShapes, 5);
   EXPECT_EQ(reading.othersSkipped, 2);
-  EXPECT_EQ(Text(reading.drawing.polygons), "10,10 20,10 10,20");
+  EXPECT_EQ(reading.drawing.polygons.size(), 6u);
+  EXPECT_EQ(Text({reading.drawing.polygons.back()}), "10,10 20,10 10,20");
   EXPECT_FALSE(reading.Lossless());
   const QString message = SvgReadingMessage(reading, "shapes.svg");
   EXPECT_TRUE(message.contains("shapes.svg")) << message.toStdString();
-  EXPECT_TRUE(message.contains("5 curved shapes skipped")) << message.toStdString();
+  EXPECT_TRUE(message.contains("5 curved shapes drawn with straight edges, within 0.25 pixels"))
+      << message.toStdString();
   EXPECT_TRUE(message.contains("2 elements that are not polygons skipped"))
       << message.toStdString();
 }
 
-TEST(Svg, WhatASwitchOrANestedSvgHoldsIsCountedAsSkipped) {
+TEST(Svg, ASwitchDrawsItsFirstChildThatAppliesAndANestedSvgIsSkipped) {
   std::string polygons;
   for (int i = 0; i < 29; ++i) {
     polygons += "<polygon points=\"10,10 20,10 10,20\"/>";
   }
   // As a vector editor writes it: its own content for itself, and the drawing for the others.
-  const SvgReading reading = Read(
-      Document("<polygon points=\"1,1 5,1 1,5\"/><switch><foreignObject requiredExtensions=\"x\">"
-               "<p xmlns=\"urn:other\">own</p></foreignObject><g><defs><rect width=\"5\" "
-               "height=\"5\"/></defs>" +
-               polygons + "<text>hello</text><circle r=\"3\" display=\"none\"/></g></switch>"));
+  const SvgReading reading = Read(Document(
+      "<polygon fill=\"none\" points=\"1,1 5,1 1,5\"/><switch><foreignObject "
+      "requiredExtensions=\"x\"><p xmlns=\"urn:other\">own</p></foreignObject><g fill=\"red\">"
+      "<defs><rect width=\"5\" height=\"5\"/></defs>" +
+      polygons + "<text>hello</text><circle r=\"3\" display=\"none\"/></g><g/></switch>"));
   ASSERT_FALSE(reading.refused) << reading.problem;
-  EXPECT_EQ(reading.nestedSkipped, 29);
-  EXPECT_EQ(reading.othersSkipped, 2) << "the foreignObject and the text";
-  EXPECT_FALSE(reading.Lossless());
+  EXPECT_EQ(reading.drawing.polygons.size(), 30u);
+  EXPECT_EQ(reading.othersSkipped, 1) << "the text";
+  EXPECT_FALSE(reading.Lossless()) << "the alternatives are not saved";
   EXPECT_EQ(SvgReadingMessage(reading, "icon.svg").toStdString(),
-            "Opened icon.svg: 29 shapes inside <switch> skipped (it is not read); 2 "
-            "elements that are not polygons skipped.");
-  const SvgReading nested = Read(Document(
-      "<polygon points=\"1,1 5,1 1,5\"/><svg><g><rect width=\"5\" height=\"5\"/></g></svg>"));
+            "Opened icon.svg: 1 element that is not a polygon skipped.");
+
+  // The language the user reads, where a child names languages.
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::Canada));
+  const SvgReading languages =
+      Read(Document("<switch><polygon systemLanguage=\"de\" points=\"1,1 5,1 1,5\"/>"
+                    "<polygon systemLanguage=\"en, fr-FR\" points=\"2,2 6,2 2,6\"/>"
+                    "<polygon points=\"3,3 7,3 3,7\"/></switch>"));
+  QLocale::setDefault(before);
+  EXPECT_EQ(Text(languages.drawing.polygons), "2,2 6,2 2,6");
+
+  const SvgReading nested =
+      Read(Document("<polygon fill=\"none\" points=\"1,1 5,1 1,5\"/><svg><g><rect "
+                    "width=\"5\" height=\"5\"/></g></svg>"));
   EXPECT_EQ(SvgReadingMessage(nested, "n.svg").toStdString(),
             "Opened n.svg: 1 shape inside <svg> skipped (a nested <svg> is not read).");
-  const SvgReading both = Read(Document("<polygon points=\"1,1 5,1 1,5\"/><switch><svg><rect "
-                                        "width=\"5\" height=\"5\"/></svg></switch><svg><path "
-                                        "d=\"M1 1 L5 5\"/></svg>"));
-  EXPECT_EQ(SvgReadingMessage(both, "b.svg").toStdString(),
-            "Opened b.svg: 2 shapes inside <switch> and <svg> skipped (neither is read).");
 }
 
 // A file that opens with no polygon says so, and why.
 TEST(Svg, ADrawingOfNothingSaysWhy) {
   const std::pair<std::string, std::string> rows[] = {
       {Document(""), "nothing to draw: it holds no shapes."},
-      {Document("<circle r=\"5\"/><path d=\"M1 1 C 2 2 3 3 4 1\"/>"),
-       "nothing to draw: 2 curved shapes skipped (curves are not read)."},
+      {Document("<rect x=\"20\" width=\"5\" height=\"5\"/><circle cx=\"-9\" r=\"5\"/>",
+                "viewBox=\"0 0 10 10\""),
+       "nothing to draw: 2 shapes wholly off the page left out."},
       {Document("<g style=\"display: none\"><polygon points=\"1,1 5,1 1,5\"/><rect width=\"5\" "
                 "height=\"5\"/></g><polygon display=\"none\" points=\"1,1 5,1 1,5\"/>"),
        "nothing to draw: 3 shapes are hidden (display: none)."},
-      {Document("<defs><polygon id=\"p\" points=\"1,1 5,1 1,5\"/></defs><use href=\"#p\"/>"),
+      {Document("<defs><polygon id=\"p\" points=\"1,1 5,1 1,5\"/></defs><use href=\"#q\"/>"),
        "nothing to draw: 1 element that is not a polygon skipped; 1 shape is only in "
        "definitions (defs), which draw nothing themselves."},
       {Document("<rect width=\"0\" height=\"5\"/><polygon points=\"\"/><path d=\"M 5 5\"/>"),

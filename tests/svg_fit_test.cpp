@@ -93,7 +93,8 @@ TEST(Svg, DrawingThatDoesNotFitIsScaledAndCentredWithAMargin) {
   // 1000 wide into columns 10..599; rows centred on 249.5.
   EXPECT_EQ(Text(reading.drawing.polygons), "10,102 599,102 599,397 | 305,250 363,250 305,279");
   EXPECT_EQ(SvgReadingMessage(reading, "big.svg").toStdString(),
-            "Opened big.svg: shown at 59 % of its size and centred to fit the drawing area.");
+            "Opened big.svg: 2 shapes without a fill painted black, as a browser paints them; "
+            "shown at 59 % of its size and centred to fit the drawing area.");
 }
 
 TEST(Svg, DrawingPartlyOffTheAreaIsFittedWhole) {

@@ -103,7 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"points_with_a_unit", Document("<polygon points=\"10px,10 5,5 1,1\"/>"), 3,
                     "points: \"10px\" has the unit px; plain numbers are expected"},
         RefusalCase{"length_in_an_unknown_unit", Document("<rect width=\"10em\" height=\"5\"/>"), 3,
-                    "width: the unit \"em\" is not read"}),
+                    "width: the unit \"em\" is not read"},
+        RefusalCase{"length_with_a_decimal_comma",
+                    Document("<circle cx=\"10\" cy=\"10\" r=\" 2,5 \"/>"), 3,
+                    "r: \"2,5\" has a decimal comma; SVG writes a decimal point (2.5)"}),
     CaseName<RefusalCase>);
 
 } // namespace

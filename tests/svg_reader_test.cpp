@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "DiskLimit.h"
+#include "Gzip.h"
 #include "SvgDocuments.h"
 #include "fill/WorkedFill.h"
 #include "svg/SvgFormat.h"
@@ -111,23 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "  />\n</g>"),
             5, "points: \"abc\" is not a number"},
         // What no drawing holds: the store's limits.
-        RefusalCase{"more_than_100_polygons", Document(Polygons(101, 3)), 103,
-                    "more than 100 polygons: a drawing holds at most 100"},
         RefusalCase{"polygon_of_51_points", Document(Polygons(1, 51)), 3,
-                    "a polygon of 51 points: a polygon has at most 50"},
-        RefusalCase{"more_than_500_records", Document(Polygons(10, 50)), 12,
-                    "more than the 500 records a drawing holds"},
-        RefusalCase{"path_of_too_many_subpaths",
-                    Document("<path d=\"" +
-                             [] {
-                               std::string d;
-                               for (int i = 0; i < 101; ++i) {
-                                 d += "M1 1 L5 5 L1 5 Z ";
-                               }
-                               return d;
-                             }() +
-                             "\"/>"),
-                    3, "more than 100 polygons"}),
+                    "a polygon of 51 points: a polygon has at most 50"}),
     CaseName<RefusalCase>);
 
 TEST(Svg, LimitsThemselvesAreAccepted) {
@@ -141,6 +127,37 @@ TEST(Svg, LimitsThemselvesAreAccepted) {
     records += static_cast<int>(p.points.size()) + 1;
   }
   EXPECT_EQ(records, 500);
+}
+
+// Past the limits the first polygons that fit are drawn, in document order, and the strip says
+// how many of how many; such a drawing is not written over unasked.
+TEST(Svg, PastTheLimitsTheFirstPolygonsAreDrawn) {
+  std::string subpaths;
+  for (int i = 0; i < 101; ++i) {
+    subpaths += "M1 1 L5 5 L1 5 Z ";
+  }
+  const struct {
+    const char *name;
+    std::string svg;
+    std::size_t drawn;
+    const char *says;
+  } rows[] = {
+      {"polygons", Document(Polygons(312, 3)), 100,
+       "only the first 100 of 312 polygons drawn (a drawing holds at most 100 polygons)"},
+      {"records", Document(Polygons(10, 50) + Polygons(1, 3)), 9,
+       "only the first 9 of 11 polygons drawn (a drawing holds at most 500 points and "
+       "polygons)"},
+      {"subpaths of one path", Document("<path fill=\"none\" d=\"" + subpaths + "\"/>"), 100,
+       "only the first 100 of 101 polygons drawn"},
+  };
+  for (const auto &row : rows) {
+    const SvgReading reading = Read(row.svg);
+    ASSERT_FALSE(reading.refused) << row.name << ": " << reading.problem;
+    EXPECT_EQ(reading.drawing.polygons.size(), row.drawn) << row.name;
+    EXPECT_FALSE(reading.Lossless()) << row.name;
+    const QString message = SvgReadingMessage(reading, "many.svg");
+    EXPECT_TRUE(message.contains(QString::fromUtf8(row.says))) << message.toStdString();
+  }
 }
 
 TEST(Svg, ARootWithoutNamespaceAndInternalEntitiesAreRead) {
@@ -184,18 +201,6 @@ TEST(SvgFile, RefusesWhatIsNotAReadablePlainFileOfAtMost16MiB) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_TRUE(file.resize(MaxSvgBytes + 1));
   }
-  {
-    // A drawing as gzip writes it.
-    QFile file(dir.filePath("drawing.svgz"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(
-        "\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\x15\xca\x31\x0e\x80\x20\x0c\x00\xc0\xaf\x34\xcc"
-        "\x84\x82\xa6\x8b\x41\xbe\x03\x26\x48\x1b\x21\x56\x7f\x2f\xde\x7c\xb1\xdf\x19\x9e\xb3\xb6"
-        "\xbe\x9b\x32\x86\x6c\x88\xaa\xea\x74\x75\x7c\x65\x5c\xbc\xf7\x38\x87\x49\x51\xb8\xbe\x99"
-        "\x1b\x08\x1f\x6d\xcc\x1c\x6c\x00\xb2\x04\xc1\x92\xc1\x14\xff\x95\x3e\xdd\x16\x08\xde\x4d"
-        "\x00\x00\x00",
-        91));
-  }
   const QString fifo = dir.filePath("pipe.svg");
   ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   const std::pair<QString, std::string> rows[] = {
@@ -203,8 +208,6 @@ TEST(SvgFile, RefusesWhatIsNotAReadablePlainFileOfAtMost16MiB) {
       {dir.path(), "it is a folder, not a file"},
       {fifo, "it is not a plain file"},
       {big, "it is larger than 16 MiB, the most a drawing's file can be"},
-      {dir.filePath("drawing.svgz"),
-       "it is a compressed SVG file (.svgz), which Fillora cannot read yet"},
   };
   for (const auto &[path, problem] : rows) {
     const SvgReading reading = ReadSvgFile(path);
@@ -327,6 +330,64 @@ TEST(SvgWrite, AFailedSaveLeavesTheOldFile) {
 
   ASSERT_EQ(SaveSvgFile(path, "new"), QString());
   EXPECT_EQ(old(), "new");
+}
+
+} // namespace
+
+namespace {
+
+using namespace svgtest;
+
+// A compressed drawing reads as its plain bytes do; one that expands past the largest drawing,
+// or is cut short, is refused and says so.
+TEST(Svg, ACompressedDrawingIsReadThroughGzipWithinTheLimit) {
+  const std::string plain = Document("<polygon points=\"10,10 20,10 10,20\" fill=\"red\"/>");
+  const SvgReading reading = ReadSvg(Gzip(QByteArray::fromStdString(plain)));
+  ASSERT_FALSE(reading.refused) << reading.problem;
+  EXPECT_EQ(Text(reading.drawing.polygons), "10,10 20,10 10,20");
+  EXPECT_TRUE(reading.drawing == Read(plain).drawing);
+  EXPECT_TRUE(reading.compressed);
+  EXPECT_FALSE(reading.Lossless()) << "a save writes it plain";
+
+  // A bomb: a small file that expands to more than 16 MiB.
+  const QByteArray bomb =
+      Gzip(QByteArray::fromStdString(plain.substr(0, 60)) + QByteArray(MaxSvgBytes, ' '));
+  EXPECT_LT(bomb.size(), 100000);
+  const QByteArray good = Gzip(QByteArray::fromStdString(plain));
+  const std::pair<QByteArray, std::string> refused[] = {
+      {bomb, "it is a compressed SVG file (.svgz) that expands to more than 16 MiB, the most a "
+             "drawing's file can be"},
+      {good.left(good.size() / 2),
+       "it is a compressed SVG file (.svgz) that ends before its drawing does"},
+      {QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\xff\xff\xff\xff", 14),
+       "it is a compressed SVG file (.svgz) whose compression is damaged"},
+  };
+  for (const auto &[bytes, problem] : refused) {
+    const SvgReading bad = ReadSvg(bytes);
+    ASSERT_TRUE(bad.refused);
+    EXPECT_EQ(bad.line, 0);
+    EXPECT_EQ(bad.problem.substr(0, problem.size()), problem);
+  }
+}
+
+TEST(Svg, AUseOfAShapeDrawsItWhereTheUseStands) {
+  const SvgReading reading = Read(
+      Document("<defs><polygon id=\"t\" points=\"0,0 10,0 0,10\"/><circle id=\"c\" r=\"5\"/></defs>"
+               "<polygon points=\"1,1 5,1 1,5\" fill=\"blue\"/>"
+               "<use href=\"#t\" x=\"100\" y=\"50\" fill=\"red\"/>"
+               "<use xlink:href=\"#later\" transform=\"translate(5,5)\" "
+               "xmlns:xlink=\"http://www.w3.org/1999/xlink\"/>"
+               "<g fill=\"lime\"><use href=\"#t\" x=\"200\"/></g><use href=\"#nothing\"/>"
+               "<rect id=\"later\" width=\"10\" height=\"10\" fill=\"#808080\"/>"));
+  ASSERT_FALSE(reading.refused) << reading.problem;
+  EXPECT_EQ(Text(reading.drawing.polygons), "1,1 5,1 1,5 | 100,50 110,50 100,60 | "
+                                            "5,5 15,5 15,15 5,15 | 200,0 210,0 200,10 | "
+                                            "0,0 10,0 10,10 0,10");
+  ASSERT_EQ(reading.drawing.fills.size(), 5u);
+  EXPECT_EQ(reading.drawing.fills[1].color, 0x0000FFu) << "the use's fill";
+  EXPECT_EQ(reading.drawing.fills[2].color, 0x808080u) << "the shape's own fill";
+  EXPECT_EQ(reading.drawing.fills[3].color, 0x00FF00u) << "the use's group's fill";
+  EXPECT_EQ(reading.othersSkipped, 1) << "a use of nothing";
 }
 
 } // namespace

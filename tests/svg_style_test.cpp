@@ -143,9 +143,10 @@ TEST(Svg, ShapeColoursAreFillsInDocumentOrder) {
     </g>)svg"));
   ASSERT_FALSE(reading.refused) << reading.problem;
   EXPECT_FALSE(reading.restorable);
-  const std::vector<FillRecord> expected = {{0, 0x0000FF}, {2, 0x00FF00}, {3, 0xFF0000},
-                                            {5, 0xFF8000}, {6, 0xD2FAFA}, {8, 0xFF0000},
-                                            {9, 0x563412}, {10, 0xFF0000}};
+  // A shape without a fill is black, as a browser paints it.
+  const std::vector<FillRecord> expected = {{0, 0x0000FF}, {1, 0x000000}, {2, 0x00FF00},
+                                            {3, 0xFF0000}, {5, 0xFF8000}, {6, 0xD2FAFA},
+                                            {8, 0xFF0000}, {9, 0x563412}, {10, 0xFF0000}};
   ASSERT_EQ(reading.drawing.fills.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(reading.drawing.fills[i].polygon, expected[i].polygon) << "fill " << i;
@@ -161,6 +162,58 @@ TEST(Svg, TheRootsFillIsInheritedAndAPolygonBeingEnteredHasNone) {
   ASSERT_EQ(reading.drawing.fills.size(), 1u) << "the polygon being entered is not filled";
   EXPECT_EQ(reading.drawing.fills[0].polygon, 0);
   EXPECT_EQ(reading.drawing.fills[0].color, 0x00FF00u);
+}
+
+} // namespace
+
+namespace {
+
+using namespace svgtest;
+
+// Style rules apply by specificity, then in document order; the style attribute comes last and a
+// presentation attribute below every rule.
+TEST(Svg, StyleRulesApplyInCssOrder) {
+  const SvgReading reading = Read(Document(R"svg(
+    <defs><style type="text/css"><![CDATA[
+      /* as an editor writes them */
+      .st1{fill:#ff0000} #p{fill:#00ff00} polygon{fill:#0000ff} .st1.st2{fill:#ffff00}
+      .later{fill:#111111} .later{fill:#222222}
+      .hidden, .gone { display: none } .odd { fill-rule: evenodd } .clear { fill-opacity: 0 }
+      g > polygon { fill: #abcdef } @media print { polygon { fill: #000000 } }
+    ]]></style></defs>
+    <polygon class="st1" points="10,10 20,10 10,20"/>
+    <polygon id="p" class="st1" points="10,10 20,10 10,20"/>
+    <polygon class="st1 st2" points="10,10 20,10 10,20"/>
+    <polygon points="10,10 20,10 10,20"/>
+    <polygon class="st1" style="fill:#000080" points="10,10 20,10 10,20"/>
+    <polygon class="st1" fill="#00ffff" points="10,10 20,10 10,20"/>
+    <polygon class="later" points="10,10 20,10 10,20"/>
+    <polygon class="gone" points="10,10 20,10 10,20"/>
+    <polygon class="clear" points="10,10 20,10 10,20"/>
+    <path class="odd st1" d="M0 0 H50V50H0Z M10 10 H20V20H10Z"/>
+  )svg"));
+  ASSERT_FALSE(reading.refused) << reading.problem;
+  EXPECT_EQ(reading.hiddenShapes, 1);
+  EXPECT_EQ(reading.bridgedHoles, 1) << "even-odd from a rule: the same winding is a hole";
+  // TColor is 0xBBGGRR.
+  const std::vector<FillRecord> expected = {{0, 0x0000FF}, {1, 0x00FF00}, {2, 0x00FFFF},
+                                            {3, 0xFF0000}, {4, 0x800000}, {5, 0x0000FF},
+                                            {6, 0x222222}, {8, 0x0000FF}};
+  ASSERT_EQ(reading.drawing.fills.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(reading.drawing.fills[i].polygon, expected[i].polygon) << "fill " << i;
+    EXPECT_EQ(reading.drawing.fills[i].color, expected[i].color) << "fill " << i;
+  }
+}
+
+TEST(Svg, VisibilityHidesShapesAndIsInherited) {
+  const SvgReading reading =
+      Read(Document("<g visibility=\"hidden\"><polygon points=\"1,1 5,1 1,5\"/>"
+                    "<polygon visibility=\"visible\" points=\"2,2 6,2 2,6\"/></g>"
+                    "<polygon style=\"visibility: collapse\" points=\"3,3 7,3 3,7\"/>"));
+  ASSERT_FALSE(reading.refused) << reading.problem;
+  EXPECT_EQ(Text(reading.drawing.polygons), "2,2 6,2 2,6");
+  EXPECT_EQ(reading.hiddenShapes, 2);
 }
 
 } // namespace

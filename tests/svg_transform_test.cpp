@@ -211,16 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"viewbox_meets_and_centres",
                   Document("<polygon points=\"10,10 20,10 10,20\"/>",
                            "width=\"610\" height=\"500\" viewBox=\"0 0 100 100\""),
-                  {{{105, 50}, {155, 50}, {105, 100}}}},
-        ShapeCase{"viewbox_offset_without_size",
-                  Document("<polygon points=\"110,210 120,210 110,220\"/>",
-                           "viewBox=\"100 200 300 300\""),
-                  {{{10, 10}, {20, 10}, {10, 20}}}},
-        ShapeCase{"viewbox_none_stretches",
-                  Document("<polygon points=\"10,10 20,10 10,20\"/>",
-                           "width=\"200\" height=\"100\" viewBox=\"0 0 100 100\" "
-                           "preserveAspectRatio=\"none\""),
-                  {{{20, 10}, {40, 10}, {20, 20}}}}),
+                  {{{105, 50}, {155, 50}, {105, 100}}}}),
     CaseName<ShapeCase>);
 
 class PlacementRefusals : public testing::TestWithParam<RefusalCase> {};

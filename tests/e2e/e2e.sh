@@ -844,6 +844,7 @@ lesson_inside() {
   11-*) echo 30 25 579 481 ;;
   12-*) echo 300 240 ;;
   13-*) echo 150 350 450 350 ;;
+  14-*) echo 180 250 300 140 ;;
   *) e2e_fail "no pixels to check for the lesson $1" ;;
   esac
 }
@@ -863,6 +864,7 @@ lesson_outside() {
   11-*) echo 605 25 ;;
   12-*) echo 50 240 ;;
   13-*) echo 300 150 ;;
+  14-*) echo 300 250 ;;
   esac
 }
 
