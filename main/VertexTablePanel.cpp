@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -53,6 +54,28 @@ public:
 
 private:
   std::function<void()> left_;
+};
+
+// Insert and Delete on the records: a vertex inserted after the current one, or removed.
+class RowKeys : public QObject {
+public:
+  RowKeys(QObject *parent, std::function<void(int key)> pressed)
+      : QObject(parent), pressed_(std::move(pressed)) {}
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() != QEvent::KeyPress) {
+      return false;
+    }
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if ((key != Qt::Key_Insert && key != Qt::Key_Delete) ||
+        static_cast<QKeyEvent *>(event)->modifiers() != Qt::NoModifier) {
+      return false;
+    }
+    pressed_(key);
+    return true;
+  }
+
+private:
+  std::function<void(int)> pressed_;
 };
 
 QString Bounds(const TablePolygon &p) {
