@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "edit/DrawingRecord.h"
-#include "fill/FillChoice.h"
 #include "teach/Exercise.h"
+#include "fill/FillChoice.h"
+#include "edit/DrawingRecord.h"
 
 // A file's bytes as the program last read or wrote them: their number and a hash, to tell whether
 // someone else has written the file since.

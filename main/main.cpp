@@ -2,8 +2,8 @@
 #include <cstdio>
 
 #include "main/CommandLine.h"
-#include "main/Unit1.h"
 #include "platform/FileNames.h"
+#include "main/Unit1.h"
 
 int main(int argc, char **argv) {
   // Where the program keeps what it remembers between starts (QSettings), and its --version.
