@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "edit/DrawingEditor.h"
+#include "main/ClipboardCommands.h"
 #include "main/EditCommands.h"
 #include "main/FileCommands.h"
 #include "main/GridOverlay.h"
@@ -86,6 +87,7 @@ TForm1::TForm1(TComponent *Owner) : TForm(Owner) {
   points_ = std::make_unique<PointEntry>(*this, *grid_);
   editing_ = std::make_unique<EditCommands>(*this);
   table_->AddKeys();
+  clipboard_ = std::make_unique<ClipboardCommands>(*this);
   SetUpKeyboard(*this);
   Image1->OnEnter = [this](TObject *) { ShowStrip(); };
   Image1->OnExit = [this](TObject *) { ShowStrip(); };

@@ -16,6 +16,7 @@
 #include "vcl/Dialogs.h"
 #include "vcl/Forms.h"
 
+class ClipboardCommands;
 class DrawingDocument;
 class DrawingEditor;
 class DrawingKeeper;
@@ -147,11 +148,14 @@ public:
   VertexTablePanel &VertexTable() const { return *table_; }
   GridOverlay &Grid() const { return *grid_; }
   PointEntry &TypedPoint() const { return *points_; }
+  // Ctrl+C and Ctrl+V.
+  ClipboardCommands &Clipboard() const { return *clipboard_; }
 
   explicit TForm1(TComponent *Owner);
   ~TForm1() override;
 
 private:
+  friend class ClipboardCommands;
   friend class EditCommands;
   friend class FileCommands;
   friend class SessionKeeping;
@@ -179,6 +183,7 @@ private:
   std::unique_ptr<GridOverlay> grid_;
   std::unique_ptr<VertexTablePanel> table_;
   std::unique_ptr<PointEntry> points_;
+  std::unique_ptr<ClipboardCommands> clipboard_;
 };
 
 extern TForm1 *Form1;

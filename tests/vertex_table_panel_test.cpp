@@ -8,12 +8,17 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include <QClipboard>
+#include <QMimeData>
+
 #include "FormHarness.h"
 #include "edit/VertexTable.h"
+#include "main/ClipboardCommands.h"
 #include "main/GridOverlay.h"
 #include "main/PointEntry.h"
 #include "main/VertexTablePanel.h"
 #include "scan/PictureExport.h"
+#include "svg/SvgReader.h"
 #include "svg/SvgWriter.h"
 
 using namespace harness;
@@ -344,6 +349,46 @@ private slots:
     QTest::keyClick(entry, Qt::Key_Escape);
     QVERIFY(!Form1->TypedPoint().Entry());
     QCOMPARE(Drawing->VertexCount, 0);
+  }
+
+  // Copy the selected polygon and paste it: 10 pixels on, one step; the clipboard holds the
+  // program's SVG and a picture.
+  void copyAndPaste() {
+    DrawPolygon(kTriangle);
+    DrawPolygon({{300, 300}, {400, 300}, {350, 380}});
+    Press(Form1->Button3);
+    Click(100, 120); // selects the triangle
+    PressKey(Qt::Key_C, Qt::ControlModifier);
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data && data->hasFormat("image/svg+xml"));
+    QVERIFY(data->hasImage());
+    QVERIFY(data->text().contains("fillora"));
+    const std::vector<std::uint32_t> before = Snapshot();
+    PressKey(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Strip(),
+             std::string("Pasted 1 polygon, 10 pixels right and down of the same polygon already "
+                         "there."));
+    QCOMPARE(Form1->History().UndoName(), std::string(ClipboardCommands::PasteStep));
+    QCOMPARE(TableRows().size(), 3);
+    QCOMPARE(TableRows()[2], QString("3 9 3 50 60 170 160"));
+    Form1->Undo();
+    QVERIFY(PictureDifference(before, Snapshot()).isEmpty());
+  }
+
+  // Another program's SVG pastes where it stands; what the reader refuses, it refuses with the
+  // message of a file.
+  void pasteReadsAsFilesAre() {
+    Form1->Clipboard().Paste(
+        "<svg xmlns='http://www.w3.org/2000/svg'><polygon points='20,20 80,20 50,70'/></svg>");
+    QCOMPARE(Strip(), std::string("Pasted 1 polygon."));
+    QCOMPARE(TableRows(), QStringList({"1 1 3 20 20 80 70"}));
+    const QByteArray broken = "<svg xmlns='http://www.w3.org/2000/svg'><polygon points='1,1";
+    const std::vector<std::uint32_t> before = Snapshot();
+    Form1->Clipboard().Paste(broken);
+    QCOMPARE(QString::fromStdString(Strip()),
+             SvgReadingMessage(ReadSvg(broken), QStringLiteral("the clipboard's drawing")));
+    QVERIFY(!Strip().empty());
+    QVERIFY(PictureDifference(before, Snapshot()).isEmpty());
   }
 };
 

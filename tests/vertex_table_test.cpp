@@ -215,4 +215,74 @@ TEST(VertexTable, InsertRefusedAtAPolygonsMostVertices) {
   EXPECT_EQ(e.Pixels(), pixels);
 }
 
+// ---- copy and paste ----
+
+std::vector<PolygonRecord> Records(const std::vector<Points> &polygons) {
+  std::vector<PolygonRecord> records;
+  for (const Points &p : polygons) {
+    PolygonRecord r;
+    for (const auto &[x, y] : p) {
+      r.points.push_back({x, y});
+    }
+    records.push_back(r);
+  }
+  return records;
+}
+
+TEST(Paste, SamePlaceUnlessTheSamePolygonIsThere) {
+  Editing e;
+  e.Polygon(kFlatBottomedTriangle);
+  int offset = -1;
+  // Another polygon: where it stands.
+  EXPECT_EQ(e.editor.PastePolygons(Records({kRectangleClockwise}), &offset), "");
+  EXPECT_EQ(offset, 0);
+  // The triangle again: 10 right and down, then 20.
+  EXPECT_EQ(e.editor.PastePolygons(Records({kFlatBottomedTriangle}), &offset), "");
+  EXPECT_EQ(offset, 10);
+  EXPECT_EQ(e.editor.PastePolygons(Records({kFlatBottomedTriangle}), &offset), "");
+  EXPECT_EQ(offset, 20);
+  const VertexTableView view = e.Table();
+  ASSERT_EQ(view.polygons.size(), 4u);
+  EXPECT_EQ(view.records[view.polygons[3].start].x, 120);
+  EXPECT_EQ(view.records[view.polygons[3].start].y, 70);
+  // The same pixels as the polygons clicked there.
+  Editing clicked;
+  clicked.Polygon(kFlatBottomedTriangle);
+  clicked.Polygon(kRectangleClockwise);
+  clicked.Polygon({{110, 60}, {50, 160}, {170, 160}});
+  clicked.Polygon({{120, 70}, {60, 170}, {180, 170}});
+  EXPECT_EQ(e.Pixels(), clicked.Pixels());
+  EXPECT_EQ(Rows(e.Table()), Rows(clicked.Table()));
+}
+
+TEST(Paste, ClosesThePolygonBeingEnteredAndRefusesWhatDoesNotFit) {
+  Editing e;
+  e.Polygon({{300, 300}, {350, 300}, {320, 340}}, false);
+  EXPECT_EQ(e.editor.PastePolygons(Records({kFlatBottomedTriangle})), "");
+  EXPECT_TRUE(e.state.startNewPolygon);
+  EXPECT_EQ(e.Table().polygonTable.size(), 2u);
+
+  Editing full;
+  for (int k = 0; k < Fillora::MaxPolygons - 1; ++k) {
+    full.Polygon({{k, 0}, {k, 10}, {k + 5, 10}});
+  }
+  const auto pixels = full.Pixels();
+  EXPECT_EQ(full.editor.PastePolygons(Records({kFlatBottomedTriangle, kPentagon})),
+            "No room to paste: 2 polygons and the 99 drawn are more than 100.");
+  EXPECT_EQ(full.Pixels(), pixels);
+}
+
+TEST(Paste, CopyTakesTheSelectionOrAll) {
+  Editing e;
+  e.Polygon(kFlatBottomedTriangle);
+  e.Polygon(kRectangleClockwise);
+  e.state.selected = 1;
+  ASSERT_EQ(e.editor.CopiedPolygons().size(), 1u);
+  EXPECT_EQ(e.editor.CopiedPolygons()[0].points[0], (DrawingPoint{10, 10}));
+  e.state.applyToAll = true;
+  EXPECT_EQ(e.editor.CopiedPolygons().size(), 2u);
+  Editing empty;
+  EXPECT_TRUE(empty.editor.CopiedPolygons().empty());
+}
+
 } // namespace
