@@ -48,6 +48,8 @@ GridOverlay::GridOverlay(TImage *image) : image_(image) {
   };
 }
 
+GridOverlay::~GridOverlay() { image_->OnPaintGuides = nullptr; }
+
 void GridOverlay::ShowGrid(bool shown) {
   guides_.grid = shown;
   image_->Repaint();

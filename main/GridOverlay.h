@@ -30,6 +30,9 @@ public:
 
   // Paints over `image`, which must outlive the overlay.
   explicit GridOverlay(TImage *image);
+  ~GridOverlay();
+  GridOverlay(const GridOverlay &) = delete;
+  GridOverlay &operator=(const GridOverlay &) = delete;
 
   bool GridShown() const { return guides_.grid; }
   void ShowGrid(bool shown);
