@@ -110,6 +110,29 @@ public:
 
   static const char *const NothingToNudge;
 
+  // ---- typed edits, by record of the vertex table (edit/VertexTable.cpp) ----
+
+  // Each shows the drawing replayed with the edit as a drag or a click shows it, fills worked
+  // again, and in Select mode selects the polygon edited. A refusal changes nothing and returns
+  // why, as the strip says it; otherwise the result is empty. SetVertex: the vertex at `record`
+  // moved to (x, y), which must lie on the area; it is the vertex the arrow keys move next.
+  std::string SetVertex(int record, int x, int y);
+  // A vertex inserted after `record`, halfway to the polygon's next vertex.
+  std::string InsertVertexAfter(int record);
+  // The vertex at `record` removed, from a polygon of more than three.
+  std::string RemoveVertex(int record);
+
+  // ---- copy and paste (edit/PastePolygons.cpp) ----
+
+  // What Copy takes: the selected polygon, or with Apply for all every one; none without.
+  std::vector<PolygonRecord> CopiedPolygons() const;
+  // Paste: `polygons` added after the drawing's, closed, where they stand, or 10 pixels right and
+  // down (again, as often as it takes) while that place already holds one of them. A polygon being
+  // entered is closed first. Refused, changing nothing, when the tables have no room. In Select
+  // mode the first pasted polygon is selected. Returns the refusal, else empty; `placed` is set
+  // to the offset used.
+  std::string PastePolygons(std::vector<PolygonRecord> polygons, int *placed = nullptr);
+
   // ---- the drawing as a whole ----
 
   // What a file keeps of the drawing as it stands, but for what only the document knows (the

@@ -7,10 +7,12 @@
 
 #include "canvas/DrawingArea.h"
 #include "edit/DrawingEditor.h"
+#include "main/GridOverlay.h"
 #include "main/ScanViewLink.h"
 #include "main/StatusStrip.h"
 #include "main/StepRecorder.h"
 #include "main/Unit1.h"
+#include "main/VertexTablePanel.h"
 #include "scan/PictureExport.h"
 
 EditCommands::EditCommands(TForm1 &window) : window_(window) {
@@ -35,7 +37,9 @@ bool EditCommands::GrabVertex(int X, int Y) {
     return false;
   }
   window_.steps_->Begin(StepName::SelectPolygon);
-  window_.edit_->Grab(*hit, X, Y);
+  // With snap on, the vertex itself follows the pointer's grid points.
+  const bool snap = window_.grid_->Snapping();
+  window_.edit_->Grab(*hit, snap ? hit->at.x : X, snap ? hit->at.y : Y);
   window_.ShowPosition(hit->at.x, hit->at.y);
   // The keyboard's cursor goes with the vertex, which the arrows then move.
   window_.Image1->SetKeyCursor(hit->at.x, hit->at.y);
@@ -51,6 +55,7 @@ void EditCommands::DragTo(int X, int Y) {
   }
   if (step.moved) {
     window_.scan_->Follow();
+    window_.table_->Follow();
   }
 }
 

@@ -7,6 +7,7 @@
 #include "main/SessionKeeping.h"
 #include "main/StatusStrip.h"
 #include "main/Unit1.h"
+#include "main/VertexTablePanel.h"
 
 StepRecorder::StepRecorder(TForm1 &window) : window_(window) {
   history_ = std::make_unique<EditHistory>(
@@ -50,6 +51,7 @@ void StepRecorder::End() {
 
 void StepRecorder::Changed() {
   window_.scan_->Follow();
+  window_.table_->Follow();
   window_.keeping_->Soon();
 }
 

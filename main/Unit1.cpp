@@ -4,13 +4,17 @@
 #include <QWidget>
 
 #include "edit/DrawingEditor.h"
+#include "main/ClipboardCommands.h"
 #include "main/EditCommands.h"
 #include "main/FileCommands.h"
+#include "main/GridOverlay.h"
 #include "main/KeyboardAccess.h"
+#include "main/PointEntry.h"
 #include "main/ScanViewLink.h"
 #include "main/SessionKeeping.h"
 #include "main/StatusStrip.h"
 #include "main/StepRecorder.h"
+#include "main/VertexTablePanel.h"
 
 TForm1 *Form1 = nullptr;
 
@@ -78,7 +82,12 @@ TForm1::TForm1(TComponent *Owner) : TForm(Owner) {
       });
   keeping_ = std::make_unique<SessionKeeping>(*this);
   files_ = std::make_unique<FileCommands>(*this);
+  grid_ = std::make_unique<GridOverlay>(Image1);
+  table_ = std::make_unique<VertexTablePanel>(*this, *grid_);
+  points_ = std::make_unique<PointEntry>(*this, *grid_);
   editing_ = std::make_unique<EditCommands>(*this);
+  table_->AddKeys();
+  clipboard_ = std::make_unique<ClipboardCommands>(*this);
   SetUpKeyboard(*this);
   Image1->OnEnter = [this](TObject *) { ShowStrip(); };
   Image1->OnExit = [this](TObject *) { ShowStrip(); };
@@ -114,6 +123,12 @@ void TForm1::Image1MouseDown(TObject *, TMouseButton Button, TShiftState, int X,
   // not on the drawing, and do nothing.
   if (X < 0 || X >= AreaWidth || Y < 0 || Y >= AreaHeight) {
     return;
+  }
+  // With snap on, a vertex click goes to the nearest grid point.
+  if (!SelectMode) {
+    const DrawingPoint p = grid_->Snap(X, Y);
+    X = p.x;
+    Y = p.y;
   }
   // The keyboard's cursor goes on from where the mouse pressed.
   Image1->SetKeyCursor(X, Y);
@@ -153,13 +168,15 @@ void TForm1::Image1MouseDown(TObject *, TMouseButton Button, TShiftState, int X,
 }
 
 void TForm1::Image1MouseMove(TObject *, TShiftState Shift, int X, int Y) {
+  // With snap on, the pointer is at the nearest grid point.
+  const DrawingPoint p = grid_->Snap(X, Y);
   if (edit_->Dragging() && (Shift & ssLeft) != 0) {
-    editing_->DragTo(X, Y);
+    editing_->DragTo(p.x, p.y);
     return;
   }
   // A release the area never saw (a window that took the mouse) ends the drag.
   editing_->EndDrag();
-  ShowPosition(X, Y);
+  ShowPosition(p.x, p.y);
 }
 
 void TForm1::Image1MouseUp(TObject *, TMouseButton Button, TShiftState, int, int) {
@@ -175,7 +192,13 @@ void TForm1::ShowPosition(int X, int Y) {
 
 // Backspace and Esc take back vertex clicks, in Select mode Delete and the arrow keys edit, and
 // Ctrl+Shift+E saves the drawing area's picture (main/EditCommands.h).
-void TForm1::FormKeyDown(TObject *, int &Key, TShiftState Shift) { editing_->KeyDown(Key, Shift); }
+// In Polygon mode a digit begins a typed point (main/PointEntry.h).
+void TForm1::FormKeyDown(TObject *, int &Key, TShiftState Shift) {
+  if (points_->KeyDown(Key, Shift)) {
+    return;
+  }
+  editing_->KeyDown(Key, Shift);
+}
 
 // ---- the strip ----
 

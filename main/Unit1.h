@@ -16,12 +16,15 @@
 #include "vcl/Dialogs.h"
 #include "vcl/Forms.h"
 
+class ClipboardCommands;
 class DrawingDocument;
 class DrawingEditor;
 class DrawingKeeper;
 class EditCommands;
 class EditHistory;
 class FileCommands;
+class GridOverlay;
+class PointEntry;
 class MessageLog;
 class QMenu;
 class QString;
@@ -30,6 +33,7 @@ class ScanViewLink;
 class SessionKeeping;
 class StatusStrip;
 class StepRecorder;
+class VertexTablePanel;
 struct TracePolygon;
 
 class TForm1 : public TForm {
@@ -140,15 +144,24 @@ public:
   const MessageLog &Messages() const;
   // Whether a vertex is being dragged: the left button, pressed on it in Select mode, is down.
   bool Dragging() const;
+  // The vertex table panel (Ctrl+T), the grid over the drawing area and the typed point's entry.
+  VertexTablePanel &VertexTable() const { return *table_; }
+  GridOverlay &Grid() const { return *grid_; }
+  PointEntry &TypedPoint() const { return *points_; }
+  // Ctrl+C and Ctrl+V.
+  ClipboardCommands &Clipboard() const { return *clipboard_; }
 
   explicit TForm1(TComponent *Owner);
   ~TForm1() override;
 
 private:
+  friend class ClipboardCommands;
   friend class EditCommands;
   friend class FileCommands;
   friend class SessionKeeping;
   friend class StepRecorder;
+  friend class PointEntry;
+  friend class VertexTablePanel;
 
   // The strip under the drawing area: the last action's notice while it stands, else while the
   // drawing area has the focus where its cursor is, else the hint while Backspace and Esc can
@@ -167,6 +180,10 @@ private:
   std::unique_ptr<EditCommands> editing_;
   std::unique_ptr<FileCommands> files_;
   std::unique_ptr<SessionKeeping> keeping_;
+  std::unique_ptr<GridOverlay> grid_;
+  std::unique_ptr<VertexTablePanel> table_;
+  std::unique_ptr<PointEntry> points_;
+  std::unique_ptr<ClipboardCommands> clipboard_;
 };
 
 extern TForm1 *Form1;

@@ -281,6 +281,9 @@ protected:
     for (const QRect &r : QRegion(event->rect()).subtracted(picture)) {
       painter.fillRect(r, palette().window());
     }
+    if (image_->OnPaintGuides) {
+      image_->OnPaintGuides(painter);
+    }
     if (image_->OnPaintOverlay) {
       image_->OnPaintOverlay(painter);
     }

@@ -131,6 +131,8 @@ public:
   // Draws over the picture on screen, never into the bitmap; called on every repaint, with the
   // painter clipped to what is repainted.
   std::function<void(QPainter &painter)> OnPaintOverlay;
+  // The same, beneath the overlay: the grid and the marks the window's panels put on the area.
+  std::function<void(QPainter &painter)> OnPaintGuides;
   // Shows the picture again, after a change of the overlay or of the bitmap's pixels made
   // without the canvas: all of it, or only the rectangle `r` (in the picture's pixels).
   // Drawing calls on the canvas are shown by themselves: the box of all they changed is asked

@@ -1374,6 +1374,80 @@ scenario_keyboard_exercise() {
   view_until checked "0 " regions "$out/checked.png" DC0000 $picture
 }
 
+# T1 entered by typed points alone: with the pointer over the drawing area a digit opens the
+# entry there; Enter adds each vertex, Shift+Enter the last and closes the polygon. The window
+# shows what the clicks of scenario_draw show.
+scenario_typed_points() {
+  e2e_move 450 300
+  xdotool windowfocus --sync "$main_window"
+  local point
+  for point in "100, 80" "300, 80"; do
+    xdotool type --clearmodifiers --delay 30 "$point"
+    xdotool key --clearmodifiers Return
+  done
+  xdotool type --clearmodifiers --delay 30 "100, 280"
+  xdotool key --clearmodifiers shift+Return
+  # shellcheck disable=SC2046
+  e2e_check closed expect 100 180 $black $(at "${t1_marker[@]}" $red) 200 80 $black 200 180 $black \
+    $(at "${t1_inside[@]}" "$infobk") 250 200 "$infobk" 460 310 "$infobk"
+}
+
+# T1 clicked near its points with snap on at the grid's spacing of 10 (Ctrl+Shift+G): each click
+# lands on the nearest grid point, and the window shows the polygon clicked at those points.
+scenario_snap() {
+  xdotool windowfocus --sync "$main_window"
+  xdotool key --clearmodifiers ctrl+shift+g
+  e2e_click 103 77
+  e2e_click 296 84
+  e2e_click 104 276
+  e2e_click 590 480 3
+  # shellcheck disable=SC2046
+  e2e_check closed expect 100 180 $black $(at "${t1_marker[@]}" $red) 200 80 $black 200 180 $black \
+    $(at "${t1_inside[@]}" "$infobk") 250 200 "$infobk"
+}
+
+# Copy in one window, paste in another: the selected T1 copied with Ctrl+C, pasted with Ctrl+V
+# where it stood in the second window's empty drawing, and once more 10 pixels right and down.
+start_copy_paste() {
+  printf '<svg xmlns="http://www.w3.org/2000/svg" width="610" height="500"/>\n' >"$out/a.svg"
+  cp "$out/a.svg" "$out/b.svg"
+  e2e_start "$program" "$out/a.svg" "a.svg — Fillora"
+}
+
+scenario_copy_paste() {
+  local first=$main_window second="" deadline=$((SECONDS + e2e_patience))
+  QT_QPA_PLATFORM=xcb "$program" "$out/b.svg" >"$out/program-2.log" 2>&1 &
+  x11_pids+=($!)
+  while [ -z "$second" ]; do
+    second=$(xdotool search --onlyvisible --name '^b.svg — Fillora$' 2>/dev/null | head -n 1 || true)
+    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "the second window did not appear"
+    sleep 0.1
+  done
+  sleep 0.3 # its first frame
+  xdotool windowmove --sync "$first" 0 0
+  xdotool windowmove --sync "$second" 520 470
+
+  main_window=$first
+  xdotool windowraise "$first"
+  e2e_polygon "${t1[@]}"
+  e2e_press Select
+  e2e_click 150 130
+  e2e_check selected expect 200 80 $red 100 180 $red
+  xdotool windowfocus --sync "$first"
+  xdotool key --clearmodifiers ctrl+c
+
+  # The checks look at the second window now.
+  main_window=$second x11_window=$second
+  xdotool windowraise "$second"
+  xdotool windowfocus --sync "$second"
+  xdotool key --clearmodifiers ctrl+v
+  # shellcheck disable=SC2046
+  e2e_check pasted expect 100 180 $black 200 80 $black 200 180 $black \
+    $(at "${t1_inside[@]}" "$infobk") 110 190 "$infobk"
+  xdotool key --clearmodifiers ctrl+v
+  e2e_check pasted-again expect 100 180 $black 110 190 $black 210 90 $black
+}
+
 declare -F "scenario_$scenario" >/dev/null || e2e_fail "no scenario $scenario"
 if declare -F "start_$scenario" >/dev/null; then
   "start_$scenario"

@@ -1,0 +1,141 @@
+#include "main/ClipboardCommands.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QWidget>
+#include <algorithm>
+
+#include "canvas/DrawingArea.h"
+#include "edit/DrawingEditor.h"
+#include "main/EditCommands.h"
+#include "main/StatusStrip.h"
+#include "main/StepRecorder.h"
+#include "main/Unit1.h"
+#include "svg/SvgReader.h"
+#include "svg/SvgWriter.h"
+
+namespace {
+
+const char *const SvgType = "image/svg+xml";
+
+const char *const NothingToCopy =
+    "Nothing to copy: select a polygon in Select mode, or check Apply for all objects.";
+const char *const NothingToPaste = "Nothing to paste: the clipboard holds no SVG drawing.";
+
+std::string Polygons(std::size_t n) {
+  return n == 1 ? "1 polygon" : std::to_string(n) + " polygons";
+}
+
+// The drawing area's pixels round the polygons, their discs included.
+QImage Picture(const TBitmap &bitmap, const std::vector<PolygonRecord> &polygons) {
+  int left = AreaWidth, top = AreaHeight, right = 0, bottom = 0;
+  for (const PolygonRecord &p : polygons) {
+    for (const DrawingPoint &q : p.points) {
+      left = std::min(left, q.x);
+      top = std::min(top, q.y);
+      right = std::max(right, q.x);
+      bottom = std::max(bottom, q.y);
+    }
+  }
+  const QImage area(reinterpret_cast<const uchar *>(bitmap.Bits()), bitmap.Width(), bitmap.Height(),
+                    bitmap.Width() * 4, QImage::Format_RGB32);
+  return area.copy(
+      QRect(QPoint(left - 5, top - 5), QPoint(right + 5, bottom + 5)).intersected(area.rect()));
+}
+
+} // namespace
+
+ClipboardCommands::ClipboardCommands(TForm1 &window) : window_(window) {
+  QWidget *handle = window.Handle();
+  auto command = [handle](const char *text, QKeySequence::StandardKey key,
+                          std::function<void()> run) {
+    auto *action = new QAction(QString::fromUtf8(text), handle);
+    action->setShortcuts(key);
+    QObject::connect(action, &QAction::triggered, handle, [run] { Application->Dispatch(run); });
+    handle->addAction(action);
+  };
+  command("&Copy", QKeySequence::Copy, [this] { Copy(); });
+  command("&Paste", QKeySequence::Paste, [this] { PasteClipboard(); });
+}
+
+QMimeData *ClipboardCommands::CopyData() {
+  const std::vector<PolygonRecord> polygons = window_.edit_->CopiedPolygons();
+  if (polygons.empty()) {
+    return nullptr;
+  }
+  DrawingRecord drawing;
+  drawing.polygons = polygons;
+  drawing.fillColor = FillColor;
+  const QByteArray svg = WriteSvg(drawing);
+  auto *data = new QMimeData;
+  data->setData(QString::fromLatin1(SvgType), svg);
+  data->setText(QString::fromUtf8(svg));
+  data->setImageData(Picture(window_.Image1->Canvas->Bitmap(), polygons));
+  return data;
+}
+
+void ClipboardCommands::Copy() {
+  window_.editing_->EndDrag();
+  StatusStrip &strip = *window_.strip_;
+  QMimeData *data = CopyData();
+  if (!data) {
+    Beep();
+    strip.Say(NothingToCopy);
+  } else {
+    const std::size_t n = window_.edit_->CopiedPolygons().size();
+    QGuiApplication::clipboard()->setMimeData(data);
+    strip.Say("Copied " + Polygons(n) + "; Ctrl+V pastes.");
+  }
+  window_.ShowStrip();
+}
+
+void ClipboardCommands::PasteClipboard() {
+  const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+  QByteArray bytes;
+  if (data && data->hasFormat(QString::fromLatin1(SvgType))) {
+    bytes = data->data(QString::fromLatin1(SvgType));
+  } else if (data && data->hasText()) {
+    bytes = data->text().toUtf8();
+  }
+  Paste(bytes);
+}
+
+void ClipboardCommands::Paste(const QByteArray &bytes) {
+  window_.editing_->EndDrag();
+  StatusStrip &strip = *window_.strip_;
+  strip.Clear();
+  if (bytes.trimmed().isEmpty()) {
+    Beep();
+    strip.Say(NothingToPaste);
+    window_.ShowStrip();
+    return;
+  }
+  const SvgReading reading = ReadSvg(bytes);
+  const std::string message =
+      SvgReadingMessage(reading, QStringLiteral("the clipboard's drawing")).toStdString();
+  if (reading.refused || reading.drawing.polygons.empty()) {
+    Beep();
+    strip.Say(reading.refused || !message.empty() ? message : NothingToPaste);
+    window_.ShowStrip();
+    return;
+  }
+  std::string refusal;
+  int offset = 0;
+  window_.steps_->Record(PasteStep, [&] {
+    refusal = window_.edit_->PastePolygons(reading.drawing.polygons, &offset);
+  });
+  if (!refusal.empty()) {
+    Beep();
+    strip.Say(refusal);
+  } else {
+    std::string said = "Pasted " + Polygons(reading.drawing.polygons.size());
+    said += offset > 0 ? ", " + std::to_string(offset) +
+                             " pixels right and down of the same polygon already there."
+                       : ".";
+    strip.Say(message.empty() ? said : said + " " + message);
+  }
+  window_.ShowStrip();
+}
