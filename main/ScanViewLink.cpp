@@ -16,6 +16,7 @@ void ScanViewLink::Open(QWidget *main, const DrawingDocument &document) {
     view_ = new ScanView(image_);
     view_->PlaceBeside(main);
     view_->OnPaintWithRule = paint_;
+    view_->SetTextSize(textSize_);
     TakeDrawing(document);
   }
   if (!view_->isVisible()) {
@@ -81,4 +82,11 @@ void ScanViewLink::ShowLastFill() {
   view_->Trace()->Clear();
   editor_.TraceLastFill(*view_->Trace());
   view_->TraceChanged();
+}
+
+void ScanViewLink::SetTextSize(int percent) {
+  textSize_ = percent;
+  if (view_) {
+    view_->SetTextSize(percent);
+  }
 }

@@ -45,6 +45,9 @@ public:
   // view shows the drawing's last fill at once, as it would if opened afterwards.
   void TakeDrawing(const DrawingDocument &document);
 
+  // The view's text at `percent` of its own size, now and once it opens.
+  void SetTextSize(int percent);
+
 private:
   void ShowLastFill();
 
@@ -53,4 +56,5 @@ private:
   PaintWithRule paint_;
   QPointer<ScanView> view_;
   std::vector<int> traced_; // what its record was worked from (DrawingEditor::LastFillSource)
+  int textSize_ = 100;
 };

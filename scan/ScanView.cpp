@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QApplication>
 #include <QSettings>
 #include <QSpinBox>
 #include <QSplitter>
@@ -189,6 +190,16 @@ ScanView::~ScanView() {
     SaveLayout();
   }
   overlay_.Stop();
+}
+
+void ScanView::SetTextSize(int percent) {
+  if (percent == 100) {
+    setFont(QFont());
+    return;
+  }
+  QFont font = QApplication::font();
+  font.setPointSizeF(font.pointSizeF() * percent / 100.0);
+  setFont(font);
 }
 
 void ScanView::PlaceBeside(QWidget *main) {

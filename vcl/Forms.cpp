@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMimeData>
@@ -150,7 +151,12 @@ private:
   bool previewing_ = false; // a key the window has seen is on its way through its controls
 };
 
-TForm::TForm(TComponent *owner) : TControl(owner, new TFormWidget(this)) {
+TForm::TForm(TComponent *owner)
+    : TControl(owner, new TFormWidget(this)), client_(new QWidget(Handle())),
+      layout_(new QHBoxLayout(Handle())) {
+  layout_->setContentsMargins(0, 0, 0, 0);
+  layout_->setSpacing(0);
+  layout_->addWidget(client_, 1);
   Handle()->setAutoFillBackground(true);
   Handle()->setFocusPolicy(Qt::StrongFocus);
   ColorChanged();
@@ -208,6 +214,10 @@ void TForm::ResizeClient(int width, int height) {
   w->setMinimumSize(0, 0);
   w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   w->resize(width, height);
+  // Until the window is laid out, its controls' widget takes the size it will have.
+  if (!w->isVisible()) {
+    client_->resize(width, height);
+  }
   if (borderStyle_ == bsSingle) {
     w->setFixedSize(w->size());
   }
@@ -271,6 +281,29 @@ void TForm::Show() {
 }
 
 void TForm::Close() { Handle()->close(); }
+
+bool TForm::KeepOnScreen() {
+  const QScreen *screen = QGuiApplication::screenAt(QPoint(GetLeft(), GetTop()) +
+                                                    QPoint(GetWidth(), GetHeight()) / 2);
+  if (!screen) {
+    screen = QGuiApplication::primaryScreen();
+  }
+  if (!screen) {
+    return false;
+  }
+  const QRect room = screen->availableGeometry();
+  const QRect outer(GetLeft(), GetTop(), GetWidth(), GetHeight());
+  if (room.contains(outer)) {
+    return false;
+  }
+  const int width = std::min(outer.width(), room.width());
+  const int height = std::min(outer.height(), room.height());
+  SetWidth(width);
+  SetHeight(height);
+  SetLeft(room.left() + (room.width() - width) / 2);
+  SetTop(room.top() + (room.height() - height) / 2);
+  return true;
+}
 
 // ---- TScreen ----
 

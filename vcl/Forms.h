@@ -12,6 +12,7 @@
 #include "canvas/SysUtils.h"
 
 class QApplication;
+class QBoxLayout;
 class TFormWidget;
 
 // Asked before a window closes; a handler that sets CanClose to false keeps it open.
@@ -88,6 +89,11 @@ public:
   static constexpr int FrameWidth = 8;
   static constexpr int FrameHeight = 27;
 
+  // The controls lie in a widget of their own that fills the window, laid out by ClientLayout:
+  // what the window shows beside them (a panel docked at a side) goes into that layout too.
+  QWidget *ClientHandle() const override { return client_; }
+  QBoxLayout *ClientLayout() const { return layout_; }
+
   int GetWidth() const override;
   void SetWidth(const int &value) override;
   int GetHeight() const override;
@@ -119,6 +125,11 @@ public:
 
   void Show();
   void Close();
+  // Where the window's outer rectangle (Left, Top, Width, Height, the nominal frame included)
+  // does not lie wholly in the part of the screen windows may take, the window is made as large
+  // as fits there and centred in it, so that its frame and title bar show whole. Returns whether
+  // it had to be.
+  bool KeepOnScreen();
 
 protected:
   // Builds the controls of `resource` into this window, binding fields and handlers by name.
@@ -137,6 +148,8 @@ private:
   bool CloseQuery();
   void DropFiles(const std::vector<std::string> &files);
 
+  QWidget *client_;
+  QBoxLayout *layout_;
   TBorderStyle borderStyle_ = bsSizeable;
   bool keyPreview_ = false;
 };
