@@ -41,8 +41,7 @@ ViewCommands::ViewCommands(TForm1 &window, bool shrunk)
   command("Zoom &out", {QKeySequence::ZoomOut}, [this] { ZoomOut(); });
   command("&Actual size (1\u00d7)", {QKeySequence(QStringLiteral("Ctrl+0"))},
           [this] { SetZoom(1); });
-  command("&Fit", {QKeySequence(QStringLiteral("Ctrl+F"))},
-          [this] { SetZoom(TImage::ZoomFit); });
+  command("&Fit", {QKeySequence(QStringLiteral("Ctrl+F"))}, [this] { SetZoom(TImage::ZoomFit); });
   menu_->addSeparator();
   grid_ = command("Pixel &grid (from 4\u00d7)", {QKeySequence(QStringLiteral("G"))},
                   [this, area] { SetGrid(!area->GridShown()); });
@@ -53,9 +52,10 @@ ViewCommands::ViewCommands(TForm1 &window, bool shrunk)
   fullScreen_->setCheckable(true);
   command("&Larger text", {QKeySequence(QStringLiteral("Ctrl+Shift++"))},
           [this] { SetTextSize(textSize_ + TextSizeStep); });
-  command("S&maller text", {QKeySequence(QStringLiteral("Ctrl+Shift+-")),
-                            QKeySequence(QStringLiteral("Ctrl+Shift+_"))},
-          [this] { SetTextSize(textSize_ - TextSizeStep); });
+  command(
+      "S&maller text",
+      {QKeySequence(QStringLiteral("Ctrl+Shift+-")), QKeySequence(QStringLiteral("Ctrl+Shift+_"))},
+      [this] { SetTextSize(textSize_ - TextSizeStep); });
   // A checked entry shows the state: it is set from it, not toggled by the menu itself.
   for (QAction *action : {grid_, fullScreen_}) {
     QObject::connect(menu_, &QMenu::aboutToShow, action, [this, action, area] {
@@ -137,12 +137,15 @@ void ViewCommands::ApplyTextSize() {
   TPanel *strip = window_.Panel3;
   if (percent == 100) {
     strip->ParentFont = true;
-    zoomLabel_->setFont(QFont());
   } else {
-    QFont font = QApplication::font();
-    font.setPointSizeF(font.pointSizeF() * percent / 100.0);
+    // The window's own font, larger.
+    QFont font = window_.Handle()->font();
+    if (font.pixelSize() > 0) {
+      font.setPixelSize(font.pixelSize() * percent / 100);
+    } else {
+      font.setPointSizeF(font.pointSizeF() * percent / 100.0);
+    }
     strip->Handle()->setFont(font);
-    zoomLabel_->setFont(font);
   }
   window_.scan_->SetTextSize(percent);
   Zoomed();

@@ -1,12 +1,12 @@
 #include "scan/ScanView.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QApplication>
 #include <QSettings>
 #include <QSpinBox>
 #include <QSplitter>

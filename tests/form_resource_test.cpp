@@ -3,8 +3,8 @@
 
 #include <ostream>
 
-#include "vcl/FormResource.h"
 #include "canvas/SysUtils.h"
+#include "vcl/FormResource.h"
 
 namespace {
 
@@ -69,16 +69,15 @@ TEST_P(BadResource, IsRefusedWithItsLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     FormResource, BadResource,
-    testing::Values(BadCase{"no_end", "object A: TA\n  Left = 1\n", "line 3"},
-                    BadCase{"open_quote", "object A: TA\n  Caption = 'x\nend\n", "line 2"},
-                    BadCase{"no_value", "object A: TA\n  Left =\nend\n", "line 3"},
-                    BadCase{"no_colon", "object A TA\nend\n", "':' expected"},
-                    BadCase{"text_after_end", "object A: TA\nend\nend\n", "line 3"},
-                    BadCase{"set_without_comma", "object A: TA\n  S = [a b]\nend\n",
-                            "',' expected"},
-                    BadCase{"set_not_closed", "object A: TA\n  S = [a,\nend\n", "',' expected"},
-                    BadCase{"number_in_set", "object A: TA\n  S = [1]\nend\n",
-                            "a name in the set expected"}),
+    testing::Values(
+        BadCase{"no_end", "object A: TA\n  Left = 1\n", "line 3"},
+        BadCase{"open_quote", "object A: TA\n  Caption = 'x\nend\n", "line 2"},
+        BadCase{"no_value", "object A: TA\n  Left =\nend\n", "line 3"},
+        BadCase{"no_colon", "object A TA\nend\n", "':' expected"},
+        BadCase{"text_after_end", "object A: TA\nend\nend\n", "line 3"},
+        BadCase{"set_without_comma", "object A: TA\n  S = [a b]\nend\n", "',' expected"},
+        BadCase{"set_not_closed", "object A: TA\n  S = [a,\nend\n", "',' expected"},
+        BadCase{"number_in_set", "object A: TA\n  S = [1]\nend\n", "a name in the set expected"}),
     [](const testing::TestParamInfo<BadCase> &row) { return std::string(row.param.name); });
 
 } // namespace

@@ -19,9 +19,9 @@
 
 struct TAreaView {
   int zoom = 1;
-  QPoint scroll;  // physical pixels, never negative
+  QPoint scroll; // physical pixels, never negative
   qreal ratio = 1;
-  QPoint origin;  // the widget's top left corner in its window, logical pixels
+  QPoint origin; // the widget's top left corner in its window, logical pixels
 
   // Physical pixels per picture pixel.
   qreal Scale() const { return ratio * zoom; }
@@ -42,8 +42,8 @@ struct TAreaView {
   // Where picture pixels `area` are drawn, in the widget's logical pixels.
   QRectF WidgetRect(const QRect &area) const {
     const qreal s = zoom;
-    return {area.x() * s - scroll.x() / ratio, area.y() * s - scroll.y() / ratio,
-            area.width() * s, area.height() * s};
+    return {area.x() * s - scroll.x() / ratio, area.y() * s - scroll.y() / ratio, area.width() * s,
+            area.height() * s};
   }
 
   // The widget's logical pixels that show anything of picture pixels `area`, whole.

@@ -19,8 +19,8 @@
 #include <cmath>
 #include <map>
 
-#include "vcl/Dispatch.h"
 #include "platform/QtColors.h"
+#include "vcl/Dispatch.h"
 
 namespace {
 
@@ -161,12 +161,12 @@ void TControl::FollowParent(const QSize &parentSize) {
     }
     return farEdge ? std::pair{at + grown, size} : std::pair{at, size};
   };
-  const auto [x, w] = follow(anchoredRect_.x(), anchoredRect_.width(),
-                             parentSize.width() - anchoredParent_.width(), anchors_ & akLeft,
-                             anchors_ & akRight);
-  const auto [y, h] = follow(anchoredRect_.y(), anchoredRect_.height(),
-                             parentSize.height() - anchoredParent_.height(), anchors_ & akTop,
-                             anchors_ & akBottom);
+  const auto [x, w] =
+      follow(anchoredRect_.x(), anchoredRect_.width(), parentSize.width() - anchoredParent_.width(),
+             anchors_ & akLeft, anchors_ & akRight);
+  const auto [y, h] =
+      follow(anchoredRect_.y(), anchoredRect_.height(),
+             parentSize.height() - anchoredParent_.height(), anchors_ & akTop, anchors_ & akBottom);
   widget_->setGeometry(x, y, w, h);
 }
 
@@ -303,6 +303,9 @@ public:
     setAttribute(Qt::WA_OpaquePaintEvent, true);
     WatchSpace();
     for (QScrollBar *bar : {hbar_, vbar_}) {
+      // It hands on the moves over the picture that reach it, also those with no button held.
+      bar->installEventFilter(this);
+      bar->setMouseTracking(true);
       bar->hide();
       bar->setFocusPolicy(Qt::NoFocus);
       connect(bar, &QScrollBar::valueChanged, this, [this] {
@@ -355,7 +358,8 @@ public:
 
   // Sets the zoom; the picture point under `about` (widget pixels) stays under it.
   void SetZoom(int setting, const QPointF &about) {
-    setting = setting == TImage::ZoomFit ? TImage::ZoomFit : std::clamp(setting, 1, TImage::MaxZoom);
+    setting =
+        setting == TImage::ZoomFit ? TImage::ZoomFit : std::clamp(setting, 1, TImage::MaxZoom);
     const int before = zoom_;
     const bool changed = setting != setting_;
     setting_ = setting;
@@ -364,7 +368,9 @@ public:
       // The picture point under `about`, in physical pixels of the picture at the old zoom, is
       // scaled to the new zoom and put back under `about`.
       const qreal ratio = devicePixelRatio();
-      const QPointF at = about * ratio;
+      // The centre of the physical pixel under `about`.
+      const QPointF at(std::floor(about.x() * ratio + 1e-6) + 0.5,
+                       std::floor(about.y() * ratio + 1e-6) + 0.5);
       const QPointF point = (at + QPointF(scroll_)) * (qreal(zoom) / before);
       zoom_ = zoom;
       Place((point - at).toPoint());
@@ -404,15 +410,15 @@ protected:
     const TAreaView view = View();
     TCanvas &canvas = image_->canvas_;
     const QRectF picture =
-        canvas.HasBitmap() ? view.WidgetRect(QRect(0, 0, canvas.Bitmap().Width(),
-                                                   canvas.Bitmap().Height()))
-                           : QRectF();
+        canvas.HasBitmap()
+            ? view.WidgetRect(QRect(0, 0, canvas.Bitmap().Width(), canvas.Bitmap().Height()))
+            : QRectF();
     // Beside the picture, the window's background, as behind a control that paints nothing; a
     // logical pixel the picture covers only in part, at a fractional scroll, gets it too, and the
     // picture over it.
-    const QRect within(QPoint(int(std::ceil(picture.left())), int(std::ceil(picture.top()))),
-                       QPoint(int(std::floor(picture.right())) - 1,
-                              int(std::floor(picture.bottom())) - 1));
+    const QRect within(
+        QPoint(int(std::ceil(picture.left())), int(std::ceil(picture.top()))),
+        QPoint(int(std::floor(picture.right())) - 1, int(std::floor(picture.bottom())) - 1));
     for (const QRect &r : QRegion(event->rect()).subtracted(QRegion(within))) {
       painter.fillRect(r, palette().window());
     }
@@ -459,8 +465,8 @@ protected:
       return;
     }
     // A wheel turned with Shift scrolls across, as one that turns across does.
-    QPoint delta = event->modifiers().testFlag(Qt::ShiftModifier) ? QPoint(steps.y(), steps.x())
-                                                                   : steps;
+    QPoint delta =
+        event->modifiers().testFlag(Qt::ShiftModifier) ? QPoint(steps.y(), steps.x()) : steps;
     const qreal ratio = devicePixelRatio();
     // Three rows of the picture at 1x for a notch of the wheel, as a page of text scrolls.
     const QPointF move = QPointF(delta) / 120.0 * (3 * 16 * ratio);
@@ -572,15 +578,18 @@ private:
                  const QRect &repainted) {
     const qreal ratio = view.ratio;
     const qreal scale = view.Scale();
-    const QRect device = QRectF(QRectF(repainted).topLeft() * ratio,
-                                QRectF(repainted).size() * ratio).toAlignedRect();
+    const QRect device =
+        QRectF(QRectF(repainted).topLeft() * ratio, QRectF(repainted).size() * ratio)
+            .toAlignedRect();
     painter.save();
     painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     const QColor line(128, 128, 128, 110);
     const int left = std::max(1, int(std::floor((device.left() + view.scroll.x()) / scale)));
-    const int right = std::min(columns - 1, int(std::ceil((device.right() + view.scroll.x()) / scale)));
+    const int right =
+        std::min(columns - 1, int(std::ceil((device.right() + view.scroll.x()) / scale)));
     const int top = std::max(1, int(std::floor((device.top() + view.scroll.y()) / scale)));
-    const int bottom = std::min(rows - 1, int(std::ceil((device.bottom() + view.scroll.y()) / scale)));
+    const int bottom =
+        std::min(rows - 1, int(std::ceil((device.bottom() + view.scroll.y()) / scale)));
     const int pictureRight = int(std::round(columns * scale)) - view.scroll.x();
     const int pictureBottom = int(std::round(rows * scale)) - view.scroll.y();
     for (int x = left; x <= right; ++x) {
@@ -638,13 +647,13 @@ private:
 
 public:
   // Qt picks the widget under a pointer position rounded to whole logical pixels. On a scaled
-  // display that hands the window itself the physical pixels of the area's last column and row
-  // whose position rounds past the area (at scale 2, the last physical column and row): the
-  // window passes on those that show the picture. The window then holds the mouse, as the
-  // picture holds it after a press of its own: while a button pressed there is down, it passes
-  // on every press, move and release, wherever the pointer is.
+  // display that hands the window itself (or the widget holding this one, or a scroll bar) the
+  // physical pixels of the area's last column and row whose position rounds past the area (at
+  // scale 2, the last physical column and row): they pass on those that show the picture. The
+  // window then holds the mouse, as the picture holds it after a press of its own: while a button
+  // pressed there is down, it passes on every press, move and release, wherever the pointer is.
   bool eventFilter(QObject *watched, QEvent *event) override {
-    if (watched != window_ && watched != holder_) {
+    if (watched != window_ && watched != holder_ && watched != hbar_ && watched != vbar_) {
       return false;
     }
     const QEvent::Type type = event->type();
@@ -703,14 +712,19 @@ private:
   }
 
   // Qt rounds an event's position relative to its receiver to whole logical pixels; its position
-  // relative to the window keeps the fraction. An event sent straight to a widget, not through
-  // the window, carries the widget's own position there instead: the rounded one then stands.
+  // relative to the window keeps the fraction, and so does its global position (the only one a
+  // move Qt makes itself, as the pointer enters a widget, has). An event sent straight to a
+  // widget, not through the window, carries the widget's own position there instead: the
+  // rounded one then stands.
   QPointF WindowPosition(const QMouseEvent *event, const QWidget *receiver) const {
     const QPointF rough = event->position() + QPointF(receiver->mapTo(window(), QPoint(0, 0)));
-    const QPointF exact = event->scenePosition();
-    const bool agree =
-        std::abs(exact.x() - rough.x()) <= 0.5 && std::abs(exact.y() - rough.y()) <= 0.5;
-    return agree ? exact : rough;
+    const QPointF global = event->globalPosition() - QPointF(window()->mapToGlobal(QPoint(0, 0)));
+    for (const QPointF &exact : {event->scenePosition(), global}) {
+      if (std::abs(exact.x() - rough.x()) <= 0.5 && std::abs(exact.y() - rough.y()) <= 0.5) {
+        return exact;
+      }
+    }
+    return rough;
   }
 
   static bool ButtonOf(const QMouseEvent *event, TMouseButton &button) {
@@ -779,8 +793,8 @@ private:
   int zoom_ = 1;              // in effect
   QPoint scroll_;             // physical pixels
   bool grid_ = true;
-  bool placing_ = false;      // the scroll bars are being set to the scroll
-  int wheelZoom_ = 0;         // the wheel's turn with Ctrl, short of a whole notch
+  bool placing_ = false; // the scroll bars are being set to the scroll
+  int wheelZoom_ = 0;    // the wheel's turn with Ctrl, short of a whole notch
   Qt::MouseButton panButton_ = Qt::NoButton;
   QPointF panFrom_;
   QPoint panScroll_;

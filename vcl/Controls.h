@@ -122,8 +122,8 @@ private:
   TControl *parent_ = nullptr;
   TAnchors anchors_ = akLeft | akTop;
   QPointer<QObject> anchorWatch_; // a TAnchorWatch, gone with the parent widget
-  QRect anchoredRect_;  // the place set last
-  QSize anchoredParent_; // the parent's size then
+  QRect anchoredRect_;            // the place set last
+  QSize anchoredParent_;          // the parent's size then
   TFont font_;
   std::string caption_;
   std::string hint_;

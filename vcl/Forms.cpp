@@ -16,9 +16,9 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/QtColors.h"
 #include "vcl/Dispatch.h"
 #include "vcl/FormReader.h"
-#include "platform/QtColors.h"
 
 TApplication *Application = new TApplication;
 TScreen *Screen = new TScreen;
@@ -283,8 +283,8 @@ void TForm::Show() {
 void TForm::Close() { Handle()->close(); }
 
 bool TForm::KeepOnScreen() {
-  const QScreen *screen = QGuiApplication::screenAt(QPoint(GetLeft(), GetTop()) +
-                                                    QPoint(GetWidth(), GetHeight()) / 2);
+  const QScreen *screen =
+      QGuiApplication::screenAt(QPoint(GetLeft(), GetTop()) + QPoint(GetWidth(), GetHeight()) / 2);
   if (!screen) {
     screen = QGuiApplication::primaryScreen();
   }

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "vcl/Controls.h"
 #include "canvas/SysUtils.h"
+#include "vcl/Controls.h"
 
 class QApplication;
 class QBoxLayout;
