@@ -368,9 +368,7 @@ public:
       // The picture point under `about`, in physical pixels of the picture at the old zoom, is
       // scaled to the new zoom and put back under `about`.
       const qreal ratio = devicePixelRatio();
-      // The centre of the physical pixel under `about`.
-      const QPointF at(std::floor(about.x() * ratio + 1e-6) + 0.5,
-                       std::floor(about.y() * ratio + 1e-6) + 0.5);
+      const QPointF at = about * ratio;
       const QPointF point = (at + QPointF(scroll_)) * (qreal(zoom) / before);
       zoom_ = zoom;
       Place((point - at).toPoint());
@@ -438,6 +436,11 @@ protected:
     }
     if (image_->OnPaintOverlay) {
       image_->OnPaintOverlay(painter);
+    }
+    // The corner between two scroll bars.
+    if (hbar_->isVisible() && vbar_->isVisible()) {
+      painter.fillRect(QRect(vbar_->x(), hbar_->y(), width() - vbar_->x(), height() - hbar_->y()),
+                       palette().window());
     }
   }
 
