@@ -576,34 +576,50 @@ private:
     }
   }
 
-  // A thin line between the pixels, one physical pixel wide, in what is repainted.
+  // A thin line between the pixels, one physical pixel wide, in what is repainted: on the first
+  // physical column (row) of each pixel but the first.
   void PaintGrid(QPainter &painter, const TAreaView &view, int columns, int rows,
                  const QRect &repainted) {
     const qreal ratio = view.ratio;
     const qreal scale = view.Scale();
+    const QPoint s = view.scroll;
+    // What is repainted, in physical pixels, within the picture.
     const QRect device =
         QRectF(QRectF(repainted).topLeft() * ratio, QRectF(repainted).size() * ratio)
-            .toAlignedRect();
+            .toAlignedRect() &
+        QRect(-s.x(), -s.y(), int(std::ceil(columns * scale)), int(std::ceil(rows * scale)));
+    if (device.isEmpty()) {
+      return;
+    }
+    // The first physical pixel of picture pixel k, along a direction scrolled by `scrolled`.
+    auto start = [scale](int k, int scrolled) {
+      return int(std::ceil(k * scale - 0.5 - 1e-9)) - scrolled;
+    };
+    // One call for all the lines: a call each costs more than its few pixels.
+    QVector<QLine> lines;
+    const int left = std::max(1, int(std::floor((device.left() + s.x()) / scale)));
+    const int right = std::min(columns - 1, int(std::ceil((device.right() + s.x()) / scale)));
+    for (int x = left; x <= right; ++x) {
+      const int at = start(x, s.x());
+      if (at >= device.left() && at <= device.right()) {
+        lines.append(QLine(at, device.top(), at, device.bottom()));
+      }
+    }
+    const int top = std::max(1, int(std::floor((device.top() + s.y()) / scale)));
+    const int bottom = std::min(rows - 1, int(std::ceil((device.bottom() + s.y()) / scale)));
+    for (int y = top; y <= bottom; ++y) {
+      const int at = start(y, s.y());
+      if (at >= device.top() && at <= device.bottom()) {
+        lines.append(QLine(device.left(), at, device.right(), at));
+      }
+    }
     painter.save();
     painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    const QColor line(128, 128, 128, 110);
-    const int left = std::max(1, int(std::floor((device.left() + view.scroll.x()) / scale)));
-    const int right =
-        std::min(columns - 1, int(std::ceil((device.right() + view.scroll.x()) / scale)));
-    const int top = std::max(1, int(std::floor((device.top() + view.scroll.y()) / scale)));
-    const int bottom =
-        std::min(rows - 1, int(std::ceil((device.bottom() + view.scroll.y()) / scale)));
-    const int pictureRight = int(std::round(columns * scale)) - view.scroll.x();
-    const int pictureBottom = int(std::round(rows * scale)) - view.scroll.y();
-    for (int x = left; x <= right; ++x) {
-      // The first physical column of picture column x.
-      const int at = int(std::ceil(x * scale - 0.5 - 1e-9)) - view.scroll.x();
-      painter.fillRect(QRect(at, -view.scroll.y(), 1, pictureBottom + view.scroll.y()), line);
-    }
-    for (int y = top; y <= bottom; ++y) {
-      const int at = int(std::ceil(y * scale - 0.5 - 1e-9)) - view.scroll.y();
-      painter.fillRect(QRect(-view.scroll.x(), at, pictureRight + view.scroll.x(), 1), line);
-    }
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    // A cosmetic pen: one physical pixel wide whatever the transform. Opaque grey: a translucent
+    // line costs Qt's raster engine many times as much to blend.
+    painter.setPen(QPen(QColor(160, 160, 160), 0));
+    painter.drawLines(lines);
     painter.restore();
   }
 
