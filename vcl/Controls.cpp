@@ -595,14 +595,17 @@ private:
     auto start = [scale](int k, int scrolled) {
       return int(std::ceil(k * scale - 0.5 - 1e-9)) - scrolled;
     };
-    // One call for all the lines: a call each costs more than its few pixels.
-    QVector<QLine> lines;
+    painter.save();
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    // Opaque grey: Qt's raster engine fills an opaque rectangle far faster than it blends a
+    // translucent one.
+    const QColor line(160, 160, 160);
     const int left = std::max(1, int(std::floor((device.left() + s.x()) / scale)));
     const int right = std::min(columns - 1, int(std::ceil((device.right() + s.x()) / scale)));
     for (int x = left; x <= right; ++x) {
       const int at = start(x, s.x());
       if (at >= device.left() && at <= device.right()) {
-        lines.append(QLine(at, device.top(), at, device.bottom()));
+        painter.fillRect(QRect(at, device.top(), 1, device.height()), line);
       }
     }
     const int top = std::max(1, int(std::floor((device.top() + s.y()) / scale)));
@@ -610,16 +613,9 @@ private:
     for (int y = top; y <= bottom; ++y) {
       const int at = start(y, s.y());
       if (at >= device.top() && at <= device.bottom()) {
-        lines.append(QLine(device.left(), at, device.right(), at));
+        painter.fillRect(QRect(device.left(), at, device.width(), 1), line);
       }
     }
-    painter.save();
-    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    // A cosmetic pen: one physical pixel wide whatever the transform. Opaque grey: a translucent
-    // line costs Qt's raster engine many times as much to blend.
-    painter.setPen(QPen(QColor(160, 160, 160), 0));
-    painter.drawLines(lines);
     painter.restore();
   }
 
