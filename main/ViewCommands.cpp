@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSettings>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -24,7 +25,10 @@ const char *const TextSizeKey = "MainWindow/textSize";
 
 ViewCommands::ViewCommands(TForm1 &window, bool shrunk)
     : window_(window), zoomLabel_(new QLabel(window.Panel3->Handle())),
-      menu_(new QMenu(window.Handle())) {
+      menu_(new QMenu(window.Handle())), keepZoom_(new QTimer(window.Handle())) {
+  keepZoom_->setSingleShot(true);
+  keepZoom_->setInterval(500);
+  QObject::connect(keepZoom_, &QTimer::timeout, keepZoom_, [this] { KeepZoom(); });
   QWidget *handle = window.Handle();
   auto command = [this, handle](const QString &text, const QList<QKeySequence> &keys,
                                 std::function<void()> run) {
@@ -87,7 +91,18 @@ ViewCommands::ViewCommands(TForm1 &window, bool shrunk)
   Zoomed();
 }
 
-ViewCommands::~ViewCommands() { window_.Image1->OnZoom = nullptr; }
+ViewCommands::~ViewCommands() {
+  window_.Image1->OnZoom = nullptr;
+  if (keepZoom_->isActive()) {
+    KeepZoom();
+  }
+  delete keepZoom_;
+}
+
+void ViewCommands::KeepZoom() {
+  keepZoom_->stop();
+  QSettings().setValue(ZoomKey, window_.Image1->ZoomSetting());
+}
 
 void ViewCommands::ZoomIn() { SetZoom(window_.Image1->ShownZoom() + 1); }
 
@@ -172,6 +187,6 @@ void ViewCommands::Zoomed() {
   zoomLabel_->setText(text);
   zoomLabel_->setVisible(!text.isEmpty());
   if (!restoring_) {
-    QSettings().setValue(ZoomKey, window_.Image1->ZoomSetting());
+    keepZoom_->start();
   }
 }

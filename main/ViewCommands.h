@@ -10,6 +10,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QTimer;
 class QWidget;
 class TForm1;
 
@@ -49,12 +50,17 @@ public:
 
 private:
   void ApplyTextSize();
+  // Writes the zoom to the settings.
+  void KeepZoom();
 
   TForm1 &window_;
   QLabel *zoomLabel_;
   QMenu *menu_;
   QAction *grid_ = nullptr;
   QAction *fullScreen_ = nullptr;
+  // Writing the settings takes longer than a frame: a zoom is kept a moment after the last
+  // change, and at the end.
+  QTimer *keepZoom_;
   int textSize_ = 150;
   int zoomBeforeFullScreen_ = 1;
   bool wasMaximized_ = false;
