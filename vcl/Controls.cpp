@@ -390,10 +390,11 @@ public:
   // The part of the widget the picture is seen in, beside the scroll bars that show.
   QRect Viewport() const {
     QRect r = rect();
-    if (vbar_->isVisible()) {
+    // (Shown or to be shown: the window itself may not be yet.)
+    if (!vbar_->isHidden()) {
       r.setRight(vbar_->x() - 1);
     }
-    if (hbar_->isVisible()) {
+    if (!hbar_->isHidden()) {
       r.setBottom(hbar_->y() - 1);
     }
     return r;
@@ -438,7 +439,7 @@ protected:
       image_->OnPaintOverlay(painter);
     }
     // The corner between two scroll bars.
-    if (hbar_->isVisible() && vbar_->isVisible()) {
+    if (!hbar_->isHidden() && !vbar_->isHidden()) {
       painter.fillRect(QRect(vbar_->x(), hbar_->y(), width() - vbar_->x(), height() - hbar_->y()),
                        palette().window());
     }
