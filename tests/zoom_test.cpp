@@ -248,6 +248,22 @@ private slots:
     // Space let go: the left button enters vertices again.
     Click(300, 300);
     QCOMPARE(Drawing->VertexCount, vertices + 2);
+
+    // With the pointer over the area, Space pans and clicks no button that has the focus.
+    QWidget *fill = Form1->Button1->Handle();
+    fill->setFocus();
+    QCursor::setPos(Area()->mapToGlobal(QPoint(300, 300)));
+    if (QApplication::widgetAt(QCursor::pos()) != Area()) {
+      QSKIP("the platform does not move the pointer");
+    }
+    const QPoint third = Form1->Image1->ScrollPosition();
+    QTest::keyPress(fill, Qt::Key_Space);
+    AreaMouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, 300, 300);
+    AreaMouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, 290, 300);
+    AreaMouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, 290, 300);
+    QTest::keyRelease(fill, Qt::Key_Space);
+    QCOMPARE(Form1->Image1->ScrollPosition(), third + (QPointF(10, 0) * Ratio()).toPoint());
+    QVERIFY(Form1->History().UndoName() != "Fill");
   }
 
   // Ctrl+plus and Ctrl+minus step from the zoom shown, Ctrl+0 is 1x, Ctrl+F is Fit: the largest

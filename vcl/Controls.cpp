@@ -1,7 +1,9 @@
 #include "vcl/Controls.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
@@ -259,8 +261,11 @@ void TControl::Click() {
 
 namespace {
 
+bool IsPicture(const QWidget *widget);
+
 // Whether Space is held down: noted from the keys as the application receives them, which it
-// leaves to whoever else takes them.
+// leaves to whoever else takes them; except that Space pressed with the pointer over a picture
+// while a button has the focus is the pan's alone, and clicks no button when it is let go.
 class TSpaceWatch : public QObject {
 public:
   explicit TSpaceWatch(QObject *application) : QObject(application) {
@@ -269,18 +274,35 @@ public:
   bool held = false;
 
 protected:
-  bool eventFilter(QObject *, QEvent *event) override {
+  bool eventFilter(QObject *receiver, QEvent *event) override {
     const QEvent::Type type = event->type();
     if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
       const auto *key = static_cast<QKeyEvent *>(event);
-      if (key->key() == Qt::Key_Space && !key->isAutoRepeat()) {
-        held = type == QEvent::KeyPress;
+      if (key->key() != Qt::Key_Space) {
+        return false;
       }
-    } else if (type == QEvent::ApplicationDeactivate) {
+      if (!key->isAutoRepeat()) {
+        held = type == QEvent::KeyPress;
+        if (held) {
+          taken_ = IsPicture(QApplication::widgetAt(QCursor::pos())) &&
+                   qobject_cast<QAbstractButton *>(receiver);
+        }
+      }
+      const bool taken = taken_;
+      if (type == QEvent::KeyRelease && !key->isAutoRepeat()) {
+        taken_ = false;
+      }
+      return taken;
+    }
+    if (type == QEvent::ApplicationDeactivate) {
       held = false;
+      taken_ = false;
     }
     return false;
   }
+
+private:
+  bool taken_ = false; // the Space held is kept from the focused button
 };
 
 QPointer<TSpaceWatch> spaceWatch;
@@ -819,6 +841,8 @@ private:
 bool TImageWidget::SpaceHeld() { return spaceWatch && spaceWatch->held; }
 
 namespace {
+
+bool IsPicture(const QWidget *widget) { return dynamic_cast<const TImageWidget *>(widget); }
 
 QRect ToQRect(const TRect &r) {
   return r.Empty() ? QRect() : QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
