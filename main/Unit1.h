@@ -2,7 +2,8 @@
 // handlers turn events into the editor's actions (edit/DrawingEditor.h), each a step of the
 // history; the window's other jobs are classes of their own: the strip (StatusStrip), the steps
 // (StepRecorder), the keys and the drag (EditCommands), the files (FileCommands), keeping the
-// drawing across a close (SessionKeeping) and the scan view (ScanViewLink).
+// drawing across a close (SessionKeeping), the scan view (ScanViewLink) and how the drawing is
+// shown: zoom, grid, full screen (ViewCommands).
 #pragma once
 
 #include <functional>
@@ -30,6 +31,7 @@ class ScanViewLink;
 class SessionKeeping;
 class StatusStrip;
 class StepRecorder;
+class ViewCommands;
 struct TracePolygon;
 
 class TForm1 : public TForm {
@@ -140,6 +142,8 @@ public:
   const MessageLog &Messages() const;
   // Whether a vertex is being dragged: the left button, pressed on it in Select mode, is down.
   bool Dragging() const;
+  // The zoom, the grid, full screen and the text size (main/ViewCommands.h).
+  ViewCommands &View() const;
 
   explicit TForm1(TComponent *Owner);
   ~TForm1() override;
@@ -149,6 +153,7 @@ private:
   friend class FileCommands;
   friend class SessionKeeping;
   friend class StepRecorder;
+  friend class ViewCommands;
 
   // The strip under the drawing area: the last action's notice while it stands, else while the
   // drawing area has the focus where its cursor is, else the hint while Backspace and Esc can
@@ -167,6 +172,7 @@ private:
   std::unique_ptr<EditCommands> editing_;
   std::unique_ptr<FileCommands> files_;
   std::unique_ptr<SessionKeeping> keeping_;
+  std::unique_ptr<ViewCommands> view_;
 };
 
 extern TForm1 *Form1;

@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
@@ -220,6 +221,16 @@ ScanView::~ScanView() {
   if (!moreRow_->parent()) {
     delete moreRow_; // in no layout while the view is docked below
   }
+}
+
+void ScanView::SetTextSize(int percent) {
+  if (percent == 100) {
+    setFont(QFont());
+    return;
+  }
+  QFont font = QApplication::font();
+  font.setPointSizeF(font.pointSizeF() * percent / 100.0);
+  setFont(font);
 }
 
 void ScanView::PlaceBeside(QWidget *main) {

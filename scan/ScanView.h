@@ -83,6 +83,8 @@ public:
   // The lesson's note, shown above the table while exercises are off (it would tell their
   // answers); none: empty.
   void SetNote(const std::string &note);
+  // The text of the view, its table and its picture's labels at `percent` of the desktop's size.
+  void SetTextSize(int percent);
 
   // Asked to paint `polygons` (the last Fill's, worked under the rule named `rule`) on the
   // drawing area: Paint with this rule.
