@@ -723,6 +723,8 @@ scenario_scan_docked() {
   e2e_polygon "110 160" "110 130" "128 130" "140 148" "128 157"
   e2e_press Fill
   e2e_check filled expect 120 150 $grey
+  # At Fit the drawing area takes the room the dock leaves it: here all of the picture at 1x.
+  xdotool key --clearmodifiers ctrl+f
   e2e_press Scan
   e2e_wait_window "Fillora scan view"
   xdotool mousemove --window "$found_window" 3 3 click 3
