@@ -19,14 +19,17 @@ int KeptSpacing(int spacing) {
 } // namespace
 
 void PaintGuides(QPainter &painter, const Guides &guides,
-                 const std::function<QRect(const QRect &pixels)> &onWidget) {
+                 const std::function<QRectF(const QRect &pixels)> &onWidget) {
   if (guides.grid) {
+    // Each line along the left (upper) edge of its pixels, one point thick at every zoom.
     const QColor line(0, 120, 220, 60);
     for (int x = 0; x < AreaWidth; x += guides.spacing) {
-      painter.fillRect(onWidget(QRect(x, 0, 1, AreaHeight)), line);
+      const QRectF r = onWidget(QRect(x, 0, 1, AreaHeight));
+      painter.fillRect(QRectF(r.left(), r.top(), 1, r.height()), line);
     }
     for (int y = 0; y < AreaHeight; y += guides.spacing) {
-      painter.fillRect(onWidget(QRect(0, y, AreaWidth, 1)), line);
+      const QRectF r = onWidget(QRect(0, y, AreaWidth, 1));
+      painter.fillRect(QRectF(r.left(), r.top(), r.width(), 1), line);
     }
   }
   if (guides.mark) {
@@ -44,7 +47,8 @@ void PaintGuides(QPainter &painter, const Guides &guides,
 GridOverlay::GridOverlay(TImage *image) : image_(image) {
   guides_.spacing = KeptSpacing(QSettings().value(SpacingKey, 10).toInt());
   image_->OnPaintGuides = [this](QPainter &painter) {
-    PaintGuides(painter, guides_, [](const QRect &pixels) { return pixels; });
+    const TAreaView view = image_->View();
+    PaintGuides(painter, guides_, [&view](const QRect &pixels) { return view.WidgetRect(pixels); });
   };
 }
 

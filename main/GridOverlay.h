@@ -22,7 +22,7 @@ struct Guides {
 // Paints `guides` over the area, in its pixels: `onWidget` maps a rectangle of area pixels to
 // the widget's coordinates.
 void PaintGuides(QPainter &painter, const Guides &guides,
-                 const std::function<QRect(const QRect &pixels)> &onWidget);
+                 const std::function<QRectF(const QRect &pixels)> &onWidget);
 
 class GridOverlay {
 public:

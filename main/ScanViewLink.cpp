@@ -40,6 +40,7 @@ void ScanViewLink::Open(TForm *main, const DrawingDocument &document) {
     view_->OnPaintWithRule = paint_;
     view_->OnPlace = [this, main](TAlign place) { Place(main, place); };
     main->OnUndockRequest = [this, main](const QPoint *at) { Place(main, alNone, at); };
+    view_->SetTextSize(textSize_);
     TakeDrawing(document);
   }
   if (!view_->isVisible()) {
@@ -150,4 +151,11 @@ void ScanViewLink::ShowLastFill() {
   view_->Trace()->Clear();
   editor_.TraceLastFill(*view_->Trace());
   view_->TraceChanged();
+}
+
+void ScanViewLink::SetTextSize(int percent) {
+  textSize_ = percent;
+  if (view_) {
+    view_->SetTextSize(percent);
+  }
 }

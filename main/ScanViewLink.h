@@ -52,6 +52,9 @@ public:
   // view shows the drawing's last fill at once, as it would if opened afterwards.
   void TakeDrawing(const DrawingDocument &document);
 
+  // The view's text at `percent` of its own size, now and once it opens.
+  void SetTextSize(int percent);
+
 private:
   void ShowLastFill();
   // Puts the view at `place`, hidden where it had to leave its window; `at`, where a window of
@@ -63,4 +66,5 @@ private:
   PaintWithRule paint_;
   QPointer<ScanView> view_;
   std::vector<int> traced_; // what its record was worked from (DrawingEditor::LastFillSource)
+  int textSize_ = 100;
 };

@@ -15,6 +15,7 @@
 #include "main/StatusStrip.h"
 #include "main/StepRecorder.h"
 #include "main/VertexTablePanel.h"
+#include "main/ViewCommands.h"
 
 TForm1 *Form1 = nullptr;
 
@@ -27,6 +28,10 @@ int &Selected = Editor.selected;
 bool &StartNewPolygon = Editor.startNewPolygon;
 
 namespace {
+
+// The least client area at which the buttons' column still shows whole beside some of the area.
+constexpr int MinimumClientWidth = 320;
+constexpr int MinimumClientHeight = 400;
 
 const char *const EntryHint =
     "Right click closes the polygon. Backspace removes the last point, Esc the whole polygon.";
@@ -67,6 +72,10 @@ TForm1::TForm1(TComponent *Owner) : TForm(Owner) {
   Left = (Screen->Width - 750) / 2;
   Image1->Height = AreaHeight;
   Image1->Width = AreaWidth;
+  // On a screen too small for it, the window is made to fit, its frame and title bar whole; the
+  // drawing area then shrinks with it and starts at Fit.
+  Handle()->setMinimumSize(MinimumClientWidth, MinimumClientHeight);
+  const bool shrunk = KeepOnScreen();
   // The first use of the canvas makes its 610 x 500 bitmap; the rim lies outside it.
   Image1->Canvas->Brush->Color = clInfoBk;
   Image1->Canvas->Rectangle(StartClearRect.left, StartClearRect.top, StartClearRect.right,
@@ -92,6 +101,7 @@ TForm1::TForm1(TComponent *Owner) : TForm(Owner) {
   Image1->OnEnter = [this](TObject *) { ShowStrip(); };
   Image1->OnExit = [this](TObject *) { ShowStrip(); };
   ShowStrip();
+  view_ = std::make_unique<ViewCommands>(*this, shrunk);
 
   // The program keeps drawings once its event loop runs; a file opened before (from the command
   // line) is shown in place of the kept drawing, which stays kept.
@@ -109,6 +119,7 @@ void TForm1::FormDestroy(TObject *) {
   // The strip goes with the window's parts; the focus leaving the drawing area then says nothing.
   Image1->OnEnter = nullptr;
   Image1->OnExit = nullptr;
+  view_.reset();
   keeping_->End();
   scan_.reset();
   steps_.reset();
@@ -192,9 +203,11 @@ void TForm1::ShowPosition(int X, int Y) {
 
 // Backspace and Esc take back vertex clicks, in Select mode Delete and the arrow keys edit, and
 // Ctrl+Shift+E saves the drawing area's picture (main/EditCommands.h).
-// In Polygon mode a digit begins a typed point (main/PointEntry.h).
+// In full screen Esc leaves it first (main/ViewCommands.h); in Polygon mode a digit begins a
+// typed point (main/PointEntry.h).
 void TForm1::FormKeyDown(TObject *, int &Key, TShiftState Shift) {
-  if (points_->KeyDown(Key, Shift)) {
+  view_->KeyDown(Key);
+  if (Key == 0 || points_->KeyDown(Key, Shift)) {
     return;
   }
   editing_->KeyDown(Key, Shift);
@@ -362,3 +375,4 @@ void TForm1::Redo() { steps_->Redo(); }
 const EditHistory &TForm1::History() const { return steps_->History(); }
 const MessageLog &TForm1::Messages() const { return strip_->Messages(); }
 bool TForm1::Dragging() const { return edit_->Dragging(); }
+ViewCommands &TForm1::View() const { return *view_; }

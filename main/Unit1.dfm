@@ -1,7 +1,7 @@
 object Form1: TForm1
   Left = 0
   Top = 0
-  BorderStyle = bsSingle
+  BorderStyle = bsSizeable
   Caption = 'Fillora'
   ClientHeight = 523
   ClientWidth = 742
@@ -19,6 +19,7 @@ object Form1: TForm1
     Top = 0
     Width = 792
     Height = 500
+    Anchors = [akLeft, akTop, akRight, akBottom]
     OnMouseDown = Image1MouseDown
     OnMouseMove = Image1MouseMove
     OnMouseUp = Image1MouseUp
@@ -28,6 +29,7 @@ object Form1: TForm1
     Top = 160
     Width = 65
     Height = 25
+    Anchors = [akTop, akRight]
     Caption = 'Fill'
     TabOrder = 0
     OnClick = Button1Click
@@ -37,6 +39,7 @@ object Form1: TForm1
     Top = 501
     Width = 47
     Height = 23
+    Anchors = [akRight, akBottom]
     BevelOuter = bvLowered
     BorderStyle = bsSingle
     Caption = 'Panel1'
@@ -47,6 +50,7 @@ object Form1: TForm1
     Top = 501
     Width = 47
     Height = 23
+    Anchors = [akRight, akBottom]
     BevelOuter = bvLowered
     BorderStyle = bsSingle
     Caption = 'Panel2'
@@ -57,6 +61,7 @@ object Form1: TForm1
     Top = 200
     Width = 65
     Height = 25
+    Anchors = [akTop, akRight]
     Caption = 'Erase'
     TabOrder = 3
     OnClick = Button2Click
@@ -66,6 +71,7 @@ object Form1: TForm1
     Top = 501
     Width = 646
     Height = 23
+    Anchors = [akLeft, akRight, akBottom]
     BevelOuter = bvLowered
     BorderStyle = bsSingle
     Caption = ''
@@ -77,6 +83,7 @@ object Form1: TForm1
     Top = 0
     Width = 3
     Height = 500
+    Anchors = [akTop, akRight, akBottom]
     BevelInner = bvLowered
     BevelOuter = bvLowered
     BorderStyle = bsSingle
@@ -88,6 +95,7 @@ object Form1: TForm1
     Top = 424
     Width = 33
     Height = 33
+    Anchors = [akTop, akRight]
     BevelOuter = bvLowered
     BorderStyle = bsSingle
     Caption = ''
@@ -103,6 +111,7 @@ object Form1: TForm1
     Top = 430
     Width = 51
     Height = 16
+    Anchors = [akTop, akRight]
     Caption = 'Fill Color'
     Font.Charset = EASTEUROPE_CHARSET
     Font.Height = -13
@@ -114,6 +123,7 @@ object Form1: TForm1
     Top = 368
     Width = 17
     Height = 17
+    Anchors = [akTop, akRight]
     Caption = 'Objekt'
     TabOrder = 7
     OnClick = ObjektClick
@@ -123,6 +133,7 @@ object Form1: TForm1
     Top = 360
     Width = 72
     Height = 16
+    Anchors = [akTop, akRight]
     Caption = 'Apply for all '
     Font.Charset = EASTEUROPE_CHARSET
     Font.Height = -13
@@ -134,6 +145,7 @@ object Form1: TForm1
     Top = 376
     Width = 42
     Height = 16
+    Anchors = [akTop, akRight]
     Caption = 'objects'
     Font.Charset = EASTEUROPE_CHARSET
     Font.Height = -13
@@ -145,6 +157,7 @@ object Form1: TForm1
     Top = 120
     Width = 65
     Height = 25
+    Anchors = [akTop, akRight]
     Caption = 'Select'
     TabOrder = 8
     OnClick = Button3Click
@@ -154,6 +167,7 @@ object Form1: TForm1
     Top = 80
     Width = 65
     Height = 25
+    Anchors = [akTop, akRight]
     Caption = 'Polygon'
     TabOrder = 9
     OnClick = Button4Click
@@ -163,6 +177,7 @@ object Form1: TForm1
     Top = 40
     Width = 65
     Height = 25
+    Anchors = [akTop, akRight]
     Caption = 'New'
     TabOrder = 10
     OnClick = Button5Click
@@ -172,6 +187,7 @@ object Form1: TForm1
     Top = 240
     Width = 65
     Height = 25
+    Anchors = [akTop, akRight]
     Caption = 'Scan'
     TabOrder = 11
     OnClick = ScanButtonClick
@@ -181,6 +197,7 @@ object Form1: TForm1
     Top = 280
     Width = 65
     Height = 25
+    Anchors = [akTop, akRight]
     Caption = 'Open'
     TabOrder = 12
     OnClick = OpenButtonClick
@@ -190,6 +207,7 @@ object Form1: TForm1
     Top = 320
     Width = 65
     Height = 25
+    Anchors = [akTop, akRight]
     Caption = 'Save'
     TabOrder = 13
     OnClick = SaveButtonClick

@@ -2,7 +2,8 @@
 // handlers turn events into the editor's actions (edit/DrawingEditor.h), each a step of the
 // history; the window's other jobs are classes of their own: the strip (StatusStrip), the steps
 // (StepRecorder), the keys and the drag (EditCommands), the files (FileCommands), keeping the
-// drawing across a close (SessionKeeping) and the scan view (ScanViewLink).
+// drawing across a close (SessionKeeping), the scan view (ScanViewLink) and how the drawing is
+// shown: zoom, grid, full screen (ViewCommands).
 #pragma once
 
 #include <functional>
@@ -34,6 +35,7 @@ class SessionKeeping;
 class StatusStrip;
 class StepRecorder;
 class VertexTablePanel;
+class ViewCommands;
 struct TracePolygon;
 
 class TForm1 : public TForm {
@@ -150,6 +152,8 @@ public:
   PointEntry &TypedPoint() const { return *points_; }
   // Ctrl+C and Ctrl+V.
   ClipboardCommands &Clipboard() const { return *clipboard_; }
+  // The zoom, the grid, full screen and the text size (main/ViewCommands.h).
+  ViewCommands &View() const;
 
   explicit TForm1(TComponent *Owner);
   ~TForm1() override;
@@ -162,6 +166,7 @@ private:
   friend class StepRecorder;
   friend class PointEntry;
   friend class VertexTablePanel;
+  friend class ViewCommands;
 
   // The strip under the drawing area: the last action's notice while it stands, else while the
   // drawing area has the focus where its cursor is, else the hint while Backspace and Esc can
@@ -184,6 +189,7 @@ private:
   std::unique_ptr<VertexTablePanel> table_;
   std::unique_ptr<PointEntry> points_;
   std::unique_ptr<ClipboardCommands> clipboard_;
+  std::unique_ptr<ViewCommands> view_;
 };
 
 extern TForm1 *Form1;

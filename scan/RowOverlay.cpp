@@ -21,18 +21,16 @@ void RowOverlay::Start() {
     if (!shown_) {
       return;
     }
+    // Where the area's pixels are shown at the image's zoom: at 1x a line is a row of pixels; a
+    // larger zoom keeps the lines thin, through the middle of their rows, and the tab its size.
+    const TAreaView view = image_->View();
     const QColor line(0, 110, 255, 170);
-    if (painter.device()->devicePixelRatioF() == 1.0) {
-      // Each line a row of pixels, filled as the painter would draw it, without its much slower
-      // way of drawing translucent lines.
-      painter.fillRect(QRect(0, row_ - 1, AreaWidth, 1), line);
-      painter.fillRect(QRect(0, row_ + 1, AreaWidth, 1), line);
-    } else {
-      painter.setPen(QPen(line, 1));
-      painter.drawLine(0, row_ - 1, AreaWidth - 1, row_ - 1);
-      painter.drawLine(0, row_ + 1, AreaWidth - 1, row_ + 1);
+    for (int y : {row_ - 1, row_ + 1}) {
+      const QRectF r = view.WidgetRect(QRect(0, y, AreaWidth, 1));
+      painter.fillRect(QRectF(r.left(), r.center().y() - 0.5, r.width(), 1), line);
     }
-    painter.fillRect(QRect(0, row_ - 3, 4, 7), QColor(0, 110, 255));
+    const QRectF mark = view.WidgetRect(QRect(0, row_, 1, 1));
+    painter.fillRect(QRectF(mark.left(), mark.center().y() - 3.5, 4, 7), QColor(0, 110, 255));
   };
   drawnRow_ = row_;
   image_->Repaint();

@@ -23,6 +23,8 @@ ScanMagnifier::ScanMagnifier(QWidget *parent) : QWidget(parent) {
   setToolTip(DefaultToolTip());
   // It paints every pixel of itself: what lies under it need not be painted first.
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // The readout follows the pointer.
+  setMouseTracking(true);
 }
 
 ScanMagnifier::Scene ScanMagnifier::RowScene(const TracePolygon *polygon, int row) {
@@ -284,7 +286,73 @@ void ScanMagnifier::paintEvent(QPaintEvent *) {
     }
   }
 
+  DrawRuler(painter);
   DrawHint(painter);
+  DrawReadout(painter);
+}
+
+QPoint ScanMagnifier::CellAt(const QPointF &at) const {
+  const QPointF p = at + QPointF(Offset());
+  return {static_cast<int>(std::floor(p.x() / zoom_)), static_cast<int>(std::floor(p.y() / zoom_))};
+}
+
+QString ScanMagnifier::Readout() const {
+  if (!hovering_ || !polygon_) {
+    return {};
+  }
+  const QPoint cell = CellAt(hover_);
+  if (cell.x() < 0 || cell.y() < 0 || cell.x() >= AreaWidth || cell.y() >= AreaHeight) {
+    return {};
+  }
+  return QString("x= %1  y= %2").arg(cell.x()).arg(cell.y());
+}
+
+// Along the top of the picture, the number of every column at a round step wide enough for its
+// number, each at a tick on the column's left edge: the columns of the row, read off above it,
+// clear of the row and its marks.
+void ScanMagnifier::DrawRuler(QPainter &painter) const {
+  const QPoint o = Offset();
+  const QFontMetrics metrics = painter.fontMetrics();
+  const int label = metrics.horizontalAdvance(QStringLiteral("000")) + 6;
+  int step = 1;
+  for (int s : {1, 2, 5, 10, 20, 50, 100}) {
+    step = s;
+    if (s * zoom_ >= label) {
+      break;
+    }
+  }
+  const int height = RulerHeight();
+  const int first = std::max(0, CellAt({0, 0}).x() / step * step);
+  const int last = std::min(AreaWidth - 1, CellAt({double(width()), 0}).x());
+  painter.fillRect(QRect(0, 0, width(), height), QColor(255, 255, 255, 200));
+  painter.setPen(QColor(40, 40, 40));
+  for (int x = first; x <= last; x += step) {
+    const int left = x * zoom_ - o.x();
+    painter.drawLine(left, height - 4, left, height - 1);
+    painter.drawText(QRect(left + 2, 0, step * zoom_ - 2, height), Qt::AlignLeft | Qt::AlignVCenter,
+                     QString::number(x));
+  }
+}
+
+int ScanMagnifier::RulerHeight() const { return fontMetrics().height() + 2; }
+
+// At the top right: the column and row under the pointer.
+void ScanMagnifier::DrawReadout(QPainter &painter) const {
+  const QString text = Readout();
+  if (text.isEmpty()) {
+    return;
+  }
+  const QRect box = painter.fontMetrics().boundingRect(text).adjusted(-4, -2, 4, 2);
+  const QRect at = box.translated(width() - 6 - box.right(), RulerHeight() + 4 - box.top());
+  painter.fillRect(at, QColor(0, 0, 0, 170));
+  painter.setPen(Qt::white);
+  painter.drawText(at, Qt::AlignCenter, text);
+}
+
+void ScanMagnifier::leaveEvent(QEvent *event) {
+  hovering_ = false;
+  update();
+  QWidget::leaveEvent(event);
 }
 
 // The polygon's edges, thin, through the pixel centres; and in plain colours, without smoothing,
@@ -393,6 +461,13 @@ void ScanMagnifier::mousePressEvent(QMouseEvent *event) {
 }
 
 void ScanMagnifier::mouseMoveEvent(QMouseEvent *event) {
+  // The readout follows the pointer, the pixel it names repainted only when it changes.
+  const QString before = Readout();
+  hovering_ = true;
+  hover_ = event->position();
+  if (Readout() != before) {
+    update();
+  }
   if (!pressed_) {
     return;
   }
@@ -420,11 +495,8 @@ void ScanMagnifier::mouseReleaseEvent(QMouseEvent *event) {
     return;
   }
   if (OnCellClick && polygon_) {
-    const QPoint o = Offset();
-    const QPointF at = event->position() + QPointF(o);
-    OnCellClick(static_cast<int>(std::floor(at.x() / zoom_)),
-                static_cast<int>(std::floor(at.y() / zoom_)),
-                event->modifiers().testFlag(Qt::ShiftModifier));
+    const QPoint cell = CellAt(event->position());
+    OnCellClick(cell.x(), cell.y(), event->modifiers().testFlag(Qt::ShiftModifier));
   }
 }
 

@@ -98,6 +98,11 @@ public:
   QPointF CellCentre(int x, int y) const;
   // The drawing-area column at the middle of the picture.
   int CentreColumn() const { return static_cast<int>(std::floor(centre_.x())); }
+  // The drawing-area pixel shown at widget point `at`: what clicks and the readout read.
+  QPoint CellAt(const QPointF &at) const;
+  // The pixel under the pointer that the readout names, as "x= 135  y= 148"; empty while the
+  // pointer is not over the picture.
+  QString Readout() const;
 
   // The colours of the marks, which the end-to-end tests find on screen.
   static QColor CrossingColor() { return QColor(220, 0, 0); } // also a crossing missed
@@ -115,6 +120,7 @@ protected:
   void mouseMoveEvent(QMouseEvent *event) override;
   void mouseReleaseEvent(QMouseEvent *event) override;
   void wheelEvent(QWheelEvent *event) override;
+  void leaveEvent(QEvent *event) override;
 
 private:
   // Sets the centre from the row and its places.
@@ -129,6 +135,10 @@ private:
   void DrawMarks(QPainter &painter) const;
   void DrawHint(QPainter &painter) const;
   void DrawCursor(QPainter &painter) const;
+  // The column numbers along the current row, and the readout of the pixel under the pointer.
+  void DrawRuler(QPainter &painter) const;
+  void DrawReadout(QPainter &painter) const;
+  int RulerHeight() const;
 
   const TracePolygon *polygon_ = nullptr;
   int row_ = 0;
@@ -152,4 +162,6 @@ private:
   QPointF dragFrom_;
   QPointF dragCentre_;
   int wheelAngle_ = 0;
+  bool hovering_ = false; // the pointer is over the picture, at hover_
+  QPointF hover_;
 };

@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
@@ -143,7 +144,8 @@ void ScanView::AddTableAndPicture(QBoxLayout *layout) {
   // The table and the picture take what the texts under them leave, down to a height of their
   // own; the texts scroll below that.
   splitter_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
-  splitter_->setMinimumHeight(120 + tabs->tabBar()->sizeHint().height());
+  tablesBar_ = tabs->tabBar()->sizeHint().height();
+  splitter_->setMinimumHeight(SplitterLeast(false));
   layout->addWidget(splitter_, 1);
   traceControls_.insert(traceControls_.end(), {edges_, tables_, magnifier_});
 }
@@ -234,6 +236,16 @@ ScanView::~ScanView() {
   }
 }
 
+void ScanView::SetTextSize(int percent) {
+  if (percent == 100) {
+    setFont(QFont());
+    return;
+  }
+  QFont font = QApplication::font();
+  font.setPointSizeF(font.pointSizeF() * percent / 100.0);
+  setFont(font);
+}
+
 void ScanView::PlaceBeside(QWidget *main) {
   const QRect screen = Room(*main->screen());
   // The window manager frames this view as it framed the main window; without one, no frame.
@@ -320,7 +332,12 @@ void ScanView::TakeParts(QLayout *layout) {
   }
 }
 
+// The least height of the table and the picture: lower docked below the drawing, where the
+// drawing area at its size takes the rest of a 768-pixel screen.
+int ScanView::SplitterLeast(bool rows) const { return (rows ? 100 : 120) + tablesBar_; }
+
 void ScanView::LayOut(bool rows) {
+  splitter_->setMinimumHeight(SplitterLeast(rows));
   if (!rows) {
     // As the view first laid itself out.
     if (moreRow_->count() == 0) {

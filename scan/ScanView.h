@@ -87,6 +87,8 @@ public:
   // The lesson's note, shown above the table while exercises are off (it would tell their
   // answers); none: empty.
   void SetNote(const std::string &note);
+  // The text of the view, its table and its picture's labels at `percent` of the desktop's size.
+  void SetTextSize(int percent);
 
   // Asked to paint `polygons` (the last Fill's, worked under the rule named `rule`) on the
   // drawing area: Paint with this rule.
@@ -144,6 +146,7 @@ private:
   void AddMore(QBoxLayout *layout);
   void Connect();
   // The parts in one layout: as in the window, or in the three rows of the dock below.
+  int SplitterLeast(bool rows) const;
   void LayOut(bool rows);
   void TakeParts(QLayout *layout);
 
@@ -170,6 +173,7 @@ private:
   TImage *image_;
   RowOverlay overlay_;
   TAlign place_ = alNone;
+  int tablesBar_ = 0; // the height of the tabs over the tables
   bool rows_ = false; // laid out in the dock's rows
   QLayout *polygonRow_ = nullptr;
   QBoxLayout *moreRow_ = nullptr; // empty while in the dock's rows, its parts laid out there

@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <cmath>
 
 #include <string>
 #include <vector>
@@ -152,6 +153,57 @@ private slots:
     TabTo(Form1->Button5);
     QVERIFY(QTest::qWaitFor([] { return OnScreen().pixel(3, 0) == ToQColor(clInfoBk).rgb(); }));
     QVERIFY(Caption(Form1->Panel3).find("Cursor") == std::string::npos);
+  }
+
+  void theCursorIsDrawnWhereItsPixelIsShown_data() {
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<QPoint>("scroll");
+    QTest::newRow("1x") << 1 << QPoint(0, 0);
+    QTest::newRow("3x scrolled") << 3 << QPoint(300, 150);
+    QTest::newRow("8x scrolled") << 8 << QPoint(1200, 500);
+  }
+
+  // At every zoom and scroll the cross lies round the pixel where the picture shows it, its arms
+  // as long as five of the picture's pixels; moved, it leaves nothing behind where it was.
+  void theCursorIsDrawnWhereItsPixelIsShown() {
+    QFETCH(int, zoom);
+    QFETCH(QPoint, scroll);
+    TImage *area = Form1->Image1;
+    // The zoom is kept for the next start: the next test starts at 1x again.
+    struct Back {
+      TImage *area;
+      ~Back() { area->SetZoom(1); }
+    } back{area};
+    area->SetZoom(zoom);
+    area->ScrollTo(scroll);
+    QCOMPARE(area->ScrollPosition(), scroll);
+    TabTo(area, true);
+    CursorTo(200, 100);
+    const TAreaView view = area->View();
+    // A pixel of the picture as the screen shows it, at the middle of its square.
+    const auto shown = [&view](int x, int y) {
+      const QPointF at = view.WidgetRect(QRect(x, y, 1, 1)).center();
+      return QColor(OnScreen().pixel(int(std::floor(at.x())), int(std::floor(at.y()))));
+    };
+    QTRY_COMPARE(shown(203, 100), QColor(Qt::black));
+    for (const QPoint &arm : {QPoint(207, 100), QPoint(193, 100), QPoint(197, 100), QPoint(200, 93),
+                              QPoint(200, 97), QPoint(200, 103), QPoint(200, 107)}) {
+      QCOMPARE(shown(arm.x(), arm.y()), QColor(Qt::black));
+    }
+    const QColor background = ToQColor(clInfoBk);
+    for (const QPoint &clear :
+         {QPoint(200, 100), QPoint(201, 100), QPoint(209, 100), QPoint(200, 109)}) {
+      QCOMPARE(shown(clear.x(), clear.y()), background);
+    }
+    // The rim round the arms.
+    QCOMPARE(shown(202, 100), QColor(Qt::white));
+    QCOMPARE(shown(205, 101), QColor(Qt::white));
+    Key(Qt::Key_Down, Qt::ShiftModifier);
+    QTRY_COMPARE(shown(203, 110), QColor(Qt::black));
+    for (const QPoint &gone : {QPoint(203, 100), QPoint(207, 100), QPoint(193, 100),
+                               QPoint(202, 100), QPoint(200, 93)}) {
+      QCOMPARE(shown(gone.x(), gone.y()), background);
+    }
   }
 
   // In Select mode Space is the selection click at the cursor, and on a vertex picks it up: the

@@ -11,6 +11,7 @@
 
 #include "FormHarness.h"
 #include "ScanHarness.h"
+#include "canvas/DrawingArea.h"
 #include "scan/ScanView.h"
 
 using namespace harness;
@@ -49,6 +50,36 @@ QString InSightDocked(QWidget *widget) {
   }
   if (at.intersects(OwnControls)) {
     return name + " covers the drawing area or the buttons";
+  }
+  return {};
+}
+
+// Empty when the drawing area, at the window's top left corner, shows the whole picture at its
+// zoom, inside the main window and clear of the dock, else what is wrong.
+QString DrawingWhole() {
+  QWidget *main = Form1->Handle();
+  QWidget *area = Form1->Image1->Handle();
+  const QRect at(area->mapTo(main, QPoint(0, 0)), area->size());
+  const QRectF picture = Form1->Image1->View().WidgetRect(QRect(0, 0, AreaWidth, AreaHeight));
+  if (at.topLeft() != QPoint(0, 0) || !main->rect().contains(at)) {
+    return QString("the drawing area at %1,%2 %3x%4 in the %5x%6 window")
+        .arg(at.x())
+        .arg(at.y())
+        .arg(at.width())
+        .arg(at.height())
+        .arg(main->width())
+        .arg(main->height());
+  }
+  if (!QRectF(area->rect()).contains(picture)) {
+    return QString("at %1x the picture is larger than the %2x%3 drawing area")
+        .arg(Form1->Image1->ShownZoom())
+        .arg(at.width())
+        .arg(at.height());
+  }
+  const QWidget *dock = main->findChild<QWidget *>("dock");
+  if (dock && dock->isVisible() &&
+      QRect(dock->mapTo(main, QPoint(0, 0)), dock->size()).intersects(at)) {
+    return "the dock covers the drawing area";
   }
   return {};
 }
@@ -96,7 +127,8 @@ private slots:
                             .arg(Form1->Handle()->frameGeometry().y())
                             .arg(Form1->Handle()->frameGeometry().width())
                             .arg(Form1->Handle()->frameGeometry().height())));
-    QCOMPARE(Form1->Image1->Handle()->geometry(), QRect(0, 0, 610, 500));
+    const QString whole = DrawingWhole();
+    QVERIFY2(whole.isEmpty(), qPrintable(whole));
     for (QWidget *w :
          {static_cast<QWidget *>(Table(view)), static_cast<QWidget *>(Picture(view)),
           static_cast<QWidget *>(RowSlider(view)), static_cast<QWidget *>(PlayButton(view)),
@@ -110,6 +142,51 @@ private slots:
     QVERIFY2(table->rowViewportPosition(1) + table->rowHeight(1) / 2 < table->viewport()->height(),
              "the table shows less than two rows");
     QVERIFY(Picture(view)->width() >= 150 && Picture(view)->height() >= 100);
+  }
+
+  void dockedTheDrawingIsAtFitAndUndockedAsBefore_data() { dockedEverythingIsInSight_data(); }
+
+  // The dock is part of the window's layout: the drawing area at Fit takes the room the dock
+  // leaves, wholly in sight, also as the window is made smaller; floating the view gives the
+  // window its own size back and the drawing area its zoom and size.
+  void dockedTheDrawingIsAtFitAndUndockedAsBefore() {
+    QFETCH(int, place);
+    const auto side = static_cast<TAlign>(place);
+    if (side == alRight && !RoomBeside()) {
+      QSKIP("the view docked beside needs a wider screen: on this one it docks below");
+    }
+    TImage *area = Form1->Image1;
+    area->SetZoom(TImage::ZoomFit);
+    const QRect own = area->Handle()->geometry();
+    const int zoom = area->ShownZoom();
+    ScanView *view = ViewOf(kQuadrilateral);
+    PlaceView(view, side);
+    QCOMPARE(Form1->Docked(), view);
+    QCOMPARE(area->ZoomSetting(), int(TImage::ZoomFit));
+    QCOMPARE(area->ShownZoom(), 1);
+    QString whole = DrawingWhole();
+    QVERIFY2(whole.isEmpty(), qPrintable(whole));
+    // Made smaller along the dock's side, the window takes the room from the drawing area: the
+    // dock keeps its size.
+    QWidget *main = Form1->Handle();
+    const QWidget *dock = main->findChild<QWidget *>("dock");
+    QVERIFY(dock);
+    const QSize docked = dock->size();
+    const QSize before = area->Handle()->size();
+    const QSize less = side == alBottom ? QSize(0, 60) : QSize(60, 0);
+    main->resize(main->size() - less);
+    QTRY_COMPARE(area->Handle()->size(), before - less);
+    QCOMPARE(side == alBottom ? dock->height() : dock->width(),
+             side == alBottom ? docked.height() : docked.width());
+    QCOMPARE(area->ZoomSetting(), int(TImage::ZoomFit));
+    PlaceView(view, alNone);
+    QVERIFY(view->isWindow());
+    QCOMPARE(main->size(), OwnControls.size());
+    QCOMPARE(area->Handle()->geometry(), own);
+    QCOMPARE(area->ZoomSetting(), int(TImage::ZoomFit));
+    QCOMPARE(area->ShownZoom(), zoom);
+    whole = DrawingWhole();
+    QVERIFY2(whole.isEmpty(), qPrintable(whole));
   }
 
   // Docked, floating, and docked on the other side: the row, the rule compared, the polygon and

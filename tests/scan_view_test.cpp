@@ -971,6 +971,32 @@ private slots:
   }
 
   // Where the row's places do not fit: the vertex first, then each place in turn with C.
+  // The readout names the pixel under the pointer, the one a click there reads, at every zoom;
+  // it goes when the pointer leaves. The ruler along the top numbers the columns shown.
+  void magnifierReadsOutThePixelUnderThePointerAndNumbersTheColumns() {
+    ScanView *view = ViewOf(kPentagon);
+    ScanMagnifier *m = Picture(view);
+    for (int zoom : {ScanMagnifier::MinZoom, 5, ScanMagnifier::MaxZoom}) {
+      ZoomBox(view)->setValue(zoom);
+      QApplication::processEvents();
+      const QPoint cell = m->CellAt(QPointF(m->width() / 2.0 + 3.3, m->height() / 2.0 - 1.7));
+      const QPointF centre = m->CellCentre(cell.x(), cell.y());
+      QCOMPARE(m->CellAt(centre), cell);
+      // The far corner of the cell, inside it, reads the same.
+      QCOMPARE(m->CellAt(centre + QPointF(zoom / 2.0 - 0.01, zoom / 2.0 - 0.01)), cell);
+      QMouseEvent move(QEvent::MouseMove, centre, m->mapToGlobal(centre), Qt::NoButton,
+                       Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(m, &move);
+      QCOMPARE(m->Readout(), QString("x= %1  y= %2").arg(cell.x()).arg(cell.y()));
+    }
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(m, &leave);
+    QCOMPARE(m->Readout(), QString());
+    // The ruler's numbers: the first column shown at a round step is written at its left edge.
+    const QImage shown = m->grab().toImage();
+    QVERIFY(shown.pixelColor(2, 2).lightness() > 200); // the ruler's band, not the picture's grey
+  }
+
   void magnifierTakesThePlacesInTurnWhenTheyDoNotFit() {
     ScanView *view = ViewOf(kPentagon);
     ZoomBox(view)->setValue(16);

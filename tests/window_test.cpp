@@ -112,7 +112,7 @@ private slots:
     }
     QCOMPARE(QRect(control->Left, control->Top, control->Width, control->Height), geometry);
     QCOMPARE(control->Handle()->geometry(), geometry);
-    QCOMPARE(control->Handle()->parentWidget(), Form1->Handle());
+    QCOMPARE(control->Handle()->parentWidget(), Form1->ClientHandle());
     QCOMPARE(QString::fromStdString(control->Caption), caption);
     QCOMPARE(control->GetTabOrder(), tabOrder);
   }
@@ -144,9 +144,10 @@ private slots:
     QCOMPARE(int(Form1->ClientWidth), 742);
     QCOMPARE(int(Form1->ClientHeight), 523);
     QCOMPARE(Form1->Handle()->size(), QSize(742, 523));
-    QCOMPARE(Form1->Handle()->minimumSize(), QSize(742, 523));
-    QCOMPARE(Form1->Handle()->maximumSize(), QSize(742, 523));
-    QCOMPARE(Form1->BorderStyle(), bsSingle);
+    // The window can be resized and maximised, down to a size that keeps the buttons whole.
+    QCOMPARE(Form1->Handle()->minimumSize(), QSize(320, 400));
+    QCOMPARE(Form1->Handle()->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    QCOMPARE(Form1->BorderStyle(), bsSizeable);
     QCOMPARE(FromQColor(Form1->Handle()->palette().color(QPalette::Window)), ColorToRGB(clBtnFace));
   }
 
@@ -243,12 +244,13 @@ private slots:
   }
 
   // Pinned for the screens the tests run on (odd-screen.json, small-screen.json): odd sizes, where
-  // the division truncates toward zero. On the small screen the window lies partly off it.
+  // the division truncates toward zero. The small screen cannot hold the window: it is made as
+  // large as the screen, its frame and title bar on it, and the drawing area starts at Fit.
   void centredOnTheScreen() {
     struct Placement {
-      int width, height, left, top;
+      int width, height, left, top, outerWidth, outerHeight;
     };
-    const Placement placements[] = {{1023, 767, 136, 108}, {639, 479, -55, -35}};
+    const Placement placements[] = {{1023, 767, 136, 108, 750, 550}, {639, 479, 0, 0, 639, 479}};
     const Placement *placement = nullptr;
     for (const Placement &p : placements) {
       if (p.width == Screen->Width && p.height == Screen->Height) {
@@ -263,6 +265,16 @@ private slots:
     QCOMPARE(int(Form1->Left), placement->left);
     QCOMPARE(int(Form1->Top), placement->top);
     QCOMPARE(Form1->Handle()->pos(), QPoint(placement->left, placement->top));
+    QCOMPARE(int(Form1->Width), placement->outerWidth);
+    QCOMPARE(int(Form1->Height), placement->outerHeight);
+    const bool shrunk = placement->outerWidth != 750;
+    QCOMPARE(Form1->Image1->ZoomSetting(), shrunk ? int(TImage::ZoomFit) : 1);
+    if (shrunk) {
+      // The buttons keep their column at the window's right, the strip its place at the bottom.
+      QCOMPARE(Form1->Button1->Left + 0, 648 - (750 - 639));
+      // (It reaches a pixel below the client area, as in the layout.)
+      QCOMPARE(Form1->Panel3->Top + Form1->Panel3->Height, Form1->ClientHeight + 1);
+    }
   }
 
   void drawingAreaShowsItsBitmapPixelForPixel() {

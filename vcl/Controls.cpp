@@ -1,7 +1,9 @@
 #include "vcl/Controls.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
 #include <QFocusEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -12,6 +14,9 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -77,26 +82,11 @@ TShiftState ShiftOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
   return shift;
 }
 
-// The bitmap pixel under a pointer position, along one axis. The picture is scaled onto the
-// screen's physical pixels without smoothing, and Qt's raster engine shows in each physical pixel
-// the bitmap pixel under that pixel's centre, the left (upper) one where the centre falls on the
-// boundary between two: at scale 2 each bitmap pixel covers two physical pixels, at 1.5 they
-// cover two and one in turn (physical 0 and 1 show pixel 0, physical 2 shows pixel 1). The
-// pointer is read by the same rule, so that every physical pixel reads as the bitmap pixel drawn
-// there. `windowPos` is in logical pixels of the window, `offset` is where the picture starts in
-// it, `ratio` the device pixel ratio.
-int PixelUnder(qreal windowPos, int offset, qreal ratio) {
-  // The window system reports whole physical pixels, which reach us divided by the ratio.
-  const qreal physical = std::floor(windowPos * ratio + 1e-6);
-  // The last bitmap pixel that starts before the physical pixel's centre.
-  return static_cast<int>(std::ceil((physical + 0.5) / ratio - 1e-9)) - 1 - offset;
-}
-
 // The keyboard's cursor round the picture's pixel (x, y): four arms of black pixels, each with a
 // white rim, leaving the pixel and its neighbours in sight. `onWidget` maps a rectangle of the
 // picture's pixels to the widget's coordinates, as the picture itself is drawn.
 void DrawKeyCursor(QPainter &painter, int x, int y,
-                   const std::function<QRect(const QRect &pixels)> &onWidget) {
+                   const std::function<QRectF(const QRect &pixels)> &onWidget) {
   constexpr int gap = 3; // from the pixel to each arm, past its neighbours and the rim
   constexpr int arm = 5;
   const QRect arms[] = {{x - gap - arm + 1, y, arm, 1},
@@ -143,15 +133,73 @@ TControl::TControl(TComponent *owner, QWidget *widget)
 TControl::~TControl() {
   // The widget may already be gone with a parent widget deleted before this control.
   QPointer<QWidget> widget(widget_);
+  delete anchorWatch_.data();
   DestroyComponents();
   delete widget.data();
 }
 
 QWidget *TControl::Handle() const { return widget_; }
 
+QSize TControl::ClientSize() const { return ClientHandle()->size(); }
+
+// Watches a control's parent widget for changes of size, which the control follows by its
+// anchors.
+class TAnchorWatch : public QObject {
+public:
+  TAnchorWatch(TControl *control, QWidget *parent) : QObject(parent), control_(control) {
+    parent->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::Resize) {
+      control_->FollowParent(static_cast<QWidget *>(watched)->size());
+    }
+    return false;
+  }
+
+private:
+  TControl *control_;
+};
+
+void TControl::SetAnchors(const TAnchors &value) {
+  anchors_ = value;
+  Anchor();
+}
+
+void TControl::Anchor() {
+  anchoredRect_ = widget_->geometry();
+  anchoredParent_ = parent_ ? parent_->ClientSize() : QSize();
+  delete anchorWatch_.data();
+  if (parent_ && anchors_ != (akLeft | akTop)) {
+    anchorWatch_ = new TAnchorWatch(this, parent_->ClientHandle());
+  }
+}
+
+void TControl::FollowParent(const QSize &parentSize) {
+  if (!anchoredParent_.isValid()) {
+    return;
+  }
+  // Along one direction: the near edge, the size, from the anchors of its two edges.
+  auto follow = [](int at, int size, int grown, bool nearEdge, bool farEdge) {
+    if (farEdge && nearEdge) {
+      return std::pair{at, std::max(0, size + grown)};
+    }
+    return farEdge ? std::pair{at + grown, size} : std::pair{at, size};
+  };
+  const auto [x, w] =
+      follow(anchoredRect_.x(), anchoredRect_.width(), parentSize.width() - anchoredParent_.width(),
+             anchors_ & akLeft, anchors_ & akRight);
+  const auto [y, h] =
+      follow(anchoredRect_.y(), anchoredRect_.height(),
+             parentSize.height() - anchoredParent_.height(), anchors_ & akTop, anchors_ & akBottom);
+  widget_->setGeometry(x, y, w, h);
+}
+
 void TControl::SetParent(TControl *parent) {
   parent_ = parent;
-  widget_->setParent(parent ? parent->Handle() : nullptr);
+  widget_->setParent(parent ? parent->ClientHandle() : nullptr);
+  Anchor();
   // A control is visible with its parent. Under a parent not yet shown, Qt shows the widget with
   // it; showing it now would also size it to fit its text, which its own size then replaces.
   if (parent && parent->Handle()->isVisible()) {
@@ -159,14 +207,27 @@ void TControl::SetParent(TControl *parent) {
   }
 }
 
+// A place set by the program is the one the anchors keep distances from.
 int TControl::GetLeft() const { return widget_->x(); }
-void TControl::SetLeft(const int &value) { widget_->move(value, widget_->y()); }
+void TControl::SetLeft(const int &value) {
+  widget_->move(value, widget_->y());
+  Anchor();
+}
 int TControl::GetTop() const { return widget_->y(); }
-void TControl::SetTop(const int &value) { widget_->move(widget_->x(), value); }
+void TControl::SetTop(const int &value) {
+  widget_->move(widget_->x(), value);
+  Anchor();
+}
 int TControl::GetWidth() const { return widget_->width(); }
-void TControl::SetWidth(const int &value) { widget_->resize(value, widget_->height()); }
+void TControl::SetWidth(const int &value) {
+  widget_->resize(value, widget_->height());
+  Anchor();
+}
 int TControl::GetHeight() const { return widget_->height(); }
-void TControl::SetHeight(const int &value) { widget_->resize(widget_->width(), value); }
+void TControl::SetHeight(const int &value) {
+  widget_->resize(widget_->width(), value);
+  Anchor();
+}
 
 void TControl::SetCaption(const std::string &value) {
   // The same text again changes nothing and repaints nothing.
@@ -236,20 +297,94 @@ void TControl::Click() {
 
 // ---- TImage ----
 
+namespace {
+
+bool IsPicture(const QWidget *widget);
+
+// Whether Space is held down: noted from the keys as the application receives them, which it
+// leaves to whoever else takes them; except that Space pressed with the pointer over a picture
+// while a button has the focus is the pan's alone, and clicks no button when it is let go.
+class TSpaceWatch : public QObject {
+public:
+  explicit TSpaceWatch(QObject *application) : QObject(application) {
+    application->installEventFilter(this);
+  }
+  bool held = false;
+
+protected:
+  bool eventFilter(QObject *receiver, QEvent *event) override {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+      const auto *key = static_cast<QKeyEvent *>(event);
+      if (key->key() != Qt::Key_Space) {
+        return false;
+      }
+      if (!key->isAutoRepeat()) {
+        held = type == QEvent::KeyPress;
+        if (held) {
+          taken_ = IsPicture(QApplication::widgetAt(QCursor::pos())) &&
+                   qobject_cast<QAbstractButton *>(receiver);
+        }
+      }
+      const bool taken = taken_;
+      if (type == QEvent::KeyRelease && !key->isAutoRepeat()) {
+        taken_ = false;
+      }
+      return taken;
+    }
+    if (type == QEvent::ApplicationDeactivate) {
+      held = false;
+      taken_ = false;
+    }
+    return false;
+  }
+
+private:
+  bool taken_ = false; // the Space held is kept from the focused button
+};
+
+QPointer<TSpaceWatch> spaceWatch;
+
+void WatchSpace() {
+  if (!spaceWatch && QCoreApplication::instance()) {
+    spaceWatch = new TSpaceWatch(QCoreApplication::instance());
+  }
+}
+
+} // namespace
+
 class TImageWidget : public QWidget {
 public:
-  explicit TImageWidget(TImage *image) : image_(image) {
+  explicit TImageWidget(TImage *image)
+      : image_(image), hbar_(new QScrollBar(Qt::Horizontal, this)),
+        vbar_(new QScrollBar(Qt::Vertical, this)) {
     setMouseTracking(true);
     // Every repaint covers its whole rectangle, so Qt need not paint what lies beneath first.
     setAttribute(Qt::WA_OpaquePaintEvent, true);
+    WatchSpace();
+    for (QScrollBar *bar : {hbar_, vbar_}) {
+      // It hands on the moves over the picture that reach it, also those with no button held.
+      bar->installEventFilter(this);
+      bar->setMouseTracking(true);
+      bar->hide();
+      bar->setFocusPolicy(Qt::NoFocus);
+      connect(bar, &QScrollBar::valueChanged, this, [this] {
+        if (!placing_) {
+          ScrollTo({hbar_->value(), vbar_->value()});
+        }
+      });
+    }
   }
 
-  // Asks for `r` to be repainted.
+  // Asks for the widget's logical pixels `r` to be repainted.
   void Request(const QRect &r) {
     if (!r.isEmpty()) {
       update(r);
     }
   }
+
+  // Asks for picture pixels `area` to be repainted where they are shown.
+  void RequestArea(const QRect &area) { Request(View().RepaintRect(area) & Viewport()); }
 
   // Has the canvas's changes shown when control returns to the event loop: one request for all
   // the drawing calls until then, where each of a fill's rows would cost Qt a request of its own.
@@ -260,26 +395,105 @@ public:
     }
   }
 
+  TAreaView View() const {
+    TAreaView view;
+    view.zoom = zoom_;
+    view.scroll = scroll_;
+    view.ratio = devicePixelRatio();
+    view.origin = window() == this ? QPoint() : mapTo(window(), QPoint(0, 0));
+    return view;
+  }
+
+  int ZoomSetting() const { return setting_; }
+  int ShownZoom() const { return zoom_; }
+  bool GridShown() const { return grid_; }
+  QPoint ScrollPosition() const { return scroll_; }
+
+  void SetGrid(bool on) {
+    if (on != grid_) {
+      grid_ = on;
+      update();
+    }
+  }
+
+  // Sets the zoom; the picture point under `about` (widget pixels) stays under it.
+  void SetZoom(int setting, const QPointF &about) {
+    setting =
+        setting == TImage::ZoomFit ? TImage::ZoomFit : std::clamp(setting, 1, TImage::MaxZoom);
+    const int before = zoom_;
+    const bool changed = setting != setting_;
+    setting_ = setting;
+    const int zoom = setting_ == TImage::ZoomFit ? FitZoom() : setting_;
+    if (zoom != zoom_) {
+      // The picture point under `about`, in physical pixels of the picture at the old zoom, is
+      // scaled to the new zoom and put back under `about`.
+      const qreal ratio = devicePixelRatio();
+      const QPointF at = about * ratio;
+      const QPointF point = (at + QPointF(scroll_)) * (qreal(zoom) / before);
+      zoom_ = zoom;
+      Place((point - at).toPoint());
+      update();
+    }
+    if (changed || zoom != before) {
+      Zoomed();
+    }
+  }
+
+  void ScrollTo(const QPoint &physical) {
+    const QPoint before = scroll_;
+    Place(physical);
+    if (scroll_ != before) {
+      update();
+    }
+  }
+
+  // The part of the widget the picture is seen in, beside the scroll bars that show.
+  QRect Viewport() const {
+    QRect r = rect();
+    // (Shown or to be shown: the window itself may not be yet.)
+    if (!vbar_->isHidden()) {
+      r.setRight(vbar_->x() - 1);
+    }
+    if (!hbar_->isHidden()) {
+      r.setBottom(hbar_->y() - 1);
+    }
+    return r;
+  }
+
+  // The middle of the viewport, where the keys zoom about.
+  QPointF Middle() const { return QRectF(Viewport()).center(); }
+
 protected:
   void paintEvent(QPaintEvent *event) override {
     QPainter painter(this);
-    QRect picture;
+    const TAreaView view = View();
     TCanvas &canvas = image_->canvas_;
+    const QRectF picture =
+        canvas.HasBitmap()
+            ? view.WidgetRect(QRect(0, 0, canvas.Bitmap().Width(), canvas.Bitmap().Height()))
+            : QRectF();
+    // Beside the picture, the window's background, as behind a control that paints nothing; a
+    // logical pixel the picture covers only in part, at a fractional scroll, gets it too, and the
+    // picture over it.
+    const QRect within(
+        QPoint(int(std::ceil(picture.left())), int(std::ceil(picture.top()))),
+        QPoint(int(std::floor(picture.right())) - 1, int(std::floor(picture.bottom())) - 1));
+    for (const QRect &r : QRegion(event->rect()).subtracted(QRegion(within))) {
+      painter.fillRect(r, palette().window());
+    }
     if (canvas.HasBitmap()) {
       TBitmap &bitmap = canvas.Bitmap();
-      picture = QRect(0, 0, bitmap.Width(), bitmap.Height());
       const QImage image(reinterpret_cast<const uchar *>(bitmap.Bits()), bitmap.Width(),
                          bitmap.Height(), bitmap.Width() * 4, QImage::Format_RGB32);
-      // One bitmap pixel to one logical pixel; a scaled display scales it without smoothing.
-      // The painter is clipped to what is to be repainted, so only that much is copied. The
-      // picture is drawn whole, where a full repaint puts it: a part drawn on its own maps the
-      // screen's pixels to the bitmap's a little differently at a fractional scale.
+      // Each bitmap pixel a square of the zoom's logical pixels, without smoothing. The painter
+      // is clipped to what is to be repainted, so only that much is copied. The picture is drawn
+      // whole, where a full repaint puts it: a part drawn on its own maps the screen's pixels to
+      // the bitmap's a little differently at a fractional scale.
       painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
       painter.drawImage(picture, image);
-    }
-    // Beside the picture, the window's background, as behind a control that paints nothing.
-    for (const QRect &r : QRegion(event->rect()).subtracted(picture)) {
-      painter.fillRect(r, palette().window());
+      if (grid_ && zoom_ >= TImage::GridZoom) {
+        PaintGrid(painter, view, bitmap.Width(), bitmap.Height(), event->rect());
+      }
     }
     if (image_->OnPaintGuides) {
       image_->OnPaintGuides(painter);
@@ -289,8 +503,46 @@ protected:
     }
     if (hasFocus()) {
       DrawKeyCursor(painter, image_->cursorX_, image_->cursorY_,
-                    [](const QRect &pixels) { return pixels; });
+                    [&view](const QRect &pixels) { return view.WidgetRect(pixels); });
     }
+    // The corner between two scroll bars.
+    if (!hbar_->isHidden() && !vbar_->isHidden()) {
+      painter.fillRect(QRect(vbar_->x(), hbar_->y(), width() - vbar_->x(), height() - hbar_->y()),
+                       palette().window());
+    }
+  }
+
+  void resizeEvent(QResizeEvent *) override {
+    if (setting_ == TImage::ZoomFit) {
+      const int zoom = FitZoom();
+      if (zoom != zoom_) {
+        zoom_ = zoom;
+        Zoomed();
+      }
+    }
+    Place(scroll_);
+  }
+
+  void wheelEvent(QWheelEvent *event) override {
+    const QPoint steps = event->angleDelta();
+    if (event->modifiers().testFlag(Qt::ControlModifier)) {
+      wheelZoom_ += steps.y();
+      const int whole = wheelZoom_ / 120;
+      wheelZoom_ -= whole * 120;
+      if (whole != 0) {
+        SetZoom(zoom_ + whole, event->position());
+      }
+      event->accept();
+      return;
+    }
+    // A wheel turned with Shift scrolls across, as one that turns across does.
+    QPoint delta =
+        event->modifiers().testFlag(Qt::ShiftModifier) ? QPoint(steps.y(), steps.x()) : steps;
+    const qreal ratio = devicePixelRatio();
+    // Three rows of the picture at 1x for a notch of the wheel, as a page of text scrolls.
+    const QPointF move = QPointF(delta) / 120.0 * (3 * 16 * ratio);
+    ScrollTo(scroll_ - move.toPoint());
+    event->accept();
   }
 
   void focusInEvent(QFocusEvent *event) override {
@@ -320,22 +572,186 @@ protected:
     return QWidget::event(event);
   }
 
-  void mousePressEvent(QMouseEvent *event) override { Press(event, PixelAt(event, this), 0); }
+  void mousePressEvent(QMouseEvent *event) override {
+    if (StartPan(event)) {
+      return;
+    }
+    Press(event, PixelAt(event, this), 0);
+  }
   // The second press of a double click is a press like the first, so that no click is lost.
   void mouseDoubleClickEvent(QMouseEvent *event) override {
+    if (StartPan(event)) {
+      return;
+    }
     Press(event, PixelAt(event, this), ssDouble);
   }
-  void mouseMoveEvent(QMouseEvent *event) override { Move(event, PixelAt(event, this)); }
-  void mouseReleaseEvent(QMouseEvent *event) override { Release(event, PixelAt(event, this)); }
+  void mouseMoveEvent(QMouseEvent *event) override {
+    if (Pan(event)) {
+      return;
+    }
+    Move(event, PixelAt(event, this));
+  }
+  void mouseReleaseEvent(QMouseEvent *event) override {
+    if (EndPan(event)) {
+      return;
+    }
+    Release(event, PixelAt(event, this));
+  }
 
+private:
+  // The zoom at which the picture fits the widget whole: the largest whole step, at least 1.
+  int FitZoom() const {
+    const QSize picture = PictureSize();
+    if (picture.isEmpty()) {
+      return 1;
+    }
+    const int across = width() / picture.width();
+    const int down = height() / picture.height();
+    return std::clamp(std::min(across, down), 1, TImage::MaxZoom);
+  }
+
+  QSize PictureSize() const {
+    const TCanvas &canvas = image_->canvas_;
+    if (canvas.HasBitmap()) {
+      const TBitmap &bitmap = const_cast<TCanvas &>(canvas).Bitmap();
+      return {bitmap.Width(), bitmap.Height()};
+    }
+    return {canvas.OwnerWidth(), canvas.OwnerHeight()};
+  }
+
+  // Shows the scroll bars the picture needs at this zoom and keeps the scroll within it.
+  void Place(const QPoint &wanted) {
+    const qreal ratio = devicePixelRatio();
+    const QSize picture = PictureSize() * zoom_;
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    // A scroll bar across takes height from the view, which may then need one down too.
+    bool across = picture.width() > width();
+    bool down = picture.height() > height();
+    across = across || (down && picture.width() > width() - extent);
+    down = down || (across && picture.height() > height() - extent);
+    const QSize view(width() - (down ? extent : 0), height() - (across ? extent : 0));
+    // The scroll's range, in physical pixels: the picture's beyond the view's.
+    const QPoint most(std::max(0, int(std::ceil(picture.width() * ratio)) -
+                                      int(std::floor(view.width() * ratio))),
+                      std::max(0, int(std::ceil(picture.height() * ratio)) -
+                                      int(std::floor(view.height() * ratio))));
+    scroll_ = QPoint(std::clamp(wanted.x(), 0, most.x()), std::clamp(wanted.y(), 0, most.y()));
+    placing_ = true;
+    hbar_->setVisible(across);
+    vbar_->setVisible(down);
+    hbar_->setGeometry(0, height() - extent, view.width(), extent);
+    vbar_->setGeometry(width() - extent, 0, extent, view.height());
+    hbar_->setRange(0, most.x());
+    vbar_->setRange(0, most.y());
+    hbar_->setPageStep(std::max(1, int(view.width() * ratio)));
+    vbar_->setPageStep(std::max(1, int(view.height() * ratio)));
+    hbar_->setSingleStep(std::max(1, int(16 * ratio)));
+    vbar_->setSingleStep(std::max(1, int(16 * ratio)));
+    hbar_->setValue(scroll_.x());
+    vbar_->setValue(scroll_.y());
+    placing_ = false;
+  }
+
+  void Zoomed() {
+    Place(scroll_);
+    if (image_->OnZoom) {
+      DispatchEvent([this] { image_->OnZoom(image_); });
+    }
+  }
+
+  // A thin line between the pixels, one physical pixel wide, in what is repainted: on the first
+  // physical column (row) of each pixel but the first.
+  void PaintGrid(QPainter &painter, const TAreaView &view, int columns, int rows,
+                 const QRect &repainted) {
+    const qreal ratio = view.ratio;
+    const qreal scale = view.Scale();
+    const QPoint s = view.scroll;
+    // What is repainted, in physical pixels, within the picture.
+    const QRect device =
+        QRectF(QRectF(repainted).topLeft() * ratio, QRectF(repainted).size() * ratio)
+            .toAlignedRect() &
+        QRect(-s.x(), -s.y(), int(std::ceil(columns * scale)), int(std::ceil(rows * scale)));
+    if (device.isEmpty()) {
+      return;
+    }
+    // The first physical pixel of picture pixel k, along a direction scrolled by `scrolled`.
+    auto start = [scale](int k, int scrolled) {
+      return int(std::ceil(k * scale - 0.5 - 1e-9)) - scrolled;
+    };
+    painter.save();
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    // Opaque grey: Qt's raster engine fills an opaque rectangle far faster than it blends a
+    // translucent one.
+    const QColor line(160, 160, 160);
+    const int left = std::max(1, int(std::floor((device.left() + s.x()) / scale)));
+    const int right = std::min(columns - 1, int(std::ceil((device.right() + s.x()) / scale)));
+    for (int x = left; x <= right; ++x) {
+      const int at = start(x, s.x());
+      if (at >= device.left() && at <= device.right()) {
+        painter.fillRect(QRect(at, device.top(), 1, device.height()), line);
+      }
+    }
+    const int top = std::max(1, int(std::floor((device.top() + s.y()) / scale)));
+    const int bottom = std::min(rows - 1, int(std::ceil((device.bottom() + s.y()) / scale)));
+    for (int y = top; y <= bottom; ++y) {
+      const int at = start(y, s.y());
+      if (at >= device.top() && at <= device.bottom()) {
+        painter.fillRect(QRect(device.left(), at, device.width(), 1), line);
+      }
+    }
+    painter.restore();
+  }
+
+  // A press of the middle button, or of the left one with Space held, starts a pan; it is not
+  // the picture's.
+  bool StartPan(QMouseEvent *event) {
+    const bool middle = event->button() == Qt::MiddleButton;
+    const bool space = event->button() == Qt::LeftButton && SpaceHeld();
+    if (panButton_ != Qt::NoButton || !(middle || space)) {
+      return false;
+    }
+    panButton_ = event->button();
+    panFrom_ = event->globalPosition();
+    panScroll_ = scroll_;
+    setCursor(Qt::ClosedHandCursor);
+    // The middle button still reaches the picture, which does nothing with it.
+    return space;
+  }
+
+  bool Pan(QMouseEvent *event) {
+    if (panButton_ == Qt::NoButton) {
+      return false;
+    }
+    if (!(event->buttons() & panButton_)) {
+      EndPan(nullptr);
+      return false;
+    }
+    const QPointF moved = (event->globalPosition() - panFrom_) * devicePixelRatio();
+    ScrollTo(panScroll_ - moved.toPoint());
+    return panButton_ == Qt::LeftButton;
+  }
+
+  bool EndPan(QMouseEvent *event) {
+    if (panButton_ == Qt::NoButton || (event && event->button() != panButton_)) {
+      return false;
+    }
+    const bool left = panButton_ == Qt::LeftButton;
+    panButton_ = Qt::NoButton;
+    unsetCursor();
+    return left;
+  }
+
+  static bool SpaceHeld();
+
+public:
   // Qt picks the widget under a pointer position rounded to whole logical pixels. On a scaled
-  // display that hands the window itself the physical pixels of the area's last column and row
-  // whose position rounds past the area (at scale 2, the last physical column and row): the
-  // window passes on those that show the picture. The window then holds the mouse, as the
-  // picture holds it after a press of its own: while a button pressed there is down, it passes
-  // on every press, move and release, wherever the pointer is.
+  // display that hands the window itself (or the widget holding this one, or a scroll bar) the
+  // physical pixels of the area's last column and row whose position rounds past the area (at
+  // scale 2, the last physical column and row): they pass on those that show the picture. The
+  // window then holds the mouse, as the picture holds it after a press of its own: while a button
+  // pressed there is down, it passes on every press, move and release, wherever the pointer is.
   bool eventFilter(QObject *watched, QEvent *event) override {
-    if (watched != window_) {
+    if (watched != window_ && watched != holder_ && watched != hbar_ && watched != vbar_) {
       return false;
     }
     const QEvent::Type type = event->type();
@@ -344,7 +760,8 @@ protected:
       return false;
     }
     auto *mouse = static_cast<QMouseEvent *>(event);
-    const QPoint at = PixelAt(mouse, window_);
+    const QWidget *receiver = static_cast<QWidget *>(watched);
+    const QPoint at = PixelAt(mouse, receiver);
     if (type == QEvent::MouseButtonRelease) {
       if (!(handedOn_ & mouse->button())) {
         return false;
@@ -356,7 +773,7 @@ protected:
     if (type == QEvent::MouseMove) {
       handedOn_ &= mouse->buttons(); // a release the window never saw
     }
-    if (!handedOn_ && !rect().contains(at)) {
+    if (!handedOn_ && !Shows(WindowPosition(mouse, receiver))) {
       return false;
     }
     if (type == QEvent::MouseMove) {
@@ -374,24 +791,38 @@ private:
     return type;
   }
 
-  // The bitmap pixel under the pointer of an event that `receiver` (this widget, or the window)
-  // received.
+  // The bitmap pixel under the pointer of an event that `receiver` (this widget, its parent or
+  // the window) received.
   QPoint PixelAt(const QMouseEvent *event, const QWidget *receiver) const {
-    const QPointF at = WindowPosition(event, receiver);
-    const QPoint offset = mapTo(window(), QPoint(0, 0));
-    const qreal ratio = devicePixelRatio();
-    return {PixelUnder(at.x(), offset.x(), ratio), PixelUnder(at.y(), offset.y(), ratio)};
+    return View().PixelAt(WindowPosition(event, receiver));
+  }
+
+  // Whether the physical pixel under a window position lies in what this widget shows of the
+  // picture, beside the scroll bars.
+  bool Shows(const QPointF &windowPos) const {
+    const TAreaView view = View();
+    const QRect seen = Viewport();
+    const QPointF p = view.PhysicalInWidget(windowPos);
+    const qreal x = p.x();
+    const qreal y = p.y();
+    return x >= seen.left() * view.ratio && x < (seen.right() + 1) * view.ratio &&
+           y >= seen.top() * view.ratio && y < (seen.bottom() + 1) * view.ratio;
   }
 
   // Qt rounds an event's position relative to its receiver to whole logical pixels; its position
-  // relative to the window keeps the fraction. An event sent straight to a widget, not through
-  // the window, carries the widget's own position there instead: the rounded one then stands.
+  // relative to the window keeps the fraction, and so does its global position (the only one a
+  // move Qt makes itself, as the pointer enters a widget, has). An event sent straight to a
+  // widget, not through the window, carries the widget's own position there instead: the
+  // rounded one then stands.
   QPointF WindowPosition(const QMouseEvent *event, const QWidget *receiver) const {
     const QPointF rough = event->position() + QPointF(receiver->mapTo(window(), QPoint(0, 0)));
-    const QPointF exact = event->scenePosition();
-    const bool agree =
-        std::abs(exact.x() - rough.x()) <= 0.5 && std::abs(exact.y() - rough.y()) <= 0.5;
-    return agree ? exact : rough;
+    const QPointF global = event->globalPosition() - QPointF(window()->mapToGlobal(QPoint(0, 0)));
+    for (const QPointF &exact : {event->scenePosition(), global}) {
+      if (std::abs(exact.x() - rough.x()) <= 0.5 && std::abs(exact.y() - rough.y()) <= 0.5) {
+        return exact;
+      }
+    }
+    return rough;
   }
 
   static bool ButtonOf(const QMouseEvent *event, TMouseButton &button) {
@@ -429,30 +860,49 @@ private:
     image_->MouseMove(ShiftOf(event->modifiers(), event->buttons()), at.x(), at.y());
   }
 
-  // The window watched for presses and moves that belong to the picture; it follows moves of
-  // the pointer with no button held, as the picture does.
+  // The window, and the widget this one lies in, watched for presses and moves that belong to
+  // the picture; they follow moves of the pointer with no button held, as the picture does.
   void WatchWindow() {
     QWidget *top = window() != this ? window() : nullptr;
-    if (top == window_) {
-      return;
-    }
-    if (window_) {
-      window_->removeEventFilter(this);
-    }
-    window_ = top;
-    if (window_) {
-      window_->installEventFilter(this);
-      window_->setMouseTracking(true);
+    QWidget *holder = parentWidget() != top ? parentWidget() : nullptr;
+    for (auto [watched, now] : {std::pair{&window_, top}, std::pair{&holder_, holder}}) {
+      if (*watched == now) {
+        continue;
+      }
+      if (*watched) {
+        (*watched)->removeEventFilter(this);
+      }
+      *watched = now;
+      if (now) {
+        now->installEventFilter(this);
+        now->setMouseTracking(true);
+      }
     }
   }
 
   TImage *image_;
+  QScrollBar *hbar_;
+  QScrollBar *vbar_;
   QPointer<QWidget> window_;
+  QPointer<QWidget> holder_;
   Qt::MouseButtons handedOn_; // pressed on the window and passed on to the picture, still down
   bool showPosted_ = false;   // ShowChangesEvent is on its way
+  int setting_ = 1;           // 1 .. MaxZoom, or ZoomFit
+  int zoom_ = 1;              // in effect
+  QPoint scroll_;             // physical pixels
+  bool grid_ = true;
+  bool placing_ = false; // the scroll bars are being set to the scroll
+  int wheelZoom_ = 0;    // the wheel's turn with Ctrl, short of a whole notch
+  Qt::MouseButton panButton_ = Qt::NoButton;
+  QPointF panFrom_;
+  QPoint panScroll_;
 };
 
+bool TImageWidget::SpaceHeld() { return spaceWatch && spaceWatch->held; }
+
 namespace {
+
+bool IsPicture(const QWidget *widget) { return dynamic_cast<const TImageWidget *>(widget); }
 
 QRect ToQRect(const TRect &r) {
   return r.Empty() ? QRect() : QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
@@ -464,7 +914,7 @@ TImage::TImage(TComponent *owner) : TControl(owner, new TImageWidget(this)), Can
   canvas_.KeepChanges([this] { Widget()->ShowChangesSoon(); });
 }
 
-void TImage::ShowChanges() { Widget()->Request(ToQRect(canvas_.TakeChanges(changes_))); }
+void TImage::ShowChanges() { Widget()->RequestArea(ToQRect(canvas_.TakeChanges(changes_))); }
 
 TTouched TImage::TakeChanges() {
   ShowChanges();
@@ -509,7 +959,17 @@ void TImage::FocusChanged(bool in) {
   });
 }
 
-void TImage::Repaint(const TRect &r) { Widget()->Request(ToQRect(r)); }
+void TImage::Repaint(const TRect &r) { Widget()->RequestArea(ToQRect(r)); }
+
+int TImage::ZoomSetting() const { return Widget()->ZoomSetting(); }
+int TImage::ShownZoom() const { return Widget()->ShownZoom(); }
+void TImage::SetZoom(int zoom) { Widget()->SetZoom(zoom, Widget()->Middle()); }
+void TImage::SetZoom(int zoom, const QPointF &about) { Widget()->SetZoom(zoom, about); }
+bool TImage::GridShown() const { return Widget()->GridShown(); }
+void TImage::SetGrid(bool on) { Widget()->SetGrid(on); }
+QPoint TImage::ScrollPosition() const { return Widget()->ScrollPosition(); }
+void TImage::ScrollTo(const QPoint &physical) { Widget()->ScrollTo(physical); }
+TAreaView TImage::View() const { return Widget()->View(); }
 
 void TImage::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   DispatchEvent([&] {

@@ -2,13 +2,17 @@
 // window code uses. Positions and sizes are in pixels of the parent's client area.
 #pragma once
 
+#include <QPointer>
+#include <QSize>
 #include <string>
 
 #include "canvas/Classes.h"
 #include "canvas/Graphics.h"
+#include "vcl/AreaView.h"
 
 class QPainter;
 class QWidget;
+class TAnchorWatch;
 class TImageWidget;
 class TPanelWidget;
 
@@ -40,6 +44,15 @@ constexpr int DEFAULT_CHARSET = 1;
 constexpr int EASTEUROPE_CHARSET = 238;
 
 enum TBorderStyle { bsNone, bsSingle, bsSizeable };
+
+// The edges of its parent a control keeps its distance to as the parent is resized: with both
+// edges of a direction it stretches, with the far one alone it moves, with the near one alone it
+// stays (the default, [akLeft, akTop]).
+using TAnchors = unsigned;
+constexpr TAnchors akLeft = 1;
+constexpr TAnchors akTop = 2;
+constexpr TAnchors akRight = 4;
+constexpr TAnchors akBottom = 8;
 enum TBevelCut { bvNone, bvLowered, bvRaised };
 
 class TControl : public TComponent {
@@ -47,6 +60,10 @@ public:
   ~TControl() override;
 
   QWidget *Handle() const;
+  // The widget the control's children are placed in: its own, unless it keeps them apart.
+  virtual QWidget *ClientHandle() const { return Handle(); }
+  // The size its children's positions and anchors are measured in.
+  virtual QSize ClientSize() const;
   TControl *GetParent() const { return parent_; }
   void SetParent(TControl *parent);
 
@@ -73,6 +90,8 @@ public:
   // Whether the control has the keyboard's focus, and gives it to the control.
   bool Focused() const;
   void SetFocus();
+  TAnchors GetAnchors() const { return anchors_; }
+  void SetAnchors(const TAnchors &value);
 
   TProperty<TControl, int, &TControl::GetLeft, &TControl::SetLeft> Left{this};
   TProperty<TControl, int, &TControl::GetTop, &TControl::SetTop> Top{this};
@@ -87,6 +106,7 @@ public:
   // Tab reaches the control; a click alone gives it no focus. Buttons and check boxes take the
   // focus from a click too, and are tab stops from the start.
   TProperty<TControl, bool, &TControl::GetTabStop, &TControl::SetTabStop> TabStop{this};
+  TProperty<TControl, TAnchors, &TControl::GetAnchors, &TControl::SetAnchors> Anchors{this};
   TFont *const Font;
 
   TNotifyEvent OnClick;
@@ -99,10 +119,19 @@ protected:
   void Click();
 
 private:
+  friend class TAnchorWatch;
   void FontChanged();
+  // Notes the place and the parent's size that the anchors keep distances from.
+  void Anchor();
+  // Follows the parent's new size by the anchors.
+  void FollowParent(const QSize &parentSize);
 
   QWidget *widget_;
   TControl *parent_ = nullptr;
+  TAnchors anchors_ = akLeft | akTop;
+  QPointer<QObject> anchorWatch_; // a TAnchorWatch, gone with the parent widget
+  QRect anchoredRect_;            // the place set last
+  QSize anchoredParent_;          // the parent's size then
   TFont font_;
   std::string caption_;
   std::string hint_;
@@ -111,13 +140,44 @@ private:
   bool parentFont_ = true;
 };
 
-// Shows the picture of its canvas pixel for pixel and reports mouse presses, moves and releases
-// over it. A press captures the mouse until its button is released: the moves and the release
-// that follow are reported wherever the pointer goes, in the picture's pixels (outside it they
-// lie beyond its columns and rows).
+// Shows the picture of its canvas, each pixel a square of the zoom's logical pixels, and reports
+// mouse presses, moves and releases over it. A press captures the mouse until its button is
+// released: the moves and the release that follow are reported wherever the pointer goes, in the
+// picture's pixels (outside it they lie beyond its columns and rows).
+//
+// The zoom is 1 to MaxZoom, or ZoomFit: the largest whole step at which the picture fits the
+// control (at least 1). A picture larger than the control scrolls: scroll bars, the wheel
+// (Shift+wheel across), or a drag with the middle button or with Space held pan it; Ctrl+wheel
+// zooms about the pointer. From GridZoom on, a thin grid between the pixels shows unless turned
+// off. The zoom is only how the picture is shown: the bitmap is untouched, pixels are shown
+// without smoothing, and every position is read through View(), by the mapping the picture is
+// drawn with.
 class TImage : public TControl {
 public:
+  static constexpr int ZoomFit = 0;
+  static constexpr int MaxZoom = 8;
+  static constexpr int GridZoom = 4;
+
   explicit TImage(TComponent *owner);
+
+  // 1 to MaxZoom, or ZoomFit.
+  int ZoomSetting() const;
+  // The zoom in effect.
+  int ShownZoom() const;
+  // Sets the zoom (clamped to its range, or ZoomFit). The picture pixel under `about`, a point of
+  // the control in logical pixels, stays under it; without one, the pixel at the middle of what is
+  // shown stays there.
+  void SetZoom(int zoom);
+  void SetZoom(int zoom, const QPointF &about);
+  bool GridShown() const;
+  void SetGrid(bool on);
+  // Where the picture is scrolled to, in physical pixels; set, it is kept within the picture.
+  QPoint ScrollPosition() const;
+  void ScrollTo(const QPoint &physical);
+  // The mapping between the control's points and the picture's pixels in effect now.
+  TAreaView View() const;
+  // After each change of the zoom, by the user or the program.
+  TNotifyEvent OnZoom;
 
   // The canvas's bitmap takes the image's size at its first use.
   void SetWidth(const int &value) override;
@@ -129,7 +189,8 @@ public:
   TMouseEvent OnMouseUp;
 
   // Draws over the picture on screen, never into the bitmap; called on every repaint, with the
-  // painter clipped to what is repainted.
+  // painter in the control's logical pixels (View() maps picture pixels to them) and clipped to
+  // what is repainted.
   std::function<void(QPainter &painter)> OnPaintOverlay;
   // The same, beneath the overlay: the grid and the marks the window's panels put on the area.
   std::function<void(QPainter &painter)> OnPaintGuides;

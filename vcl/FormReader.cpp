@@ -97,6 +97,23 @@ TBevelCut BevelOf(const TFormProperty &p) {
   Fail(p, "unknown bevel " + name);
 }
 
+TAnchors AnchorsOf(const TFormProperty &p) {
+  if (p.value.kind != TFormValue::Set) {
+    Fail(p, "a set expected, as [akLeft, akTop]");
+  }
+  static const std::map<std::string, TAnchors> names = {
+      {"akLeft", akLeft}, {"akTop", akTop}, {"akRight", akRight}, {"akBottom", akBottom}};
+  TAnchors anchors = 0;
+  for (const std::string &item : p.value.items) {
+    const auto found = names.find(item);
+    if (found == names.end()) {
+      Fail(p, "unknown anchor " + item);
+    }
+    anchors |= found->second;
+  }
+  return anchors;
+}
+
 template <class Event>
 Event HandlerOf(const TFormProperty &p, const std::map<std::string, Event> &handlers) {
   const auto found = handlers.find(IdentifierOf(p));
@@ -136,6 +153,8 @@ struct TFormReader {
       c.Font->Height = IntegerOf(p);
     } else if (n == "Font.Charset") {
       c.Font->Charset = CharsetOf(p);
+    } else if (n == "Anchors") {
+      c.Anchors = AnchorsOf(p);
     } else if (n == "OnClick") {
       c.OnClick = HandlerOf(p, binding.notify_);
     } else {

@@ -112,6 +112,24 @@ private:
     Next();
   }
 
+  // From '[' to ']': identifiers separated by commas, none at all for the empty set.
+  std::vector<std::string> SetItems() {
+    Expect("[");
+    std::vector<std::string> items;
+    if (token_.kind == Token::Symbol && token_.text == "]") {
+      Next();
+      return items;
+    }
+    for (;;) {
+      items.push_back(Word("a name in the set"));
+      if (token_.kind == Token::Symbol && token_.text == "]") {
+        Next();
+        return items;
+      }
+      Expect(",");
+    }
+  }
+
   TFormObject Object() {
     TFormObject object;
     object.line = token_.line;
@@ -150,7 +168,16 @@ private:
         property.value.kind = TFormValue::Identifier;
         property.value.text = token_.text;
         break;
-      default:
+      case Token::Symbol:
+        if (token_.text == "[") {
+          // The set reads up to and past its ']'.
+          property.value.kind = TFormValue::Set;
+          property.value.items = SetItems();
+          object.properties.push_back(property);
+          continue;
+        }
+        Fail("a value expected for " + property.name);
+      case Token::End:
         Fail("a value expected for " + property.name);
       }
       Next();

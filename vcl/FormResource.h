@@ -9,7 +9,8 @@
 //     end
 //   end
 //
-// Values are integers, 'quoted text' (a doubled quote stands for one) or identifiers. Plain C++:
+// Values are integers, 'quoted text' (a doubled quote stands for one), identifiers or sets of
+// identifiers, `Anchors = [akLeft, akTop]`. Plain C++:
 // the reader that builds controls from the tree lives with the controls.
 #pragma once
 
@@ -17,10 +18,11 @@
 #include <vector>
 
 struct TFormValue {
-  enum Kind { Integer, Text, Identifier };
+  enum Kind { Integer, Text, Identifier, Set };
   Kind kind = Integer;
   long long integer = 0;
-  std::string text; // the text, or the identifier's name
+  std::string text;               // the text, or the identifier's name
+  std::vector<std::string> items; // a set's identifiers, in the order written
 };
 
 struct TFormProperty {

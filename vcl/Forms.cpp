@@ -341,7 +341,12 @@ bool TFormWidget::InDock(QObject *watched) const {
   return dock && (watched == dock || dock->isAncestorOf(static_cast<QWidget *>(watched)));
 }
 
-TForm::TForm(TComponent *owner) : TControl(owner, new TFormWidget(this)) {
+TForm::TForm(TComponent *owner)
+    : TControl(owner, new TFormWidget(this)), client_(new QWidget(Handle())),
+      layout_(new QBoxLayout(QBoxLayout::LeftToRight, Handle())) {
+  layout_->setContentsMargins(0, 0, 0, 0);
+  layout_->setSpacing(0);
+  layout_->addWidget(client_, 1);
   Handle()->setAutoFillBackground(true);
   // The window takes keys none of its controls has the focus for, and is no stop for Tab.
   Handle()->setFocusPolicy(Qt::ClickFocus);
@@ -394,24 +399,31 @@ void TForm::SetBorderStyle(const TBorderStyle &value) {
 }
 
 // A fixed-size window is held at its size by equal minimum and maximum; they are lifted while
-// the size changes.
+// the size changes. A sizeable window keeps the least size it has.
 void TForm::ResizeClient(int width, int height) {
   QWidget *w = Handle();
+  const QSize to(width, height);
   if (borderStyle_ == bsSingle && w->isVisible()) {
     // A window on the screen goes from one fixed size to the other without a moment of being
     // resizable: a window manager that saw one may go on framing it as resizable.
-    const QSize to(width, height);
     w->setMaximumSize(w->maximumSize().expandedTo(to));
     w->setMinimumSize(to);
     w->setMaximumSize(to);
     w->resize(to);
-    return;
+  } else {
+    if (borderStyle_ == bsSingle || w->minimumSize() == w->maximumSize()) {
+      w->setMinimumSize(0, 0);
+    }
+    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    w->resize(to);
+    if (borderStyle_ == bsSingle) {
+      w->setFixedSize(w->size());
+    }
   }
-  w->setMinimumSize(0, 0);
-  w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  w->resize(width, height);
-  if (borderStyle_ == bsSingle) {
-    w->setFixedSize(w->size());
+  // Until the window is laid out, its controls' widget (and the dock) take the places they will
+  // have.
+  if (!w->isVisible()) {
+    layout_->setGeometry(QRect(QPoint(0, 0), w->size()));
   }
 }
 
@@ -474,6 +486,29 @@ void TForm::Show() {
 
 void TForm::Close() { Handle()->close(); }
 
+bool TForm::KeepOnScreen() {
+  const QScreen *screen =
+      QGuiApplication::screenAt(QPoint(GetLeft(), GetTop()) + QPoint(GetWidth(), GetHeight()) / 2);
+  if (!screen) {
+    screen = QGuiApplication::primaryScreen();
+  }
+  if (!screen) {
+    return false;
+  }
+  const QRect room = screen->availableGeometry();
+  const QRect outer(GetLeft(), GetTop(), GetWidth(), GetHeight());
+  if (room.contains(outer)) {
+    return false;
+  }
+  const int width = std::min(outer.width(), room.width());
+  const int height = std::min(outer.height(), room.height());
+  SetWidth(width);
+  SetHeight(height);
+  SetLeft(room.left() + (room.width() - width) / 2);
+  SetTop(room.top() + (room.height() - height) / 2);
+  return true;
+}
+
 void TForm::Dock(QWidget *widget, TAlign side, QSize preferred) {
   if (dock_ && dock_->Widget() == widget && widget && side == dockSide_) {
     dockPreferred_ = preferred;
@@ -484,9 +519,12 @@ void TForm::Dock(QWidget *widget, TAlign side, QSize preferred) {
     Undock();
   }
   ownClient_ = Handle()->size();
+  ownMinimum_ = Handle()->minimumSize();
   dockSide_ = side;
   dockPreferred_ = preferred;
   dock_ = new TDockFrame(this, widget, side);
+  layout_->setDirection(side == alBottom ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+  layout_->addWidget(dock_, 0);
   LayDock();
 }
 
@@ -498,10 +536,11 @@ QWidget *TForm::Undock() {
   dock_ = nullptr;
   dockSide_ = alNone;
   QWidget *widget = dock->Release();
+  layout_->removeWidget(dock);
   // Later: the request to undock may come from the frame's own strip or button.
   dock->hide();
   dock->deleteLater();
-  ResizeClient(ownClient_.width(), ownClient_.height());
+  TakeOwnSize();
   return widget;
 }
 
@@ -515,6 +554,21 @@ void TForm::UndockRequested(const QPoint *at) {
   }
 }
 
+bool TForm::Sized() const {
+  return !(Handle()->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+void TForm::TakeOwnSize() {
+  if (borderStyle_ != bsSingle) {
+    Handle()->setMinimumSize(ownMinimum_);
+  }
+  if (Sized()) {
+    ResizeClient(ownClient_.width(), ownClient_.height());
+  }
+}
+
+// The dock lies in the window's layout after the window's own controls, at a fixed width beside
+// them or a fixed height below them; the controls take the rest, however large the window is.
 void TForm::LayDock() {
   if (!dock_) {
     return;
@@ -522,7 +576,7 @@ void TForm::LayDock() {
   QWidget *w = Handle();
   if (!dock_->Widget() || dock_->Widget()->isHidden()) {
     dock_->hide();
-    ResizeClient(ownClient_.width(), ownClient_.height());
+    TakeOwnSize();
     return;
   }
   // What the screen leaves the client area, the window manager's frame taken off.
@@ -531,35 +585,51 @@ void TForm::LayDock() {
   const QRect inner = w->geometry();
   const QSize frame(outer.width() - inner.width(), outer.height() - inner.height());
   const QSize room = screen.size() - frame;
-  const QSize least = dock_->minimumSizeHint().expandedTo(dock_->minimumSize());
+  // The size the dock was held at last is no least of its own.
+  dock_->setMinimumSize(0, 0);
+  dock_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  const QSize least = dock_->minimumSizeHint();
   const QSize wanted = dockPreferred_ + dock_->StripSize();
   // As much as wanted, within what is left, but never less than the least.
   const auto share = [](int want, int leastOf, int left) {
     return std::max(leastOf, std::min(want, left));
   };
-  QRect place;
+  // The window's client size, as large as the screen allows: on a screen too small for the
+  // window's own controls and the dock, the controls take what the dock leaves.
+  QSize client;
+  QSize minimum;
   if (dockSide_ == alBottom) {
     const int height = share(wanted.height(), least.height(), room.height() - ownClient_.height());
-    const int width =
-        std::max(ownClient_.width(), share(wanted.width(), least.width(), room.width()));
-    place = QRect(0, ownClient_.height(), width, height);
+    dock_->setFixedHeight(height);
+    client = QSize(std::max(ownClient_.width(), share(wanted.width(), least.width(), room.width())),
+                   ownClient_.height() + height);
+    minimum = QSize(std::max(ownMinimum_.width(), least.width()),
+                    std::max(height, std::min(ownMinimum_.height() + height, room.height())));
   } else {
     const int width = share(wanted.width(), least.width(), room.width() - ownClient_.width());
-    const int height =
-        std::max(ownClient_.height(), share(wanted.height(), least.height(), room.height()));
-    place = QRect(ownClient_.width(), 0, width, height);
+    dock_->setFixedWidth(width);
+    client =
+        QSize(ownClient_.width() + width,
+              std::max(ownClient_.height(), share(wanted.height(), least.height(), room.height())));
+    minimum = QSize(std::max(width, std::min(ownMinimum_.width() + width, room.width())),
+                    std::max(ownMinimum_.height(), least.height()));
+  }
+  client = client.boundedTo(room).expandedTo(minimum);
+  dock_->show();
+  if (borderStyle_ != bsSingle) {
+    w->setMinimumSize(minimum);
+  }
+  if (!Sized()) {
+    return; // maximised or full screen: the layout shares out the window as it is
   }
   // The grown window moves as little as it must to lie wholly on the screen, first, so that it
   // never reaches past the screen's edge.
-  const QRect client = place.united(QRect(QPoint(0, 0), ownClient_));
-  const QSize whole = client.size() + frame;
+  const QSize whole = client + frame;
   const int x = std::max(screen.left(), std::min(outer.left(), screen.right() + 1 - whole.width()));
   const int y = std::max(screen.top(), std::min(outer.top(), screen.bottom() + 1 - whole.height()));
   if (QPoint(x, y) != outer.topLeft()) {
     w->move(x, y);
   }
-  dock_->setGeometry(place);
-  dock_->show();
   ResizeClient(client.width(), client.height());
 }
 

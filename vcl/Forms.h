@@ -16,6 +16,7 @@
 class QApplication;
 class QWidget;
 class TDockFrame;
+class QBoxLayout;
 class TFormWidget;
 
 // Where a docked widget lies in its window, beside or below the window's own controls.
@@ -95,6 +96,11 @@ public:
   static constexpr int FrameWidth = 8;
   static constexpr int FrameHeight = 27;
 
+  // The controls lie in a widget of their own that fills the window, laid out by ClientLayout:
+  // what the window shows beside them (a panel docked at a side) goes into that layout too.
+  QWidget *ClientHandle() const override { return client_; }
+  QBoxLayout *ClientLayout() const { return layout_; }
+
   int GetWidth() const override;
   void SetWidth(const int &value) override;
   int GetHeight() const override;
@@ -126,6 +132,11 @@ public:
 
   void Show();
   void Close();
+  // Where the window's outer rectangle (Left, Top, Width, Height, the nominal frame included)
+  // does not lie wholly in the part of the screen windows may take, the window is made as large
+  // as fits there and centred in it, so that its frame and title bar show whole. Returns whether
+  // it had to be.
+  bool KeepOnScreen();
 
   // Docking: `widget` held inside this window with a strip along its edge, beside (alRight) or
   // below (alBottom) the window's own controls, which keep their place. The window grows to
@@ -161,18 +172,25 @@ private:
   // Lays the dock out beside or below the window's own controls, or takes it away while its
   // widget is hidden.
   void LayDock();
+  // The window back at the size and least size of its own controls.
+  void TakeOwnSize();
+  // The window is at a size of its own: neither maximised nor full screen.
+  bool Sized() const;
   void UndockRequested(const QPoint *at);
   void UpdateTabOrder();
   bool KeyDown(int key, TShiftState shift);
   bool CloseQuery();
   void DropFiles(const std::vector<std::string> &files);
 
+  QWidget *client_;
+  QBoxLayout *layout_;
   TBorderStyle borderStyle_ = bsSizeable;
   bool keyPreview_ = false;
   TDockFrame *dock_ = nullptr;
   TAlign dockSide_ = alNone;
   QSize dockPreferred_;
-  QSize ownClient_; // the client size of the window's own controls, without the dock
+  QSize ownClient_;  // the client size of the window's own controls, without the dock
+  QSize ownMinimum_; // the window's least size without the dock
 };
 
 class TScreen {

@@ -420,6 +420,9 @@ scenario_screenshot() {
   # Inside both, and in the notches of the concave one, which stay empty.
   e2e_check filled expect 200 200 4A7FD0 240 250 4A7FD0 550 300 4A7FD0 230 100 "$infobk" \
     100 240 "$infobk" 230 350 "$infobk" 380 220 "$infobk"
+  # At its own size and 1x the window looks as the README's picture shows it, pixel for pixel.
+  "$probe" same "$out/filled.png" "$(dirname "$0")/../../docs/screenshot.png" 0 0 742 523 ||
+    e2e_fail "the window ($out/filled.png) differs from the README's picture docs/screenshot.png"
   # The scan view of the concave polygon at row 100, where the row meets its outline four times.
   e2e_press Scan
   e2e_wait_window "Fillora scan view"
@@ -526,7 +529,80 @@ exercise_check_scale_2) export QT_SCALE_FACTOR=2 E2E_SCREEN=1920x1080 ;;
 scan_side_by_side) export E2E_SCREEN=1920x1080 ;;
 scan_side_by_side_scale_1_5) export QT_SCALE_FACTOR=1.5 E2E_SCREEN=1920x1080 ;;
 scan_side_by_side_scale_2) export QT_SCALE_FACTOR=2 E2E_SCREEN=1920x1080 ;;
+zoom_*_scale_1_5) export QT_SCALE_FACTOR=1.5 E2E_SCREEN=1920x1440 ;;
+zoom_*_scale_2) export QT_SCALE_FACTOR=2 E2E_SCREEN=2560x1600 ;;
+placement_scale_2) export QT_SCALE_FACTOR=2 E2E_SCREEN=1920x1080 ;;
+placement_scale_1_5) export QT_SCALE_FACTOR=1.5 E2E_SCREEN=1280x800 ;;
 esac
+
+# The physical pixels of the drawing area's pixel $1 at zoom $2 and scale $3, as the picture is
+# drawn unscrolled: "FIRST LAST" (the raster engine shows in each physical pixel the area pixel
+# under its centre, the left one where the centre falls on their boundary).
+zoomed_pixel() {
+  awk -v a="$1" -v z="$2" -v s="$3" 'function ceil(v) { return v == int(v) ? v : (v > 0 ? int(v) + 1 : int(v)) }
+    BEGIN { k = s * z; printf "%d %d\n", ceil(a * k - 0.5), ceil((a + 1) * k - 0.5) - 1 }'
+}
+
+# At zoom $1 (Ctrl and the wheel turned at the area's top left corner, which stays where it is),
+# a click on the last physical pixel of an area pixel enters the vertex there: its disc covers
+# the pixel's column and the two before and one after it, and no more.
+zoomed_click() {
+  local zoom=$1 s=${QT_SCALE_FACTOR:-1}
+  # A vertex at 1x, at (10, 10): the zoom shows its disc larger, where its pixels are then.
+  e2e_click "$(zoomed_pixel 10 1 "$s" | cut -d' ' -f2)" "$(zoomed_pixel 10 1 "$s" | cut -d' ' -f2)"
+  e2e_move 0 0
+  xdotool keydown ctrl
+  local i
+  for ((i = 1; i < zoom; ++i)); do
+    xdotool click 4
+  done
+  xdotool keyup ctrl
+  local first last
+  read -r first last < <(zoomed_pixel 11 "$zoom" "$s")
+  # (The grid, from 4x, lies on the first physical row and column of each pixel: the checks
+  # look at their last.)
+  e2e_check zoomed expect "$last" "$(zoomed_pixel 10 "$zoom" "$s" | cut -d' ' -f2)" $black
+  # Area pixel (30, 20), clicked on its last physical column and row.
+  local x_last y_last mid
+  x_last=$(zoomed_pixel 30 "$zoom" "$s" | cut -d' ' -f2)
+  y_last=$(zoomed_pixel 20 "$zoom" "$s" | cut -d' ' -f2)
+  mid=$(zoomed_pixel 20 "$zoom" "$s" | cut -d' ' -f2)
+  e2e_click "$x_last" "$y_last"
+  e2e_check vertex expect "$(zoomed_pixel 28 "$zoom" "$s" | cut -d' ' -f2)" "$mid" $black \
+    "$(zoomed_pixel 31 "$zoom" "$s" | cut -d' ' -f2)" "$mid" $black \
+    "$(zoomed_pixel 27 "$zoom" "$s" | cut -d' ' -f2)" "$mid" "$infobk" \
+    "$(zoomed_pixel 32 "$zoom" "$s" | cut -d' ' -f2)" "$mid" "$infobk"
+}
+
+scenario_zoom_3() { zoomed_click 3; }
+scenario_zoom_8() { zoomed_click 8; }
+scenario_zoom_3_scale_1_5() { zoomed_click 3; }
+scenario_zoom_8_scale_1_5() { zoomed_click 8; }
+scenario_zoom_3_scale_2() { zoomed_click 3; }
+scenario_zoom_8_scale_2() { zoomed_click 8; }
+
+# Under openbox on a screen too small for the window at its scale (1920 x 1080 at 2, 1280 x 800
+# at 1.5): the window is made to fit, and its frame and title bar lie wholly on the screen; a
+# click on the area enters a vertex where it is pressed.
+window_on_its_screen() {
+  x11_geometry "$main_window" || e2e_fail "no geometry of the window"
+  local frame="${x11_frame[*]}" screen
+  screen=$(xdpyinfo | sed -n 's/^ *dimensions: *\([0-9]*\)x\([0-9]*\) pixels.*/\1 \2/p')
+  local width=${screen% *} height=${screen#* }
+  echo "placement: frame $frame on a ${width}x${height} screen"
+  [ "$frame" != "${x11_client[*]}" ] || e2e_fail "the window has no frame: is openbox running?"
+  if [ "${x11_frame[0]}" -lt 0 ] || [ "${x11_frame[1]}" -lt 0 ] ||
+    [ $((x11_frame[0] + x11_frame[2])) -gt "$width" ] ||
+    [ $((x11_frame[1] + x11_frame[3])) -gt "$height" ]; then
+    e2e_fail "the window's frame ($frame) does not lie wholly on the ${width}x${height} screen"
+  fi
+  # Its disc covers physical 296 to 303 at scale 2, 297 to 302 at 1.5.
+  e2e_click 301 301
+  e2e_check vertex expect 301 301 $black 298 301 $black 310 301 "$infobk"
+}
+
+scenario_placement_scale_2() { window_on_its_screen; }
+scenario_placement_scale_1_5() { window_on_its_screen; }
 
 # The panels that show the pointer's position, X Y W H in physical pixels at scale $1.
 position_panels() {
@@ -647,6 +723,8 @@ scenario_scan_docked() {
   e2e_polygon "110 160" "110 130" "128 130" "140 148" "128 157"
   e2e_press Fill
   e2e_check filled expect 120 150 $grey
+  # At Fit the drawing area takes the room the dock leaves it: here all of the picture at 1x.
+  xdotool key --clearmodifiers ctrl+f
   e2e_press Scan
   e2e_wait_window "Fillora scan view"
   xdotool mousemove --window "$found_window" 3 3 click 3

@@ -1,0 +1,192 @@
+#include "main/ViewCommands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QSettings>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+
+#include "main/ScanViewLink.h"
+#include "main/Unit1.h"
+
+namespace {
+
+// In the program's settings (the application's and organisation's names, QSettings).
+const char *const ZoomKey = "MainWindow/zoom";
+const char *const GridKey = "MainWindow/grid";
+const char *const TextSizeKey = "MainWindow/textSize";
+
+} // namespace
+
+ViewCommands::ViewCommands(TForm1 &window, bool shrunk)
+    : window_(window), zoomLabel_(new QLabel(window.Panel3->Handle())),
+      menu_(new QMenu(window.Handle())), keepZoom_(new QTimer(window.Handle())) {
+  keepZoom_->setSingleShot(true);
+  keepZoom_->setInterval(500);
+  QObject::connect(keepZoom_, &QTimer::timeout, keepZoom_, [this] { KeepZoom(); });
+  QWidget *handle = window.Handle();
+  auto command = [this, handle](const QString &text, const QList<QKeySequence> &keys,
+                                std::function<void()> run) {
+    auto *action = new QAction(text, handle);
+    action->setShortcuts(keys);
+    QObject::connect(action, &QAction::triggered, handle, [run] { Application->Dispatch(run); });
+    handle->addAction(action);
+    menu_->addAction(action);
+    return action;
+  };
+  TImage *area = window.Image1;
+  command("Zoom &in", {QKeySequence::ZoomIn, QKeySequence(QStringLiteral("Ctrl+="))},
+          [this] { ZoomIn(); });
+  command("Zoom &out", {QKeySequence::ZoomOut}, [this] { ZoomOut(); });
+  command("&Actual size (1\u00d7)", {QKeySequence(QStringLiteral("Ctrl+0"))},
+          [this] { SetZoom(1); });
+  command("&Fit", {QKeySequence(QStringLiteral("Ctrl+F"))}, [this] { SetZoom(TImage::ZoomFit); });
+  menu_->addSeparator();
+  grid_ = command("Pixel &grid (from 4\u00d7)", {QKeySequence(QStringLiteral("G"))},
+                  [this, area] { SetGrid(!area->GridShown()); });
+  grid_->setCheckable(true);
+  menu_->addSeparator();
+  fullScreen_ = command("Full &screen", {QKeySequence(QStringLiteral("F11"))},
+                        [this] { SetFullScreen(!FullScreen()); });
+  fullScreen_->setCheckable(true);
+  command("&Larger text", {QKeySequence(QStringLiteral("Ctrl+Shift++"))},
+          [this] { SetTextSize(textSize_ + TextSizeStep); });
+  command(
+      "S&maller text",
+      {QKeySequence(QStringLiteral("Ctrl+Shift+-")), QKeySequence(QStringLiteral("Ctrl+Shift+_"))},
+      [this] { SetTextSize(textSize_ - TextSizeStep); });
+  // A checked entry shows the state: it is set from it, not toggled by the menu itself.
+  for (QAction *action : {grid_, fullScreen_}) {
+    QObject::connect(menu_, &QMenu::aboutToShow, action, [this, action, area] {
+      action->setChecked(action == grid_ ? area->GridShown() : FullScreen());
+    });
+  }
+
+  QWidget *strip = window.Panel3->Handle();
+  strip->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(strip, &QWidget::customContextMenuRequested, strip,
+                   [this, strip](const QPoint &at) { menu_->popup(strip->mapToGlobal(at)); });
+  // At the strip's right end, inside its bevels, as the strip is resized.
+  auto *row = new QHBoxLayout(strip);
+  row->setContentsMargins(3, 2, 6, 2);
+  row->addStretch(1);
+  row->addWidget(zoomLabel_);
+  zoomLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  zoomLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  zoomLabel_->hide();
+
+  area->OnZoom = [this](TObject *) { Zoomed(); };
+  const QSettings settings;
+  restoring_ = true;
+  area->SetGrid(settings.value(GridKey, true).toBool());
+  textSize_ = std::clamp(settings.value(TextSizeKey, 150).toInt(), LeastTextSize, MostTextSize);
+  const QVariant kept = settings.value(ZoomKey);
+  SetZoom(kept.isValid() ? kept.toInt() : shrunk ? TImage::ZoomFit : 1);
+  restoring_ = false;
+  Zoomed();
+}
+
+ViewCommands::~ViewCommands() {
+  window_.Image1->OnZoom = nullptr;
+  if (keepZoom_->isActive()) {
+    KeepZoom();
+  }
+  delete keepZoom_;
+}
+
+void ViewCommands::KeepZoom() {
+  keepZoom_->stop();
+  QSettings().setValue(ZoomKey, window_.Image1->ZoomSetting());
+}
+
+void ViewCommands::ZoomIn() { SetZoom(window_.Image1->ShownZoom() + 1); }
+
+void ViewCommands::ZoomOut() { SetZoom(std::max(1, window_.Image1->ShownZoom() - 1)); }
+
+void ViewCommands::SetZoom(int zoom) { window_.Image1->SetZoom(zoom); }
+
+void ViewCommands::SetGrid(bool on) {
+  window_.Image1->SetGrid(on);
+  if (!restoring_) {
+    QSettings().setValue(GridKey, on);
+  }
+}
+
+bool ViewCommands::FullScreen() const { return window_.Handle()->isFullScreen(); }
+
+void ViewCommands::SetFullScreen(bool on) {
+  QWidget *handle = window_.Handle();
+  if (on == FullScreen()) {
+    return;
+  }
+  if (on) {
+    zoomBeforeFullScreen_ = window_.Image1->ZoomSetting();
+    wasMaximized_ = handle->isMaximized();
+    handle->showFullScreen();
+    SetZoom(TImage::ZoomFit);
+  } else {
+    if (wasMaximized_) {
+      handle->showMaximized();
+    } else {
+      handle->showNormal();
+    }
+    SetZoom(zoomBeforeFullScreen_);
+  }
+  ApplyTextSize();
+}
+
+void ViewCommands::SetTextSize(int percent) {
+  textSize_ = std::clamp(percent, LeastTextSize, MostTextSize);
+  QSettings().setValue(TextSizeKey, textSize_);
+  ApplyTextSize();
+}
+
+// The larger text shows in full screen only: the window's own size keeps its own layout.
+void ViewCommands::ApplyTextSize() {
+  const int percent = FullScreen() ? textSize_ : 100;
+  TPanel *strip = window_.Panel3;
+  if (percent == 100) {
+    strip->ParentFont = true;
+  } else {
+    // The window's own font, larger.
+    QFont font = window_.Handle()->font();
+    if (font.pixelSize() > 0) {
+      font.setPixelSize(font.pixelSize() * percent / 100);
+    } else {
+      font.setPointSizeF(font.pointSizeF() * percent / 100.0);
+    }
+    strip->Handle()->setFont(font);
+  }
+  window_.scan_->SetTextSize(percent);
+  Zoomed();
+}
+
+void ViewCommands::KeyDown(int &Key) {
+  if (Key == VK_ESCAPE && FullScreen()) {
+    SetFullScreen(false);
+    Key = 0;
+  }
+}
+
+QString ViewCommands::ZoomText() const {
+  const TImage *area = window_.Image1;
+  const int shown = area->ShownZoom();
+  if (area->ZoomSetting() == TImage::ZoomFit) {
+    return QString("Fit: %1\u00d7").arg(shown);
+  }
+  return shown == 1 ? QString() : QString("Zoom %1\u00d7").arg(shown);
+}
+
+void ViewCommands::Zoomed() {
+  const QString text = ZoomText();
+  zoomLabel_->setText(text);
+  zoomLabel_->setVisible(!text.isEmpty());
+  if (!restoring_) {
+    keepZoom_->start();
+  }
+}

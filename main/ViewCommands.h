@@ -1,0 +1,68 @@
+// How the main window shows the drawing, none of which changes it: the zoom (Ctrl+plus,
+// Ctrl+minus, Ctrl+0 for 1x, Ctrl+F for Fit; Ctrl+wheel on the area), the pixel grid (G), full
+// screen for a lesson (F11; Esc leaves it) with its larger text, 100 % to 200 % (Ctrl+Shift+plus,
+// Ctrl+Shift+minus). The strip shows the zoom where it is not 1x, and its context menu offers
+// every command. The zoom, the grid and the text size are kept in the program's settings.
+#pragma once
+
+#include <QPointer>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTimer;
+class QWidget;
+class TForm1;
+
+class ViewCommands {
+public:
+  static constexpr int LeastTextSize = 100;
+  static constexpr int MostTextSize = 200;
+  static constexpr int TextSizeStep = 25;
+
+  // The commands of `window`, whose controls exist already; the zoom, grid and text size are
+  // taken from the settings, the zoom Fit where the window had to be made smaller than its own
+  // size to fit its screen (`shrunk`) and no zoom is kept.
+  ViewCommands(TForm1 &window, bool shrunk);
+  ~ViewCommands();
+  ViewCommands(const ViewCommands &) = delete;
+  ViewCommands &operator=(const ViewCommands &) = delete;
+
+  // The zoom one step in or out from the zoom shown (Fit becomes the step it shows).
+  void ZoomIn();
+  void ZoomOut();
+  void SetZoom(int zoom);
+  void SetGrid(bool on);
+  bool FullScreen() const;
+  void SetFullScreen(bool on);
+  int TextSize() const { return textSize_; }
+  void SetTextSize(int percent);
+
+  // The window's keys that belong to the view (Esc in full screen): `Key` is set to 0 for a key
+  // taken.
+  void KeyDown(int &Key);
+  // After the zoom changed: the strip and the settings follow.
+  void Zoomed();
+  // The strip's menu of these commands.
+  QMenu *Menu() const { return menu_; }
+  // The zoom as the strip shows it ("Zoom 3x", "Fit: 2x"), empty at 1x.
+  QString ZoomText() const;
+
+private:
+  void ApplyTextSize();
+  // Writes the zoom to the settings.
+  void KeepZoom();
+
+  TForm1 &window_;
+  QLabel *zoomLabel_;
+  QMenu *menu_;
+  QAction *grid_ = nullptr;
+  QAction *fullScreen_ = nullptr;
+  // Writing the settings takes longer than a frame: a zoom is kept a moment after the last
+  // change, and at the end.
+  QTimer *keepZoom_;
+  int textSize_ = 150;
+  int zoomBeforeFullScreen_ = 1;
+  bool wasMaximized_ = false;
+  bool restoring_ = false; // the settings are being read: nothing is written back
+};

@@ -1,0 +1,349 @@
+// The drawing area at a zoom, on a display scaled by the environment's QT_SCALE_FACTOR (the suite
+// runs this at 1, 1.5 and 2): every physical pixel reads as the area pixel shown in it, scrolled
+// or not; scroll bars, the wheel and the pans; the zoom's keys; the window resized; and what the
+// settings keep.
+#include <QScrollBar>
+#include <QSettings>
+#include <QWheelEvent>
+
+#include "FormHarness.h"
+#include "main/ViewCommands.h"
+
+using namespace harness;
+
+namespace {
+
+// Paints every bitmap pixel in a colour that names it, and shows the picture.
+void NameEveryPixel() {
+  TBitmap &bitmap = Form1->Image1->Canvas->Bitmap();
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    for (int x = 0; x < bitmap.Width(); ++x) {
+      bitmap.SetPixel(x, y, static_cast<TColor>(x | y << 12));
+    }
+  }
+  Form1->Image1->Repaint();
+}
+
+// The bitmap pixel named by a colour of the picture shown.
+QPoint NamedBy(QRgb shown) {
+  const TColor c = FromQColor(QColor(shown));
+  return {static_cast<int>(c & 0xFFF), static_cast<int>(c >> 12)};
+}
+
+QWidget *Area() { return Form1->Image1->Handle(); }
+qreal Ratio() { return Area()->devicePixelRatio(); }
+
+QString Position() {
+  return QString::fromStdString(Caption(Form1->Panel1) + " " + Caption(Form1->Panel2));
+}
+
+QString PositionOf(const QPoint &p) { return QString("x= %1 y= %2").arg(p.x()).arg(p.y()); }
+
+// The scroll bars the area shows, by their direction.
+QScrollBar *Bar(Qt::Orientation orientation) {
+  for (QScrollBar *bar : Area()->findChildren<QScrollBar *>()) {
+    if (bar->orientation() == orientation) {
+      return bar;
+    }
+  }
+  return nullptr;
+}
+
+// The part of the area's widget that shows the picture, in physical pixels.
+QRect SeenPhysical() {
+  QRect seen = Area()->rect();
+  if (Bar(Qt::Vertical)->isVisible()) {
+    seen.setRight(Bar(Qt::Vertical)->x() - 1);
+  }
+  if (Bar(Qt::Horizontal)->isVisible()) {
+    seen.setBottom(Bar(Qt::Horizontal)->y() - 1);
+  }
+  const qreal r = Ratio();
+  return QRect(0, 0, int(seen.width() * r), int(seen.height() * r));
+}
+
+void Wheel(const QPointF &at, int notches, Qt::KeyboardModifiers modifiers) {
+  QWheelEvent wheel(at, Area()->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                    modifiers, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(Area(), &wheel);
+}
+
+} // namespace
+
+class ZoomTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void init() {
+    UseTemporarySettings();
+    QSettings().clear();
+    CreateMainWindow();
+    Form1->Image1->SetGrid(false);
+  }
+  void cleanup() {
+    DestroyMainWindow();
+    QSettings().clear();
+  }
+
+  // The window system reports the pointer on physical pixel P at P / ratio logical pixels of the
+  // window; every physical pixel of a few rows and columns of what is shown reads as the pixel
+  // drawn in it, for moves and presses, at the zoom's first place and scrolled to an odd place.
+  void everyPhysicalPixelReadsAsThePixelShownThere_data() {
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<QPoint>("scroll");
+    QTest::newRow("1x") << 1 << QPoint();
+    QTest::newRow("3x") << 3 << QPoint();
+    QTest::newRow("3x scrolled") << 3 << QPoint(401, 257);
+    QTest::newRow("8x") << 8 << QPoint();
+    QTest::newRow("8x scrolled") << 8 << QPoint(1237, 999);
+    QTest::newRow("8x scrolled to the end") << 8 << QPoint(1 << 20, 1 << 20);
+  }
+
+  void everyPhysicalPixelReadsAsThePixelShownThere() {
+    QFETCH(int, zoom);
+    QFETCH(QPoint, scroll);
+    NameEveryPixel();
+    Form1->Image1->SetZoom(zoom);
+    Form1->Image1->ScrollTo(scroll);
+    QCOMPARE(Form1->Image1->ShownZoom(), zoom);
+    const QImage shown = Area()->grab().toImage();
+    const qreal ratio = Ratio();
+    const QRect seen = SeenPhysical();
+    auto check = [&](const QPoint &physical) {
+      WindowMouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, QPointF(physical) / ratio);
+      QCOMPARE(Position(), PositionOf(NamedBy(shown.pixel(physical))));
+      // The mapping the overlays use says the same.
+      QCOMPARE(Form1->Image1->View().PixelAt(QPointF(physical) / ratio),
+               NamedBy(shown.pixel(physical)));
+    };
+    for (int row : {0, 1, seen.height() / 2, seen.height() - 1}) {
+      for (int p = 0; p < seen.width(); ++p) {
+        check({p, row});
+        if (QTest::currentTestFailed()) {
+          qInfo() << "at physical" << p << row;
+          return;
+        }
+      }
+    }
+    for (int column : {0, 1, seen.width() / 2 + 1, seen.width() - 1}) {
+      for (int p = 0; p < seen.height(); ++p) {
+        check({column, p});
+        if (QTest::currentTestFailed()) {
+          qInfo() << "at physical" << column << p;
+          return;
+        }
+      }
+    }
+    // Presses at the corners of what is shown enter the pixel shown there.
+    for (const QPoint &physical :
+         {QPoint(0, 0), QPoint(seen.width() - 1, 0), QPoint(0, seen.height() - 1),
+          QPoint(seen.width() - 1, seen.height() - 1)}) {
+      const QPointF at = QPointF(physical) / ratio;
+      WindowMouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, at);
+      WindowMouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, at);
+      const Vertex &v = Drawing->Vertices[Drawing->VertexCount - 1];
+      QCOMPARE(QPoint(v.x, v.y), NamedBy(shown.pixel(physical)));
+    }
+  }
+
+  // At 1x the picture is the bitmap pixel for pixel, as without a zoom; at 3x each pixel a
+  // 3 x 3 square; the grid, from 4x, darkens the first physical row and column of each pixel
+  // and nothing in the bitmap.
+  void zoomAndGridAreShownOnlyOnScreen() {
+    Click(100, 100);
+    Click(140, 100);
+    RightClick();
+    const std::vector<std::uint32_t> before = Snapshot();
+    Form1->Image1->SetZoom(3);
+    Form1->Image1->ScrollTo({});
+    Form1->Image1->SetGrid(true);
+    QImage shown = Area()->grab().toImage();
+    const qreal ratio = Ratio();
+    const QPointF centre = (QPointF(120, 100) * 3 + QPointF(1.5, 1.5)) * ratio;
+    QCOMPARE(FromQColor(shown.pixelColor(centre.toPoint())), Pixel(120, 100));
+    // No grid below 4x.
+    QCOMPARE(FromQColor(shown.pixelColor(QPoint(int(30 * 3 * ratio), int(30 * 3 * ratio)))),
+             Pixel(30, 30));
+    Form1->Image1->SetZoom(4);
+    Form1->Image1->ScrollTo({});
+    shown = Area()->grab().toImage();
+    const int cell = int(4 * ratio); // whole at every ratio the suite runs
+    const QColor inside = shown.pixelColor(30 * cell + cell / 2, 30 * cell + cell / 2);
+    const QColor line = shown.pixelColor(30 * cell, 30 * cell + cell / 2);
+    QCOMPARE(FromQColor(inside), Pixel(30, 30));
+    QVERIFY2(line != inside, "no grid line at the pixel's left edge");
+    Form1->View().SetGrid(false);
+    QCOMPARE(Area()->grab().toImage().pixelColor(30 * cell, 30 * cell + cell / 2), inside);
+    QCOMPARE(PictureDifference(before, Snapshot()), QString());
+  }
+
+  // A drawing call at a zoom is repainted where it is shown: the vertex's disc, at 8x scrolled.
+  void aVertexClickIsShownWhereItIsDrawn() {
+    Form1->Image1->SetZoom(8);
+    Form1->Image1->ScrollTo(QPoint(int(2000 * Ratio()), int(1500 * Ratio())));
+    const QPoint pixel = Form1->Image1->View().PixelAtWidget(QPointF(200.5, 150.5));
+    AreaMouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, 200, 150);
+    AreaMouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, 200, 150);
+    const Vertex &v = Drawing->Vertices[Drawing->VertexCount - 1];
+    QCOMPARE(QPoint(v.x, v.y), pixel);
+    QTRY_COMPARE(FromQColor(Area()->grab().toImage().pixelColor(
+                     (QPointF(200.5, 150.5) * Ratio()).toPoint())),
+                 ColorToRGB(clBlack));
+  }
+
+  // The scroll bars show where the picture is larger than the area, and move it; the wheel
+  // scrolls down (with Shift, across); Ctrl+wheel zooms about the pointer: the pixel under it
+  // stays.
+  void scrollBarsWheelAndZoomAboutThePointer() {
+    QVERIFY(!Bar(Qt::Horizontal)->isVisible());
+    QVERIFY(!Bar(Qt::Vertical)->isVisible());
+    const QPointF at(300.4, 207.4);
+    const QPoint under = Form1->Image1->View().PixelAtWidget(at);
+    Wheel(at, 2, Qt::ControlModifier);
+    QCOMPARE(Form1->Image1->ShownZoom(), 3);
+    QCOMPARE(Form1->Image1->View().PixelAtWidget(at), under);
+    QCOMPARE(QString::fromStdString(Caption(Form1->Panel3)), QString());
+    QCOMPARE(Form1->View().ZoomText(), QString("Zoom 3\u00d7"));
+    QVERIFY(Bar(Qt::Horizontal)->isVisible());
+    QVERIFY(Bar(Qt::Vertical)->isVisible());
+    Wheel(at, -1, Qt::ControlModifier);
+    QCOMPARE(Form1->Image1->ShownZoom(), 2);
+    QCOMPARE(Form1->Image1->View().PixelAtWidget(at), under);
+
+    const QPoint scroll = Form1->Image1->ScrollPosition();
+    Wheel(at, -1, Qt::NoModifier);
+    QVERIFY(Form1->Image1->ScrollPosition().y() > scroll.y());
+    QCOMPARE(Form1->Image1->ScrollPosition().x(), scroll.x());
+    Wheel(at, -1, Qt::ShiftModifier);
+    QVERIFY(Form1->Image1->ScrollPosition().x() > scroll.x());
+    Bar(Qt::Vertical)->setValue(0);
+    Bar(Qt::Horizontal)->setValue(Bar(Qt::Horizontal)->maximum());
+    QCOMPARE(Form1->Image1->ScrollPosition(), QPoint(Bar(Qt::Horizontal)->maximum(), 0));
+    // At the end, the picture's last column is the last one seen.
+    const QRect seen = SeenPhysical();
+    QCOMPARE(Form1->Image1->View().PixelAtWidget(QPointF(seen.width() - 1, 0) / Ratio()).x(),
+             AreaWidth - 1);
+  }
+
+  // A drag with the middle button, or with the left while Space is held, moves the picture with
+  // the pointer; the left one then enters no vertex.
+  void dragsWithTheMiddleButtonOrSpacePan() {
+    Form1->Image1->SetZoom(4);
+    Form1->Image1->ScrollTo(QPoint(600, 600));
+    const QPoint start = Form1->Image1->ScrollPosition();
+    const int vertices = Drawing->VertexCount;
+    AreaMouse(QEvent::MouseButtonPress, Qt::MiddleButton, Qt::MiddleButton, 300, 300);
+    AreaMouse(QEvent::MouseMove, Qt::NoButton, Qt::MiddleButton, 280, 310);
+    AreaMouse(QEvent::MouseButtonRelease, Qt::MiddleButton, Qt::NoButton, 280, 310);
+    QCOMPARE(Form1->Image1->ScrollPosition(), start + (QPointF(20, -10) * Ratio()).toPoint());
+
+    const QPoint second = Form1->Image1->ScrollPosition();
+    QTest::keyPress(Form1->Handle(), Qt::Key_Space);
+    AreaMouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, 300, 300);
+    AreaMouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, 310, 330);
+    AreaMouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, 310, 330);
+    QTest::keyRelease(Form1->Handle(), Qt::Key_Space);
+    QCOMPARE(Form1->Image1->ScrollPosition(), second - (QPointF(10, 30) * Ratio()).toPoint());
+    QCOMPARE(Drawing->VertexCount, vertices);
+    // Space let go: the left button enters vertices again.
+    Click(300, 300);
+    QCOMPARE(Drawing->VertexCount, vertices + 2);
+
+    // With the pointer over the area, Space pans and clicks no button that has the focus.
+    QWidget *fill = Form1->Button1->Handle();
+    fill->setFocus();
+    QCursor::setPos(Area()->mapToGlobal(QPoint(300, 300)));
+    if (QApplication::widgetAt(QCursor::pos()) != Area()) {
+      QSKIP("the platform does not move the pointer");
+    }
+    const QPoint third = Form1->Image1->ScrollPosition();
+    QTest::keyPress(fill, Qt::Key_Space);
+    AreaMouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, 300, 300);
+    AreaMouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, 290, 300);
+    AreaMouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, 290, 300);
+    QTest::keyRelease(fill, Qt::Key_Space);
+    QCOMPARE(Form1->Image1->ScrollPosition(), third + (QPointF(10, 0) * Ratio()).toPoint());
+    QVERIFY(Form1->History().UndoName() != "Fill");
+  }
+
+  // Ctrl+plus and Ctrl+minus step from the zoom shown, Ctrl+0 is 1x, Ctrl+F is Fit: the largest
+  // whole step at which the area fits, which follows the window's size.
+  void theZoomsKeysAndFitAsTheWindowIsResized() {
+    PressKey(Qt::Key_Plus, Qt::ControlModifier);
+    PressKey(Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(Form1->Image1->ShownZoom(), 3);
+    PressKey(Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(Form1->Image1->ShownZoom(), 2);
+    for (int i = 0; i < 10; ++i) {
+      PressKey(Qt::Key_Plus, Qt::ControlModifier);
+    }
+    QCOMPARE(Form1->Image1->ShownZoom(), TImage::MaxZoom);
+    PressKey(Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(Form1->Image1->ShownZoom(), 1);
+    PressKey(Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(Form1->Image1->ShownZoom(), 1);
+
+    PressKey(Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(Form1->Image1->ZoomSetting(), int(TImage::ZoomFit));
+    QCOMPARE(Form1->Image1->ShownZoom(), 1);
+    QCOMPARE(Form1->View().ZoomText(), QString("Fit: 1\u00d7"));
+    // Twice the area and the column beside it, and the strip under it: 2x.
+    Form1->Handle()->resize(2 * AreaWidth + 132, 2 * AreaHeight + 23);
+    QTRY_COMPARE(Form1->Image1->ShownZoom(), 2);
+    QCOMPARE(Area()->size(), QSize(2 * AreaWidth, 2 * AreaHeight));
+    QVERIFY(!Bar(Qt::Horizontal)->isVisible());
+    QCOMPARE(Form1->Button1->Left + 0, 2 * AreaWidth + 132 - (742 - 648));
+    QCOMPARE(Form1->Panel4->Left + 0, 2 * AreaWidth + 1);
+    QCOMPARE(Form1->Panel3->Top + 0, 2 * AreaHeight + 1);
+    QCOMPARE(Form1->Panel3->Width + 0, 2 * AreaWidth + 132 - (742 - 646));
+    // A pixel short of 2x.
+    Form1->Handle()->resize(2 * AreaWidth + 131, 2 * AreaHeight + 23);
+    QTRY_COMPARE(Form1->Image1->ShownZoom(), 1);
+  }
+
+  // The zoom and the grid are kept: a new window starts as the last one was left.
+  void theZoomAndTheGridAreKept() {
+    Form1->Image1->SetZoom(5);
+    Form1->View().SetGrid(false);
+    DestroyMainWindow();
+    CreateMainWindow();
+    QCOMPARE(Form1->Image1->ZoomSetting(), 5);
+    QVERIFY(!Form1->Image1->GridShown());
+    PressKey(Qt::Key_F, Qt::ControlModifier);
+    PressKey(Qt::Key_G);
+    DestroyMainWindow();
+    CreateMainWindow();
+    QCOMPARE(Form1->Image1->ZoomSetting(), int(TImage::ZoomFit));
+    QVERIFY(Form1->Image1->GridShown());
+  }
+
+  // F11 shows the window full screen at Fit with the strip's text larger, by the text size kept;
+  // Esc leaves it for the zoom and the text it had.
+  void fullScreenAtFitWithLargerTextAndEscLeavesIt() {
+    Form1->Image1->SetZoom(2);
+    auto size = [] { return QFontInfo(Form1->Panel3->Handle()->font()).pixelSize(); };
+    const int normal = size();
+    Form1->View().SetTextSize(200);
+    QCOMPARE(size(), normal);
+    PressKey(Qt::Key_F11);
+    QVERIFY(Form1->View().FullScreen());
+    QCOMPARE(Form1->Image1->ZoomSetting(), int(TImage::ZoomFit));
+    QCOMPARE(size(), 2 * normal);
+    Form1->View().SetTextSize(500);
+    QCOMPARE(Form1->View().TextSize(), int(ViewCommands::MostTextSize));
+    Form1->View().SetTextSize(125);
+    QCOMPARE(size(), 5 * normal / 4);
+    PressKey(Qt::Key_Escape);
+    QVERIFY(!Form1->View().FullScreen());
+    QCOMPARE(Form1->Image1->ZoomSetting(), 2);
+    QCOMPARE(size(), normal);
+    QCOMPARE(QSettings().value("MainWindow/textSize").toInt(), 125);
+    // Esc outside full screen is the drawing's again: it takes back the polygon being entered.
+    Click(100, 100);
+    PressKey(Qt::Key_Escape);
+    QCOMPARE(Drawing->VertexCount, 0);
+  }
+};
+
+QTEST_MAIN(ZoomTest)
+#include "zoom_test.moc"
