@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <limits>
 
 #include "fill/CrossingSteps.h"
 #include "fill/FillChoice.h"
@@ -58,6 +59,9 @@ public:
   // Brings the set to row y, the row after the last one it was at: the pairs whose top row it is
   // join, those whose bottom row is past leave.
   void Meet(int y) {
+    if (y < nextChange_) {
+      return;
+    }
     for (; joined_ < pairs_ && RowOf(joins_[joined_]) <= y; ++joined_) {
       const int k = PairOf(joins_[joined_]);
       meeting_ |= std::uint64_t{1} << k;
@@ -67,6 +71,13 @@ public:
     for (; left_ < pairs_ && RowOf(leaves_[left_]) < y; ++left_) {
       meeting_ &= ~(std::uint64_t{1} << PairOf(leaves_[left_]));
       --count_;
+    }
+    nextChange_ = std::numeric_limits<std::int64_t>::max();
+    if (joined_ < pairs_) {
+      nextChange_ = RowOf(joins_[joined_]);
+    }
+    if (left_ < pairs_) {
+      nextChange_ = std::min<std::int64_t>(nextChange_, std::int64_t{RowOf(leaves_[left_])} + 1);
     }
   }
 
@@ -132,13 +143,7 @@ public:
   // row's crossings are left in crossings[0] and crossings[1], as a row by row walk leaves them.
   // Returns the last row walked.
   template <class Sink> int WalkTwo(int y, int last, int *crossings, Sink &sink) {
-    int until = last;
-    if (joined_ < pairs_) {
-      until = std::min(until, RowOf(joins_[joined_]) - 1);
-    }
-    if (left_ < pairs_) {
-      until = std::min(until, RowOf(leaves_[left_]));
-    }
+    const int until = static_cast<int>(std::min<std::int64_t>(last, nextChange_ - 1));
     const int k1 = __builtin_ctzll(meeting_);
     const int k2 = __builtin_ctzll(meeting_ & (meeting_ - 1));
     CrossingStep first = steps_[k1];
@@ -182,6 +187,8 @@ private:
   std::int64_t leaves_[MaxPairs];
   int joined_ = 0;
   int left_ = 0;
+  // The first row after the last one met at which a pair joins or leaves.
+  std::int64_t nextChange_ = std::numeric_limits<std::int64_t>::min();
   std::uint64_t meeting_ = 0;
   int count_ = 0; // of the pairs meeting
   CrossingStep steps_[MaxPairs];
