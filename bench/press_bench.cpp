@@ -50,9 +50,9 @@ namespace {
 // event loop, comes after the repaint.
 class TPaintWatch : public QObject {
 public:
-  explicit TPaintWatch(QWidget *widget) : widget_(widget) {
+  explicit TPaintWatch(QWidget *widget) : widget_(widget), window_(widget->window()) {
     widget->installEventFilter(this);
-    widget->window()->installEventFilter(this);
+    window_->installEventFilter(this);
   }
   bool painted = false;
   QRect rect;
@@ -66,7 +66,7 @@ protected:
       rect = static_cast<QPaintEvent *>(event)->rect();
     }
     // The window's repaint, handled here as it would be next, to see when it returns.
-    if (watched == widget_->window() && event->type() == QEvent::UpdateRequest && !painted) {
+    if (watched == window_ && event->type() == QEvent::UpdateRequest && !painted) {
       watched->event(event);
       if (painted) {
         repainted = std::chrono::steady_clock::now();
@@ -78,7 +78,8 @@ protected:
   }
 
 private:
-  QWidget *widget_;
+  QObject *widget_;
+  QObject *window_;
 };
 
 void SendMouse(QWidget *widget, QEvent::Type type, QPoint at, Qt::MouseButton button) {

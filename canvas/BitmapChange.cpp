@@ -120,15 +120,24 @@ TBitmapChange TBitmapChange::Between(const std::uint32_t *before, const TTouched
   });
 }
 
-void TTouchedPixels::Copy(const TBitmap &bitmap, const TTouched &touched) {
+bool TTouchedPixels::Copy(const TBitmap &bitmap, const TTouched &touched, std::size_t most) {
   width_ = bitmap.Width();
   height_ = bitmap.Height();
   touched.Rows(width_, height_, area_, rows_);
   starts_.clear();
   words_.clear();
-  if (area_.Empty()) {
-    return;
+  std::size_t count = 0;
+  for (const TColumns &span : rows_) {
+    count += static_cast<std::size_t>(std::max(span.right - span.left, 0));
   }
+  if (count > most) {
+    Clear();
+    return false;
+  }
+  if (area_.Empty()) {
+    return true;
+  }
+  words_.reserve(count);
   const std::uint32_t *bits = bitmap.Bits();
   for (int y = area_.top; y < area_.bottom; ++y) {
     const TColumns span = rows_[static_cast<std::size_t>(y - area_.top)];
@@ -138,6 +147,7 @@ void TTouchedPixels::Copy(const TBitmap &bitmap, const TTouched &touched) {
       words_.insert(words_.end(), row + span.left, row + span.right);
     }
   }
+  return true;
 }
 
 void TTouchedPixels::Clear() {
@@ -145,7 +155,7 @@ void TTouchedPixels::Clear() {
   rows_.clear();
   starts_.clear();
   words_.clear();
-  // A vertex click's copy is a few thousand words; a fill's may be the whole bitmap.
+  // A vertex click's copy is a few thousand words.
   if (words_.capacity() > (std::size_t{1} << 16)) {
     std::vector<std::uint32_t>().swap(words_);
   }

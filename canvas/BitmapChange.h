@@ -19,7 +19,8 @@
 // drawn on the bitmap meanwhile.
 class TTouchedPixels {
 public:
-  void Copy(const TBitmap &bitmap, const TTouched &touched);
+  // Copies the pixels `touched` when there are at most `most` of them; returns whether it did.
+  bool Copy(const TBitmap &bitmap, const TTouched &touched, std::size_t most);
   // Forgets the copy; the room of a large one goes with it.
   void Clear();
   bool Empty() const { return area_.Empty(); }

@@ -113,9 +113,11 @@ bool EditHistory::End(const EditorSnapshot &now) {
   step->penAfter = {canvas_.Pen->Color, canvas_.Brush->Color, canvas_.PenPosX(), canvas_.PenPosY()};
   const bool othersSame = step->tables.Empty() && step->removed.empty() && step->added.empty() &&
                           SameButColor(step->before, step->after);
-  if (!othersSame && !touched_.Empty()) {
-    // Kept whatever its pixels: they are found later, from the pixels it touched as they are now.
-    drawn_.Copy(canvas_.Bitmap(), touched_);
+  // Kept whatever its pixels: they are found later, from the pixels it touched as they are now.
+  // A step that touched much of the area (a fill, Erase) is compared now: the comparison costs
+  // little beside its drawing, and a copy of that much would cost as much as it.
+  constexpr std::size_t MostCopied = std::size_t{1} << 15;
+  if (!othersSame && !touched_.Empty() && drawn_.Copy(canvas_.Bitmap(), touched_, MostCopied)) {
     touched_.Clear();
     unfinished_ = step.get();
     finish_.start();
