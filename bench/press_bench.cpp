@@ -35,30 +35,51 @@
 #include "bench/PictureWidget.h"
 #include "bench/Report.h"
 #include "bench/Shapes.h"
-#include "svg/SvgFormat.h"
-#include "svg/SvgWriter.h"
 #include "main/EditHistory.h"
 #include "main/Unit1.h"
+#include "svg/SvgFormat.h"
+#include "svg/SvgWriter.h"
 
 using namespace bench;
 
 namespace {
 
-// Notes that a widget has been sent its paint event, and the rectangle it was to repaint.
+// Notes that a widget has been sent its paint event, the rectangle it was to repaint, and when
+// the window's repaint that painted it was done: the widget and the others painted with it, and
+// the result handed to the screen. What the program does after that, in the same turn of the
+// event loop, comes after the repaint.
 class TPaintWatch : public QObject {
 public:
-  explicit TPaintWatch(QWidget *widget) { widget->installEventFilter(this); }
+  explicit TPaintWatch(QWidget *widget) : widget_(widget), window_(widget->window()) {
+    widget->installEventFilter(this);
+    window_->installEventFilter(this);
+  }
   bool painted = false;
   QRect rect;
+  std::chrono::steady_clock::time_point repainted; // when painted, if set
+  bool repaintDone = false;
 
 protected:
-  bool eventFilter(QObject *, QEvent *event) override {
-    if (event->type() == QEvent::Paint && !painted) {
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched == widget_ && event->type() == QEvent::Paint && !painted) {
       painted = true;
       rect = static_cast<QPaintEvent *>(event)->rect();
     }
+    // The window's repaint, handled here as it would be next, to see when it returns.
+    if (watched == window_ && event->type() == QEvent::UpdateRequest && !painted) {
+      watched->event(event);
+      if (painted) {
+        repainted = std::chrono::steady_clock::now();
+        repaintDone = true;
+      }
+      return true;
+    }
     return false;
   }
+
+private:
+  QObject *widget_;
+  QObject *window_;
 };
 
 void SendMouse(QWidget *widget, QEvent::Type type, QPoint at, Qt::MouseButton button) {
@@ -112,10 +133,12 @@ void Settle() {
 }
 
 // Milliseconds from `act` until `watch`'s widget has been repainted: the events are handled as
-// the program's loop handles them, and the paint has run when the call that delivered it returns.
+// the program's loop handles them, and the paint has run when the window's repaint that
+// delivered it returns.
 double TimeToRepaint(TPaintWatch &watch, const std::function<void()> &act) {
   Settle();
   watch.painted = false;
+  watch.repaintDone = false;
   const auto start = std::chrono::steady_clock::now();
   act();
   while (!watch.painted) {
@@ -125,7 +148,8 @@ double TimeToRepaint(TPaintWatch &watch, const std::function<void()> &act) {
       std::exit(1);
     }
   }
-  const auto end = std::chrono::steady_clock::now();
+  // A paint outside the window's repaint (as when it is first shown) ends where the loop does.
+  const auto end = watch.repaintDone ? watch.repainted : std::chrono::steady_clock::now();
   return std::chrono::duration<double, std::milli>(end - start).count();
 }
 

@@ -80,7 +80,12 @@ TBitmapChange TBitmapChange::Between(const std::uint32_t *before, const TBitmap 
     return {};
   }
   const TColumns columns{area.left, area.right};
-  return Search(before, after, area.top, area.bottom, [columns](int) { return columns; });
+  const int width = after.Width();
+  const std::uint32_t *now = after.Bits();
+  return Search(width, after.Height(), area.top, area.bottom, [=](int y) {
+    const std::size_t at = static_cast<std::size_t>(y) * width + columns.left;
+    return TRow{columns, before + at, now + at};
+  });
 }
 
 TBitmapChange TBitmapChange::Between(const std::uint32_t *before, const TBitmap &after,
@@ -92,8 +97,73 @@ TBitmapChange TBitmapChange::Between(const std::uint32_t *before, const TBitmap 
   if (area.Empty()) {
     return {};
   }
-  return Search(before, after, area.top, area.bottom,
-                [&rows, top = area.top](int y) { return rows[static_cast<std::size_t>(y - top)]; });
+  const int width = after.Width();
+  const std::uint32_t *now = after.Bits();
+  return Search(width, after.Height(), area.top, area.bottom, [&, top = area.top](int y) {
+    const TColumns span = rows[static_cast<std::size_t>(y - top)];
+    const std::size_t at = static_cast<std::size_t>(y) * width + span.left;
+    return TRow{span, before + at, now + at};
+  });
+}
+
+TBitmapChange TBitmapChange::Between(const std::uint32_t *before, const TTouchedPixels &after) {
+  if (after.Empty()) {
+    return {};
+  }
+  const int width = after.width_;
+  const int top = after.area_.top;
+  return Search(width, after.height_, top, after.area_.bottom, [&, width, top](int y) {
+    const std::size_t r = static_cast<std::size_t>(y - top);
+    const TColumns span = after.rows_[r];
+    return TRow{span, before + static_cast<std::size_t>(y) * width + span.left,
+                after.words_.data() + after.starts_[r]};
+  });
+}
+
+bool TTouchedPixels::Copy(const TBitmap &bitmap, const TTouched &touched, std::size_t most) {
+  width_ = bitmap.Width();
+  height_ = bitmap.Height();
+  touched.Rows(width_, height_, area_, rows_);
+  starts_.clear();
+  words_.clear();
+  std::size_t count = 0;
+  for (const TColumns &span : rows_) {
+    count += static_cast<std::size_t>(std::max(span.right - span.left, 0));
+  }
+  if (count > most) {
+    Clear();
+    return false;
+  }
+  if (area_.Empty()) {
+    return true;
+  }
+  words_.reserve(count);
+  const std::uint32_t *bits = bitmap.Bits();
+  for (int y = area_.top; y < area_.bottom; ++y) {
+    const TColumns span = rows_[static_cast<std::size_t>(y - area_.top)];
+    starts_.push_back(words_.size());
+    if (span.left < span.right) {
+      const std::uint32_t *row = bits + static_cast<std::size_t>(y) * width_;
+      words_.insert(words_.end(), row + span.left, row + span.right);
+    }
+  }
+  return true;
+}
+
+void TTouchedPixels::Clear() {
+  area_ = {};
+  rows_.clear();
+  starts_.clear();
+  words_.clear();
+  // A vertex click's copy is a few thousand words.
+  if (words_.capacity() > (std::size_t{1} << 16)) {
+    std::vector<std::uint32_t>().swap(words_);
+  }
+}
+
+std::size_t TTouchedPixels::Bytes() const {
+  return sizeof(*this) + rows_.capacity() * sizeof(TColumns) +
+         starts_.capacity() * sizeof(std::size_t) + words_.capacity() * sizeof(std::uint32_t);
 }
 
 namespace {
@@ -145,27 +215,24 @@ private:
 
 } // namespace
 
-template <class Columns>
-TBitmapChange TBitmapChange::Search(const std::uint32_t *before, const TBitmap &after, int top,
-                                    int bottom, Columns columns) {
+template <class Rows>
+TBitmapChange TBitmapChange::Search(int width, int height, int top, int bottom, Rows row) {
   TBitmapChange change;
   // The runs are packed here first, where the room stays from one change to the next, and then
   // copied into a vector of their size.
   thread_local std::vector<std::uint8_t> packed;
   packed.clear();
   TPairNumbers numbers(change.pairs_);
-  const int width = after.Width();
   std::size_t end = 0; // where the last run ended
-  TRect bounds{width, after.Height(), 0, 0};
-  const std::uint32_t *now = after.Bits();
+  TRect bounds{width, height, 0, 0};
   // The copy's rows a sloped line crosses are far apart and seldom in the cache: each is asked
   // for some rows ahead, so that the waits for them overlap.
   constexpr int Ahead = 48;
   auto prefetch = [&](int y) {
-    const TColumns span = columns(y);
-    if (span.left < span.right) {
-      __builtin_prefetch(before + static_cast<std::size_t>(y) * width + span.left);
-      __builtin_prefetch(now + static_cast<std::size_t>(y) * width + span.left);
+    const TRow r = row(y);
+    if (r.span.left < r.span.right) {
+      __builtin_prefetch(r.was);
+      __builtin_prefetch(r.is);
     }
   };
   for (int y = top; y < std::min(bottom, top + Ahead); ++y) {
@@ -175,40 +242,43 @@ TBitmapChange TBitmapChange::Search(const std::uint32_t *before, const TBitmap &
     if (y + Ahead < bottom) {
       prefetch(y + Ahead);
     }
-    const TColumns span = columns(y);
-    if (span.left >= span.right) {
+    const TRow r = row(y);
+    if (r.span.left >= r.span.right) {
       continue;
     }
-    const std::size_t row = static_cast<std::size_t>(y) * width;
-    std::size_t i = row + span.left;
-    const std::size_t stop = row + span.right;
+    // Within the row, from its first column searched; on the bitmap, from `first`.
+    const std::uint32_t *was = r.was;
+    const std::uint32_t *is = r.is;
+    const std::size_t first = static_cast<std::size_t>(y) * width + r.span.left;
+    const std::size_t stop = static_cast<std::size_t>(r.span.right - r.span.left);
+    std::size_t i = 0;
     for (;;) {
       // A sloped line's rows are a pixel or a few wide: looked at one by one.
       if (stop - i < 16) {
-        while (i < stop && before[i] == now[i]) {
+        while (i < stop && was[i] == is[i]) {
           ++i;
         }
       } else {
-        i = Mismatch(before, now, i, stop);
+        i = Mismatch(was, is, i, stop);
       }
       if (i >= stop) {
         break;
       }
       // A run: as far as the pixels differ with the same two colours.
-      const std::uint32_t was = before[i];
-      const std::uint32_t is = now[i];
+      const std::uint32_t from = was[i];
+      const std::uint32_t to = is[i];
       const std::size_t start = i;
-      while (i < stop && before[i] == was && now[i] == is) {
+      while (i < stop && was[i] == from && is[i] == to) {
         ++i;
       }
-      Pack(packed, start - end);
+      Pack(packed, first + start - end);
       Pack(packed, i - start - 1);
-      Pack(packed, numbers.Of(was, is));
-      end = i;
+      Pack(packed, numbers.Of(from, to));
+      end = first + i;
       ++change.runs_;
-      const int x = static_cast<int>(start - row);
+      const int x = r.span.left + static_cast<int>(start);
       bounds.left = std::min(bounds.left, x);
-      bounds.right = std::max(bounds.right, static_cast<int>(i - row));
+      bounds.right = std::max(bounds.right, r.span.left + static_cast<int>(i));
       bounds.top = std::min(bounds.top, y);
       bounds.bottom = y + 1;
     }

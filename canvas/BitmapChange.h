@@ -13,6 +13,30 @@
 
 #include "canvas/Graphics.h"
 
+// The pixels of a bitmap where drawing calls touched it (TTouched), copied as they are: each
+// touched row's columns, one row after the other. A copy taken right after the drawing is cheap,
+// as those pixels were just written; what they changed can be found from it later, whatever is
+// drawn on the bitmap meanwhile.
+class TTouchedPixels {
+public:
+  // Copies the pixels `touched` when there are at most `most` of them; returns whether it did.
+  bool Copy(const TBitmap &bitmap, const TTouched &touched, std::size_t most);
+  // Forgets the copy; the room of a large one goes with it.
+  void Clear();
+  bool Empty() const { return area_.Empty(); }
+  // The memory it holds, itself included.
+  std::size_t Bytes() const;
+
+private:
+  friend class TBitmapChange;
+  int width_ = 0;
+  int height_ = 0;
+  TRect area_;                      // the box of the rows and columns copied
+  std::vector<TColumns> rows_;      // of rows area_.top .. area_.bottom - 1
+  std::vector<std::size_t> starts_; // where each row's words start in words_
+  std::vector<std::uint32_t> words_;
+};
+
 class TBitmapChange {
 public:
   // The pixels of `after`, within `area`, that differ from `before`: the words of a bitmap of
@@ -23,6 +47,8 @@ public:
   // long line's box.
   static TBitmapChange Between(const std::uint32_t *before, const TBitmap &after,
                                const TTouched &touched);
+  // The same, with the pixels as they were when `after` was copied from its bitmap.
+  static TBitmapChange Between(const std::uint32_t *before, const TTouchedPixels &after);
 
   bool Empty() const { return runs_ == 0; }
   // Writes the values the pixels had before the change, or have after it, into `bits`: the
@@ -36,10 +62,16 @@ public:
   std::size_t Bytes() const;
 
 private:
-  // Rows top .. bottom - 1 (on the bitmap), each searched within columns(y).
-  template <class Columns>
-  static TBitmapChange Search(const std::uint32_t *before, const TBitmap &after, int top,
-                              int bottom, Columns columns);
+  // One row to search: its columns, and the words before and after the change from the first
+  // of them on.
+  struct TRow {
+    TColumns span;
+    const std::uint32_t *was;
+    const std::uint32_t *is;
+  };
+  // Rows top .. bottom - 1 of a bitmap of width x height pixels, row(y) giving each.
+  template <class Rows>
+  static TBitmapChange Search(int width, int height, int top, int bottom, Rows row);
   void Write(std::uint32_t *bits, int side) const;
 
   std::vector<std::uint8_t> packed_;

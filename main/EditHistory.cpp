@@ -3,8 +3,6 @@
 #include <QUndoCommand>
 #include <algorithm>
 
-#include "canvas/BitmapChange.h"
-
 namespace {
 
 // Whether two states are the same but for the fill colour.
@@ -66,11 +64,15 @@ EditHistory::EditHistory(Fillora &store, TCanvas &canvas, std::vector<FillRecord
     : store_(store), canvas_(canvas), fills_(fills), set_(std::move(set)), keptFills_(fills),
       tables_(std::make_unique<TableState>()) {
   stack_.setUndoLimit(MaxSteps);
+  finish_.setSingleShot(true);
+  finish_.setInterval(0);
+  QObject::connect(&finish_, &QTimer::timeout, [this] { Finish(); });
 }
 
 EditHistory::~EditHistory() = default;
 
 void EditHistory::Begin(const std::string &name, const EditorSnapshot &now, bool point) {
+  Finish();
   if (pixels_.empty()) {
     const TBitmap &bitmap = canvas_.Bitmap();
     pixels_.assign(bitmap.Bits(), bitmap.Bits() + bitmap.Width() * bitmap.Height());
@@ -97,11 +99,6 @@ bool EditHistory::End(const EditorSnapshot &now) {
   step->after = now;
   step->tables = TableChange::Between(*tables_, store_);
 
-  // The pixels, where the canvas drew; and the copy brought up to date: elsewhere it is the same.
-  step->pixels = TBitmapChange::Between(pixels_.data(), canvas_.Bitmap(), touched_);
-  step->pixels.Redo(pixels_.data());
-  touched_.Clear();
-
   // The fills: what follows the part both share.
   const std::size_t shared = static_cast<std::size_t>(
       std::mismatch(keptFills_.begin(), keptFills_.end(), fills_.begin(), fills_.end()).first -
@@ -114,8 +111,26 @@ bool EditHistory::End(const EditorSnapshot &now) {
 
   step->penBefore = pen_;
   step->penAfter = {canvas_.Pen->Color, canvas_.Brush->Color, canvas_.PenPosX(), canvas_.PenPosY()};
-  const bool drawingSame = step->tables.Empty() && step->pixels.Empty() && step->removed.empty() &&
-                           step->added.empty() && SameButColor(step->before, step->after);
+  const bool othersSame = step->tables.Empty() && step->removed.empty() && step->added.empty() &&
+                          SameButColor(step->before, step->after);
+  // Kept whatever its pixels: they are found later, from the pixels it touched as they are now.
+  // A step that touched much of the area (a fill, Erase) is compared now: the comparison costs
+  // little beside its drawing, and a copy of that much would cost as much as it.
+  constexpr std::size_t MostCopied = std::size_t{1} << 15;
+  if (!othersSame && !touched_.Empty() && drawn_.Copy(canvas_.Bitmap(), touched_, MostCopied)) {
+    touched_.Clear();
+    unfinished_ = step.get();
+    finish_.start();
+    stack_.push(step.release());
+    ++recorded_;
+    return true;
+  }
+
+  // The pixels, where the canvas drew; and the copy brought up to date: elsewhere it is the same.
+  step->pixels = TBitmapChange::Between(pixels_.data(), canvas_.Bitmap(), touched_);
+  step->pixels.Redo(pixels_.data());
+  touched_.Clear();
+  const bool drawingSame = othersSame && step->pixels.Empty();
   if (drawingSame && step->before.editor.fillColor == step->after.editor.fillColor) {
     return false;
   }
@@ -123,6 +138,17 @@ bool EditHistory::End(const EditorSnapshot &now) {
   stack_.push(step.release());
   ++recorded_;
   return true;
+}
+
+void EditHistory::Finish() {
+  if (unfinished_ == nullptr) {
+    return;
+  }
+  finish_.stop();
+  unfinished_->pixels = TBitmapChange::Between(pixels_.data(), drawn_);
+  unfinished_->pixels.Redo(pixels_.data());
+  unfinished_ = nullptr;
+  drawn_.Clear();
 }
 
 std::vector<int> EditHistory::Reach() const {
@@ -149,6 +175,7 @@ std::vector<int> EditHistory::Reach() const {
 }
 
 TRect EditHistory::TakeBack(bool all) {
+  Finish();
   TRect written;
   for (int i : Reach()) {
     const auto *step = static_cast<const Step *>(stack_.command(i));
@@ -169,12 +196,14 @@ TRect EditHistory::TakeBack(bool all) {
 }
 
 TRect EditHistory::Undo() {
+  Finish();
   applied_ = {};
   stack_.undo();
   return applied_;
 }
 
 TRect EditHistory::Redo() {
+  Finish();
   applied_ = {};
   stack_.redo();
   return applied_;
@@ -213,7 +242,7 @@ void EditHistory::Apply(const Step &step, bool undo, bool kept) {
 std::size_t EditHistory::Bytes() const {
   std::size_t bytes = sizeof(*this) + sizeof(TableState) + BytesOf(editor_) +
                       pixels_.capacity() * sizeof(std::uint32_t) +
-                      keptFills_.capacity() * sizeof(FillRecord);
+                      keptFills_.capacity() * sizeof(FillRecord) + drawn_.Bytes() - sizeof(drawn_);
   for (int i = 0; i < stack_.count(); ++i) {
     bytes += static_cast<const Step *>(stack_.command(i))->Bytes();
   }

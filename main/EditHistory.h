@@ -8,15 +8,23 @@
 // the first step), where it was told pixels were touched since (Touched): the boxes of the
 // drawing calls, and a sloped line's own pixels rather than its box. Changes made outside any
 // step are taken into the next one.
+//
+// A step that is kept whatever its pixels (it changed the store, the fills or the editor state)
+// copies only the pixels it touched when it ends, which were just drawn and cost little to read;
+// their comparison with the history's copy, which is large and seldom in the cache, waits for the
+// next turn of the event loop, after the drawing area's repaint, or for the first use of the
+// history before then.
 #pragma once
 
 #include <QString>
+#include <QTimer>
 #include <QUndoStack>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "canvas/BitmapChange.h"
 #include "edit/DrawingRecord.h"
 #include "edit/EditorState.h"
 #include "edit/TableChange.h"
@@ -51,6 +59,10 @@ public:
   // Ends the step begun: keeps it when it changed anything, dropping the steps that were undone
   // before it. Returns whether it kept one.
   bool End(const EditorSnapshot &now);
+  // Finds the pixels the last step kept changed, if that is still to do; every use of the
+  // history that needs them does it first.
+  void Finish();
+  bool Finished() const { return unfinished_ == nullptr; }
 
   // (Some of) the pixels in `r`, or those `touched`, have changed: a step compares them.
   void Touched(const TRect &r) { touched_.Add(r); }
@@ -95,7 +107,7 @@ private:
   RestoreEditor set_;
   QUndoStack stack_;
 
-  // As the last step left them.
+  // As the last step left them (once Finish has run).
   std::vector<std::uint32_t> pixels_;
   std::vector<FillRecord> keptFills_;
   TTouched touched_; // changed by the canvas since
@@ -113,5 +125,11 @@ private:
   };
   Pen pen_{};
   TRect applied_; // what the last Undo or Redo wrote
+
+  // The step kept last, on the stack, whose pixels are still to be found from what it touched,
+  // as it left them; and the turn of the event loop that finds them.
+  Step *unfinished_ = nullptr;
+  TTouchedPixels drawn_;
+  QTimer finish_;
   std::size_t recorded_ = 0;
 };

@@ -284,6 +284,72 @@ private slots:
     QCOMPARE(Drawing->VertexCount, records);
   }
 
+  // A click's pixels are found after its repaint, on the next turn of the event loop: Undo and
+  // Redo, another click, and a drawing outside any step before that turn find them as they were.
+  void undoRightAfterAClickRestoresEveryPixel_data() {
+    QTest::addColumn<int>("between");
+    QTest::newRow("Undo before the loop turns") << 0;
+    QTest::newRow("Undo after the loop turns") << 1;
+    QTest::newRow("another click before the loop turns") << 2;
+    QTest::newRow("a drawing outside any step before the loop turns") << 3;
+  }
+
+  void undoRightAfterAClickRestoresEveryPixel() {
+    QFETCH(int, between);
+    QAction *undo = nullptr;
+    QAction *redo = nullptr;
+    for (QAction *action : Form1->Handle()->actions()) {
+      (action->text() == "&Undo" ? undo : action->text() == "&Redo" ? redo : action) = action;
+    }
+    QVERIFY(undo && redo);
+    DrawPolygon(kLargeQuadrilateral);
+    Press(Form1->Button1);
+    Click(100, 100);
+    QCoreApplication::processEvents();
+    const Moment before = MomentNow();
+    Click(420, 390); // a long line over the fill, its outline and the area beyond
+    QVERIFY(!Form1->History().Finished());
+    const Moment clicked = MomentNow();
+    std::vector<std::uint32_t> expected = before.pixels;
+    switch (between) {
+    case 1:
+      QCoreApplication::processEvents();
+      QVERIFY(Form1->History().Finished());
+      break;
+    case 2:
+      Click(200, 450);
+      QVERIFY(!Form1->History().Finished());
+      undo->trigger();
+      break;
+    case 3: {
+      // Over the line: Undo puts back the click's own pixels, and keeps the others drawn.
+      TCanvas &canvas = *Form1->Image1->Canvas;
+      canvas.Brush->Color = clRed;
+      canvas.Pen->Color = clRed;
+      canvas.Rectangle(250, 200, 330, 300);
+      const std::vector<std::uint32_t> drawn = Snapshot();
+      for (std::size_t i = 0; i < expected.size(); ++i) {
+        if (clicked.pixels[i] == before.pixels[i]) {
+          expected[i] = drawn[i];
+        }
+      }
+      QCoreApplication::processEvents();
+      break;
+    }
+    default:
+      break;
+    }
+    undo->trigger();
+    QString d = PictureDifference(expected, Snapshot());
+    QVERIFY2(d.isEmpty(), qPrintable(d));
+    QCOMPARE(Drawing->VertexCount, before.table.vertexCount);
+    if (between != 3) {
+      QVERIFY2(MomentDifference(before).isEmpty(), qPrintable(MomentDifference(before)));
+      redo->trigger();
+      QVERIFY2(MomentDifference(clicked).isEmpty(), qPrintable(MomentDifference(clicked)));
+    }
+  }
+
   void keysDoNothingWithNoPolygonBeingEntered() {
     State before = Now();
     Key(Qt::Key_Backspace);
