@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -142,6 +143,7 @@ ExercisePanel::ExercisePanel(QWidget *parent) : QWidget(parent), exercise_(std::
   picks_ = new QListWidget(this);
   picks_->setObjectName("exercisePicks");
   picks_->hide();
+  picks_->installEventFilter(this);
   typed_ = new QLineEdit(this);
   typed_->setObjectName("exerciseAnswer");
   typed_->setPlaceholderText("x, as 134 3/4, 539/4 or 134.75");
@@ -157,8 +159,8 @@ ExercisePanel::ExercisePanel(QWidget *parent) : QWidget(parent), exercise_(std::
   connect(typed_, &QLineEdit::returnPressed, this, [this] { Check(); });
   // The choices before the verdict, which grows at Check: the case chosen and the right one
   // stay where they were.
-  for (QWidget *w : std::initializer_list<QWidget *>{question_, hint_, choices_, picks_, typed_,
-                                                     verdict_}) {
+  for (QWidget *w :
+       std::initializer_list<QWidget *>{question_, hint_, choices_, picks_, typed_, verdict_}) {
     layout->addWidget(w);
   }
 }
@@ -170,6 +172,17 @@ void ExercisePanel::NewSession(std::uint32_t seed) {
 
 void ExercisePanel::TakeQuestions(const std::vector<LessonQuestion> &questions) {
   lesson_ = questions;
+}
+
+bool ExercisePanel::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == picks_ && event->type() == QEvent::KeyPress) {
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == Qt::Key_N && key->modifiers() == Qt::NoModifier) {
+      Next();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void ExercisePanel::TakeTableRows(const std::vector<int> &rows) { lessonTables_ = rows; }

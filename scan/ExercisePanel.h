@@ -102,6 +102,11 @@ public:
   // The picture's tooltip: what a click, a drag, the wheel and C do there now.
   QString PictureToolTip() const;
 
+protected:
+  // N in the picks asks the next question, as it does everywhere else in the view, rather than
+  // searching the list.
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
   QString Hint() const;
   QString Verdict() const;

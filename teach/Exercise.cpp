@@ -830,8 +830,8 @@ std::string Exercise::ScoreText() const {
   return "Crossings: " + std::to_string(crossingsRight_) + " of " +
          std::to_string(crossingsAsked_) + " rows right; rule: " + std::to_string(rulesRight_) +
          " of " + std::to_string(rulesAsked_) +
-         (tables_ || tablesAsked_ > 0 ? "; edge tables: " + std::to_string(tablesRight_) +
-                                            " of " + std::to_string(tablesAsked_)
+         (tables_ || tablesAsked_ > 0 ? "; edge tables: " + std::to_string(tablesRight_) + " of " +
+                                            std::to_string(tablesAsked_)
                                       : "");
 }
 

@@ -905,9 +905,9 @@ TEST(Exercise, TablesQuestionsAreCheckedScoredAndListed) {
 // tables are asked about or not.
 TEST(Exercise, LessonTablesRowsAskTheirThreeQuestions) {
   Exercise exercise(5);
-  const std::vector<LessonQuestion> unused =
-      exercise.Start(TraceOf(kQuadrilateral), {LessonQuestion::Tables(120),
-                                               LessonQuestion::Tables(20), LessonQuestion::Row(40)});
+  const std::vector<LessonQuestion> unused = exercise.Start(
+      TraceOf(kQuadrilateral),
+      {LessonQuestion::Tables(120), LessonQuestion::Tables(20), LessonQuestion::Row(40)});
   ASSERT_EQ(unused.size(), 1u);
   EXPECT_EQ(unused[0].kind, QuestionKind::Tables);
   EXPECT_EQ(unused[0].y, 20); // the top row is not scanned
