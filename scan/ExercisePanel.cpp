@@ -166,7 +166,9 @@ ExercisePanel::ExercisePanel(QWidget *parent) : QWidget(parent), exercise_(std::
 }
 
 void ExercisePanel::NewSession(std::uint32_t seed) {
+  const bool tables = exercise_.Tables();
   exercise_ = Exercise(seed);
+  exercise_.SetTables(tables); // the tab shown stays shown
   cursor_.reset();
 }
 
