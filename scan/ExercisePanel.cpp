@@ -498,13 +498,26 @@ void ExercisePanel::ShowTables() {
           picks_);
       item->setData(Qt::UserRole, e);
       item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
-      item->setCheckState(Qt::Unchecked);
     }
     // As high as its lines, the texts scrolling rather than the list.
     picks_->setFixedHeight(picks_->sizeHintForRow(0) * std::max(1, picks_->count()) +
                            2 * picks_->frameWidth());
-    typed_->setText(QString::fromStdString(exercise_.Typed()));
     picksFor_ = *q;
+  }
+  // As the session has them: a question like the one before starts with nothing picked or typed.
+  {
+    const QSignalBlocker block(picks_);
+    const std::vector<int> &picked = exercise_.Picks();
+    for (int i = 0; i < picks_->count(); ++i) {
+      QListWidgetItem *item = picks_->item(i);
+      const bool on =
+          std::binary_search(picked.begin(), picked.end(), item->data(Qt::UserRole).toInt());
+      item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    }
+  }
+  const QString typed = QString::fromStdString(exercise_.Typed());
+  if (typed_->text() != typed) {
+    typed_->setText(typed);
   }
   picks_->setEnabled(!exercise_.Checked());
   typed_->setEnabled(!exercise_.Checked());
