@@ -139,8 +139,9 @@ void ScanViewLink::TakeDrawing(const DrawingDocument &document) {
   if (!view_) {
     return;
   }
-  view_->TakeLesson(document.LessonQuestions(), document.LessonCompare());
+  // The tables' rows first: TakeLesson asks the lesson's questions at once in an exercise.
   view_->TakeTableQuestions(document.LessonTableRows());
+  view_->TakeLesson(document.LessonQuestions(), document.LessonCompare());
   view_->SetNote(document.Note());
   if (view_->isVisible()) {
     ShowLastFill();

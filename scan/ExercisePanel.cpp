@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -137,15 +140,35 @@ ExercisePanel::ExercisePanel(QWidget *parent) : QWidget(parent), exercise_(std::
   choiceGrid_ = new QGridLayout(choices_);
   choiceGrid_->setContentsMargins(0, 0, 0, 0);
   choiceGrid_->setColumnStretch(1, 1);
+  picks_ = new QListWidget(this);
+  picks_->setObjectName("exercisePicks");
+  picks_->hide();
+  picks_->installEventFilter(this);
+  typed_ = new QLineEdit(this);
+  typed_->setObjectName("exerciseAnswer");
+  typed_->setPlaceholderText("x, as 134 3/4, 539/4 or 134.75");
+  typed_->hide();
+  connect(picks_, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
+    if (exercise_.Pick(item->data(Qt::UserRole).toInt(), item->checkState() == Qt::Checked) &&
+        OnChanged) {
+      OnChanged();
+    }
+  });
+  connect(typed_, &QLineEdit::textEdited, this,
+          [this](const QString &text) { exercise_.Type(text.toStdString()); });
+  connect(typed_, &QLineEdit::returnPressed, this, [this] { Check(); });
   // The choices before the verdict, which grows at Check: the case chosen and the right one
   // stay where they were.
-  for (QWidget *w : std::initializer_list<QWidget *>{question_, hint_, choices_, verdict_}) {
+  for (QWidget *w :
+       std::initializer_list<QWidget *>{question_, hint_, choices_, picks_, typed_, verdict_}) {
     layout->addWidget(w);
   }
 }
 
 void ExercisePanel::NewSession(std::uint32_t seed) {
+  const bool tables = exercise_.Tables();
   exercise_ = Exercise(seed);
+  exercise_.SetTables(tables); // the tab shown stays shown
   cursor_.reset();
 }
 
@@ -153,11 +176,37 @@ void ExercisePanel::TakeQuestions(const std::vector<LessonQuestion> &questions) 
   lesson_ = questions;
 }
 
+bool ExercisePanel::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == picks_ && event->type() == QEvent::KeyPress) {
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == Qt::Key_N && key->modifiers() == Qt::NoModifier) {
+      Next();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void ExercisePanel::TakeTableRows(const std::vector<int> &rows) { lessonTables_ = rows; }
+
 void ExercisePanel::Start(const TracePolygon &polygon, int y) {
-  const std::size_t asked = lesson_.size();
+  std::vector<LessonQuestion> first = lesson_;
+  for (int row : lessonTables_) {
+    first.push_back(LessonQuestion::Tables(row));
+  }
+  const std::size_t asked = first.size();
   cursor_.reset();
-  lesson_ = exercise_.Start(polygon, lesson_);
-  if (lesson_.size() < asked) {
+  const std::vector<LessonQuestion> unused = exercise_.Start(polygon, first);
+  lesson_.clear();
+  lessonTables_.clear();
+  for (const LessonQuestion &q : unused) {
+    if (q.kind == QuestionKind::Tables) {
+      lessonTables_.push_back(q.y);
+    } else {
+      lesson_.push_back(q);
+    }
+  }
+  if (unused.size() < asked) {
     exercise_.Next();
   } else if (!exercise_.AskRow(y)) {
     exercise_.Next();
@@ -175,6 +224,10 @@ void ExercisePanel::Check() {
     return;
   }
   if (!exercise_.Check()) {
+    if (exercise_.Current()->kind == QuestionKind::Tables) {
+      Say("Type the x first, as a fraction or a decimal.");
+      return;
+    }
     Say(QString("Choose a case first: press its digit, 1 to %1, or click it.")
             .arg(exercise_.RuleChoices().size()));
     return;
@@ -207,7 +260,11 @@ void ExercisePanel::Mark(int x, int y, bool twice) {
   if (!q) {
     return;
   }
-  if (q->kind != QuestionKind::Crossings) {
+  if (q->kind == QuestionKind::Tables) {
+    Say(q->tables == AetQuestionKind::NextX
+            ? "This question asks for a number: type it in the answer box."
+            : "This question asks for edges: tick them in the list.");
+  } else if (q->kind != QuestionKind::Crossings) {
     Say("This question asks for a case: press its digit, or click it.");
   } else if (exercise_.Checked()) {
     Say("Checked: N asks the next question.");
@@ -288,6 +345,7 @@ void ExercisePanel::Update() {
                                          : QString("No row of this polygon to ask about."));
   hint_->setText(Hint());
   ShowChoices();
+  ShowTables();
   verdict_->setText(Verdict());
 }
 
@@ -301,6 +359,14 @@ QString ExercisePanel::Hint() const {
                    "Shift+click to mark it twice (or Left and Right move along it, Space marks); "
                    "Enter checks, N asks the next question.")
         .arg(q->row);
+  }
+  if (q && q->kind == QuestionKind::Tables) {
+    return q->tables == AetQuestionKind::NextX
+               ? "Type x in the box (Tab reaches it): a whole number, a fraction, a mixed "
+                 "fraction or a decimal to the nearest 0.01; Enter checks, N asks the next "
+                 "question."
+               : "Tick each such edge in the list (Tab reaches it, Space ticks); Enter checks, "
+                 "N asks the next question.";
   }
   if (q) {
     return "Press the digit of the case, or click it; Enter checks, N asks the next question.";
@@ -406,6 +472,57 @@ void ExercisePanel::ShowChoices() {
   }
 }
 
+// The edges to pick from, or the box an x is typed in, for the tables question asked. Filled anew
+// when the question changes; after Check they stay as answered, and can no longer change.
+void ExercisePanel::ShowTables() {
+  const Question *q = exercise_.Current();
+  const bool tables = on_ && q && q->kind == QuestionKind::Tables;
+  const bool edges = tables && q->tables != AetQuestionKind::NextX;
+  picks_->setVisible(edges);
+  typed_->setVisible(tables && !edges);
+  if (!tables) {
+    picksFor_.reset();
+    return;
+  }
+  const bool same = picksFor_ && picksFor_->row == q->row && picksFor_->tables == q->tables &&
+                    picksFor_->edge == q->edge && picksFor_->kind == q->kind;
+  if (!same) {
+    const QSignalBlocker block(picks_);
+    picks_->clear();
+    const std::vector<Vertex> &v = exercise_.Polygon().rotated;
+    for (int e : exercise_.PickableEdges()) {
+      const Vertex &a = v[static_cast<std::size_t>(e)];
+      const Vertex &b = v[(static_cast<std::size_t>(e) + 1) % v.size()];
+      auto *item = new QListWidgetItem(
+          QString("edge %1: (%2, %3) to (%4, %5)").arg(e + 1).arg(a.x).arg(a.y).arg(b.x).arg(b.y),
+          picks_);
+      item->setData(Qt::UserRole, e);
+      item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+    }
+    // As high as its lines, the texts scrolling rather than the list.
+    picks_->setFixedHeight(picks_->sizeHintForRow(0) * std::max(1, picks_->count()) +
+                           2 * picks_->frameWidth());
+    picksFor_ = *q;
+  }
+  // As the session has them: a question like the one before starts with nothing picked or typed.
+  {
+    const QSignalBlocker block(picks_);
+    const std::vector<int> &picked = exercise_.Picks();
+    for (int i = 0; i < picks_->count(); ++i) {
+      QListWidgetItem *item = picks_->item(i);
+      const bool on =
+          std::binary_search(picked.begin(), picked.end(), item->data(Qt::UserRole).toInt());
+      item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    }
+  }
+  const QString typed = QString::fromStdString(exercise_.Typed());
+  if (typed_->text() != typed) {
+    typed_->setText(typed);
+  }
+  picks_->setEnabled(!exercise_.Checked());
+  typed_->setEnabled(!exercise_.Checked());
+}
+
 bool ExercisePanel::ChoicesShown() const { return choices_->isVisible(); }
 
 QRect ExercisePanel::CheckedChoices(const QWidget *in) const {
@@ -464,6 +581,9 @@ QString ExercisePanel::PictureToolTip() const {
   const QString moves = "Drag to move the picture, turn the wheel to zoom; ";
   if (q->kind == QuestionKind::Rule) {
     return moves + "C brings the vertex back to the middle.";
+  }
+  if (q->kind == QuestionKind::Tables) {
+    return moves + "C moves along the row.";
   }
   if (exercise_.Checked()) {
     return moves + "C centres the next mark or crossing when they do not all fit.";

@@ -14,6 +14,8 @@
 
 class QGridLayout;
 class QLabel;
+class QLineEdit;
+class QListWidget;
 class QRadioButton;
 
 // Shown while exercises are on. The session outlives them: the score and the answers stay when
@@ -37,6 +39,12 @@ public:
   void NewSession(std::uint32_t seed);
   // A lesson's questions, asked first, in place of any the last lesson left.
   void TakeQuestions(const std::vector<LessonQuestion> &questions);
+  // A lesson's rows of the textbook's tables, each asked about in turn after the lesson's other
+  // questions on the polygon, in place of any the last lesson left.
+  void TakeTableRows(const std::vector<int> &rows);
+  // Crossing questions are followed by questions on the textbook's tables: while the Edge tables
+  // tab is shown.
+  void SetTables(bool on) { exercise_.SetTables(on); }
   // Asks about `polygon`: first what the lesson asks of it, else row y, the one in view.
   void Start(const TracePolygon &polygon, int y);
 
@@ -60,6 +68,9 @@ public:
   bool CursorKey(int key, bool shift, int from);
   // The cursor's column; none until a key shows it, for each question anew.
   std::optional<int> Cursor() const { return cursor_; }
+  // The edges to pick from for a tables question, and the box an x is typed in.
+  QListWidget *Picks() const { return picks_; }
+  QLineEdit *Answer() const { return typed_; }
   // Tab reaches the choices of a rule question after `previous`.
   void TabAfter(QWidget *previous) { tabAfter_ = previous; }
 
@@ -91,15 +102,22 @@ public:
   // The picture's tooltip: what a click, a drag, the wheel and C do there now.
   QString PictureToolTip() const;
 
+protected:
+  // N in the picks asks the next question, as it does everywhere else in the view, rather than
+  // searching the list.
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
   QString Hint() const;
   QString Verdict() const;
   void ShowChoices();
+  void ShowTables();
   void Say(const QString &message) const;
 
   Exercise exercise_;
   bool on_ = false;
   std::vector<LessonQuestion> lesson_; // the lesson's questions not yet asked
+  std::vector<int> lessonTables_;      // the lesson's rows of the tables not yet asked
   // The question whose choices are shown.
   Question choicesFor_;
   std::optional<int> cursor_;
@@ -112,4 +130,7 @@ private:
   std::vector<QRadioButton *> choiceButtons_;
   std::vector<QLabel *> choiceLabels_;
   QLabel *verdict_;
+  QListWidget *picks_;
+  QLineEdit *typed_;
+  std::optional<Question> picksFor_; // the tables question the picks and the box are for
 };

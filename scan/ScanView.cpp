@@ -136,6 +136,15 @@ void ScanView::AddTableAndPicture(QBoxLayout *layout) {
   tabs->setObjectName("tableTabs");
   tabs->addTab(edges_, "Edge list");
   tabs->addTab(tables_, "Edge tables");
+  // While the textbook's tables are in sight the exercises ask about them too, from the next
+  // question on.
+  connect(tabs, &QTabWidget::currentChanged, this, [this, tabs](int) {
+    exercises_->SetTables(tabs->currentWidget() == tables_);
+    if (exercises_->On()) {
+      UpdateExercise();
+      UpdateControls();
+    }
+  });
   splitter_->addWidget(tabs);
   splitter_->addWidget(magnifier_);
   splitter_->setChildrenCollapsible(false);
@@ -772,7 +781,10 @@ void ScanView::TakeLesson(const std::vector<LessonQuestion> &questions,
   }
 }
 
-void ScanView::TakeTableQuestions(const std::vector<int> &rows) { tables_->TakeQuestions(rows); }
+void ScanView::TakeTableQuestions(const std::vector<int> &rows) {
+  tables_->TakeQuestions(rows);
+  exercises_->TakeTableRows(rows);
+}
 
 // ---- comparing rules ----
 

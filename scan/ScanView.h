@@ -81,8 +81,9 @@ public:
   // chose gives way to Fillora's, unless the user has chosen another since.
   void TakeLesson(const std::vector<LessonQuestion> &questions,
                   std::optional<FillChoice> compare = std::nullopt);
-  // The rows a lesson asks the Edge tables tab's questions about, first, in place of the last
-  // lesson's.
+  // The rows a lesson asks the textbook's tables questions about, first, in place of the last
+  // lesson's: in the Edge tables tab's Questions, and in the exercises after the lesson's other
+  // questions, from the next start (TakeLesson starts them again; give the rows before it).
   void TakeTableQuestions(const std::vector<int> &rows);
   // The lesson's note, shown above the table while exercises are off (it would tell their
   // answers); none: empty.

@@ -81,6 +81,28 @@ std::string WhereMet(const TracePolygon &polygon, const RowVertices &at) {
          VertexName(polygon, at.first) + " to " + VertexName(polygon, at.last) + ".";
 }
 
+const char *TablesKindText(AetQuestionKind kind) {
+  switch (kind) {
+  case AetQuestionKind::Active:
+    return "aet-active";
+  case AetQuestionKind::NextX:
+    return "aet-next-x";
+  case AetQuestionKind::Leaving:
+    return "aet-leaving";
+  }
+  return "";
+}
+
+// Edges numbered from 0, in the words' numbers from 1.
+std::vector<int> FromOne(std::vector<int> edges) {
+  for (int &e : edges) {
+    ++e;
+  }
+  return edges;
+}
+
+AetQuestion AsTables(const Question &q) { return {q.tables, q.row, q.edge}; }
+
 const char *ResultText(AnswerResult result) {
   switch (result) {
   case AnswerResult::Right:
@@ -380,7 +402,9 @@ std::vector<LessonQuestion> Exercise::Start(const TracePolygon &polygon,
   Leave();
   current_.reset();
   polygon_ = polygon;
+  quiz_.emplace(polygon);
   waiting_.clear();
+  followUp_.reset();
   // A polygon drawn anew, or another in its place, begins its round afresh.
   Round &round = rounds_[polygon.index];
   const std::vector<Vertex> &outline = polygon.rotated;
@@ -398,6 +422,18 @@ std::vector<LessonQuestion> Exercise::Start(const TracePolygon &polygon,
     if (q.kind == QuestionKind::Crossings) {
       if (FindRow(polygon_, q.y)) {
         waiting_.push_back({QuestionKind::Crossings, q.y, 0});
+        continue;
+      }
+    } else if (q.kind == QuestionKind::Tables) {
+      bool asked = false;
+      for (const AetQuestionKind kind :
+           {AetQuestionKind::Active, AetQuestionKind::NextX, AetQuestionKind::Leaving}) {
+        if (const std::optional<AetQuestion> t = quiz_->Ask(kind, q.y)) {
+          waiting_.push_back({QuestionKind::Tables, q.y, 0, t->kind, t->edge});
+          asked = true;
+        }
+      }
+      if (asked) {
         continue;
       }
     } else {
@@ -421,6 +457,13 @@ bool Exercise::Next() {
     Ask(q);
     return true;
   }
+  if (followUp_ && tables_) {
+    const Question q = *followUp_;
+    followUp_.reset();
+    Ask(q);
+    return true;
+  }
+  followUp_.reset();
   if (polygon_.rows.empty()) {
     return false;
   }
@@ -440,6 +483,7 @@ bool Exercise::Next() {
   if (FindRow(polygon_, y) && !std::binary_search(rounds_[polygon_.index].rows.begin(),
                                                   rounds_[polygon_.index].rows.end(), y)) {
     Ask({QuestionKind::Crossings, y, 0});
+    FollowWithTables(y);
   } else {
     Ask(waiting_.front());
     waiting_.pop_front();
@@ -452,7 +496,26 @@ bool Exercise::AskRow(int y) {
     return false;
   }
   Ask({QuestionKind::Crossings, y, 0});
+  FollowWithTables(y);
   return true;
+}
+
+void Exercise::FollowWithTables(int y) {
+  followUp_.reset();
+  if (!tables_ || !quiz_) {
+    return;
+  }
+  static const AetQuestionKind kinds[] = {AetQuestionKind::Active, AetQuestionKind::NextX,
+                                          AetQuestionKind::Leaving};
+  std::optional<AetQuestion> t = quiz_->Ask(kinds[tablesTurn_], y);
+  if (!t) {
+    // No edge stays active past the row: which are active instead.
+    t = quiz_->Ask(AetQuestionKind::Active, y);
+  }
+  if (t) {
+    tablesTurn_ = (tablesTurn_ + 1) % 3;
+    followUp_ = Question{QuestionKind::Tables, y, 0, t->kind, t->edge};
+  }
 }
 
 bool Exercise::AskVertex(int position) {
@@ -467,6 +530,9 @@ void Exercise::Ask(const Question &question) {
   Leave();
   current_ = question;
   last_ = question;
+  if (question.kind == QuestionKind::Tables) {
+    return;
+  }
   Round &round = rounds_[polygon_.index];
   std::vector<int> &asked = question.kind == QuestionKind::Crossings ? round.rows : round.vertices;
   const int key = question.kind == QuestionKind::Crossings ? question.row : question.vertex;
@@ -485,6 +551,9 @@ void Exercise::Leave() {
     // Its answer stays hidden: the question may come again.
     if (current_->kind == QuestionKind::Crossings) {
       a.marks = marks_;
+    } else if (current_->kind == QuestionKind::Tables) {
+      a.picks = picks_;
+      a.typed = typed_;
     } else {
       a.vertex = VertexName(polygon_, current_->vertex);
       a.choice = choice_;
@@ -495,6 +564,9 @@ void Exercise::Leave() {
   choice_.reset();
   rowCheck_.reset();
   ruleCheck_.reset();
+  picks_.clear();
+  typed_.clear();
+  tablesCheck_.reset();
 }
 
 int Exercise::Below(int n) {
@@ -577,6 +649,12 @@ std::string Exercise::QuestionText() const {
   if (!current_) {
     return "";
   }
+  if (current_->kind == QuestionKind::Tables) {
+    return AetQuiz::Text(AsTables(*current_)) +
+           (current_->tables == AetQuestionKind::NextX
+                ? " Type it as a fraction or a decimal, then Check."
+                : " Pick each such edge, then Check.");
+  }
   if (current_->kind == QuestionKind::Crossings) {
     return "Where does row " + std::to_string(current_->row) +
            " meet the outline? Mark each crossing, then Check.";
@@ -638,6 +716,45 @@ bool Exercise::Choose(std::size_t choice) {
   return true;
 }
 
+std::vector<int> Exercise::PickableEdges() const {
+  std::vector<int> edges;
+  if (!current_ || current_->kind != QuestionKind::Tables ||
+      current_->tables == AetQuestionKind::NextX) {
+    return edges;
+  }
+  const std::vector<Vertex> &v = polygon_.rotated;
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    if (v[i].y != v[(i + 1) % v.size()].y) {
+      edges.push_back(static_cast<int>(i));
+    }
+  }
+  return edges;
+}
+
+bool Exercise::Pick(int edge, bool picked) {
+  const std::vector<int> edges = PickableEdges();
+  if (Checked() || !std::binary_search(edges.begin(), edges.end(), edge)) {
+    return false;
+  }
+  const auto at = std::lower_bound(picks_.begin(), picks_.end(), edge);
+  const bool was = at != picks_.end() && *at == edge;
+  if (picked && !was) {
+    picks_.insert(at, edge);
+  } else if (!picked && was) {
+    picks_.erase(at);
+  }
+  return picked != was;
+}
+
+bool Exercise::Type(const std::string &text) {
+  if (!current_ || current_->kind != QuestionKind::Tables ||
+      current_->tables != AetQuestionKind::NextX || Checked()) {
+    return false;
+  }
+  typed_ = text;
+  return true;
+}
+
 bool Exercise::Check() {
   if (!current_ || Checked()) {
     return false;
@@ -645,7 +762,25 @@ bool Exercise::Check() {
   AnsweredQuestion a;
   a.polygon = polygon_.index + 1;
   a.question = *current_;
-  if (current_->kind == QuestionKind::Crossings) {
+  if (current_->kind == QuestionKind::Tables) {
+    const AetQuestion q = AsTables(*current_);
+    if (q.kind == AetQuestionKind::NextX) {
+      if (typed_.find_first_not_of(" \t") == std::string::npos) {
+        return false;
+      }
+      tablesCheck_ = quiz_->CheckX(q, typed_);
+      a.typed = typed_;
+      a.x = quiz_->XOn(q.edge, q.row + 1);
+    } else {
+      tablesCheck_ = quiz_->CheckEdges(q, picks_);
+      a.picks = picks_;
+      a.edges = q.kind == AetQuestionKind::Leaving ? quiz_->LeavingEdges(q.row)
+                                                   : quiz_->ActiveEdges(q.row);
+    }
+    ++tablesAsked_;
+    tablesRight_ += tablesCheck_->right ? 1 : 0;
+    a.result = tablesCheck_->right ? AnswerResult::Right : AnswerResult::Wrong;
+  } else if (current_->kind == QuestionKind::Crossings) {
     rowCheck_ = CheckRow(polygon_, current_->row, marks_);
     ++crossingsAsked_;
     crossingsRight_ += rowCheck_->right ? 1 : 0;
@@ -672,6 +807,9 @@ std::string Exercise::VerdictText() const {
   if (rowCheck_) {
     return ::VerdictText(*rowCheck_);
   }
+  if (tablesCheck_) {
+    return tablesCheck_->verdict;
+  }
   return ruleCheck_ ? RuleVerdictText(*ruleCheck_) : "";
 }
 
@@ -691,7 +829,10 @@ std::string Exercise::ExplanationText() const {
 std::string Exercise::ScoreText() const {
   return "Crossings: " + std::to_string(crossingsRight_) + " of " +
          std::to_string(crossingsAsked_) + " rows right; rule: " + std::to_string(rulesRight_) +
-         " of " + std::to_string(rulesAsked_);
+         " of " + std::to_string(rulesAsked_) +
+         (tables_ || tablesAsked_ > 0 ? "; edge tables: " + std::to_string(tablesRight_) + " of " +
+                                            std::to_string(tablesAsked_)
+                                      : "");
 }
 
 std::string Exercise::ResultsText() const {
@@ -700,9 +841,25 @@ std::string Exercise::ResultsText() const {
   int number = 0;
   for (const AnsweredQuestion &a : answers_) {
     const bool crossings = a.question.kind == QuestionKind::Crossings;
-    out << ++number << '\t' << a.polygon << '\t' << (crossings ? "crossings" : "rule") << '\t'
-        << a.question.row << '\t' << Cell(a.vertex) << '\t';
-    if (crossings) {
+    const bool tables = a.question.kind == QuestionKind::Tables;
+    const bool x = tables && a.question.tables == AetQuestionKind::NextX;
+    out << ++number << '\t' << a.polygon << '\t'
+        << (tables      ? TablesKindText(a.question.tables)
+            : crossings ? "crossings"
+                        : "rule")
+        << '\t' << a.question.row << '\t'
+        << (x ? "edge " + std::to_string(a.question.edge + 1) : Cell(a.vertex)) << '\t';
+    if (x) {
+      out << Cell(a.typed) << '\t' << (a.x ? FractionText(*a.x) : "");
+    } else if (tables) {
+      // Nothing picked is an answer too once checked: none leave.
+      const auto edges = [&a](const std::vector<int> &e) {
+        return a.result == AnswerResult::Skipped ? Joined(FromOne(e))
+               : e.empty()                       ? std::string("none")
+                                                 : Joined(FromOne(e));
+      };
+      out << edges(a.picks) << '\t' << (a.result == AnswerResult::Skipped ? "" : edges(a.edges));
+    } else if (crossings) {
       out << Joined(a.marks) << '\t' << Joined(a.crossings);
     } else {
       out << (a.choice ? Cell(EdgeCaseText(*a.choice)) : "") << '\t'

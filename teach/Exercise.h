@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "fill/FillTrace.h"
+#include "teach/TextbookQuestions.h"
 
 // A vertex, or a level stretch of vertices one after another, on a row, and how often the row
 // meets the outline there: the crossings of the entered edges that end or start at it on the row.
@@ -108,15 +109,19 @@ std::string RuleExplanation(const TracePolygon &polygon, const RuleCheck &check)
 std::string RowAroundText(const TracePolygon &polygon, const RuleCheck &check,
                           const RowAround &row);
 
-enum class QuestionKind { Crossings, Rule };
+// Tables: a question on the textbook's edge tables (teach/TextbookQuestions.h).
+enum class QuestionKind { Crossings, Rule, Tables };
 
 struct Question {
   QuestionKind kind = QuestionKind::Crossings;
   int row = 0;    // the row asked about; for a rule question, the vertex's row
   int vertex = 0; // rule questions: position in the rotated vertex list
+  AetQuestionKind tables = AetQuestionKind::Active; // tables questions: which
+  int edge = 0;                                     // tables questions, NextX: the edge
 };
 
-// A question named by a lesson: a row, or a vertex by its point.
+// A question named by a lesson: a row, or a vertex by its point; or a row of the textbook's edge
+// tables, whose three questions are asked in turn.
 struct LessonQuestion {
   QuestionKind kind = QuestionKind::Crossings;
   int x = 0; // rule questions only
@@ -124,6 +129,7 @@ struct LessonQuestion {
 
   static LessonQuestion Row(int y) { return {QuestionKind::Crossings, 0, y}; }
   static LessonQuestion Vertex(int x, int y) { return {QuestionKind::Rule, x, y}; }
+  static LessonQuestion Tables(int y) { return {QuestionKind::Tables, 0, y}; }
 };
 
 enum class AnswerResult { Right, Wrong, Skipped };
@@ -135,10 +141,14 @@ struct AnsweredQuestion {
   std::string vertex;     // rule questions: VertexName
   std::vector<int> marks; // crossing questions, by column
   std::optional<EdgeCase> choice;
-  // The right answer: the row's crossings by column, or the case the fill recorded. A question
-  // skipped keeps it hidden: none.
+  std::vector<int> picks; // tables questions on edges: the edges picked, numbered from 0
+  std::string typed;      // tables questions on x: what was typed
+  // The right answer: the row's crossings by column, or the case the fill recorded, or for a
+  // tables question the edges (numbered from 0) or the x. A question skipped keeps it hidden: none.
   std::vector<int> crossings;
   std::optional<EdgeCase> edgeCase;
+  std::vector<int> edges;
+  std::optional<Fraction> x;
   AnswerResult result = AnswerResult::Skipped;
 };
 
@@ -147,7 +157,9 @@ struct AnsweredQuestion {
 //
 // No question comes again before every question about its polygon has been asked: a crossing
 // question about each row the fill scans, and a rule question about each vertex. Then a new
-// round begins.
+// round begins. With the textbook's tables asked about (SetTables), each crossing question is
+// followed by one on the tables at its row, the three kinds in turn; they are not counted in the
+// round.
 class Exercise {
 public:
   explicit Exercise(std::uint32_t seed);
@@ -173,6 +185,11 @@ public:
   bool AskRow(int y);
   bool AskVertex(int position);
 
+  // Whether crossing questions are followed by questions on the textbook's tables; off, the one
+  // due to follow is not asked. A lesson's tables questions are asked either way.
+  void SetTables(bool on) { tables_ = on; }
+  bool Tables() const { return tables_; }
+
   const Question *Current() const { return current_ ? &*current_ : nullptr; }
   // The row to show: the question's, for a rule question the vertex's.
   int Row() const { return current_ ? current_->row : 0; }
@@ -196,12 +213,23 @@ public:
   bool Choose(std::size_t choice);
   std::optional<EdgeCase> Choice() const { return choice_; }
 
+  // The edges a tables question on edges lets the student pick: every edge the textbook enters,
+  // numbered from 0 along the outline from V0 (none for other questions).
+  std::vector<int> PickableEdges() const;
+  // Picks or unpicks `edge`; false when it is not pickable or the question is checked.
+  bool Pick(int edge, bool picked);
+  const std::vector<int> &Picks() const { return picks_; } // ascending
+  // What was typed for a tables question on x; false for other questions or once checked.
+  bool Type(const std::string &text);
+  const std::string &Typed() const { return typed_; }
+
   // Checks the current question and counts it in the score; false when there is none, it was
-  // checked already, or a rule question has no case chosen.
+  // checked already, a rule question has no case chosen, or nothing was typed for an x.
   bool Check();
-  bool Checked() const { return rowCheck_ || ruleCheck_; }
+  bool Checked() const { return rowCheck_ || ruleCheck_ || tablesCheck_; }
   const RowCheck *RowResult() const { return rowCheck_ ? &*rowCheck_ : nullptr; }
   const RuleCheck *RuleResult() const { return ruleCheck_ ? &*ruleCheck_ : nullptr; }
+  const AetCheck *TablesResult() const { return tablesCheck_ ? &*tablesCheck_ : nullptr; }
   // The checked question's verdict and explanation; empty before Check.
   std::string VerdictText() const;
   std::string ExplanationText() const;
@@ -210,7 +238,10 @@ public:
   int CrossingsRight() const { return crossingsRight_; }
   int RulesAsked() const { return rulesAsked_; }
   int RulesRight() const { return rulesRight_; }
-  // "Crossings: 7 of 9 rows right; rule: 4 of 5", over the questions checked.
+  int TablesAsked() const { return tablesAsked_; }
+  int TablesRight() const { return tablesRight_; }
+  // "Crossings: 7 of 9 rows right; rule: 4 of 5", over the questions checked, and
+  // "; edge tables: 2 of 3" while the tables are asked about or once one was checked.
   std::string ScoreText() const;
 
   // The questions checked so far, and those skipped; an open question is not among them.
@@ -218,11 +249,14 @@ public:
   // The same, one line each after a header line, tab-separated:
   //   question      its number in the session, from 1
   //   polygon       the polygon's number in drawing order, from 1
-  //   kind          "crossings" or "rule"
+  //   kind          "crossings", "rule", or on the textbook's tables "aet-active", "aet-next-x",
+  //                 "aet-leaving"
   //   row           the row asked about, the vertex's row for a rule question
-  //   vertex        the vertex of a rule question, "V1 (30, 120)"
-  //   answer        the columns marked, or the case chosen in the edge table's words
-  //   right_answer  the row's crossings, or the case the fill recorded
+  //   vertex        the vertex of a rule question, "V1 (30, 120)"; the edge of an x, "edge 4"
+  //   answer        the columns marked, the case chosen in the edge table's words, the edges
+  //                 picked (numbered from 1) or the x typed
+  //   right_answer  the row's crossings, the case the fill recorded, the edges, or the x as a
+  //                 fraction ("539/4")
   //   result        "right", "wrong" or "skipped"
   // Columns in a list are separated by spaces.
   std::string ResultsText() const;
@@ -239,6 +273,9 @@ private:
 
   void Ask(const Question &question);
   void Leave();
+  // Keeps the tables question of the kind in turn on scanned row y to follow, while the tables
+  // are asked about.
+  void FollowWithTables(int y);
   // A row to ask about at random, with the vertices on it not yet asked; none left in the round:
   // false.
   bool PickRow(int &row, std::vector<int> &vertices);
@@ -248,6 +285,7 @@ private:
   std::mt19937 random_;
   TracePolygon polygon_;
   std::deque<Question> waiting_;
+  std::optional<Question> followUp_; // the tables question after the waiting ones
   std::optional<Question> current_;
   std::optional<Question> last_; // the question asked last
   std::map<int, Round> rounds_;  // by the polygon's index
@@ -257,9 +295,18 @@ private:
   std::optional<RowCheck> rowCheck_;
   std::optional<RuleCheck> ruleCheck_;
 
+  std::optional<AetQuiz> quiz_; // the textbook's walk of the polygon
+  bool tables_ = false;
+  int tablesTurn_ = 0; // the kind of tables question asked next
+  std::vector<int> picks_;
+  std::string typed_;
+  std::optional<AetCheck> tablesCheck_;
+
   int crossingsAsked_ = 0;
   int crossingsRight_ = 0;
   int rulesAsked_ = 0;
   int rulesRight_ = 0;
+  int tablesAsked_ = 0;
+  int tablesRight_ = 0;
   std::vector<AnsweredQuestion> answers_;
 };

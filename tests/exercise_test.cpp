@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <set>
@@ -784,3 +785,149 @@ TEST(Exercise, AFollowUpCaseIsNotToldBeforeItIsAsked) {
 }
 
 } // namespace
+
+// With the textbook's tables asked about, each crossing question is followed by one on the tables
+// at its row, the three kinds in turn; the round still asks every crossing row once.
+TEST(Exercise, TablesQuestionsFollowEachCrossingQuestionInTurn) {
+  for (const Points *points : {&kQuadrilateral, &kPentagon, &kComb}) {
+    const TracePolygon polygon = TraceOf(*points);
+    Exercise exercise(7);
+    exercise.Start(polygon);
+    exercise.SetTables(true);
+    std::set<int> crossingRows;
+    std::vector<AetQuestionKind> kinds;
+    std::optional<int> open; // the crossing row whose tables question is still to come
+    for (std::size_t n = 0; n < 3 * polygon.rows.size(); ++n) {
+      ASSERT_TRUE(exercise.Next());
+      const Question &q = *exercise.Current();
+      if (q.kind == QuestionKind::Crossings) {
+        ASSERT_FALSE(open) << "no tables question after row " << *open;
+        open = q.row;
+        if (crossingRows.size() < polygon.rows.size()) {
+          EXPECT_TRUE(crossingRows.insert(q.row).second) << "row " << q.row << " asked twice";
+        }
+      } else if (q.kind == QuestionKind::Tables) {
+        ASSERT_TRUE(open);
+        EXPECT_EQ(q.row, *open);
+        kinds.push_back(q.tables);
+        open.reset();
+      }
+    }
+    ASSERT_GE(kinds.size(), 3u);
+    // In turn; the x on the next row gives way to the active edges where none stays active.
+    const AetQuestionKind turn[] = {AetQuestionKind::Active, AetQuestionKind::NextX,
+                                    AetQuestionKind::Leaving};
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+      EXPECT_TRUE(kinds[i] == turn[i % 3] || kinds[i] == AetQuestionKind::Active) << i;
+    }
+  }
+}
+
+TEST(Exercise, TablesQuestionsAreCheckedScoredAndListed) {
+  Exercise exercise(9);
+  exercise.Start(TraceOf(kQuadrilateral));
+  exercise.SetTables(true);
+  EXPECT_EQ(exercise.ScoreText(),
+            "Crossings: 0 of 0 rows right; rule: 0 of 0; edge tables: 0 of 0");
+
+  // Which are active: picked right.
+  ASSERT_TRUE(exercise.AskRow(120));
+  ASSERT_TRUE(exercise.Next());
+  ASSERT_EQ(exercise.Current()->kind, QuestionKind::Tables);
+  EXPECT_EQ(exercise.QuestionText(),
+            "Which edges are active on row 120? Pick each such edge, then Check.");
+  EXPECT_EQ(exercise.PickableEdges(), (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_FALSE(exercise.ToggleMark(30)) << "a tables question has no marks";
+  EXPECT_FALSE(exercise.Type("31")) << "nothing is typed for edges";
+  EXPECT_FALSE(exercise.Pick(4, true)) << "no such edge";
+  EXPECT_TRUE(exercise.Pick(3, true));
+  EXPECT_TRUE(exercise.Pick(1, true));
+  EXPECT_TRUE(exercise.Pick(1, false));
+  EXPECT_TRUE(exercise.Pick(0, true));
+  EXPECT_EQ(exercise.Picks(), (std::vector<int>{0, 3}));
+  EXPECT_EQ(exercise.VerdictText(), "");
+  ASSERT_TRUE(exercise.Check());
+  ASSERT_NE(exercise.TablesResult(), nullptr);
+  EXPECT_EQ(exercise.VerdictText().substr(0, 36), "Right: edge 1, edge 4 are active on ");
+  EXPECT_FALSE(exercise.Pick(2, true)) << "checked";
+
+  // The x on the next row: nothing typed is no answer; a word is a wrong one.
+  ASSERT_TRUE(exercise.AskRow(120));
+  ASSERT_TRUE(exercise.Next());
+  ASSERT_EQ(exercise.Current()->tables, AetQuestionKind::NextX);
+  EXPECT_EQ(exercise.QuestionText(),
+            "What is edge 1's x on row 121? Type it as a fraction or a decimal, then Check.");
+  EXPECT_TRUE(exercise.PickableEdges().empty());
+  EXPECT_FALSE(exercise.Check()) << "nothing typed";
+  EXPECT_TRUE(exercise.Type("31 1/3"));
+  ASSERT_TRUE(exercise.Check());
+  EXPECT_EQ(exercise.VerdictText(),
+            "Wrong: edge 1 lies at x = 31 ½ (63/2) on row 121: its x on row 120 plus 1/m.");
+
+  // Which leave: none picked, none leave.
+  ASSERT_TRUE(exercise.AskRow(121));
+  ASSERT_TRUE(exercise.Next());
+  ASSERT_EQ(exercise.Current()->tables, AetQuestionKind::Leaving);
+  ASSERT_TRUE(exercise.Check());
+  EXPECT_TRUE(exercise.TablesResult()->right);
+
+  // Left open: skipped, its answer not told.
+  ASSERT_TRUE(exercise.AskRow(119));
+  ASSERT_TRUE(exercise.Next());
+  exercise.Pick(1, true);
+  exercise.AskRow(40);
+
+  EXPECT_EQ(exercise.ScoreText(),
+            "Crossings: 0 of 0 rows right; rule: 0 of 0; edge tables: 2 of 3");
+  EXPECT_EQ(exercise.TablesAsked(), 3);
+  EXPECT_EQ(exercise.TablesRight(), 2);
+  EXPECT_EQ(exercise.ResultsText(),
+            "question\tpolygon\tkind\trow\tvertex\tanswer\tright_answer\tresult\n"
+            "1\t1\tcrossings\t120\t\t\t\tskipped\n"
+            "2\t1\taet-active\t120\t\t1 4\t1 4\tright\n"
+            "3\t1\tcrossings\t120\t\t\t\tskipped\n"
+            "4\t1\taet-next-x\t120\tedge 1\t31 1/3\t63/2\twrong\n"
+            "5\t1\tcrossings\t121\t\t\t\tskipped\n"
+            "6\t1\taet-leaving\t121\t\tnone\tnone\tright\n"
+            "7\t1\tcrossings\t119\t\t\t\tskipped\n"
+            "8\t1\taet-active\t119\t\t2\t\tskipped\n");
+
+  // Off: the score keeps what was asked, and crossing questions come alone.
+  exercise.SetTables(false);
+  ASSERT_TRUE(exercise.AskRow(60));
+  ASSERT_TRUE(exercise.Next());
+  EXPECT_NE(exercise.Current()->kind, QuestionKind::Tables);
+  EXPECT_EQ(exercise.ScoreText(),
+            "Crossings: 0 of 0 rows right; rule: 0 of 0; edge tables: 2 of 3");
+}
+
+// A lesson's row of the tables: its three questions in turn, in the lesson's order, whether the
+// tables are asked about or not.
+TEST(Exercise, LessonTablesRowsAskTheirThreeQuestions) {
+  Exercise exercise(5);
+  const std::vector<LessonQuestion> unused = exercise.Start(
+      TraceOf(kQuadrilateral),
+      {LessonQuestion::Tables(120), LessonQuestion::Tables(20), LessonQuestion::Row(40)});
+  ASSERT_EQ(unused.size(), 1u);
+  EXPECT_EQ(unused[0].kind, QuestionKind::Tables);
+  EXPECT_EQ(unused[0].y, 20); // the top row is not scanned
+  const std::vector<std::pair<QuestionKind, AetQuestionKind>> expected = {
+      {QuestionKind::Tables, AetQuestionKind::Active},
+      {QuestionKind::Tables, AetQuestionKind::NextX},
+      {QuestionKind::Tables, AetQuestionKind::Leaving},
+      {QuestionKind::Crossings, AetQuestionKind::Active}};
+  for (const auto &[kind, tables] : expected) {
+    ASSERT_TRUE(exercise.Next());
+    EXPECT_EQ(exercise.Current()->kind, kind);
+    if (kind == QuestionKind::Tables) {
+      EXPECT_EQ(exercise.Current()->row, 120);
+      EXPECT_EQ(exercise.Current()->tables, tables);
+    } else {
+      EXPECT_EQ(exercise.Current()->row, 40);
+    }
+  }
+  // The tables were not asked about: the crossing question comes alone.
+  ASSERT_TRUE(exercise.Next());
+  EXPECT_EQ(exercise.Current()->kind == QuestionKind::Tables, false);
+  EXPECT_EQ(exercise.ScoreText(), "Crossings: 0 of 0 rows right; rule: 0 of 0");
+}

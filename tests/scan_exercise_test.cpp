@@ -3,6 +3,8 @@
 // score and the results, and the rows picked at random.
 #include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -483,6 +485,51 @@ private slots:
 
   // A new Fill while exercises are on asks about the polygon now filled, the score kept; a
   // drawing with nothing to ask about ends them.
+  // A lesson's row of the textbook's tables: its three questions in Exercise, the Edge list tab
+  // shown. The x is typed in the answer box, and Enter there checks it.
+  void aLessonsTablesRowIsAskedInTheExercise() {
+    ScanView *view = ViewOf(kQuadrilateral);
+    view->TakeTableQuestions({120});
+    view->TakeLesson({});
+    QTest::mouseClick(ExerciseButton(view), Qt::LeftButton);
+    QCOMPARE(view->Session().Current()->kind, QuestionKind::Tables);
+    QCOMPARE(view->Row(), 120);
+    // Wrong: one edge of the two.
+    Named<QListWidget>(view, "exercisePicks")->item(1)->setCheckState(Qt::Checked);
+    QTest::keyClick(view, Qt::Key_Return);
+    QVERIFY(VerdictLabel(view)->text().startsWith("<b>Wrong: edge 1, edge 4 are active"));
+
+    QTest::keyClick(view, Qt::Key_N);
+    QCOMPARE(QuestionLabel(view)->text(),
+             QString("What is edge 1's x on row 121? Type it as a fraction or a decimal, then "
+                     "Check."));
+    auto *answer = Named<QLineEdit>(view, "exerciseAnswer");
+    QVERIFY(answer->isVisible());
+    QVERIFY(!Named<QListWidget>(view, "exercisePicks")->isVisible());
+    QTest::mouseClick(CheckButton(view), Qt::LeftButton);
+    QCOMPARE(StatusBar(view)->currentMessage(),
+             QString("Type the x first, as a fraction or a decimal."));
+    answer->setFocus();
+    QTest::keyClicks(answer, "31.5");
+    QTest::keyClick(answer, Qt::Key_Return);
+    QCOMPARE(VerdictLabel(view)->text(),
+             QString("<b>Right: edge 1 lies at x = 31 ½ (63/2) on row 121: its x on row 120 plus "
+                     "1/m.</b> "));
+    QVERIFY(!answer->isEnabled());
+
+    QTest::keyClick(view, Qt::Key_N);
+    QCOMPARE(view->Session().Current()->tables, AetQuestionKind::Leaving);
+    QTest::keyClick(view, Qt::Key_N); // skipped; then questions at random, none on the tables
+    QVERIFY(view->Session().Current()->kind != QuestionKind::Tables);
+    QCOMPARE(ScoreLabel(view)->toolTip(),
+             QString("Crossings: 0 of 0 rows right; rule: 0 of 0; edge tables: 1 of 2"));
+    QTest::mouseClick(CopyResultsButton(view), Qt::LeftButton);
+    const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.mid(1), (QStringList{"1\t1\taet-active\t120\t\t2\t1 4\twrong",
+                                        "2\t1\taet-next-x\t120\tedge 1\t31.5\t63/2\tright",
+                                        "3\t1\taet-leaving\t120\t\t\t\tskipped"}));
+  }
+
   void exercisesFollowANewFill() {
     ScanView *view = ViewOf(kQuadrilateral);
     view->SetRow(40);

@@ -3,6 +3,7 @@
 // name, a description and a tooltip for every control.
 #include <QAccessible>
 #include <QComboBox>
+#include <QListWidget>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -218,6 +219,40 @@ private slots:
       QVERIFY2(w->toolTip().contains("Key") || w->toolTip().contains(" C "),
                qPrintable(name + ": " + w->toolTip()));
     }
+  }
+
+  // An exercise's question on the textbook's tables without a mouse: Tab reaches the picks after
+  // the texts, Space ticks, N in the list asks the next question; Tab reaches the answer box, and
+  // Enter there checks what was typed.
+  void aTablesQuestionIsAnsweredFromTheKeyboard() {
+    ScanView *view = ViewOf(kQuadrilateral);
+    view->TakeTableQuestions({120});
+    view->TakeLesson({});
+    view->SetExercise(true);
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    const QStringList stops = TabStops(view);
+    QCOMPARE(stops.indexOf("exercisePicks"), stops.indexOf("texts") + 1);
+    QVERIFY(!stops.contains("exerciseAnswer"));
+    TabTo(view, "exercisePicks");
+    auto *picks = view->findChild<QListWidget *>("exercisePicks");
+    Key(view, Qt::Key_Home);
+    Key(view, Qt::Key_Space);
+    Key(view, Qt::Key_End);
+    Key(view, Qt::Key_Space);
+    QCOMPARE(view->Session().Picks(), (std::vector<int>{0, 3}));
+    QCOMPARE(picks->item(0)->checkState(), Qt::Checked);
+    Key(view, Qt::Key_Return);
+    QVERIFY(view->Session().TablesResult() && view->Session().TablesResult()->right);
+    Key(view, Qt::Key_N);
+    QCOMPARE(view->Session().Current()->tables, AetQuestionKind::NextX);
+
+    const QStringList withAnswer = TabStops(view);
+    QCOMPARE(withAnswer.indexOf("exerciseAnswer"), withAnswer.indexOf("texts") + 1);
+    TabTo(view, "exerciseAnswer");
+    QTest::keyClicks(QApplication::focusWidget(), "63/2");
+    Key(view, Qt::Key_Return);
+    QVERIFY(view->Session().TablesResult() && view->Session().TablesResult()->right);
+    QCOMPARE(view->Session().TablesAsked(), 2);
   }
 
   // So does every control of the textbook's edge tables, their questions on, in reading order.

@@ -2,11 +2,13 @@
 // entries of the row highlighted, the AET at the row with the entries that leave marked, the row's
 // steps, Step through them and on to the next row, and the textbook compared with Fillora's fill.
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -314,6 +316,58 @@ private slots:
     Pick(RuleBox(view), "No shortening");
     Pick(RoundingBox(view), "Pixel centres");
     QCOMPARE(RoundingBox(view)->currentText(), QString("Toward the edge's first point"));
+  }
+
+  // While the tab is shown, Exercise follows each crossing question with one on the tables at its
+  // row, the tables themselves waiting; the picks are ticked, Check gives the verdict, and the
+  // score and Copy results count it with the others.
+  void exerciseAsksAboutTheTablesWhileTheyShow() {
+    ScanView *view = ViewOf(kQuadrilateral);
+    view->SetRow(120);
+    ShowTables(view);
+    QTest::mouseClick(ExerciseButton(view), Qt::LeftButton);
+    QCOMPARE(ScoreLabel(view)->toolTip(),
+             QString("Crossings: 0 of 0 rows right; rule: 0 of 0; edge tables: 0 of 0"));
+    QCOMPARE(view->Session().Current()->kind, QuestionKind::Crossings);
+    QVERIFY2(!Aet(view)->isVisible(), "the AET would tell the answers");
+    QTest::keyClick(view, Qt::Key_Return); // no marks: wrong
+    QTest::keyClick(view, Qt::Key_N);
+
+    QCOMPARE(view->Row(), 120);
+    QCOMPARE(QuestionLabel(view)->text(),
+             QString("Which edges are active on row 120? Pick each such edge, then Check."));
+    auto *picks = Named<QListWidget>(view, "exercisePicks");
+    QVERIFY(picks->isVisible());
+    QVERIFY(!Named<QLineEdit>(view, "exerciseAnswer")->isVisible());
+    QVERIFY(!Aet(view)->isVisible());
+    QCOMPARE(picks->count(), 4);
+    QCOMPARE(picks->item(0)->text(), QString("edge 1: (120, 180) to (30, 120)"));
+    // A click in the picture marks nothing and says where the answer goes.
+    Picture(view)->OnCellClick(40, 120, false);
+    QCOMPARE(StatusBar(view)->currentMessage(),
+             QString("This question asks for edges: tick them in the list."));
+    picks->item(0)->setCheckState(Qt::Checked);
+    picks->item(3)->setCheckState(Qt::Checked);
+    QVERIFY(CheckButton(view)->isEnabled());
+    QTest::mouseClick(CheckButton(view), Qt::LeftButton);
+    QVERIFY(
+        VerdictLabel(view)->text().startsWith("<b>Right: edge 1, edge 4 are active on row 120"));
+    QVERIFY2(!picks->isEnabled(), "a checked answer stays as it was");
+    QCOMPARE(ScoreLabel(view)->toolTip(),
+             QString("Crossings: 0 of 1 rows right; rule: 0 of 0; edge tables: 1 of 1"));
+
+    // Back on the edge list, the next crossing question comes alone; the score keeps the count.
+    Named<QTabWidget>(view, "tableTabs")->setCurrentIndex(0);
+    QTest::keyClick(view, Qt::Key_N);
+    QTest::keyClick(view, Qt::Key_N);
+    QVERIFY(view->Session().Current()->kind != QuestionKind::Tables);
+    QCOMPARE(ScoreLabel(view)->toolTip(),
+             QString("Crossings: 0 of 1 rows right; rule: 0 of 0; edge tables: 1 of 1"));
+    QTest::mouseClick(CopyResultsButton(view), Qt::LeftButton);
+    const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    QVERIFY(lines.size() >= 3);
+    QCOMPARE(lines[1], QString("1\t1\tcrossings\t120\t\t\t30 135\twrong"));
+    QCOMPARE(lines[2], QString("2\t1\taet-active\t120\t\t1 4\t1 4\tright"));
   }
 };
 
