@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Collector.h"
 #include "bench/PictureWidget.h"
 #include "bench/Report.h"
 #include "bench/Shapes.h"
@@ -378,26 +379,6 @@ void FillAllQt(benchmark::State &state) {
   }
 }
 
-// Keeps every repetition's time per iteration, in microseconds, by benchmark name.
-class TCollector : public benchmark::BenchmarkReporter {
-public:
-  bool ReportContext(const Context &) override { return true; }
-  void ReportRuns(const std::vector<Run> &runs) override {
-    for (const Run &run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-        times[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
-      }
-    }
-  }
-  bool Ran(const std::string &name) const {
-    const auto found = times.find(name);
-    return found != times.end() && Median(found->second) > 0;
-  }
-  double MedianOf(const std::string &name) const { return Median(times.at(name)); }
-
-  std::map<std::string, std::vector<double>> times;
-};
-
 } // namespace
 
 int main(int argc, char **argv) {
@@ -467,22 +448,10 @@ int main(int argc, char **argv) {
     }
   }
 
-  // Defaults for a measurement; flags given on the command line come later and win.
-  std::vector<char *> args = {argv[0]};
-  std::string defaults[] = {"--benchmark_repetitions=15", "--benchmark_min_time=0.05",
-                            "--benchmark_enable_random_interleaving=true"};
-  for (std::string &d : defaults) {
-    args.push_back(d.data());
-  }
-  args.insert(args.end(), argv + 1, argv + argc);
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  if (benchmark::ReportUnrecognizedArguments(count, args.data())) {
+  TCollector collector;
+  if (!RunBenchmarks(argc, argv, collector)) {
     return 2;
   }
-  TCollector collector;
-  benchmark::RunSpecifiedBenchmarks(&collector);
-  benchmark::Shutdown();
 
   // The floor of a shape: the faster way of writing its spans.
   for (const char *shape : {"fill-star", "fill-comb", "fill-quad"}) {

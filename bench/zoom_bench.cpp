@@ -159,14 +159,9 @@ std::pair<double, double> VertexClicks(QWidget *image, TPaintWatch &ours, TScale
 } // namespace
 
 int main(int argc, char **argv) {
-  int rounds = 100;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) {
-      rounds = std::max(1, std::atoi(argv[++i]));
-    } else {
-      std::fprintf(stderr, "usage: zoom_bench [--rounds N]\n");
-      return 2;
-    }
+  const int rounds = RoundsFrom(argc, argv, "zoom_bench", 100);
+  if (rounds == 0) {
+    return 2;
   }
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
 
