@@ -27,6 +27,7 @@
 #include "bench/PictureWidget.h"
 #include "bench/Report.h"
 #include "bench/Shapes.h"
+#include "bench/Window.h"
 #include "edit/DrawingEditor.h"
 #include "fill/FillTrace.h"
 #include "fill/RowWalker.h"
@@ -192,14 +193,6 @@ void FillQt(benchmark::State &state, const Points &points) {
 }
 
 // ---- single polygons on a shown picture ----
-
-// Handles whatever is pending, repaints included, so that a fill starts from a quiet window.
-void Settle() {
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-  }
-}
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -24,6 +24,7 @@
 
 #include "bench/Report.h"
 #include "bench/Shapes.h"
+#include "bench/Window.h"
 #include "main/Unit1.h"
 
 using namespace bench;
@@ -63,15 +64,6 @@ protected:
     painter.drawImage(target, picture);
   }
 };
-
-constexpr double Frame = 1000.0 / 60;
-
-void Settle() {
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-  }
-}
 
 [[noreturn]] void Fail(const char *what) {
   std::fprintf(stderr, "zoom_bench: %s\n", what);
@@ -163,12 +155,7 @@ int main(int argc, char **argv) {
   if (rounds == 0) {
     return 2;
   }
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-
-  Application->Initialize();
-  Application->CreateForm(&Form1);
-  Form1->Show();
-  QWidget *window = Form1->Handle();
+  QWidget *window = ShowMainWindow();
   window->resize(1920, 1080);
   QWidget *image = Form1->Image1->Handle();
   TPaintWatch ours(image);
