@@ -27,6 +27,18 @@ public:
     return found != times.end() && Median(found->second) > 0;
   }
   double MedianOf(const std::string &name) const { return Median(times.at(name)); }
+  // Prints the ratio `name` of the medians of `ours` over `base`, where both ran, and its target
+  // where there is one.
+  void PrintRatioOf(const char *name, const char *ours, const char *base,
+                    const char *target) const {
+    if (!Ran(ours) || !Ran(base)) {
+      return;
+    }
+    PrintRatio(name, MedianOf(ours) / MedianOf(base));
+    if (target) {
+      PrintTarget(name, target);
+    }
+  }
 
   std::map<std::string, std::vector<double>> times;
 };

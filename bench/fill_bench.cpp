@@ -469,24 +469,17 @@ int main(int argc, char **argv) {
       }
     }
   }
-  auto ratio = [&](const char *name, const char *ours, const char *base, const char *target) {
-    if (!collector.Ran(ours) || !collector.Ran(base)) {
-      return;
-    }
-    PrintRatio(name, collector.MedianOf(ours) / collector.MedianOf(base));
-    if (target) {
-      PrintTarget(name, target);
-    }
-  };
-  ratio("fill-star/qt", "fill-star/ours", "fill-star/qt", "<= 0.8");
-  ratio("fill-star-shown/qt", "fill-star-shown/ours", "fill-star-shown/qt", "<= 0.8");
-  ratio("fill-star/floor", "fill-star/ours", "fill-star/floor", "<= 1.5");
-  ratio("fill-comb/qt", "fill-comb/ours", "fill-comb/qt", nullptr);
-  ratio("fill-comb/floor", "fill-comb/ours", "fill-comb/floor", "<= 3");
-  ratio("fill-quad/qt", "fill-quad/ours", "fill-quad/qt", "<= 1.0");
-  ratio("fill-quad/floor", "fill-quad/ours", "fill-quad/floor", nullptr);
-  ratio("fill-all/qt", "fill-all/ours", "fill-all/qt", "<= 0.15");
-  ratio("fill-all/half", "fill-all-100/editor", "fill-all-50/editor", "about 2: linear");
-  ratio("trace-on/off", "trace-star/on", "fill-star/ours", "<= 1.3");
+  collector.PrintRatioOf("fill-star/qt", "fill-star/ours", "fill-star/qt", "<= 0.8");
+  collector.PrintRatioOf("fill-star-shown/qt", "fill-star-shown/ours", "fill-star-shown/qt",
+                         "<= 0.8");
+  collector.PrintRatioOf("fill-star/floor", "fill-star/ours", "fill-star/floor", "<= 1.5");
+  collector.PrintRatioOf("fill-comb/qt", "fill-comb/ours", "fill-comb/qt", nullptr);
+  collector.PrintRatioOf("fill-comb/floor", "fill-comb/ours", "fill-comb/floor", "<= 3");
+  collector.PrintRatioOf("fill-quad/qt", "fill-quad/ours", "fill-quad/qt", "<= 1.0");
+  collector.PrintRatioOf("fill-quad/floor", "fill-quad/ours", "fill-quad/floor", nullptr);
+  collector.PrintRatioOf("fill-all/qt", "fill-all/ours", "fill-all/qt", "<= 0.15");
+  collector.PrintRatioOf("fill-all/half", "fill-all-100/editor", "fill-all-50/editor",
+                         "about 2: linear");
+  collector.PrintRatioOf("trace-on/off", "trace-star/on", "fill-star/ours", "<= 1.3");
   return 0;
 }

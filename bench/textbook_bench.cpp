@@ -109,17 +109,11 @@ int main(int argc, char **argv) {
       PrintFigure(c.name, collector.MedianOf(c.name), "us", c.description);
     }
   }
-  auto ratio = [&](const char *name, const char *ours, const char *base, const char *target) {
-    if (!collector.Ran(ours) || !collector.Ran(base)) {
-      return;
-    }
-    PrintRatio(name, collector.MedianOf(ours) / collector.MedianOf(base));
-    if (target) {
-      PrintTarget(name, target);
-    }
-  };
-  ratio("textbook-star/fillora", "textbook-star/textbook", "textbook-star/fillora", nullptr);
-  ratio("textbook-all/fillora", "textbook-all/textbook", "textbook-all/fillora", nullptr);
-  ratio("textbook-trace/off", "textbook-star/traced", "textbook-star/textbook", "<= 1.5");
+  collector.PrintRatioOf("textbook-star/fillora", "textbook-star/textbook", "textbook-star/fillora",
+                         nullptr);
+  collector.PrintRatioOf("textbook-all/fillora", "textbook-all/textbook", "textbook-all/fillora",
+                         nullptr);
+  collector.PrintRatioOf("textbook-trace/off", "textbook-star/traced", "textbook-star/textbook",
+                         "<= 1.5");
   return 0;
 }
