@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace bench {
@@ -29,6 +31,20 @@ inline void PrintRatio(const char *name, double value) {
 
 inline void PrintTarget(const char *name, const char *text) {
   std::printf("target %s %s\n", name, text);
+}
+
+// The N of a command line that is empty or "--rounds N", at least 1; `rounds` without it. Any
+// other command line prints the usage of `program` and gives 0.
+inline int RoundsFrom(int argc, char **argv, const char *program, int rounds) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) {
+      rounds = std::max(1, std::atoi(argv[++i]));
+    } else {
+      std::fprintf(stderr, "usage: %s [--rounds N]\n", program);
+      return 0;
+    }
+  }
+  return rounds;
 }
 
 } // namespace bench

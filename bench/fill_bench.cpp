@@ -23,9 +23,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/Collector.h"
 #include "bench/PictureWidget.h"
 #include "bench/Report.h"
 #include "bench/Shapes.h"
+#include "bench/Window.h"
 #include "edit/DrawingEditor.h"
 #include "fill/FillTrace.h"
 #include "fill/RowWalker.h"
@@ -191,14 +193,6 @@ void FillQt(benchmark::State &state, const Points &points) {
 }
 
 // ---- single polygons on a shown picture ----
-
-// Handles whatever is pending, repaints included, so that a fill starts from a quiet window.
-void Settle() {
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-  }
-}
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -378,26 +372,6 @@ void FillAllQt(benchmark::State &state) {
   }
 }
 
-// Keeps every repetition's time per iteration, in microseconds, by benchmark name.
-class TCollector : public benchmark::BenchmarkReporter {
-public:
-  bool ReportContext(const Context &) override { return true; }
-  void ReportRuns(const std::vector<Run> &runs) override {
-    for (const Run &run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-        times[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
-      }
-    }
-  }
-  bool Ran(const std::string &name) const {
-    const auto found = times.find(name);
-    return found != times.end() && Median(found->second) > 0;
-  }
-  double MedianOf(const std::string &name) const { return Median(times.at(name)); }
-
-  std::map<std::string, std::vector<double>> times;
-};
-
 } // namespace
 
 int main(int argc, char **argv) {
@@ -467,22 +441,10 @@ int main(int argc, char **argv) {
     }
   }
 
-  // Defaults for a measurement; flags given on the command line come later and win.
-  std::vector<char *> args = {argv[0]};
-  std::string defaults[] = {"--benchmark_repetitions=15", "--benchmark_min_time=0.05",
-                            "--benchmark_enable_random_interleaving=true"};
-  for (std::string &d : defaults) {
-    args.push_back(d.data());
-  }
-  args.insert(args.end(), argv + 1, argv + argc);
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  if (benchmark::ReportUnrecognizedArguments(count, args.data())) {
+  TCollector collector;
+  if (!RunBenchmarks(argc, argv, collector)) {
     return 2;
   }
-  TCollector collector;
-  benchmark::RunSpecifiedBenchmarks(&collector);
-  benchmark::Shutdown();
 
   // The floor of a shape: the faster way of writing its spans.
   for (const char *shape : {"fill-star", "fill-comb", "fill-quad"}) {
@@ -507,24 +469,17 @@ int main(int argc, char **argv) {
       }
     }
   }
-  auto ratio = [&](const char *name, const char *ours, const char *base, const char *target) {
-    if (!collector.Ran(ours) || !collector.Ran(base)) {
-      return;
-    }
-    PrintRatio(name, collector.MedianOf(ours) / collector.MedianOf(base));
-    if (target) {
-      PrintTarget(name, target);
-    }
-  };
-  ratio("fill-star/qt", "fill-star/ours", "fill-star/qt", "<= 0.8");
-  ratio("fill-star-shown/qt", "fill-star-shown/ours", "fill-star-shown/qt", "<= 0.8");
-  ratio("fill-star/floor", "fill-star/ours", "fill-star/floor", "<= 1.5");
-  ratio("fill-comb/qt", "fill-comb/ours", "fill-comb/qt", nullptr);
-  ratio("fill-comb/floor", "fill-comb/ours", "fill-comb/floor", "<= 3");
-  ratio("fill-quad/qt", "fill-quad/ours", "fill-quad/qt", "<= 1.0");
-  ratio("fill-quad/floor", "fill-quad/ours", "fill-quad/floor", nullptr);
-  ratio("fill-all/qt", "fill-all/ours", "fill-all/qt", "<= 0.15");
-  ratio("fill-all/half", "fill-all-100/editor", "fill-all-50/editor", "about 2: linear");
-  ratio("trace-on/off", "trace-star/on", "fill-star/ours", "<= 1.3");
+  collector.PrintRatioOf("fill-star/qt", "fill-star/ours", "fill-star/qt", "<= 0.8");
+  collector.PrintRatioOf("fill-star-shown/qt", "fill-star-shown/ours", "fill-star-shown/qt",
+                         "<= 0.8");
+  collector.PrintRatioOf("fill-star/floor", "fill-star/ours", "fill-star/floor", "<= 1.5");
+  collector.PrintRatioOf("fill-comb/qt", "fill-comb/ours", "fill-comb/qt", nullptr);
+  collector.PrintRatioOf("fill-comb/floor", "fill-comb/ours", "fill-comb/floor", "<= 3");
+  collector.PrintRatioOf("fill-quad/qt", "fill-quad/ours", "fill-quad/qt", "<= 1.0");
+  collector.PrintRatioOf("fill-quad/floor", "fill-quad/ours", "fill-quad/floor", nullptr);
+  collector.PrintRatioOf("fill-all/qt", "fill-all/ours", "fill-all/qt", "<= 0.15");
+  collector.PrintRatioOf("fill-all/half", "fill-all-100/editor", "fill-all-50/editor",
+                         "about 2: linear");
+  collector.PrintRatioOf("trace-on/off", "trace-star/on", "fill-star/ours", "<= 1.3");
   return 0;
 }

@@ -35,6 +35,7 @@
 #include "bench/PictureWidget.h"
 #include "bench/Report.h"
 #include "bench/Shapes.h"
+#include "bench/Window.h"
 #include "main/EditHistory.h"
 #include "main/Unit1.h"
 #include "svg/SvgFormat.h"
@@ -121,17 +122,6 @@ QAction *Command(QWidget *window, const QString &text) {
   std::exit(1);
 }
 
-// A frame at 60 Hz, in milliseconds.
-constexpr double Frame = 1000.0 / 60;
-
-// Handles whatever is pending, repaints included, so that a sample starts from a quiet window.
-void Settle() {
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-  }
-}
-
 // Milliseconds from `act` until `watch`'s widget has been repainted: the events are handled as
 // the program's loop handles them, and the paint has run when the window's repaint that
 // delivered it returns.
@@ -202,20 +192,11 @@ double DragStep(QWidget *image, TPaintWatch &watch, int rounds) {
 } // namespace
 
 int main(int argc, char **argv) {
-  int rounds = 100;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) {
-      rounds = std::max(1, std::atoi(argv[++i]));
-    } else {
-      std::fprintf(stderr, "usage: press_bench [--rounds N]\n");
-      return 2;
-    }
+  const int rounds = RoundsFrom(argc, argv, "press_bench", 100);
+  if (rounds == 0) {
+    return 2;
   }
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-
-  Application->Initialize();
-  Application->CreateForm(&Form1);
-  Form1->Show();
+  ShowMainWindow();
   QWidget *image = Form1->Image1->Handle();
   TPaintWatch ours(image);
 

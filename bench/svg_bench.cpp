@@ -93,14 +93,9 @@ QByteArray CurvesFile(const std::vector<Blob> &blobs) {
 } // namespace
 
 int main(int argc, char **argv) {
-  int rounds = 200;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) {
-      rounds = std::max(1, std::atoi(argv[++i]));
-    } else {
-      std::fprintf(stderr, "usage: svg_bench [--rounds N]\n");
-      return 2;
-    }
+  const int rounds = RoundsFrom(argc, argv, "svg_bench", 200);
+  if (rounds == 0) {
+    return 2;
   }
   QFile lesson(QStringLiteral(FILLORA_EXAMPLES "/11-hundred-polygons.svg"));
   if (!lesson.open(QIODevice::ReadOnly)) {

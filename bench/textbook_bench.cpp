@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Collector.h"
 #include "bench/Report.h"
 #include "bench/Shapes.h"
 #include "fill/RowSinks.h"
@@ -74,25 +75,6 @@ void TextbookFillTraced(benchmark::State &state, const std::vector<Points> &poly
   }
 }
 
-class TCollector : public benchmark::BenchmarkReporter {
-public:
-  bool ReportContext(const Context &) override { return true; }
-  void ReportRuns(const std::vector<Run> &runs) override {
-    for (const Run &run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-        times[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
-      }
-    }
-  }
-  bool Ran(const std::string &name) const {
-    const auto found = times.find(name);
-    return found != times.end() && Median(found->second) > 0;
-  }
-  double MedianOf(const std::string &name) const { return Median(times.at(name)); }
-
-  std::map<std::string, std::vector<double>> times;
-};
-
 } // namespace
 
 int main(int argc, char **argv) {
@@ -117,38 +99,21 @@ int main(int argc, char **argv) {
       c.run(s, *c.polygons);
     })->Unit(benchmark::kMicrosecond);
   }
-  std::vector<char *> args = {argv[0]};
-  std::string defaults[] = {"--benchmark_repetitions=15", "--benchmark_min_time=0.05",
-                            "--benchmark_enable_random_interleaving=true"};
-  for (std::string &d : defaults) {
-    args.push_back(d.data());
-  }
-  args.insert(args.end(), argv + 1, argv + argc);
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  if (benchmark::ReportUnrecognizedArguments(count, args.data())) {
+  TCollector collector;
+  if (!RunBenchmarks(argc, argv, collector)) {
     return 2;
   }
-  TCollector collector;
-  benchmark::RunSpecifiedBenchmarks(&collector);
-  benchmark::Shutdown();
 
   for (const TCase &c : cases) {
     if (collector.Ran(c.name)) {
       PrintFigure(c.name, collector.MedianOf(c.name), "us", c.description);
     }
   }
-  auto ratio = [&](const char *name, const char *ours, const char *base, const char *target) {
-    if (!collector.Ran(ours) || !collector.Ran(base)) {
-      return;
-    }
-    PrintRatio(name, collector.MedianOf(ours) / collector.MedianOf(base));
-    if (target) {
-      PrintTarget(name, target);
-    }
-  };
-  ratio("textbook-star/fillora", "textbook-star/textbook", "textbook-star/fillora", nullptr);
-  ratio("textbook-all/fillora", "textbook-all/textbook", "textbook-all/fillora", nullptr);
-  ratio("textbook-trace/off", "textbook-star/traced", "textbook-star/textbook", "<= 1.5");
+  collector.PrintRatioOf("textbook-star/fillora", "textbook-star/textbook", "textbook-star/fillora",
+                         nullptr);
+  collector.PrintRatioOf("textbook-all/fillora", "textbook-all/textbook", "textbook-all/fillora",
+                         nullptr);
+  collector.PrintRatioOf("textbook-trace/off", "textbook-star/traced", "textbook-star/textbook",
+                         "<= 1.5");
   return 0;
 }

@@ -24,6 +24,7 @@
 
 #include "bench/Report.h"
 #include "bench/Shapes.h"
+#include "bench/Window.h"
 #include "main/Unit1.h"
 
 using namespace bench;
@@ -63,15 +64,6 @@ protected:
     painter.drawImage(target, picture);
   }
 };
-
-constexpr double Frame = 1000.0 / 60;
-
-void Settle() {
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-  }
-}
 
 [[noreturn]] void Fail(const char *what) {
   std::fprintf(stderr, "zoom_bench: %s\n", what);
@@ -159,21 +151,11 @@ std::pair<double, double> VertexClicks(QWidget *image, TPaintWatch &ours, TScale
 } // namespace
 
 int main(int argc, char **argv) {
-  int rounds = 100;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) {
-      rounds = std::max(1, std::atoi(argv[++i]));
-    } else {
-      std::fprintf(stderr, "usage: zoom_bench [--rounds N]\n");
-      return 2;
-    }
+  const int rounds = RoundsFrom(argc, argv, "zoom_bench", 100);
+  if (rounds == 0) {
+    return 2;
   }
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-
-  Application->Initialize();
-  Application->CreateForm(&Form1);
-  Form1->Show();
-  QWidget *window = Form1->Handle();
+  QWidget *window = ShowMainWindow();
   window->resize(1920, 1080);
   QWidget *image = Form1->Image1->Handle();
   TPaintWatch ours(image);

@@ -72,6 +72,23 @@ inline void DrawPolygons(const std::vector<Points> &polygons) {
 
 inline TColor Pixel(int x, int y) { return Form1->Image1->Canvas->Pixel(x, y); }
 
+// Paints every bitmap pixel in a colour that names it, and shows the picture.
+inline void NameEveryPixel() {
+  TBitmap &bitmap = Form1->Image1->Canvas->Bitmap();
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    for (int x = 0; x < bitmap.Width(); ++x) {
+      bitmap.SetPixel(x, y, static_cast<TColor>(x | y << 12));
+    }
+  }
+  Form1->Image1->Repaint();
+}
+
+// The bitmap pixel named by a colour of the picture shown.
+inline QPoint NamedBy(QRgb shown) {
+  const TColor c = FromQColor(QColor(shown));
+  return {static_cast<int>(c & 0xFFF), static_cast<int>(c >> 12)};
+}
+
 inline std::vector<std::uint32_t> Snapshot() {
   const TBitmap &b = Form1->Image1->Canvas->Bitmap();
   return std::vector<std::uint32_t>(b.Bits(), b.Bits() + b.Width() * b.Height());

@@ -39,7 +39,8 @@ inline std::string Text(const std::vector<Points> &polygons) {
   return text;
 }
 
-inline std::string Text(const std::vector<PolygonRecord> &polygons) {
+// The points of each polygon read.
+inline std::vector<Points> PointsOf(const std::vector<PolygonRecord> &polygons) {
   std::vector<Points> points;
   for (const PolygonRecord &polygon : polygons) {
     Points one;
@@ -48,7 +49,11 @@ inline std::string Text(const std::vector<PolygonRecord> &polygons) {
     }
     points.push_back(one);
   }
-  return Text(points);
+  return points;
+}
+
+inline std::string Text(const std::vector<PolygonRecord> &polygons) {
+  return Text(PointsOf(polygons));
 }
 
 // `n` polygons of `points` points each, one a line.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "EditorFixture.h"
 #include "PixelRuns.h"
 #include "TestPolygons.h"
 #include "edit/DrawingEditor.h"
@@ -16,38 +17,6 @@
 #include "fill/FillTrace.h"
 
 namespace {
-
-// An editor on a store and canvas of its own, after New.
-struct Editing {
-  TCanvas canvas{AreaWidth, AreaHeight};
-  Fillora store{&canvas};
-  EditorState state;
-  DrawingEditor editor{store, state};
-
-  Editing() { editor.Clear(); }
-
-  void Click(const Points &points) {
-    for (const auto &[x, y] : points) {
-      EXPECT_EQ(editor.AddVertex(x, y), "") << "(" << x << ", " << y << ")";
-    }
-  }
-  void Polygon(const Points &points) {
-    Click(points);
-    editor.ClosePolygon();
-  }
-  std::vector<std::uint32_t> Pixels() {
-    const TBitmap &b = canvas.Bitmap();
-    return {b.Bits(), b.Bits() + b.Width() * b.Height()};
-  }
-  // The vertex table, record by record, as (tag, x, y).
-  std::vector<std::vector<int>> Records() const {
-    std::vector<std::vector<int>> records;
-    for (const Vertex &v : store.Vertices) {
-      records.push_back({v.tag, v.x, v.y});
-    }
-    return records;
-  }
-};
 
 // `n` distinct points on a small grid from (x, y).
 Points Grid(int x, int y, int n) {

@@ -445,58 +445,71 @@ std::vector<char> NearOutline(const Points &polygon, int y, int margin) {
   return near;
 }
 
+// Fills `polygon` with a trace and without. On every row the crossings found and sorted are the
+// model's, every pixel of the row is painted exactly as the model's runs say, and without a trace
+// the fill paints the same. With `exact`, also an even number of crossings on each row, and away
+// from the outline the runs agree with the exact interior. `shape` names the polygon on failure.
+void ExpectRowsOfTheModel(const Points &polygon, const std::string &shape, bool exact) {
+  const std::uint32_t fill = TBitmap::ToWord(kFill);
+  TestStore d(polygon);
+  FillTrace trace;
+  d.Fill(0, kFill, &trace);
+  TestStore plain(polygon);
+  plain.Fill(0);
+  const std::vector<model::Edge> edges = model::Edges(polygon);
+  const PolygonEntry &e = d.store.PolygonTable[0];
+  const std::vector<TraceRow> &rows = trace.polygons.at(0).rows;
+  ASSERT_EQ(static_cast<int>(rows.size()), std::max(e.ymax - e.ymin - 1, 0)) << PointsText(polygon);
+  for (const TraceRow &row : rows) {
+    const int y = row.y;
+    const std::string where = shape + " row " + std::to_string(y);
+    const std::vector<int> found = model::Crossings(edges, y);
+    if (exact) {
+      ASSERT_EQ(found.size() % 2, 0u) << where;
+    }
+    ASSERT_EQ(std::vector<int>(row.found), found) << where;
+    const std::vector<int> paired = model::Paired(found);
+    ASSERT_EQ(std::vector<int>(row.sorted), paired) << where;
+    std::vector<char> run(610, 0);
+    model::PaintedColumns(paired, [&run](int x) { run[x] = 1; });
+    const std::uint32_t *shown = d.canvas.Bitmap().Bits() + y * 610;
+    const std::uint32_t *untraced = plain.canvas.Bitmap().Bits() + y * 610;
+    ASSERT_TRUE(std::equal(shown, shown + 610, untraced))
+        << where << ": painted otherwise untraced";
+    const std::vector<double> crossings =
+        exact ? ExactCrossings(polygon, y) : std::vector<double>();
+    const std::vector<char> near = exact ? NearOutline(polygon, y, 2) : std::vector<char>();
+    std::size_t passed = 0; // exact crossings left of the pixel
+    // Checked with a plain test on every pixel: a failure message is made only on a failure.
+    for (int x = 0; x < 610; ++x) {
+      const bool painted = shown[x] == fill;
+      if (painted != (run[x] == 1)) {
+        FAIL() << where << " column " << x << (painted ? " painted" : " not painted");
+      }
+      if (!exact) {
+        continue;
+      }
+      while (passed < crossings.size() && crossings[passed] < x) {
+        ++passed;
+      }
+      if (near[x] == 0 && painted != (passed % 2 == 1)) {
+        FAIL() << where << " column " << x << (painted ? " painted" : " not painted")
+               << ", away from the outline";
+      }
+    }
+  }
+}
+
 // On every row: the crossings found and sorted are the model's, every pixel of the row is painted
 // exactly as the model's runs say, and away from the outline the runs agree with the exact
 // interior. Without a trace the fill paints the same.
 TEST(FillProperty, RowsMatchTheModelAndTheExactInterior) {
   std::mt19937 random(PropertySeed);
-  const std::uint32_t fill = TBitmap::ToWord(kFill);
   for (int trial = 0; trial < PropertyTrials; ++trial) {
     const int kind = trial % PolygonKinds;
     const Points polygon = GeneratePolygon(random, kind);
-    TestStore d(polygon);
-    FillTrace trace;
-    d.Fill(0, kFill, &trace);
-    TestStore plain(polygon);
-    plain.Fill(0);
-    const std::vector<model::Edge> edges = model::Edges(polygon);
     const std::string shape = std::string(PolygonKindNames[kind]) + " " + PointsText(polygon);
-    const PolygonEntry &e = d.store.PolygonTable[0];
-    const std::vector<TraceRow> &rows = trace.polygons.at(0).rows;
-    ASSERT_EQ(static_cast<int>(rows.size()), std::max(e.ymax - e.ymin - 1, 0))
-        << PointsText(polygon);
-    for (const TraceRow &row : rows) {
-      const int y = row.y;
-      const std::string where = shape + " row " + std::to_string(y);
-      const std::vector<int> found = model::Crossings(edges, y);
-      ASSERT_EQ(found.size() % 2, 0u) << where;
-      ASSERT_EQ(std::vector<int>(row.found), found) << where;
-      const std::vector<int> paired = model::Paired(found);
-      ASSERT_EQ(std::vector<int>(row.sorted), paired) << where;
-      std::vector<char> run(610, 0);
-      model::PaintedColumns(paired, [&run](int x) { run[x] = 1; });
-      const std::uint32_t *shown = d.canvas.Bitmap().Bits() + y * 610;
-      const std::uint32_t *untraced = plain.canvas.Bitmap().Bits() + y * 610;
-      ASSERT_TRUE(std::equal(shown, shown + 610, untraced))
-          << where << ": painted otherwise untraced";
-      const std::vector<double> exact = ExactCrossings(polygon, y);
-      const std::vector<char> near = NearOutline(polygon, y, 2);
-      std::size_t passed = 0; // exact crossings left of the pixel
-      // Checked with a plain test on every pixel: a failure message is made only on a failure.
-      for (int x = 0; x < 610; ++x) {
-        const bool painted = shown[x] == fill;
-        if (painted != (run[x] == 1)) {
-          FAIL() << where << " column " << x << (painted ? " painted" : " not painted");
-        }
-        while (passed < exact.size() && exact[passed] < x) {
-          ++passed;
-        }
-        if (near[x] == 0 && painted != (passed % 2 == 1)) {
-          FAIL() << where << " column " << x << (painted ? " painted" : " not painted")
-                 << ", away from the outline";
-        }
-      }
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectRowsOfTheModel(polygon, shape, true));
   }
 }
 
@@ -529,37 +542,9 @@ Points ManyEdgePolygon(std::mt19937 &random, int kind) {
 // model's and the row is painted as the model's runs say, traced or not.
 TEST(FillProperty, ManyEdgeRowsMatchTheModel) {
   std::mt19937 random(PropertySeed + 1);
-  const std::uint32_t fill = TBitmap::ToWord(kFill);
   for (int trial = 0; trial < 300; ++trial) {
     const Points polygon = ManyEdgePolygon(random, trial % 2);
-    TestStore d(polygon);
-    FillTrace trace;
-    d.Fill(0, kFill, &trace);
-    TestStore plain(polygon);
-    plain.Fill(0);
-    const std::vector<model::Edge> edges = model::Edges(polygon);
-    const std::vector<TraceRow> &rows = trace.polygons.at(0).rows;
-    const PolygonEntry &e = d.store.PolygonTable[0];
-    ASSERT_EQ(static_cast<int>(rows.size()), std::max(e.ymax - e.ymin - 1, 0))
-        << PointsText(polygon);
-    for (const TraceRow &row : rows) {
-      const std::string where = PointsText(polygon) + " row " + std::to_string(row.y);
-      const std::vector<int> found = model::Crossings(edges, row.y);
-      ASSERT_EQ(std::vector<int>(row.found), found) << where;
-      const std::vector<int> paired = model::Paired(found);
-      ASSERT_EQ(std::vector<int>(row.sorted), paired) << where;
-      std::vector<char> run(610, 0);
-      model::PaintedColumns(paired, [&run](int x) { run[x] = 1; });
-      const std::uint32_t *shown = d.canvas.Bitmap().Bits() + row.y * 610;
-      const std::uint32_t *untraced = plain.canvas.Bitmap().Bits() + row.y * 610;
-      ASSERT_TRUE(std::equal(shown, shown + 610, untraced))
-          << where << ": painted otherwise untraced";
-      for (int x = 0; x < 610; ++x) {
-        if ((shown[x] == fill) != (run[x] == 1)) {
-          FAIL() << where << " column " << x << (run[x] == 1 ? " not painted" : " painted");
-        }
-      }
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectRowsOfTheModel(polygon, PointsText(polygon), false));
   }
 }
 

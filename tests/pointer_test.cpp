@@ -9,23 +9,6 @@ using namespace harness;
 
 namespace {
 
-// Paints every bitmap pixel in a colour that names it, and shows the picture.
-void NameEveryPixel() {
-  TBitmap &bitmap = Form1->Image1->Canvas->Bitmap();
-  for (int y = 0; y < bitmap.Height(); ++y) {
-    for (int x = 0; x < bitmap.Width(); ++x) {
-      bitmap.SetPixel(x, y, static_cast<TColor>(x | y << 12));
-    }
-  }
-  Form1->Image1->Repaint();
-}
-
-// The bitmap pixel named by a colour of the picture shown.
-QPoint NamedBy(QRgb shown) {
-  const TColor c = FromQColor(QColor(shown));
-  return {static_cast<int>(c & 0xFFF), static_cast<int>(c >> 12)};
-}
-
 qreal Ratio() { return Form1->Image1->Handle()->devicePixelRatio(); }
 
 QString Position() {

@@ -26,6 +26,12 @@ void PlaceView(ScanView *view, TAlign place) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// "x,y wxh" of a rectangle, and "wxh" of a widget, for the messages.
+QString Geometry(const QRect &r) {
+  return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+QString Size(const QWidget *w) { return QString("%1x%2").arg(w->width()).arg(w->height()); }
+
 // The client area of the main window's own controls: the drawing area, the buttons, the strip.
 const QRect OwnControls(0, 0, 742, 523);
 
@@ -39,14 +45,7 @@ QString InSightDocked(QWidget *widget) {
     return name + " is not visible";
   }
   if (!main->rect().contains(at)) {
-    return QString("%1 at %2,%3 %4x%5 lies outside the %6x%7 window")
-        .arg(name)
-        .arg(at.x())
-        .arg(at.y())
-        .arg(at.width())
-        .arg(at.height())
-        .arg(main->width())
-        .arg(main->height());
+    return name + " at " + Geometry(at) + " lies outside the " + Size(main) + " window";
   }
   if (at.intersects(OwnControls)) {
     return name + " covers the drawing area or the buttons";
@@ -62,13 +61,7 @@ QString DrawingWhole() {
   const QRect at(area->mapTo(main, QPoint(0, 0)), area->size());
   const QRectF picture = Form1->Image1->View().WidgetRect(QRect(0, 0, AreaWidth, AreaHeight));
   if (at.topLeft() != QPoint(0, 0) || !main->rect().contains(at)) {
-    return QString("the drawing area at %1,%2 %3x%4 in the %5x%6 window")
-        .arg(at.x())
-        .arg(at.y())
-        .arg(at.width())
-        .arg(at.height())
-        .arg(main->width())
-        .arg(main->height());
+    return "the drawing area at " + Geometry(at) + " in the " + Size(main) + " window";
   }
   if (!QRectF(area->rect()).contains(picture)) {
     return QString("at %1x the picture is larger than the %2x%3 drawing area")
@@ -122,11 +115,7 @@ private slots:
     QCOMPARE(view->Place(), static_cast<TAlign>(place));
     QCOMPARE(Form1->Docked(), view);
     QVERIFY2(screen.contains(Form1->Handle()->frameGeometry()),
-             qPrintable(QString("the main window at %1,%2 %3x%4")
-                            .arg(Form1->Handle()->frameGeometry().x())
-                            .arg(Form1->Handle()->frameGeometry().y())
-                            .arg(Form1->Handle()->frameGeometry().width())
-                            .arg(Form1->Handle()->frameGeometry().height())));
+             qPrintable("the main window at " + Geometry(Form1->Handle()->frameGeometry())));
     const QString whole = DrawingWhole();
     QVERIFY2(whole.isEmpty(), qPrintable(whole));
     for (QWidget *w :
@@ -372,11 +361,7 @@ private slots:
     const QRect screen = view->screen()->availableGeometry();
     const QRect main = Form1->Handle()->frameGeometry();
     const QRect frame = view->frameGeometry();
-    QVERIFY2(screen.contains(frame), qPrintable(QString("the view at %1,%2 %3x%4")
-                                                    .arg(frame.x())
-                                                    .arg(frame.y())
-                                                    .arg(frame.width())
-                                                    .arg(frame.height())));
+    QVERIFY2(screen.contains(frame), qPrintable("the view at " + Geometry(frame)));
     if (screen.width() >= main.width() + 10 + frame.width()) {
       QVERIFY(screen.contains(main));
       QVERIFY2(!main.intersects(frame),

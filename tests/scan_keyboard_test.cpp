@@ -56,6 +56,25 @@ QStringList TabStops(QWidget *view) {
   return names;
 }
 
+// The first of the controls named `stops` in `view` that lacks an accessible name, a description,
+// or a tooltip that gives its key, with what it lacks; empty where every one has all three.
+QString Undescribed(QWidget *view, const QStringList &stops) {
+  for (const QString &name : stops) {
+    auto *w = view->findChild<QWidget *>(name);
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+    if (!a || a->text(QAccessible::Name).isEmpty()) {
+      return name + ": no accessible name";
+    }
+    if (w->accessibleDescription().isEmpty()) {
+      return name + ": no description";
+    }
+    if (!w->toolTip().contains("Key") && !w->toolTip().contains(" C ")) {
+      return name + ": the tooltip gives no key: " + w->toolTip();
+    }
+  }
+  return {};
+}
+
 // The column cursor moved to column x with Left and Right, ten columns with Shift.
 void ColumnTo(ScanView *view, int x) {
   ScanMagnifier *m = Picture(view);
@@ -211,14 +230,8 @@ private slots:
     view->SetExercise(true);
     const QStringList stops = TabStops(view);
     QVERIFY(stops.contains("case1"));
-    for (const QString &name : stops) {
-      auto *w = view->findChild<QWidget *>(name);
-      QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
-      QVERIFY2(a && !a->text(QAccessible::Name).isEmpty(), qPrintable(name));
-      QVERIFY2(!w->accessibleDescription().isEmpty(), qPrintable(name));
-      QVERIFY2(w->toolTip().contains("Key") || w->toolTip().contains(" C "),
-               qPrintable(name + ": " + w->toolTip()));
-    }
+    const QString undescribed = Undescribed(view, stops);
+    QVERIFY2(undescribed.isEmpty(), qPrintable(undescribed));
   }
 
   // An exercise's question on the textbook's tables without a mouse: Tab reaches the picks after
@@ -270,14 +283,8 @@ private slots:
         shown << name;
       }
     }
-    for (const QString &name : stops) {
-      auto *w = view->findChild<QWidget *>(name);
-      QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
-      QVERIFY2(a && !a->text(QAccessible::Name).isEmpty(), qPrintable(name));
-      QVERIFY2(!w->accessibleDescription().isEmpty(), qPrintable(name));
-      QVERIFY2(w->toolTip().contains("Key") || w->toolTip().contains(" C "),
-               qPrintable(name + ": " + w->toolTip()));
-    }
+    const QString undescribed = Undescribed(view, stops);
+    QVERIFY2(undescribed.isEmpty(), qPrintable(undescribed));
     QVERIFY2(shown.size() >= 6, qPrintable(shown.join(' ')));
     QCOMPARE(shown, [&] {
       QStringList expected;

@@ -34,14 +34,7 @@ void PrintTo(const CorpusCase &c, std::ostream *out) { *out << c.name; }
 
 // The colour at (x, y) once every fill of the drawing is made in its order.
 TColor ColourAt(const SvgReading &reading, int x, int y) {
-  std::vector<Points> polygons;
-  for (const PolygonRecord &polygon : reading.drawing.polygons) {
-    Points one;
-    for (const DrawingPoint &p : polygon.points) {
-      one.push_back({p.x, p.y});
-    }
-    polygons.push_back(one);
-  }
+  const std::vector<Points> polygons = PointsOf(reading.drawing.polygons);
   TestStore drawn(polygons);
   const TColor before = drawn.canvas.Pixel(x, y);
   for (const FillRecord &fill : reading.drawing.fills) {

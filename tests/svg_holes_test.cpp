@@ -191,14 +191,7 @@ TEST(SvgHolesProperty, TheFillPaintsTheFilesEvenOddInterior) {
     const SvgReading reading = Read(
         Document("<path fill-rule=\"evenodd\" d=\"" + d + "\"/>", "width=\"610\" height=\"500\""));
     ASSERT_FALSE(reading.refused) << reading.problem << "\n" << d;
-    std::vector<Points> polygons;
-    for (const PolygonRecord &polygon : reading.drawing.polygons) {
-      Points one;
-      for (const DrawingPoint &p : polygon.points) {
-        one.push_back({p.x, p.y});
-      }
-      polygons.push_back(one);
-    }
+    const std::vector<Points> polygons = PointsOf(reading.drawing.polygons);
     // Not red: the fill marks each polygon's first vertex in red.
     const TColor colour = 0x345678;
     TestStore drawn(polygons);

@@ -6,34 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "EditorFixture.h"
 #include "TestPolygons.h"
 #include "edit/DrawingEditor.h"
 #include "edit/VertexTable.h"
 
 namespace {
-
-struct Editing {
-  TCanvas canvas{AreaWidth, AreaHeight};
-  Fillora store{&canvas};
-  EditorState state;
-  DrawingEditor editor{store, state};
-
-  Editing() { editor.Clear(); }
-
-  void Polygon(const Points &points, bool close = true) {
-    for (const auto &[x, y] : points) {
-      EXPECT_EQ(editor.AddVertex(x, y), "");
-    }
-    if (close) {
-      editor.ClosePolygon();
-    }
-  }
-  std::vector<std::uint32_t> Pixels() {
-    const TBitmap &b = canvas.Bitmap();
-    return {b.Bits(), b.Bits() + b.Width() * b.Height()};
-  }
-  VertexTableView Table() const { return ReadVertexTable(store, state); }
-};
 
 // (kind, index, tag, x, y, polygon) for each record.
 std::vector<std::vector<int>> Rows(const VertexTableView &view) {

@@ -1323,19 +1323,8 @@ start_two_windows() {
 }
 
 scenario_two_windows() {
-  local first=$main_window second="" deadline=$((SECONDS + e2e_patience)) w
-  QT_QPA_PLATFORM=xcb "$program" "$out/shared.svg" >"$out/program-2.log" 2>&1 &
-  x11_pids+=($!)
-  while [ -z "$second" ]; do
-    for w in $(xdotool search --onlyvisible --name '^shared.svg — Fillora$' 2>/dev/null); do
-      [ "$w" != "$first" ] && second=$w
-    done
-    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "the second window did not appear"
-    sleep 0.1
-  done
-  sleep 0.3 # its first frame
-  xdotool windowmove --sync "$first" 0 0
-  xdotool windowmove --sync "$second" 520 470
+  e2e_start_second "$program" "$out/shared.svg" "shared.svg — Fillora"
+  local first=$main_window second=$second_window
 
   main_window=$first
   xdotool windowraise "$first"
@@ -1493,17 +1482,8 @@ start_copy_paste() {
 }
 
 scenario_copy_paste() {
-  local first=$main_window second="" deadline=$((SECONDS + e2e_patience))
-  QT_QPA_PLATFORM=xcb "$program" "$out/b.svg" >"$out/program-2.log" 2>&1 &
-  x11_pids+=($!)
-  while [ -z "$second" ]; do
-    second=$(xdotool search --onlyvisible --name '^b.svg — Fillora$' 2>/dev/null | head -n 1 || true)
-    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "the second window did not appear"
-    sleep 0.1
-  done
-  sleep 0.3 # its first frame
-  xdotool windowmove --sync "$first" 0 0
-  xdotool windowmove --sync "$second" 520 470
+  e2e_start_second "$program" "$out/b.svg" "b.svg — Fillora"
+  local first=$main_window second=$second_window
 
   main_window=$first
   xdotool windowraise "$first"

@@ -135,6 +135,26 @@ e2e_wait_window() {
   done
 }
 
+# Starts a second program `$1` on the file $2 and waits for its window titled $3, another than the
+# main window (sets second_window); then moves the main window to the top left of the screen and
+# the second one below and right of it, so that both show.
+e2e_start_second() {
+  local deadline=$((SECONDS + e2e_patience)) w
+  second_window=""
+  QT_QPA_PLATFORM=xcb "$1" "$2" >"$out/program-2.log" 2>&1 &
+  x11_pids+=($!)
+  while [ -z "$second_window" ]; do
+    for w in $(xdotool search --onlyvisible --name "^${3}\$" 2>/dev/null); do
+      [ "$w" != "$main_window" ] && second_window=$w
+    done
+    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "the second window did not appear"
+    sleep 0.1
+  done
+  sleep 0.3 # its first frame
+  xdotool windowmove --sync "$main_window" 0 0
+  xdotool windowmove --sync "$second_window" 520 470
+}
+
 # Waits until the main window's title is $1.
 e2e_wait_title() {
   local deadline=$((SECONDS + e2e_patience)) name=""
