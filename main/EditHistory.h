@@ -99,7 +99,6 @@ private:
   // Undoes or redoes `step` on the drawing; `kept`: on the history's copies too, as when the step
   // itself is undone, not taken back within another step.
   void Apply(const Step &step, bool undo, bool kept = true);
-  void Catch();
 
   Fillora &store_;
   TCanvas &canvas_;

@@ -260,13 +260,9 @@ private:
       tags_.Skip();
     } else if (name == u"svg") {
       // Not read: what it holds is skipped, and counted.
-      const unsigned in = NestedSvg;
       const Held held = SkipCounting();
       skipped.others += held.others;
-      if (held.shapes > 0) {
-        skipped.nested += held.shapes;
-        skipped.nestedIn |= in;
-      }
+      skipped.nested += held.shapes;
     } else {
       // Everything else draws nothing by itself: definitions, styles, descriptions. What a
       // definition holds is lost on saving; an empty defs, a description or a title is not.

@@ -19,7 +19,6 @@ namespace svg {
 struct Skipped {
   int others = 0;
   int nested = 0;
-  unsigned nestedIn = 0; // NestedSvg, NestedSwitch
   int hidden = 0;
   int defined = 0;
   int empty = 0;

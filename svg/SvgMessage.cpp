@@ -70,14 +70,8 @@ QStringList LeftOut(const SvgReading &reading) {
                    " left out: more than 50 points even when simplified";
   }
   if (reading.nestedSkipped > 0) {
-    const QString in = reading.nestedIn == NestedSwitch ? QStringLiteral("<switch>")
-                       : reading.nestedIn == NestedSvg  ? QStringLiteral("<svg>")
-                                                        : QStringLiteral("<switch> and <svg>");
-    changes << Count(reading.nestedSkipped, "shape", "shapes") + " inside " + in + " skipped (" +
-                   (reading.nestedIn == NestedSwitch ? QStringLiteral("it is not read")
-                    : reading.nestedIn == NestedSvg  ? QStringLiteral("a nested <svg> is not read")
-                                                     : QStringLiteral("neither is read")) +
-                   ")";
+    changes << Count(reading.nestedSkipped, "shape", "shapes") +
+                   " inside <svg> skipped (a nested <svg> is not read)";
   }
   if (reading.othersSkipped > 0) {
     changes << Count(reading.othersSkipped, "element that is not a polygon",

@@ -48,7 +48,6 @@ SvgReading Finish(const svg::Elements &read) {
   const svg::Skipped &skipped = read.skipped;
   reading.othersSkipped = skipped.others;
   reading.nestedSkipped = skipped.nested;
-  reading.nestedIn = skipped.nestedIn;
   reading.hiddenShapes = skipped.hidden;
   reading.definedShapes = skipped.defined;
   reading.emptyShapes = skipped.empty;

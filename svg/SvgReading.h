@@ -6,9 +6,6 @@
 
 #include "edit/DrawingRecord.h"
 
-constexpr unsigned NestedSwitch = 1;
-constexpr unsigned NestedSvg = 2;
-
 struct SvgReading {
   bool refused = false;
   // Why the file is refused, and the line it was found on (0 when it belongs to no line).
@@ -22,11 +19,9 @@ struct SvgReading {
   bool restorable = false;
   // What was left out or changed, for the message.
   int othersSkipped = 0; // lines, text, images and other elements that draw but are not shapes
-  // Shapes inside elements that are not read (switch, a nested svg), and which of those held
-  // them.
+  // Shapes inside a nested svg, which is not read.
   int nestedSkipped = 0;
-  unsigned nestedIn = 0; // NestedSvg, NestedSwitch
-  bool scaled = false;   // the drawing did not fit and was scaled and centred to fit
+  bool scaled = false; // the drawing did not fit and was scaled and centred to fit
   double scale = 1;
   // Shapes that draw nothing where they stand, which tell why a drawing without polygons is
   // empty: hidden ones (display: none), ones in definitions (defs, symbol, clipPath...), and

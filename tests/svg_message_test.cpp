@@ -38,7 +38,6 @@ TEST(SvgMessage, SaysWhatWasLeftOutInOrder) {
   reading.curvedShapes = 1;
   reading.tolerance = 0.25;
   reading.nestedSkipped = 2;
-  reading.nestedIn = NestedSvg;
   reading.othersSkipped = 1;
   reading.scaled = true;
   reading.scale = 0.5;
