@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "canvas/Graphics.h"
+#include "canvas/Text.h"
 
 namespace {
 
@@ -479,3 +480,37 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ChangeCase> &row) { return std::string(row.param.name); });
 
 } // namespace
+
+// The plain libraries' texts in English: values go in by number, once, in one pass.
+TEST(Text, EnglishPutsEachValueInItsPlace) {
+  struct Case {
+    TText text;
+    const char *english;
+  };
+  const Case cases[] = {
+      {FILLORA_TEXT("T", "Row %1 crosses %2 edges").Arg(120).Arg(4), "Row 120 crosses 4 edges"},
+      {FILLORA_TEXT("T", "%2 before %1").Arg("one").Arg("two"), "two before one"},
+      {FILLORA_TEXT("T", "a value holding %2 stays: %1 %2").Arg("%2").Arg("x"),
+       "a value holding x stays: %2 x"},
+      {FILLORA_TEXT("T", "100% and %3 with no value").Arg(1), "100% and %3 with no value"},
+      {FILLORA_TEXT("T", "%1, in %2")
+           .Arg(FILLORA_TEXT("T", "inner %1").Arg(-5))
+           .Quantity("1.50", 1.5, 2),
+       "inner -5, in 1.50"},
+      {FILLORA_TEXT("T", "%10 after %1")
+           .Arg(0)
+           .Arg(1)
+           .Arg(2)
+           .Arg(3)
+           .Arg(4)
+           .Arg(5)
+           .Arg(6)
+           .Arg(7)
+           .Arg(8)
+           .Arg(9),
+       "9 after 0"},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(c.text.English(), c.english) << c.text.Source;
+  }
+}
