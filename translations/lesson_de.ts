@@ -781,7 +781,7 @@
     </message>
     <message>
         <source>Shortened start as a new point</source>
-        <translation>Verkürzter Anfang als neuer Punkt</translation>
+        <translation>Verkürzter Anfang, neuer Punkt</translation>
     </message>
     <message>
         <source>Textbook edge tables</source>
@@ -789,7 +789,7 @@
     </message>
     <message>
         <source>Toward the edge&apos;s first point</source>
-        <translation>Zum ersten Punkt der Kante hin</translation>
+        <translation>Zum ersten Kantenpunkt</translation>
     </message>
     <message>
         <source>To the nearest column</source>
@@ -801,7 +801,7 @@
     </message>
     <message>
         <source>toward the edge&apos;s first point</source>
-        <translation>zum ersten Punkt der Kante hin</translation>
+        <translation>zum ersten Kantenpunkt</translation>
     </message>
     <message>
         <source>to the nearest column</source>
@@ -831,23 +831,23 @@
     <name>RowSteps</name>
     <message>
         <source>Previous row</source>
-        <translation>Vorige Scanlinie</translation>
+        <translation>Linie hoch</translation>
     </message>
     <message>
         <source>Next row</source>
-        <translation>Nächste Scanlinie</translation>
+        <translation>Linie runter</translation>
     </message>
     <message>
         <source>Previous vertex row</source>
-        <translation>Vorige Eckpunktlinie</translation>
+        <translation>Ecke darüber</translation>
     </message>
     <message>
         <source>Next vertex row</source>
-        <translation>Nächste Eckpunktlinie</translation>
+        <translation>Ecke darunter</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation>Abspielen</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source> rows/s</source>
@@ -855,7 +855,7 @@
     </message>
     <message>
         <source>Pause</source>
-        <translation>Anhalten</translation>
+        <translation>Pause</translation>
     </message>
 </context>
 <context>
@@ -1296,7 +1296,7 @@
     </message>
     <message>
         <source>Previous vertex row</source>
-        <translation>Vorige Eckpunktlinie</translation>
+        <translation>Scanlinie der Ecke darüber</translation>
     </message>
     <message>
         <source>Shows the row of the vertex above, where the vertex rule decides.</source>
@@ -1304,7 +1304,7 @@
     </message>
     <message>
         <source>Next vertex row</source>
-        <translation>Nächste Eckpunktlinie</translation>
+        <translation>Scanlinie der Ecke darunter</translation>
     </message>
     <message>
         <source>Shows the row of the vertex below, where the vertex rule decides.</source>

@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>Next question</source>
-        <translation>Siguiente pregunta</translation>
+        <translation>Otra pregunta</translation>
     </message>
     <message>
         <source>Edge table (ET)</source>
@@ -643,7 +643,7 @@
     </message>
     <message>
         <source>Next question</source>
-        <translation>Siguiente pregunta</translation>
+        <translation>Otra pregunta</translation>
     </message>
     <message>
         <source>Copy results</source>
@@ -781,7 +781,7 @@
     </message>
     <message>
         <source>Shortened start as a new point</source>
-        <translation>Inicio acortado como punto nuevo</translation>
+        <translation>Inicio acortado, punto nuevo</translation>
     </message>
     <message>
         <source>Textbook edge tables</source>
@@ -789,7 +789,7 @@
     </message>
     <message>
         <source>Toward the edge&apos;s first point</source>
-        <translation>Hacia el primer punto de la arista</translation>
+        <translation>Hacia el inicio de la arista</translation>
     </message>
     <message>
         <source>To the nearest column</source>
@@ -801,7 +801,7 @@
     </message>
     <message>
         <source>toward the edge&apos;s first point</source>
-        <translation>hacia el primer punto de la arista</translation>
+        <translation>hacia el inicio de la arista</translation>
     </message>
     <message>
         <source>to the nearest column</source>
@@ -831,23 +831,23 @@
     <name>RowSteps</name>
     <message>
         <source>Previous row</source>
-        <translation>Línea anterior</translation>
+        <translation>Arriba</translation>
     </message>
     <message>
         <source>Next row</source>
-        <translation>Línea siguiente</translation>
+        <translation>Abajo</translation>
     </message>
     <message>
         <source>Previous vertex row</source>
-        <translation>Línea de vértice anterior</translation>
+        <translation>Vértice arriba</translation>
     </message>
     <message>
         <source>Next vertex row</source>
-        <translation>Línea de vértice siguiente</translation>
+        <translation>Vértice abajo</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation>Reproducir</translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source> rows/s</source>
@@ -1204,7 +1204,7 @@
     </message>
     <message>
         <source>Next question</source>
-        <translation>Siguiente pregunta</translation>
+        <translation>Otra pregunta</translation>
     </message>
     <message>
         <source>Asks the next question on the textbook&apos;s tables.</source>
@@ -1296,7 +1296,7 @@
     </message>
     <message>
         <source>Previous vertex row</source>
-        <translation>Línea de vértice anterior</translation>
+        <translation>Línea del vértice de arriba</translation>
     </message>
     <message>
         <source>Shows the row of the vertex above, where the vertex rule decides.</source>
@@ -1304,7 +1304,7 @@
     </message>
     <message>
         <source>Next vertex row</source>
-        <translation>Línea de vértice siguiente</translation>
+        <translation>Línea del vértice de abajo</translation>
     </message>
     <message>
         <source>Shows the row of the vertex below, where the vertex rule decides.</source>
