@@ -1,50 +1,70 @@
 #include "fill/FillChoice.h"
 
-#include <cctype>
 #include <cstddef>
 #include <cstdint>
 
-std::string RuleName(Rule rule) {
+TText RuleText(Rule rule) {
   switch (rule) {
   case Rule::Fillora:
-    return "Fillora's rule";
+    return FILLORA_TEXT("FillChoice", "Fillora's rule");
   case Rule::PreviousVertex:
-    return "Previous vertex only";
+    return FILLORA_TEXT("FillChoice", "Previous vertex only");
   case Rule::NoShortening:
-    return "No shortening";
+    return FILLORA_TEXT("FillChoice", "No shortening");
   case Rule::ShortenedStartPoint:
-    return "Shortened start as a new point";
+    return FILLORA_TEXT("FillChoice", "Shortened start as a new point");
   case Rule::Textbook:
-    return "Textbook edge tables";
+    return FILLORA_TEXT("FillChoice", "Textbook edge tables");
   }
-  return "";
+  return {};
 }
 
-std::string RoundingName(CrossingRounding rounding) {
+TText RoundingText(CrossingRounding rounding) {
   switch (rounding) {
   case CrossingRounding::TowardFirstPoint:
-    return "Toward the edge's first point";
+    return FILLORA_TEXT("FillChoice", "Toward the edge's first point");
   case CrossingRounding::Nearest:
-    return "To the nearest column";
+    return FILLORA_TEXT("FillChoice", "To the nearest column");
   case CrossingRounding::PixelCentres:
-    return "Pixel centres";
+    return FILLORA_TEXT("FillChoice", "Pixel centres");
   }
-  return "";
+  return {};
 }
 
-std::string ChoiceName(FillChoice choice) {
-  std::string name = RuleName(choice.rule);
+namespace {
+
+// The rounding's name inside a sentence, after the rule's.
+TText RoundingInSentence(CrossingRounding rounding) {
+  switch (rounding) {
+  case CrossingRounding::TowardFirstPoint:
+    return FILLORA_TEXT("FillChoice", "toward the edge's first point");
+  case CrossingRounding::Nearest:
+    return FILLORA_TEXT("FillChoice", "to the nearest column");
+  case CrossingRounding::PixelCentres:
+    return FILLORA_TEXT("FillChoice", "pixel centres");
+  }
+  return {};
+}
+
+} // namespace
+
+TText ChoiceText(FillChoice choice) {
   // The textbook's own rounding is the pixel-centre rule.
   const CrossingRounding usual =
       choice.rule == Rule::Textbook ? CrossingRounding::PixelCentres : FillChoice{}.rounding;
-  if (choice.rounding != usual) {
-    // Inside the sentence the rounding's name goes on in lower case.
-    std::string rounding = RoundingName(choice.rounding);
-    rounding[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(rounding[0])));
-    name += ", " + rounding;
+  if (choice.rounding == usual) {
+    return RuleText(choice.rule);
   }
-  return name;
+  return FILLORA_TEXT("FillChoice", "%1, %2")
+      .Arg(RuleText(choice.rule))
+      .Arg(RoundingInSentence(choice.rounding));
 }
+
+std::string RuleName(Rule rule) { return RuleText(rule).English(); }
+
+std::string RoundingName(CrossingRounding rounding) { return RoundingText(rounding).English(); }
+
+std::string ChoiceName(FillChoice choice) { return ChoiceText(choice).English(); }
 
 namespace {
 

@@ -35,6 +35,7 @@
 #include <optional>
 #include <string>
 
+#include "canvas/Text.h"
 #include "store/Fillora.h"
 
 enum class Rule { Fillora, PreviousVertex, NoShortening, ShortenedStartPoint, Textbook };
@@ -73,6 +74,10 @@ std::string RoundingName(CrossingRounding rounding);
 // The rule's name, and after a comma the rounding's, in lower case, where it is not the rule's
 // usual one (the textbook's is Pixel centres): "No shortening, to the nearest column".
 std::string ChoiceName(FillChoice choice);
+// The same as texts to translate; their English is the names above.
+TText RuleText(Rule rule);
+TText RoundingText(CrossingRounding rounding);
+TText ChoiceText(FillChoice choice);
 // The rule or the rounding of that name, exactly as RuleName and RoundingName give it, of those
 // offered to compare with.
 std::optional<Rule> RuleNamed(const std::string &name);

@@ -5,90 +5,24 @@ namespace {
 struct CaseRow {
   EdgeCase edgeCase; // the row's own case, so that the table can be checked against the enum
   Entry entry;
-  const char *words;
 };
 
-// clang-format off
 constexpr CaseRow kCases[] = {
-    {EdgeCase::First, Entry::Whole,
-     "the lowest vertex (the leftmost of them): the first edge rises from it and is kept whole; "
-     "its row is the bottom row, which is not scanned"},
-    {EdgeCase::FirstLevel, Entry::Whole,
-     "the lowest vertex (the leftmost of them): the first edge runs level along the bottom row "
-     "and is kept whole; the bottom row is not scanned"},
-    {EdgeCase::FirstRepeated, Entry::Whole,
-     "the lowest vertex, repeated by the next one: the first edge has no length and is kept "
-     "whole; the bottom row is not scanned"},
-    {EdgeCase::Repeated, Entry::LeftOut,
-     "repeated by the next vertex: the edge between them has no length and is left out; the "
-     "repeat decides what this row meets"},
-    {EdgeCase::Level, Entry::LeftOut,
-     "starts a level edge: left out; the vertex at the other end of the level stretch decides "
-     "what this row meets"},
-    {EdgeCase::LevelTop, Entry::LeftOut,
-     "starts a level edge along the top row: left out; the top row is not scanned"},
-    {EdgeCase::LevelBottom, Entry::LeftOut,
-     "starts a level edge along the bottom row: left out; the bottom row is not scanned"},
-    {EdgeCase::LevelBefore, Entry::Whole,
-     "level with every vertex back to the lowest one, on the bottom row: the edge rises from it "
-     "and is kept whole; the bottom row is not scanned"},
-    {EdgeCase::GoesDown, Entry::Shortened,
-     "the outline goes down through this vertex: the edge starts one row below it, so this row "
-     "meets the outline once here, on the edge coming in"},
-    {EdgeCase::GoesDownAfterLevel, Entry::Shortened,
-     "ends a level step on the way down: the edge starts one row below it, so this row meets "
-     "the outline once, where the level step begins"},
-    {EdgeCase::GoesUp, Entry::Shortened,
-     "the outline goes up through this vertex: the edge starts one row above it, so this row "
-     "meets the outline once here, on the edge coming in"},
-    {EdgeCase::GoesUpAfterLevel, Entry::Shortened,
-     "ends a level step on the way up: the edge starts one row above it, so this row meets the "
-     "outline once, where the level step begins"},
-    {EdgeCase::Lowest, Entry::Whole,
-     "lower than both neighbours: the edge is kept whole, so this row meets the outline twice "
-     "here, once on each edge"},
-    {EdgeCase::LowestAfterLevel, Entry::Whole,
-     "ends a level edge lower than the outline on both sides: the edge is kept whole, so this "
-     "row meets the outline at both ends of the level edge"},
-    {EdgeCase::LowestBottom, Entry::Whole,
-     "lower than both neighbours, on the bottom row: the edge is kept whole; the bottom row is "
-     "not scanned"},
-    {EdgeCase::LevelBottomEnd, Entry::Whole,
-     "ends a level edge along the bottom row: the edge rises from it and is kept whole; the "
-     "bottom row is not scanned"},
-    {EdgeCase::Highest, Entry::Whole,
-     "higher than both neighbours: the edge is kept whole, so this row meets the outline twice "
-     "here, once on each edge"},
-    {EdgeCase::HighestAfterLevel, Entry::Whole,
-     "ends a level edge higher than the outline on both sides: the edge is kept whole, so this "
-     "row meets the outline at both ends of the level edge"},
-    {EdgeCase::HighestTop, Entry::Whole,
-     "higher than both neighbours, on the top row: the edge is kept whole; the top row is not "
-     "scanned"},
-    {EdgeCase::LevelTopEnd, Entry::Whole,
-     "ends a level edge along the top row: the edge goes down from it and is kept whole; the "
-     "top row is not scanned"},
-    {EdgeCase::ClosingLevel, Entry::Whole,
-     "level with the lowest vertex: the closing edge runs along the bottom row back to it and "
-     "is kept whole; the bottom row is not scanned"},
-    {EdgeCase::ClosingRepeated, Entry::Whole,
-     "repeats the lowest vertex: the closing edge has no length and is kept whole; the bottom "
-     "row is not scanned"},
-    {EdgeCase::PassesDown, Entry::Whole,
-     "the outline goes down through this vertex: kept whole, the row meets the outline twice "
-     "here"},
-    {EdgeCase::PassesUp, Entry::Whole,
-     "the outline goes up through this vertex: kept whole, the row meets the outline twice "
-     "here"},
-    {EdgeCase::LevelThenDown, Entry::Whole,
-     "level with the vertex before, the edge leaves downward: kept whole"},
-    {EdgeCase::RisesFromLevel, Entry::LeftOut,
-     "level with the vertex before, the edge rises: left out"},
-    {EdgeCase::ClosingNoRow, Entry::LeftOut,
-     "the closing edge lies on the bottom row after an edge that comes down: shortened by that "
-     "row it meets no row at all, so it is left out"},
+    {EdgeCase::First, Entry::Whole},          {EdgeCase::FirstLevel, Entry::Whole},
+    {EdgeCase::FirstRepeated, Entry::Whole},  {EdgeCase::Repeated, Entry::LeftOut},
+    {EdgeCase::Level, Entry::LeftOut},        {EdgeCase::LevelTop, Entry::LeftOut},
+    {EdgeCase::LevelBottom, Entry::LeftOut},  {EdgeCase::LevelBefore, Entry::Whole},
+    {EdgeCase::GoesDown, Entry::Shortened},   {EdgeCase::GoesDownAfterLevel, Entry::Shortened},
+    {EdgeCase::GoesUp, Entry::Shortened},     {EdgeCase::GoesUpAfterLevel, Entry::Shortened},
+    {EdgeCase::Lowest, Entry::Whole},         {EdgeCase::LowestAfterLevel, Entry::Whole},
+    {EdgeCase::LowestBottom, Entry::Whole},   {EdgeCase::LevelBottomEnd, Entry::Whole},
+    {EdgeCase::Highest, Entry::Whole},        {EdgeCase::HighestAfterLevel, Entry::Whole},
+    {EdgeCase::HighestTop, Entry::Whole},     {EdgeCase::LevelTopEnd, Entry::Whole},
+    {EdgeCase::ClosingLevel, Entry::Whole},   {EdgeCase::ClosingRepeated, Entry::Whole},
+    {EdgeCase::PassesDown, Entry::Whole},     {EdgeCase::PassesUp, Entry::Whole},
+    {EdgeCase::LevelThenDown, Entry::Whole},  {EdgeCase::RisesFromLevel, Entry::LeftOut},
+    {EdgeCase::ClosingNoRow, Entry::LeftOut},
 };
-// clang-format on
 
 constexpr bool InOrder() {
   for (int i = 0; i < EdgeCaseCount; ++i) {
@@ -102,6 +36,140 @@ static_assert(sizeof kCases / sizeof kCases[0] == EdgeCaseCount && InOrder(),
               "one row a case, in the order of EdgeCase");
 
 const CaseRow &RowOf(EdgeCase edgeCase) { return kCases[static_cast<int>(edgeCase)]; }
+
+// The case as a student reads it, for each case (the compiler checks that none is missing).
+TText Words(EdgeCase edgeCase) {
+  switch (edgeCase) {
+  case EdgeCase::First:
+    return FILLORA_TEXT(
+        "EdgeCase",
+        "the lowest vertex (the leftmost of them): the first edge rises from it and is kept whole; "
+        "its row is the bottom row, which is not scanned");
+  case EdgeCase::FirstLevel:
+    return FILLORA_TEXT(
+        "EdgeCase",
+        "the lowest vertex (the leftmost of them): the first edge runs level along the bottom row "
+        "and is kept whole; the bottom row is not scanned");
+  case EdgeCase::FirstRepeated:
+    return FILLORA_TEXT(
+        "EdgeCase",
+        "the lowest vertex, repeated by the next one: the first edge has no length and is kept "
+        "whole; the bottom row is not scanned");
+  case EdgeCase::Repeated:
+    return FILLORA_TEXT(
+        "EdgeCase",
+        "repeated by the next vertex: the edge between them has no length and is left out; the "
+        "repeat decides what this row meets");
+  case EdgeCase::Level:
+    return FILLORA_TEXT(
+        "EdgeCase",
+        "starts a level edge: left out; the vertex at the other end of the level stretch decides "
+        "what this row meets");
+  case EdgeCase::LevelTop:
+    return FILLORA_TEXT(
+        "EdgeCase", "starts a level edge along the top row: left out; the top row is not scanned");
+  case EdgeCase::LevelBottom:
+    return FILLORA_TEXT(
+        "EdgeCase",
+        "starts a level edge along the bottom row: left out; the bottom row is not scanned");
+  case EdgeCase::LevelBefore:
+    return FILLORA_TEXT(
+        "EdgeCase",
+        "level with every vertex back to the lowest one, on the bottom row: the edge rises from it "
+        "and is kept whole; the bottom row is not scanned");
+  case EdgeCase::GoesDown:
+    return FILLORA_TEXT(
+        "EdgeCase",
+        "the outline goes down through this vertex: the edge starts one row below it, so this row "
+        "meets the outline once here, on the edge coming in");
+  case EdgeCase::GoesDownAfterLevel:
+    return FILLORA_TEXT(
+        "EdgeCase",
+        "ends a level step on the way down: the edge starts one row below it, so this row meets "
+        "the outline once, where the level step begins");
+  case EdgeCase::GoesUp:
+    return FILLORA_TEXT(
+        "EdgeCase",
+        "the outline goes up through this vertex: the edge starts one row above it, so this row "
+        "meets the outline once here, on the edge coming in");
+  case EdgeCase::GoesUpAfterLevel:
+    return FILLORA_TEXT(
+        "EdgeCase",
+        "ends a level step on the way up: the edge starts one row above it, so this row meets the "
+        "outline once, where the level step begins");
+  case EdgeCase::Lowest:
+    return FILLORA_TEXT(
+        "EdgeCase",
+        "lower than both neighbours: the edge is kept whole, so this row meets the outline twice "
+        "here, once on each edge");
+  case EdgeCase::LowestAfterLevel:
+    return FILLORA_TEXT(
+        "EdgeCase",
+        "ends a level edge lower than the outline on both sides: the edge is kept whole, so this "
+        "row meets the outline at both ends of the level edge");
+  case EdgeCase::LowestBottom:
+    return FILLORA_TEXT(
+        "EdgeCase",
+        "lower than both neighbours, on the bottom row: the edge is kept whole; the bottom row is "
+        "not scanned");
+  case EdgeCase::LevelBottomEnd:
+    return FILLORA_TEXT(
+        "EdgeCase",
+        "ends a level edge along the bottom row: the edge rises from it and is kept whole; the "
+        "bottom row is not scanned");
+  case EdgeCase::Highest:
+    return FILLORA_TEXT(
+        "EdgeCase",
+        "higher than both neighbours: the edge is kept whole, so this row meets the outline twice "
+        "here, once on each edge");
+  case EdgeCase::HighestAfterLevel:
+    return FILLORA_TEXT(
+        "EdgeCase",
+        "ends a level edge higher than the outline on both sides: the edge is kept whole, so this "
+        "row meets the outline at both ends of the level edge");
+  case EdgeCase::HighestTop:
+    return FILLORA_TEXT(
+        "EdgeCase",
+        "higher than both neighbours, on the top row: the edge is kept whole; the top row is not "
+        "scanned");
+  case EdgeCase::LevelTopEnd:
+    return FILLORA_TEXT(
+        "EdgeCase",
+        "ends a level edge along the top row: the edge goes down from it and is kept whole; the "
+        "top row is not scanned");
+  case EdgeCase::ClosingLevel:
+    return FILLORA_TEXT(
+        "EdgeCase",
+        "level with the lowest vertex: the closing edge runs along the bottom row back to it and "
+        "is kept whole; the bottom row is not scanned");
+  case EdgeCase::ClosingRepeated:
+    return FILLORA_TEXT(
+        "EdgeCase",
+        "repeats the lowest vertex: the closing edge has no length and is kept whole; the bottom "
+        "row is not scanned");
+  case EdgeCase::PassesDown:
+    return FILLORA_TEXT(
+        "EdgeCase",
+        "the outline goes down through this vertex: kept whole, the row meets the outline twice "
+        "here");
+  case EdgeCase::PassesUp:
+    return FILLORA_TEXT(
+        "EdgeCase",
+        "the outline goes up through this vertex: kept whole, the row meets the outline twice "
+        "here");
+  case EdgeCase::LevelThenDown:
+    return FILLORA_TEXT("EdgeCase",
+                        "level with the vertex before, the edge leaves downward: kept whole");
+  case EdgeCase::RisesFromLevel:
+    return FILLORA_TEXT("EdgeCase", "level with the vertex before, the edge rises: left out");
+  case EdgeCase::ClosingNoRow:
+    return FILLORA_TEXT(
+        "EdgeCase",
+        "the closing edge lies on the bottom row after an edge that comes down: shortened by that "
+        "row it meets no row at all, so it is left out");
+  }
+  return {};
+}
 
 // Fillora's rule: the table in the header, told apart by what the vertex is and where its row
 // lies.
@@ -179,7 +247,9 @@ EdgeCase PreviousVertexCase(const Vertex *v, int c, int i, EdgeCase fillora) {
 
 Entry EntryOf(EdgeCase edgeCase) { return RowOf(edgeCase).entry; }
 
-std::string EdgeCaseText(EdgeCase edgeCase) { return RowOf(edgeCase).words; }
+TText EdgeCaseWords(EdgeCase edgeCase) { return Words(edgeCase); }
+
+std::string EdgeCaseText(EdgeCase edgeCase) { return Words(edgeCase).English(); }
 
 EdgeDecision DecideEdge(Rule rule, const Vertex *v, int c, int i, int ymin, int ymax) {
   EdgeCase edgeCase = FillorasCase(v, c, i, ymin, ymax);

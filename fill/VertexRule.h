@@ -34,6 +34,7 @@
 
 #include <string>
 
+#include "canvas/Text.h"
 #include "fill/FillChoice.h"
 #include "store/Fillora.h"
 
@@ -85,7 +86,8 @@ constexpr int EdgeCaseCount = static_cast<int>(EdgeCase::ClosingNoRow) + 1;
 // How an edge of that case enters the list.
 Entry EntryOf(EdgeCase edgeCase);
 // The case as a student would read it: what the vertex is, how its edge is entered, and what the
-// vertex's row meets there.
+// vertex's row meets there. EdgeCaseText: the same in English.
+TText EdgeCaseWords(EdgeCase edgeCase);
 std::string EdgeCaseText(EdgeCase edgeCase);
 
 struct EdgeDecision {

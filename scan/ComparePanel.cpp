@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "fill/TextbookFill.h"
+#include "platform/Texts.h"
 #include "scan/ScanWords.h"
 
 namespace {
@@ -22,7 +23,7 @@ QString TextbookCrossings(const TracePolygon &polygon, int y) {
       xs << QString::fromStdString(MixedText(e.x));
     }
   }
-  return xs.isEmpty() ? QString("none") : xs.join(", ");
+  return xs.isEmpty() ? ComparePanel::tr("none") : xs.join(", ");
 }
 
 } // namespace
@@ -30,17 +31,19 @@ QString TextbookCrossings(const TracePolygon &polygon, int y) {
 ComparePanel::ComparePanel(QWidget *parent) : QWidget(parent) {
   auto *rules = new QHBoxLayout(this);
   rules->setContentsMargins(0, 0, 0, 0);
-  auto *ruleCaption = new QLabel("Rule:", this);
+  auto *ruleCaption = new QLabel(tr("Rule:"), this);
+  ruleCaption->setObjectName("ruleCaption");
   rules_ = new QComboBox(this);
   rules_->setObjectName("rule");
   for (Rule rule : ComparedRules) {
-    rules_->addItem(QString::fromStdString(RuleName(rule)));
+    rules_->addItem(Translated(RuleText(rule)));
   }
-  auto *roundingCaption = new QLabel("Rounding:", this);
+  auto *roundingCaption = new QLabel(tr("Rounding:"), this);
+  roundingCaption->setObjectName("roundingCaption");
   roundings_ = new QComboBox(this);
   roundings_->setObjectName("rounding");
   for (CrossingRounding rounding : ComparedRoundings) {
-    roundings_->addItem(QString::fromStdString(RoundingName(rounding)));
+    roundings_->addItem(Translated(RoundingText(rounding)));
   }
   for (QComboBox *box : {rules_, roundings_}) {
     box->setFocusPolicy(Qt::NoFocus);
@@ -81,6 +84,17 @@ bool ComparePanel::SetChoice(FillChoice choice) {
   return true;
 }
 
+void ComparePanel::Retranslate() {
+  findChild<QLabel *>("ruleCaption")->setText(tr("Rule:"));
+  findChild<QLabel *>("roundingCaption")->setText(tr("Rounding:"));
+  for (int i = 0; i < rules_->count(); ++i) {
+    rules_->setItemText(i, Translated(RuleText(ComparedRules[i])));
+  }
+  for (int i = 0; i < roundings_->count(); ++i) {
+    roundings_->setItemText(i, Translated(RoundingText(ComparedRoundings[i])));
+  }
+}
+
 void ComparePanel::EnableChoice(bool on) {
   rules_->setEnabled(on);
   roundings_->setEnabled(on);
@@ -114,25 +128,23 @@ QString ComparePanel::Words(int position, int y, bool scanned) const {
   if (!comparison) {
     return {};
   }
-  QString text = QString::fromStdString(comparison->CountText()) + ".";
+  QString text = tr("%1.").arg(Translated(comparison->CountWords()));
   if (!scanned) {
     return text;
   }
   if (const RowDifference *d = comparison->At(y)) {
     const TraceRow &other = Worked(position)->Row(y);
     text +=
-        QString(" Row %1 under %2: crossings %3; runs %4. %5.")
-            .arg(y)
-            .arg(QString::fromStdString(ChoiceName(choice_)))
-            .arg(choice_.rule == Rule::Textbook ? TextbookCrossings(Worked(position)->polygon, y)
-                                                : Joined(other.found))
-            .arg(RunsText(other.runs))
-            .arg(Capitalised(QString::fromStdString(d->Words())));
+        tr(" Row %1 under %2: crossings %3; runs %4. %5.")
+            .arg(QString::number(y), Translated(ChoiceText(choice_)),
+                 choice_.rule == Rule::Textbook ? TextbookCrossings(Worked(position)->polygon, y)
+                                                : Joined(other.found),
+                 RunsText(other.runs), Capitalised(Translated(d->NoteWords())));
     if (d->samePaint) {
-      text += " The same columns are painted all the same.";
+      text += tr(" The same columns are painted all the same.");
     }
   } else {
-    text += QString(" Row %1 is the same under both.").arg(y);
+    text += tr(" Row %1 is the same under both.").arg(y);
   }
   return text;
 }

@@ -2,6 +2,7 @@
 // under, and every polygon of it worked again and set beside Fillora's fill.
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -17,6 +18,8 @@ class QComboBox;
 // The rule and the rounding to choose from, in a row. The polygons are named by their position
 // in the trace.
 class ComparePanel : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(ComparePanel)
+
 public:
   explicit ComparePanel(QWidget *parent);
 
@@ -28,6 +31,8 @@ public:
   std::function<void(FillChoice choice)> OnChoose;
   // Whether the lists take a choice; the captions stay as they are.
   void EnableChoice(bool on);
+  // The captions and the lists' names in the language now chosen.
+  void Retranslate();
 
   // Works every polygon of `trace` again under the choice, on copies that nobody sees; with
   // Fillora's own choice, none.

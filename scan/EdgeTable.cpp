@@ -4,30 +4,52 @@
 #include <QHeaderView>
 #include <algorithm>
 
+#include "platform/Texts.h"
+
 EdgeTable::EdgeTable(QWidget *parent) : QTableWidget(0, 4, parent) {
-  setHorizontalHeaderLabels({"Pair", "From", "To", "Rule case"});
   verticalHeader()->setVisible(false);
-  // The pair and its points keep widths that hold any of them, in bold. The rule's words take
-  // the rest of the width (FitRuleColumn) and wrap in it; the rows grow to hold them.
   QHeaderView *header = horizontalHeader();
-  QFont bold = font();
-  bold.setBold(true);
-  const QFontMetrics metrics(bold);
-  const int point = metrics.horizontalAdvance("(999, 999)") + 12;
-  const int widths[] = {
-      std::max(metrics.horizontalAdvance("Pair"), metrics.horizontalAdvance("50")) + 16, point,
-      point};
-  for (int c = 0; c < 3; ++c) {
+  for (int c = 0; c < 4; ++c) {
     header->setSectionResizeMode(c, QHeaderView::Fixed);
-    header->resizeSection(c, widths[c]);
   }
-  header->setSectionResizeMode(3, QHeaderView::Fixed);
+  Retranslate();
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setWordWrap(true);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::NoSelection);
   setFocusPolicy(Qt::NoFocus);
+}
+
+void EdgeTable::Retranslate() {
+  setHorizontalHeaderLabels({tr("Pair"), tr("From"), tr("To"), tr("Rule case")});
+  SizeColumns();
+  // Rows made from the same edges take the new words too.
+  for (std::array<int, 16> &source : sources_) {
+    source.fill(-1);
+  }
+}
+
+// The pair and its points keep widths that hold any of them, in bold, and their headers. The
+// rule's words take the rest of the width (FitRuleColumn) and wrap in it; the rows grow to hold
+// them.
+void EdgeTable::SizeColumns() {
+  QHeaderView *header = horizontalHeader();
+  QFont bold = font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  const QFontMetrics headerMetrics(header->font());
+  const auto title = [&headerMetrics, header, this](int c) {
+    return headerMetrics.horizontalAdvance(model()->headerData(c, Qt::Horizontal).toString()) +
+           2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 4;
+  };
+  const int point = metrics.horizontalAdvance("(999, 999)") + 12;
+  const int widths[] = {std::max({metrics.horizontalAdvance(tr("Pair")),
+                                  metrics.horizontalAdvance("50") + 16, title(0)}),
+                        std::max(point, title(1)), std::max(point, title(2))};
+  for (int c = 0; c < 3; ++c) {
+    header->resizeSection(c, widths[c]);
+  }
   setMinimumWidth(widths[0] + widths[1] + widths[2] + 120 + 2 * frameWidth() +
                   style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
@@ -63,8 +85,8 @@ void EdgeTable::Show(const TracePolygon *p, bool hideCases) {
     sources_[i] = source;
     const QString vertex =
         QString("V%1 %2").arg(e.vertex).arg(QString::fromStdString(PointText(start)));
-    const QString rule = vertex + (e.closing ? ", closing edge: " : ": ") +
-                         QString::fromStdString(EdgeCaseText(e.edgeCase));
+    const QString rule = (e.closing ? tr("%1, closing edge: %2") : tr("%1: %2"))
+                             .arg(vertex, Translated(EdgeCaseWords(e.edgeCase)));
     const QString number = e.entered ? QString::number(pair) : "-";
     // A question's answer shows in the cases, in the pairs left out, and in the shortened
     // starts: while it is open, and while rule questions follow it, the table shows the
@@ -72,7 +94,10 @@ void EdgeTable::Show(const TracePolygon *p, bool hideCases) {
     const QString cells[] = {
         hideCases ? "" : number, QString::fromStdString(PointText(hideCases ? start : e.Start())),
         QString::fromStdString(PointText(hideCases ? end : e.to)),
-        hideCases ? vertex + (e.closing ? ", closing edge" : "") + ": shown after Check" : rule};
+        hideCases
+            ? (e.closing ? tr("%1, closing edge: shown after Check") : tr("%1: shown after Check"))
+                  .arg(vertex)
+            : rule};
     bool rowChanged = r >= before;
     for (int c = 0; c < 4; ++c) {
       rowChanged = SetCell(r, c, cells[c]) || rowChanged;

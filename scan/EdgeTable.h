@@ -2,6 +2,7 @@
 // for every edge.
 #pragma once
 
+#include <QCoreApplication>
 #include <QTableWidget>
 #include <array>
 #include <vector>
@@ -16,6 +17,8 @@
 // the font changes. Qt measuring every row at every change of a cell would cost the square of
 // the edges.
 class EdgeTable : public QTableWidget {
+  Q_DECLARE_TR_FUNCTIONS(EdgeTable)
+
 public:
   explicit EdgeTable(QWidget *parent);
 
@@ -26,6 +29,8 @@ public:
   // Marks the pairs of `polygon`, the one shown, that meet `row` (none while the cases are
   // hidden), and on a vertex row brings the vertex's own edge into sight.
   void MarkRow(const TracePolygon &polygon, int row);
+  // The headers in the language now chosen; every row's words are set again at the next Show.
+  void Retranslate();
 
 protected:
   void changeEvent(QEvent *event) override;
@@ -34,6 +39,8 @@ protected:
 private:
   // Sets the cell's words where they differ; returns whether they did.
   bool SetCell(int row, int column, const QString &text);
+  // The pair's and the points' columns as wide as their words and numbers need.
+  void SizeColumns();
   void MeasureRows(const std::vector<int> &rows);
   void MeasureAllRows();
   void FitRuleColumn();

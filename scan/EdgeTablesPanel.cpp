@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/Texts.h"
 #include "scan/AetTicks.h"
 #include "scan/ElidedLabel.h"
 #include "scan/ScanWidgets.h"
@@ -23,7 +24,7 @@ QString Text(const std::string &text) { return QString::fromStdString(text); }
 
 // "edge 2 (120, 50, -⅕)": the edge from 1, and its entry as the ET holds it.
 QString EntryText(const TextbookEntry &e) {
-  return QString("edge %1 (%2, %3, %4)")
+  return EdgeTablesPanel::tr("edge %1 (%2, %3, %4)")
       .arg(e.edge + 1)
       .arg(e.lower)
       .arg(Text(MixedText(e.x)))
@@ -38,7 +39,13 @@ QString Listed(const std::vector<TextbookEntry> &entries, QString (*text)(const 
   return parts.join(", ");
 }
 
-QString EdgeName(const TextbookEntry &e) { return QString("edge %1").arg(e.edge + 1); }
+QString EdgeName(const TextbookEntry &e) { return EdgeTablesPanel::tr("edge %1").arg(e.edge + 1); }
+
+// An edge to pick: "edge 2: (120, 50) to (30, 120)".
+QString PickText(std::size_t i, const Vertex &p, const Vertex &q) {
+  return EdgeTablesPanel::tr("edge %1: %2 to %3")
+      .arg(QString::number(i + 1), Text(PointText(p)), Text(PointText(q)));
+}
 
 // The entries one row on: x + 1/m.
 std::vector<TextbookEntry> Updated(std::vector<TextbookEntry> entries) {
@@ -81,14 +88,14 @@ EdgeTablesPanel::EdgeTablesPanel(QWidget *parent) : QWidget(parent) {
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   waiting_ = WordsLabel(this);
-  waiting_->setText("The edge tables are shown again when the exercise is over.");
+  waiting_->setText(tr("The edge tables are shown again when the exercise is over."));
   waiting_->hide();
   layout->addWidget(waiting_);
   // The buttons first, where they stay in sight however low the view is.
   auto *buttons = new QHBoxLayout;
-  stepButton_ = ScanButton("Step", "aetStep", this);
-  play_ = ScanButton("Play steps", "aetPlay", this);
-  questions_ = ScanButton("Questions", "aetQuestions", this);
+  stepButton_ = ScanButton(tr("Step"), "aetStep", this);
+  play_ = ScanButton(tr("Play steps"), "aetPlay", this);
+  questions_ = ScanButton(tr("Questions"), "aetQuestions", this);
   questions_->setCheckable(true);
   buttons->addWidget(stepButton_);
   buttons->addWidget(play_);
@@ -107,10 +114,10 @@ EdgeTablesPanel::EdgeTablesPanel(QWidget *parent) : QWidget(parent) {
   picks_->setFocusPolicy(Qt::NoFocus);
   typed_ = new QLineEdit(quizArea_);
   typed_->setObjectName("aetAnswer");
-  typed_->setPlaceholderText("x as a fraction, 134 3/4 or 539/4, or a decimal, 134.75");
+  typed_->setPlaceholderText(tr("x as a fraction, 134 3/4 or 539/4, or a decimal, 134.75"));
   auto *answer = new QHBoxLayout;
-  check_ = ScanButton("Check", "aetCheck", quizArea_);
-  nextQuestion_ = ScanButton("Next question", "aetNextQuestion", quizArea_);
+  check_ = ScanButton(tr("Check"), "aetCheck", quizArea_);
+  nextQuestion_ = ScanButton(tr("Next question"), "aetNextQuestion", quizArea_);
   answer->addWidget(check_);
   answer->addWidget(nextQuestion_);
   answer->addStretch(1);
@@ -127,16 +134,17 @@ EdgeTablesPanel::EdgeTablesPanel(QWidget *parent) : QWidget(parent) {
   // The ET and the AET side by side, the row's steps under them.
   auto *tables = new QHBoxLayout;
   auto *left = new QVBoxLayout;
-  etCaption_ = new QLabel("Edge table (ET)", this);
-  etCaption_->setToolTip("A bucket a row, each entry (lower row, x, 1/m)");
+  etCaption_ = new QLabel(tr("Edge table (ET)"), this);
+  etCaption_->setToolTip(tr("A bucket a row, each entry (lower row, x, 1/m)"));
   left->addWidget(etCaption_);
-  et_ = Table({"Bucket", "Edge", "(lower, x, 1/m)"}, "etTable", this);
+  et_ = Table({tr("Bucket"), tr("Edge"), tr("(lower, x, 1/m)")}, "etTable", this);
   left->addWidget(et_, 1);
   auto *right = new QVBoxLayout;
   aetCaption_ = new ElidedLabel(this);
   aetCaption_->setObjectName("aetCaption");
   right->addWidget(aetCaption_);
-  aet_ = Table({"Edge", "x", "Column", "1/m", "Lower row", "Leaves"}, "aetTable", this);
+  aet_ = Table({tr("Edge"), tr("x"), tr("Column"), tr("1/m"), tr("Lower row"), tr("Leaves")},
+               "aetTable", this);
   right->addWidget(aet_, 1);
   tables->addLayout(left, 2);
   tables->addLayout(right, 3);
@@ -261,7 +269,7 @@ void EdgeTablesPanel::Refresh() {
   const bool rows = RowShown() && RowShown()->painted;
   stepButton_->setEnabled(rows);
   play_->setEnabled(rows);
-  play_->setText(timer_->isActive() ? "Pause steps" : "Play steps");
+  play_->setText(timer_->isActive() ? tr("Pause steps") : tr("Play steps"));
   FillEdgeTable();
   FillActiveTable();
   FillSteps();
@@ -286,7 +294,7 @@ void EdgeTablesPanel::FillEdgeTable() {
         current = r;
       }
       SetRow(et_, r++,
-             {i == 0 ? QString("row %1").arg(b.row) : QString(), QString::number(e.edge + 1),
+             {i == 0 ? tr("row %1").arg(b.row) : QString(), QString::number(e.edge + 1),
               QString("(%1, %2, %3)")
                   .arg(e.lower)
                   .arg(Text(MixedText(e.x)))
@@ -302,19 +310,19 @@ void EdgeTablesPanel::FillEdgeTable() {
 void EdgeTablesPanel::FillActiveTable() {
   const TextbookRow *row = RowShown();
   if (hidden_ || !row) {
-    aetCaption_->SetFullText("Active edge table (AET)");
+    aetCaption_->SetFullText(tr("Active edge table (AET)"));
     aet_->setRowCount(0);
     return;
   }
   // The list as the step shown leaves it.
   std::vector<TextbookEntry> entries = row->active;
-  QString when = "after the sort, x on this row";
+  QString when = tr("after the sort, x on this row");
   const int i = row_ - table_.ymin;
   if (step_ == TakeIn || step_ == Drop) {
     entries = i > 0 ? Updated(rows_[static_cast<std::size_t>(i - 1)].active)
                     : std::vector<TextbookEntry>{};
     entries.insert(entries.end(), row->taken.begin(), row->taken.end());
-    when = "after taking in";
+    when = tr("after taking in");
     if (step_ == Drop) {
       std::vector<TextbookEntry> kept;
       for (const TextbookEntry &e : entries) {
@@ -323,13 +331,14 @@ void EdgeTablesPanel::FillActiveTable() {
         }
       }
       entries = kept;
-      when = "after dropping";
+      when = tr("after dropping");
     }
   } else if (step_ == AddInverse) {
     entries = Updated(row->active);
-    when = QString("after adding 1/m, x on row %1").arg(row_ + 1);
+    when = tr("after adding 1/m, x on row %1").arg(row_ + 1);
   }
-  aetCaption_->SetFullText(QString("Active edge table (AET) at row %1, %2").arg(row_).arg(when));
+  aetCaption_->SetFullText(
+      tr("Active edge table (AET) at row %1, %2").arg(QString::number(row_), when));
   const bool columns = step_ < 0 || step_ == Sort || step_ == PairAndFill;
   aet_->setRowCount(static_cast<int>(entries.size()));
   for (std::size_t k = 0; k < entries.size(); ++k) {
@@ -344,7 +353,7 @@ void EdgeTablesPanel::FillActiveTable() {
            {QString::number(e.edge + 1), Text(MixedText(e.x)),
             columns ? QString::number(ColumnUsed(e, static_cast<int>(k), rounding_)) : QString(),
             Text(MixedText(e.Inverse())), QString::number(e.lower),
-            leaves ? "after this row" : QString()},
+            leaves ? tr("after this row") : QString()},
            background);
   }
 }
@@ -356,16 +365,17 @@ std::vector<QString> EdgeTablesPanel::StepTexts() const {
   }
   const QString y = QString::number(row->y);
   std::vector<QString> texts;
-  texts.push_back("Take in: " + (row->taken.empty() ? "nothing, no edge starts on row " + y
-                                                    : Listed(row->taken, EntryText)));
-  texts.push_back("Drop: " + (row->dropped.empty() ? "nothing, no edge ends on row " + y
-                                                   : Listed(row->dropped, EdgeName) +
-                                                         ", lower row " + y + " reached"));
-  texts.push_back("Sort: " + (row->sorted ? "into x order, " + Listed(row->active, EdgeName)
-                                          : QString("already in x order")));
+  texts.push_back(row->taken.empty() ? tr("Take in: nothing, no edge starts on row %1").arg(y)
+                                     : tr("Take in: %1").arg(Listed(row->taken, EntryText)));
+  texts.push_back(
+      row->dropped.empty()
+          ? tr("Drop: nothing, no edge ends on row %1").arg(y)
+          : tr("Drop: %1, lower row %2 reached").arg(Listed(row->dropped, EdgeName), y));
+  texts.push_back(row->sorted ? tr("Sort: into x order, %1").arg(Listed(row->active, EdgeName))
+                              : tr("Sort: already in x order"));
   QString fill;
   if (!row->painted) {
-    fill = "nothing: the top row is the outline's";
+    fill = tr("Pair and fill: nothing: the top row is the outline's");
   } else {
     QStringList runs;
     for (const TraceRun &run : row->runs) {
@@ -373,14 +383,16 @@ std::vector<QString> EdgeTablesPanel::StepTexts() const {
         runs << QString("%1..%2").arg(run.First()).arg(run.Last());
       }
     }
-    fill = runs.isEmpty() ? "nothing painted" : "paints " + runs.join(", ");
+    fill = runs.isEmpty() ? tr("Pair and fill: nothing painted")
+                          : tr("Pair and fill: paints %1").arg(runs.join(", "));
   }
-  texts.push_back("Pair and fill: " + fill);
+  texts.push_back(fill);
   QStringList moved;
   for (const TextbookEntry &e : Updated(row->active)) {
-    moved << QString("edge %1 to %2").arg(e.edge + 1).arg(Text(MixedText(e.x)));
+    moved << tr("edge %1 to %2").arg(QString::number(e.edge + 1), Text(MixedText(e.x)));
   }
-  texts.push_back("Add 1/m: " + (moved.isEmpty() ? QString("nothing active") : moved.join(", ")));
+  texts.push_back(moved.isEmpty() ? tr("Add 1/m: nothing active")
+                                  : tr("Add 1/m: %1").arg(moved.join(", ")));
   return texts;
 }
 
@@ -429,13 +441,13 @@ void EdgeTablesPanel::NextStep() {
 void EdgeTablesPanel::Play() {
   if (!hidden_ && RowShown()) {
     timer_->start();
-    play_->setText("Pause steps");
+    play_->setText(tr("Pause steps"));
   }
 }
 
 void EdgeTablesPanel::Pause() {
   timer_->stop();
-  play_->setText("Play steps");
+  play_->setText(tr("Play steps"));
 }
 
 // ---- questions ----
@@ -487,7 +499,7 @@ void EdgeTablesPanel::Ask() {
 }
 
 void EdgeTablesPanel::ShowQuestion() {
-  question_->setText(asked_ ? QString::fromStdString(AetQuiz::Text(*asked_)) : QString());
+  question_->setText(asked_ ? Translated(AetQuiz::Words(*asked_)) : QString());
   const bool edges = asked_ && asked_->kind != AetQuestionKind::NextX;
   picks_->clear();
   if (edges && polygon_) {
@@ -499,9 +511,7 @@ void EdgeTablesPanel::ShowQuestion() {
       if (p.y == q.y) {
         continue;
       }
-      auto *item = new QListWidgetItem(
-          QString("edge %1: %2 to %3").arg(i + 1).arg(Text(PointText(p))).arg(Text(PointText(q))),
-          picks_);
+      auto *item = new QListWidgetItem(PickText(i, p, q), picks_);
       item->setData(Qt::UserRole, static_cast<int>(i));
       item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
       item->setCheckState(Qt::Unchecked);
@@ -533,12 +543,46 @@ void EdgeTablesPanel::CheckAnswer() {
   }
   ++questionsAsked_;
   questionsRight_ += checked_->right;
-  verdict_->setText(
-      QString::fromStdString(checked_->verdict) +
-      QString(" Edge tables: %1 of %2 right.").arg(questionsRight_).arg(questionsAsked_));
+  ShowVerdict();
   check_->setEnabled(false);
   typed_->setEnabled(false);
   picks_->setEnabled(false);
+}
+
+void EdgeTablesPanel::ShowVerdict() {
+  verdict_->setText(checked_
+                        ? tr("%1 Edge tables: %2 of %3 right.")
+                              .arg(Translated(checked_->words), QString::number(questionsRight_),
+                                   QString::number(questionsAsked_))
+                        : QString());
+}
+
+void EdgeTablesPanel::Retranslate() {
+  waiting_->setText(tr("The edge tables are shown again when the exercise is over."));
+  stepButton_->setText(tr("Step"));
+  questions_->setText(tr("Questions"));
+  typed_->setPlaceholderText(tr("x as a fraction, 134 3/4 or 539/4, or a decimal, 134.75"));
+  check_->setText(tr("Check"));
+  nextQuestion_->setText(tr("Next question"));
+  etCaption_->setText(tr("Edge table (ET)"));
+  etCaption_->setToolTip(tr("A bucket a row, each entry (lower row, x, 1/m)"));
+  et_->setHorizontalHeaderLabels({tr("Bucket"), tr("Edge"), tr("(lower, x, 1/m)")});
+  aet_->setHorizontalHeaderLabels(
+      {tr("Edge"), tr("x"), tr("Column"), tr("1/m"), tr("Lower row"), tr("Leaves")});
+  // The question and its picks in place, ticked as they were.
+  question_->setText(asked_ ? Translated(AetQuiz::Words(*asked_)) : QString());
+  for (int i = 0; i < picks_->count(); ++i) {
+    QListWidgetItem *item = picks_->item(i);
+    const auto e = static_cast<std::size_t>(item->data(Qt::UserRole).toInt());
+    item->setText(PickText(e, rotated_[e], rotated_[(e + 1) % rotated_.size()]));
+  }
+  ShowVerdict();
+  if (isVisible()) {
+    Refresh();
+  } else {
+    play_->setText(timer_->isActive() ? tr("Pause steps") : tr("Play steps"));
+    stale_ = true;
+  }
 }
 
 void EdgeTablesPanel::NextQuestion() {

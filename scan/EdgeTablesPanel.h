@@ -2,6 +2,7 @@
 // edge table (AET) at the row in view (fill/TextbookFill.h), and the row's steps in order.
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -32,6 +33,8 @@ class QTimer;
 // the row's after the sort, x on the row. Questions asks about the row in the AET's place
 // (teach/TextbookQuestions.h).
 class EdgeTablesPanel : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(EdgeTablesPanel)
+
 public:
   enum StepKind { TakeIn, Drop, Sort, PairAndFill, AddInverse, StepCount };
 
@@ -61,6 +64,9 @@ public:
   const AetQuestion *Asked() const { return asked_ ? &*asked_ : nullptr; }
   void CheckAnswer();
   void NextQuestion();
+  // Every caption, header and word in the language now chosen; the step, the question and what
+  // was picked or typed stay.
+  void Retranslate();
 
   // The row asked for by stepping past a row's last step.
   std::function<void(int row)> OnRow;
@@ -83,6 +89,7 @@ private:
   void FillSteps();
   void Ask();
   void ShowQuestion();
+  void ShowVerdict();
 
   const TracePolygon *polygon_ = nullptr;
   std::vector<Vertex> rotated_; // of the polygon the tables were built for

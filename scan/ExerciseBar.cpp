@@ -11,11 +11,11 @@ ExerciseBar::ExerciseBar(ExercisePanel *exercises, QWidget *parent)
     : QWidget(parent), exercises_(exercises) {
   auto *bar = new QHBoxLayout(this);
   bar->setContentsMargins(0, 0, 0, 0);
-  toggle_ = ScanButton("Exercise", "exercise", this);
+  toggle_ = ScanButton(tr("Exercise"), "exercise", this);
   toggle_->setCheckable(true);
-  check_ = ScanButton("Check", "check", this);
-  next_ = ScanButton("Next question", "nextQuestion", this);
-  copyResults_ = ScanButton("Copy results", "copyResults", this);
+  check_ = ScanButton(tr("Check"), "check", this);
+  next_ = ScanButton(tr("Next question"), "nextQuestion", this);
+  copyResults_ = ScanButton(tr("Copy results"), "copyResults", this);
   for (QPushButton *b : {toggle_, check_, next_, copyResults_}) {
     bar->addWidget(b);
   }
@@ -31,6 +31,13 @@ ExerciseBar::ExerciseBar(ExercisePanel *exercises, QWidget *parent)
   connect(check_, &QPushButton::clicked, this, [this] { exercises_->Check(); });
   connect(next_, &QPushButton::clicked, this, [this] { exercises_->Next(); });
   connect(copyResults_, &QPushButton::clicked, this, [this] { exercises_->CopyResults(); });
+}
+
+void ExerciseBar::Retranslate() {
+  toggle_->setText(tr("Exercise"));
+  check_->setText(tr("Check"));
+  next_->setText(tr("Next question"));
+  copyResults_->setText(tr("Copy results"));
 }
 
 void ExerciseBar::Update(bool rows) {

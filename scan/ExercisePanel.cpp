@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -146,7 +147,7 @@ ExercisePanel::ExercisePanel(QWidget *parent) : QWidget(parent), exercise_(std::
   picks_->installEventFilter(this);
   typed_ = new QLineEdit(this);
   typed_->setObjectName("exerciseAnswer");
-  typed_->setPlaceholderText("x, as 134 3/4, 539/4 or 134.75");
+  typed_->setPlaceholderText(tr("x, as 134 3/4, 539/4 or 134.75"));
   typed_->hide();
   connect(picks_, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
     if (exercise_.Pick(item->data(Qt::UserRole).toInt(), item->checkState() == Qt::Checked) &&
@@ -225,10 +226,10 @@ void ExercisePanel::Check() {
   }
   if (!exercise_.Check()) {
     if (exercise_.Current()->kind == QuestionKind::Tables) {
-      Say("Type the x first, as a fraction or a decimal.");
+      Say(tr("Type the x first, as a fraction or a decimal."));
       return;
     }
-    Say(QString("Choose a case first: press its digit, 1 to %1, or click it.")
+    Say(tr("Choose a case first: press its digit, 1 to %1, or click it.")
             .arg(exercise_.RuleChoices().size()));
     return;
   }
@@ -262,14 +263,14 @@ void ExercisePanel::Mark(int x, int y, bool twice) {
   }
   if (q->kind == QuestionKind::Tables) {
     Say(q->tables == AetQuestionKind::NextX
-            ? "This question asks for a number: type it in the answer box."
-            : "This question asks for edges: tick them in the list.");
+            ? tr("This question asks for a number: type it in the answer box.")
+            : tr("This question asks for edges: tick them in the list."));
   } else if (q->kind != QuestionKind::Crossings) {
-    Say("This question asks for a case: press its digit, or click it.");
+    Say(tr("This question asks for a case: press its digit, or click it."));
   } else if (exercise_.Checked()) {
-    Say("Checked: N asks the next question.");
+    Say(tr("Checked: N asks the next question."));
   } else if (y != q->row) {
-    Say(QString("Mark the crossings on row %1, the row framed in orange.").arg(q->row));
+    Say(tr("Mark the crossings on row %1, the row framed in orange.").arg(q->row));
   } else if (twice ? exercise_.ToggleDoubleMark(x) : exercise_.ToggleMark(x)) {
     Say(QString());
     if (OnChanged) {
@@ -312,13 +313,12 @@ bool ExercisePanel::CursorKey(int key, bool shift, int from) {
     }
   }
   const int marks = exercise_.MarksAt(*cursor_);
-  Say(QString("Column %1 of row %2, %3: Space marks or unmarks it, Shift+Space marks it twice; "
-              "Enter checks.")
-          .arg(*cursor_)
-          .arg(q->row)
-          .arg(marks == 0   ? "not marked"
-               : marks == 1 ? "marked"
-                            : "marked twice"));
+  Say(tr("Column %1 of row %2, %3: Space marks or unmarks it, Shift+Space marks it twice; "
+         "Enter checks.")
+          .arg(QString::number(*cursor_), QString::number(q->row),
+               marks == 0   ? tr("not marked")
+               : marks == 1 ? tr("marked")
+                            : tr("marked twice")));
   return true;
 }
 
@@ -326,14 +326,13 @@ void ExercisePanel::CopyResults() {
   const std::string text = exercise_.ResultsText();
   QApplication::clipboard()->setText(QString::fromStdString(text));
   const auto n = exercise_.Answers().size();
-  Say(QString("The results were copied to the clipboard: %1 %2, a header line first.")
-          .arg(n)
-          .arg(n == 1 ? "question" : "questions"));
+  Say(n == 1 ? tr("The results were copied to the clipboard: 1 question, a header line first.")
+             : tr("The results were copied to the clipboard: %1 questions, a header line first.")
+                   .arg(QLocale().toString(static_cast<qulonglong>(n))));
 }
 
 QString ExercisePanel::Score() const {
-  return on_ || !exercise_.Answers().empty() ? QString::fromStdString(exercise_.ScoreText())
-                                             : QString();
+  return on_ || !exercise_.Answers().empty() ? Translated(exercise_.ScoreWords()) : QString();
 }
 
 void ExercisePanel::Update() {
@@ -341,8 +340,8 @@ void ExercisePanel::Update() {
   if (!on_) {
     return;
   }
-  question_->setText(exercise_.Current() ? QString::fromStdString(exercise_.QuestionText())
-                                         : QString("No row of this polygon to ask about."));
+  question_->setText(exercise_.Current() ? Translated(exercise_.QuestionWords())
+                                         : tr("No row of this polygon to ask about."));
   hint_->setText(Hint());
   ShowChoices();
   ShowTables();
@@ -352,24 +351,24 @@ void ExercisePanel::Update() {
 QString ExercisePanel::Hint() const {
   const Question *q = exercise_.Current();
   if (q && exercise_.Checked()) {
-    return "N asks the next question.";
+    return tr("N asks the next question.");
   }
   if (q && q->kind == QuestionKind::Crossings) {
-    return QString("Click a pixel of row %1 in the picture to mark a crossing there, "
-                   "Shift+click to mark it twice (or Left and Right move along it, Space marks); "
-                   "Enter checks, N asks the next question.")
+    return tr("Click a pixel of row %1 in the picture to mark a crossing there, "
+              "Shift+click to mark it twice (or Left and Right move along it, Space marks); "
+              "Enter checks, N asks the next question.")
         .arg(q->row);
   }
   if (q && q->kind == QuestionKind::Tables) {
     return q->tables == AetQuestionKind::NextX
-               ? "Type x in the box (Tab reaches it): a whole number, a fraction, a mixed "
-                 "fraction or a decimal to the nearest 0.01; Enter checks, N asks the next "
-                 "question."
-               : "Tick each such edge in the list (Tab reaches it, Space ticks); Enter checks, "
-                 "N asks the next question.";
+               ? tr("Type x in the box (Tab reaches it): a whole number, a fraction, a mixed "
+                    "fraction or a decimal to the nearest 0.01; Enter checks, N asks the next "
+                    "question.")
+               : tr("Tick each such edge in the list (Tab reaches it, Space ticks); Enter checks, "
+                    "N asks the next question.");
   }
   if (q) {
-    return "Press the digit of the case, or click it; Enter checks, N asks the next question.";
+    return tr("Press the digit of the case, or click it; Enter checks, N asks the next question.");
   }
   return QString();
 }
@@ -379,10 +378,10 @@ QString ExercisePanel::Hint() const {
 QString ExercisePanel::Verdict() const {
   QString verdict;
   if (exercise_.Checked()) {
-    verdict = "<b>" + Html(exercise_.VerdictText()) + "</b> " + Html(exercise_.ExplanationText());
+    verdict = "<b>" + Html(exercise_.VerdictWords()) + "</b> " + Html(exercise_.ExplanationWords());
     if (const RuleCheck *check = exercise_.RuleResult()) {
       for (const RowAround &around : check->rows) {
-        verdict += "<br>" + Html(RowAroundText(exercise_.Polygon(), *check, around));
+        verdict += "<br>" + Html(RowAroundWords(exercise_.Polygon(), *check, around));
       }
     }
   }
@@ -391,13 +390,13 @@ QString ExercisePanel::Verdict() const {
     const auto dot = [](const QColor &c, const char *shape) {
       return QString("<span style=\"color:%1\">%2</span>").arg(c.name()).arg(shape);
     };
-    verdict += QString("%1<small>%2 marked &nbsp; %3 right &nbsp; %4 wrong &nbsp; %5 missed"
-                       "</small>")
-                   .arg(verdict.isEmpty() ? "" : "<br>")
-                   .arg(dot(ScanMagnifier::MarkColor(), "●"))
-                   .arg(dot(ScanMagnifier::RightColor(), "●"))
-                   .arg(dot(ScanMagnifier::WrongColor(), "■"))
-                   .arg(dot(ScanMagnifier::CrossingColor(), "○"));
+    verdict += QString("%1<small>%2</small>")
+                   .arg(verdict.isEmpty() ? "" : "<br>",
+                        tr("%1 marked &nbsp; %2 right &nbsp; %3 wrong &nbsp; %4 missed")
+                            .arg(dot(ScanMagnifier::MarkColor(), "●"),
+                                 dot(ScanMagnifier::RightColor(), "●"),
+                                 dot(ScanMagnifier::WrongColor(), "■"),
+                                 dot(ScanMagnifier::CrossingColor(), "○")));
   }
   return verdict;
 }
@@ -426,11 +425,11 @@ void ExercisePanel::ShowChoices() {
       button->setObjectName(QString("case%1").arg(i + 1));
       // Tab reaches them; a click leaves the keys with the view.
       button->setFocusPolicy(Qt::TabFocus);
-      button->setAccessibleName(QString("Case %1").arg(i + 1));
-      button->setAccessibleDescription(QString::fromStdString(EdgeCaseText(cases[i])));
-      button->setToolTip(
-          QString("<p>%1</p><p><i>Key: %2.</i></p>").arg(Html(EdgeCaseText(cases[i]))).arg(i + 1));
-      auto *label = new ChoiceLabel(Html(EdgeCaseText(cases[i])), button, choices_);
+      button->setAccessibleName(tr("Case %1").arg(i + 1));
+      button->setAccessibleDescription(Translated(EdgeCaseWords(cases[i])));
+      button->setToolTip(QString("<p>%1</p><p><i>%2</i></p>")
+                             .arg(Html(EdgeCaseWords(cases[i])), tr("Key: %1.").arg(i + 1)));
+      auto *label = new ChoiceLabel(Html(EdgeCaseWords(cases[i])), button, choices_);
       const int digit = static_cast<int>(i) + 1;
       connect(button, &QRadioButton::clicked, this, [this, digit] { Choose(digit); });
       choiceGrid_->addWidget(button, static_cast<int>(i), 0, Qt::AlignTop);
@@ -460,7 +459,7 @@ void ExercisePanel::ShowChoices() {
     font.setBold(check && check->edgeCase == cases[i]);
     choiceLabels_[i]->setFont(font);
     // The marks in the colours of the picture's right and wrong marks.
-    const QString words = Html(EdgeCaseText(cases[i]));
+    const QString words = Html(EdgeCaseWords(cases[i]));
     const auto marked = [&words](const QColor &colour, const char *mark) {
       return QString("<span style=\"color:%1\">%2</span> %3").arg(colour.name(), mark, words);
     };
@@ -494,7 +493,7 @@ void ExercisePanel::ShowTables() {
       const Vertex &a = v[static_cast<std::size_t>(e)];
       const Vertex &b = v[(static_cast<std::size_t>(e) + 1) % v.size()];
       auto *item = new QListWidgetItem(
-          QString("edge %1: (%2, %3) to (%4, %5)").arg(e + 1).arg(a.x).arg(a.y).arg(b.x).arg(b.y),
+          tr("edge %1: (%2, %3) to (%4, %5)").arg(e + 1).arg(a.x).arg(a.y).arg(b.x).arg(b.y),
           picks_);
       item->setData(Qt::UserRole, e);
       item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
@@ -521,6 +520,14 @@ void ExercisePanel::ShowTables() {
   }
   picks_->setEnabled(!exercise_.Checked());
   typed_->setEnabled(!exercise_.Checked());
+}
+
+void ExercisePanel::Retranslate() {
+  typed_->setPlaceholderText(tr("x, as 134 3/4, 539/4 or 134.75"));
+  choicesFor_ = Question{};
+  choiceButtons_.clear();
+  choiceLabels_.clear();
+  picksFor_.reset();
 }
 
 bool ExercisePanel::ChoicesShown() const { return choices_->isVisible(); }
@@ -578,18 +585,19 @@ QString ExercisePanel::PictureToolTip() const {
   if (!q) {
     return ScanMagnifier::DefaultToolTip();
   }
-  const QString moves = "Drag to move the picture, turn the wheel to zoom; ";
   if (q->kind == QuestionKind::Rule) {
-    return moves + "C brings the vertex back to the middle.";
+    return tr("Drag to move the picture, turn the wheel to zoom; C brings the vertex back to the "
+              "middle.");
   }
   if (q->kind == QuestionKind::Tables) {
-    return moves + "C moves along the row.";
+    return tr("Drag to move the picture, turn the wheel to zoom; C moves along the row.");
   }
   if (exercise_.Checked()) {
-    return moves + "C centres the next mark or crossing when they do not all fit.";
+    return tr("Drag to move the picture, turn the wheel to zoom; C centres the next mark or "
+              "crossing when they do not all fit.");
   }
-  return QString("Click a pixel of row %1 to mark a crossing there, Shift+click to mark it "
-                 "twice; or Left and Right move the column cursor along it, Space marks. ")
-             .arg(q->row) +
-         moves + "C moves along the row.";
+  return tr("Click a pixel of row %1 to mark a crossing there, Shift+click to mark it twice; or "
+            "Left and Right move the column cursor along it, Space marks. Drag to move the "
+            "picture, turn the wheel to zoom; C moves along the row.")
+      .arg(q->row);
 }

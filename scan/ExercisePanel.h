@@ -3,6 +3,7 @@
 // Check the verdict.
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -21,6 +22,8 @@ class QRadioButton;
 // Shown while exercises are on. The session outlives them: the score and the answers stay when
 // they are turned off.
 class ExercisePanel : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(ExercisePanel)
+
 public:
   explicit ExercisePanel(QWidget *parent);
 
@@ -86,6 +89,9 @@ public:
   // Shows the session: hidden while exercises are off, else the question, the choices and the
   // verdict.
   void Update();
+  // The words in the language now chosen: the choices and the edges to pick are made again at the
+  // next Update, as the session has them.
+  void Retranslate();
   // The score, while exercises are on or once anything was answered; else empty.
   QString Score() const;
   // Whether the choices of a rule question are shown.

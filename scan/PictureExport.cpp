@@ -1,6 +1,7 @@
 #include "scan/PictureExport.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
@@ -9,6 +10,15 @@
 #include <QRegularExpression>
 
 #include "canvas/Graphics.h"
+
+namespace {
+
+// The context of the words below.
+struct PictureExport {
+  Q_DECLARE_TR_FUNCTIONS(PictureExport)
+};
+
+} // namespace
 
 FileWriting WritePicture(const TBitmap &bitmap, const QString &path) {
   const QImage picture(reinterpret_cast<const uchar *>(bitmap.Bits()), bitmap.Width(),
@@ -29,7 +39,8 @@ bool ExportPicture(QWidget *parent, const TBitmap &bitmap, const QString &title,
     note->clear();
   }
   QFileDialog dialog(parent, title, "fillora.png",
-                     "PNG images (*.png);;JPEG images (*.jpg *.jpeg);;BMP images (*.bmp)");
+                     PictureExport::tr("PNG images (*.png);;JPEG images (*.jpg *.jpeg);;BMP "
+                                       "images (*.bmp)"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   // A name typed without a suffix takes the suffix of the type chosen.
@@ -47,8 +58,9 @@ bool ExportPicture(QWidget *parent, const TBitmap &bitmap, const QString &title,
   const QString path = dialog.selectedFiles().front();
   const FileWriting written = WritePicture(bitmap, path);
   if (!written.Written()) {
-    QMessageBox::warning(parent, title,
-                         "The picture could not be saved to " + path + ": " + written.error);
+    QMessageBox::warning(
+        parent, title,
+        PictureExport::tr("The picture could not be saved to %1: %2").arg(path, written.error));
     return false;
   }
   if (note && written.inPlace) {

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "scan/MarkedSlider.h"
 #include "scan/ScanWidgets.h"
@@ -21,20 +22,20 @@ RowSteps::RowSteps(QWidget *parent) : QWidget(parent) {
   layout->addWidget(slider_);
 
   auto *steps = new QHBoxLayout;
-  QPushButton *previous = ScanButton("Previous row", "previousRow", this);
-  QPushButton *next = ScanButton("Next row", "nextRow", this);
-  QPushButton *previousVertex = ScanButton("Previous vertex row", "previousVertexRow", this);
-  QPushButton *nextVertex = ScanButton("Next vertex row", "nextVertexRow", this);
+  QPushButton *previous = ScanButton(tr("Previous row"), "previousRow", this);
+  QPushButton *next = ScanButton(tr("Next row"), "nextRow", this);
+  QPushButton *previousVertex = ScanButton(tr("Previous vertex row"), "previousVertexRow", this);
+  QPushButton *nextVertex = ScanButton(tr("Next vertex row"), "nextVertexRow", this);
   for (QPushButton *b : {previous, next, previousVertex, nextVertex}) {
     steps->addWidget(b);
   }
   steps->addStretch(1);
-  play_ = ScanButton("Play", "play", this);
+  play_ = ScanButton(tr("Play"), "play", this);
   speed_ = new QSpinBox(this);
   speed_->setObjectName("speed");
   speed_->setRange(1, 100);
   speed_->setValue(10);
-  speed_->setSuffix(" rows/s");
+  speed_->setSuffix(tr(" rows/s"));
   speed_->setFocusPolicy(Qt::ClickFocus);
   steps->addWidget(play_);
   steps->addWidget(speed_);
@@ -120,12 +121,25 @@ void RowSteps::Play() {
     Ask(first_);
   }
   timer_->start(1000 / speed_->value());
-  play_->setText("Pause");
+  play_->setText(tr("Pause"));
 }
 
 void RowSteps::Pause() {
   timer_->stop();
-  play_->setText("Play");
+  play_->setText(tr("Play"));
+}
+
+void RowSteps::Retranslate() {
+  const std::pair<const char *, QString> captions[] = {
+      {"previousRow", tr("Previous row")},
+      {"nextRow", tr("Next row")},
+      {"previousVertexRow", tr("Previous vertex row")},
+      {"nextVertexRow", tr("Next vertex row")}};
+  for (const auto &[name, caption] : captions) {
+    findChild<QPushButton *>(name)->setText(caption);
+  }
+  play_->setText(timer_->isActive() ? tr("Pause") : tr("Play"));
+  speed_->setSuffix(tr(" rows/s"));
 }
 
 void RowSteps::Tick() {

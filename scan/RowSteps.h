@@ -2,6 +2,7 @@
 // the previous row with a vertex, or played at a speed.
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -17,8 +18,12 @@ class MarkedSlider;
 // It knows the rows of the polygon shown and the row the view shows, and asks the view for the
 // row to show next (OnRow); the view says which it shows (SetRow).
 class RowSteps : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(RowSteps)
+
 public:
   explicit RowSteps(QWidget *parent);
+  // The buttons' captions in the language now chosen.
+  void Retranslate();
 
   // The polygon whose rows are stepped (null: none): the slider runs over its scanned rows. Keeps
   // no reference to it.

@@ -30,23 +30,26 @@ RowTexts::RowTexts(QWidget *parent) : QWidget(parent) {
 void RowTexts::ShowRow(const TracePolygon *p, const TraceRow *row, int y, bool comparing,
                        bool hidden) {
   if (row) {
-    row_->setText(QString("Row %1 (rows %2 to %3)").arg(y).arg(p->ymin + 1).arg(p->ymax - 1));
+    row_->setText(tr("Row %1 (rows %2 to %3)").arg(y).arg(p->ymin + 1).arg(p->ymax - 1));
     found_->setText(
-        QString(comparing ? "Fillora's rule, crossings as found: " : "Crossings as found: ") +
-        CrossingsText(*p, *row));
+        (comparing ? tr("Fillora's rule, crossings as found: %1") : tr("Crossings as found: %1"))
+            .arg(CrossingsText(*p, *row)));
     found_->setToolTip(CrossingsWorked(*p, *row));
-    sorted_->setText(row->found.size() > 2 ? "Sorted: " + Joined(row->sorted)
-                                           : "Two or fewer crossings: not sorted");
-    runs_->setText("Runs painted: " + RunsText(row->runs));
+    sorted_->setText(row->found.size() > 2 ? tr("Sorted: %1").arg(Joined(row->sorted))
+                                           : tr("Two or fewer crossings: not sorted"));
+    runs_->setText(tr("Runs painted: %1").arg(RunsText(row->runs)));
   } else {
     row_->setText(!p                ? QString()
-                  : p->rows.empty() ? QString("No rows to scan")
-                                    : QString("Row %1 (rows %2 to %3): the %4 row, which the "
-                                              "fill does not scan")
-                                          .arg(y)
-                                          .arg(p->ymin + 1)
-                                          .arg(p->ymax - 1)
-                                          .arg(y <= p->ymin ? "top" : "bottom"));
+                  : p->rows.empty() ? tr("No rows to scan")
+                  : y <= p->ymin
+                      ? tr("Row %1 (rows %2 to %3): the top row, which the fill does not scan")
+                            .arg(y)
+                            .arg(p->ymin + 1)
+                            .arg(p->ymax - 1)
+                      : tr("Row %1 (rows %2 to %3): the bottom row, which the fill does not scan")
+                            .arg(y)
+                            .arg(p->ymin + 1)
+                            .arg(p->ymax - 1));
     found_->clear();
     found_->setToolTip(QString());
     sorted_->clear();

@@ -2,6 +2,7 @@
 // question and verdict, and what the rule compared says of the row.
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "fill/FillTrace.h"
@@ -10,6 +11,8 @@ class QLabel;
 class ExercisePanel;
 
 class RowTexts : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(RowTexts)
+
 public:
   explicit RowTexts(QWidget *parent);
 

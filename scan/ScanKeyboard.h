@@ -8,3 +8,5 @@ class QWidget;
 
 // Sets up the controls of `view`, found by their object names, once they are built.
 void SetUpScanKeyboard(QWidget *view);
+// The controls' accessible names, descriptions and tooltips again, in the language now chosen.
+void NameScanControls(QWidget *view);

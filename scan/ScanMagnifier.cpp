@@ -130,7 +130,7 @@ QString ScanMagnifier::PlaceHint() const {
   if (AllInView()) {
     return {};
   }
-  const char *words = nullptr;
+  QString words;
   switch (scene_.placeKind) {
   case PlaceKind::RowCrossings: {
     // Each place one crossing: a column crossed twice, or a vertex where the row meets no edge,
@@ -142,20 +142,20 @@ QString ScanMagnifier::PlaceHint() const {
       }
     }
     std::sort(crossings.begin(), crossings.end());
-    words = crossings == scene_.places ? "Press C for the next crossing (%1 of %2)"
-                                       : "Press C for the next column with a crossing or a "
-                                         "vertex (%1 of %2)";
+    words = crossings == scene_.places ? tr("Press C for the next crossing (%1 of %2)")
+                                       : tr("Press C for the next column with a crossing or a "
+                                            "vertex (%1 of %2)");
     break;
   }
   case PlaceKind::AlongRow:
-    words = "Press C to move along the row (%1 of %2)";
+    words = tr("Press C to move along the row (%1 of %2)");
     break;
   case PlaceKind::MarksChecked:
-    words = "Press C for the next mark or crossing (%1 of %2)";
+    words = tr("Press C for the next mark or crossing (%1 of %2)");
     break;
   }
   const int count = static_cast<int>(scene_.places.size());
-  return QString(words).arg(std::clamp(place_, 0, count - 1) + 1).arg(count);
+  return words.arg(std::clamp(place_, 0, count - 1) + 1).arg(count);
 }
 
 void ScanMagnifier::Follow() {

@@ -1,6 +1,7 @@
 // The scan view's magnified picture of the drawing area around the current row.
 #pragma once
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QWidget>
 #include <cmath>
@@ -20,6 +21,8 @@
 // zooms it about the pointer; the next row shown is followed again. A click that does not drag
 // is handed on (OnCellClick), for marking crossings in an exercise.
 class ScanMagnifier : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(ScanMagnifier)
+
 public:
   static constexpr int MinZoom = 2;
   static constexpr int MaxZoom = 16;
@@ -88,8 +91,8 @@ public:
   std::function<void(int zoom)> OnZoom;
   // The tooltip the picture has unless told another: how to move it, and what C does.
   static QString DefaultToolTip() {
-    return "Drag to move the picture, turn the wheel to zoom; C centres the next crossing or "
-           "vertex when they do not all fit.";
+    return tr("Drag to move the picture, turn the wheel to zoom; C centres the next crossing or "
+              "vertex when they do not all fit.");
   }
 
   // The drawing area as the fill left it after `row`: every recorded run of the rows up to it.

@@ -64,7 +64,7 @@ QRect Room(const QScreen &screen) {
 } // namespace
 
 ScanView::ScanView(TImage *image) : image_(image), overlay_(image) {
-  setWindowTitle("Fillora scan view");
+  setWindowTitle(tr("Fillora scan view"));
   setFocusPolicy(Qt::StrongFocus);
   resize(WindowSize);
 
@@ -103,11 +103,12 @@ void ScanView::AddPolygonRow(QBoxLayout *layout) {
   note_->setTextFormat(Qt::PlainText); // the file's words, as they are
   note_->hide();
   layout->addWidget(note_);
-  empty_ = new QLabel("No fill to show yet: draw a polygon and press Fill.", this);
+  empty_ = new QLabel(tr("No fill to show yet: draw a polygon and press Fill."), this);
   layout->addWidget(empty_);
 
   auto *top = new QHBoxLayout;
-  auto *polygonCaption = new QLabel("Polygon:", this);
+  auto *polygonCaption = new QLabel(tr("Polygon:"), this);
+  polygonCaption->setObjectName("polygonCaption");
   top->addWidget(polygonCaption);
   polygons_ = new QComboBox(this);
   polygons_->setObjectName("polygon");
@@ -134,8 +135,8 @@ void ScanView::AddTableAndPicture(QBoxLayout *layout) {
   tables_->TickPicture(magnifier_);
   auto *tabs = new QTabWidget(this);
   tabs->setObjectName("tableTabs");
-  tabs->addTab(edges_, "Edge list");
-  tabs->addTab(tables_, "Edge tables");
+  tabs->addTab(edges_, tr("Edge list"));
+  tabs->addTab(tables_, tr("Edge tables"));
   // While the textbook's tables are in sight the exercises ask about them too, from the next
   // question on.
   connect(tabs, &QTabWidget::currentChanged, this, [this, tabs](int) {
@@ -179,14 +180,14 @@ void ScanView::AddMore(QBoxLayout *layout) {
   zoom_->setObjectName("zoom");
   zoom_->setRange(ScanMagnifier::MinZoom, ScanMagnifier::MaxZoom);
   zoom_->setValue(magnifier_->Zoom());
-  zoom_->setPrefix("zoom ");
-  zoom_->setSuffix("x");
+  zoom_->setPrefix(tr("zoom "));
+  zoom_->setSuffix(tr("x"));
   zoom_->setFocusPolicy(Qt::ClickFocus);
-  copy_ = ScanButton("Copy", "copyTrace", this);
-  saveTrace_ = ScanButton("Save trace…", "saveTrace", this);
-  savePicture_ = ScanButton("Save picture…", "savePicture", this);
+  copy_ = ScanButton(tr("Copy"), "copyTrace", this);
+  saveTrace_ = ScanButton(tr("Save trace…"), "saveTrace", this);
+  savePicture_ = ScanButton(tr("Save picture…"), "savePicture", this);
   // Under the rule and the rounding, which leave it no room beside them on a small screen.
-  paint_ = ScanButton("Paint with this rule", "paintWithRule", this);
+  paint_ = ScanButton(tr("Paint with this rule"), "paintWithRule", this);
   more->addWidget(zoom_);
   more->addWidget(paint_);
   more->addStretch(1);
@@ -295,6 +296,50 @@ bool ScanView::event(QEvent *event) {
     placeScreen_ = QRect();
   }
   return QWidget::event(event);
+}
+
+void ScanView::changeEvent(QEvent *event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) {
+    Retranslate();
+  }
+}
+
+void ScanView::Retranslate() {
+  setWindowTitle(tr("Fillora scan view"));
+  empty_->setText(tr("No fill to show yet: draw a polygon and press Fill."));
+  findChild<QLabel *>("polygonCaption")->setText(tr("Polygon:"));
+  for (int i = 0; i < polygons_->count() && i < static_cast<int>(trace_.polygons.size()); ++i) {
+    polygons_->setItemText(
+        i, tr("Polygon %1").arg(trace_.polygons[static_cast<std::size_t>(i)].index + 1));
+  }
+  auto *tabs = findChild<QTabWidget *>("tableTabs");
+  tabs->setTabText(tabs->indexOf(edges_), tr("Edge list"));
+  tabs->setTabText(tabs->indexOf(tables_), tr("Edge tables"));
+  zoom_->setPrefix(tr("zoom "));
+  zoom_->setSuffix(tr("x"));
+  copy_->setText(tr("Copy"));
+  saveTrace_->setText(tr("Save trace…"));
+  savePicture_->setText(tr("Save picture…"));
+  paint_->setText(tr("Paint with this rule"));
+  status_->clearMessage(); // a message in the language before
+  note_->setText(noteWords_.empty() ? QString()
+                                    : tr("Lesson: %1").arg(QString::fromStdString(noteWords_)));
+  note_->setToolTip(note_->text());
+  edges_->Retranslate();
+  tables_->Retranslate();
+  steps_->Retranslate();
+  bar_->Retranslate();
+  compare_->Retranslate();
+  exercises_->Retranslate();
+  NameScanControls(this);
+  if (magnifier_->toolTip() != exercises_->PictureToolTip()) {
+    magnifier_->setToolTip(exercises_->PictureToolTip());
+  }
+  // The words made from what is shown: the same row, rule and question.
+  vertices_->SetFullText(VerticesText(Current()));
+  FillEdgeTable();
+  UpdateRow();
 }
 
 void ScanView::SaveLayout() const {
@@ -413,9 +458,9 @@ void ScanView::LayOut(bool rows) {
 // The places the view can be: a window of its own, or docked beside or below the drawing area.
 void ScanView::contextMenuEvent(QContextMenuEvent *event) {
   QMenu menu(this);
-  const std::pair<const char *, TAlign> places[] = {{"Float in a window of its own", alNone},
-                                                    {"Dock beside the drawing", alRight},
-                                                    {"Dock below the drawing", alBottom}};
+  const std::pair<QString, TAlign> places[] = {{tr("Float in a window of its own"), alNone},
+                                               {tr("Dock beside the drawing"), alRight},
+                                               {tr("Dock below the drawing"), alBottom}};
   for (const auto &[text, place] : places) {
     QAction *action = menu.addAction(text);
     action->setCheckable(true);
@@ -447,7 +492,7 @@ void ScanView::TraceChanged() {
   // The list is made again only where its names change.
   QStringList names;
   for (const TracePolygon &p : trace_.polygons) {
-    names.push_back(QString("Polygon %1").arg(p.index + 1));
+    names.push_back(tr("Polygon %1").arg(p.index + 1));
   }
   bool same = names.size() == polygons_->count();
   for (int i = 0; same && i < polygons_->count(); ++i) {
@@ -693,7 +738,7 @@ void ScanView::SaveTrace() {
 void ScanView::SavePicture() {
   QString note;
   if (image_ && !exercises_->On() &&
-      ExportPicture(this, image_->Canvas->Bitmap(), "Save picture", &note) && !note.isEmpty()) {
+      ExportPicture(this, image_->Canvas->Bitmap(), tr("Save picture"), &note) && !note.isEmpty()) {
     status_->showMessage(note, 8000);
   }
 }
@@ -760,7 +805,8 @@ bool ScanView::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void ScanView::SetNote(const std::string &note) {
-  note_->setText(note.empty() ? QString() : "Lesson: " + QString::fromStdString(note));
+  noteWords_ = note;
+  note_->setText(note.empty() ? QString() : tr("Lesson: %1").arg(QString::fromStdString(note)));
   note_->setToolTip(note_->text());
   UpdateExercise();
 }

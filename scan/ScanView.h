@@ -15,6 +15,7 @@
 // which the tests find them.
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -49,6 +50,8 @@ class RowTexts;
 class ScanMagnifier;
 
 class ScanView : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(ScanView)
+
 public:
   // Draws its current row over `image`, the main drawing area.
   explicit ScanView(TImage *image);
@@ -133,6 +136,7 @@ public:
 
 protected:
   bool event(QEvent *event) override;
+  void changeEvent(QEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
   void contextMenuEvent(QContextMenuEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
@@ -150,6 +154,9 @@ private:
   int SplitterLeast(bool rows) const;
   void LayOut(bool rows);
   void TakeParts(QLayout *layout);
+  // Every caption and word of the view and its parts in the language now chosen, from what it
+  // shows: the polygon, the row, the rule and the exercise stay.
+  void Retranslate();
 
   const TracePolygon *Current() const;
   // A comparison is shown.
@@ -183,6 +190,7 @@ private:
   FillTrace trace_;
   int row_ = 0;
   std::optional<FillChoice> lessonChoice_; // the rule the last lesson chose
+  std::string noteWords_;                  // the lesson's note as the lesson gives it
 
   QLabel *note_;
   QLabel *empty_;

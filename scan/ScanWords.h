@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fill/FillTrace.h"
+#include "platform/Texts.h"
 
 // The polygon's vertices, from V0, or why it is not filled; none: empty.
 QString VerticesText(const TracePolygon *polygon);
@@ -24,3 +25,4 @@ QString RunsText(const std::vector<TraceRun> &runs);
 QString Capitalised(QString text);
 // `text` escaped for a rich-text label.
 QString Html(const std::string &text);
+QString Html(const TText &text);

@@ -1,7 +1,6 @@
 #include "teach/Exercise.h"
 
 #include <algorithm>
-#include <cctype>
 #include <sstream>
 
 #include "canvas/DrawingArea.h"
@@ -21,37 +20,80 @@ std::string Joined(const std::vector<int> &values, const char *separator = " ") 
   return text;
 }
 
-// "1 pair", "2 pairs", "no pairs"
-std::string Count(std::size_t n, const std::string &noun) {
-  if (n == 0) {
-    return "no " + noun + "s";
-  }
-  return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
+// "no pairs", "1 pair", "2 pairs"; likewise crossings, runs and marks.
+TText Pairs(std::size_t n) {
+  return n == 0   ? FILLORA_TEXT("Exercise", "no pairs")
+         : n == 1 ? FILLORA_TEXT("Exercise", "1 pair")
+                  : FILLORA_TEXT("Exercise", "%1 pairs").Arg(static_cast<long long>(n));
 }
 
-std::string Times(int n) {
+TText Crossings(std::size_t n) {
+  return n == 0   ? FILLORA_TEXT("Exercise", "no crossings")
+         : n == 1 ? FILLORA_TEXT("Exercise", "1 crossing")
+                  : FILLORA_TEXT("Exercise", "%1 crossings").Arg(static_cast<long long>(n));
+}
+
+TText Runs(std::size_t n) {
+  return n == 0   ? FILLORA_TEXT("Exercise", "no runs")
+         : n == 1 ? FILLORA_TEXT("Exercise", "1 run")
+                  : FILLORA_TEXT("Exercise", "%1 runs").Arg(static_cast<long long>(n));
+}
+
+TText Marks(std::size_t n) {
+  return n == 1 ? FILLORA_TEXT("Exercise", "1 mark")
+                : FILLORA_TEXT("Exercise", "%1 marks").Arg(static_cast<long long>(n));
+}
+
+TText Times(int n) {
   switch (n) {
   case 0:
-    return "not at all";
+    return FILLORA_TEXT("Exercise", "not at all");
   case 1:
-    return "once";
+    return FILLORA_TEXT("Exercise", "once");
   case 2:
-    return "twice";
+    return FILLORA_TEXT("Exercise", "twice");
   default:
-    return std::to_string(n) + " times";
+    return FILLORA_TEXT("Exercise", "%1 times").Arg(n);
   }
 }
 
-// `text` as a sentence, whatever the case's words begin and end with.
-std::string Sentence(std::string text) {
-  if (text.empty()) {
-    return text;
+// One text after another, a space between.
+TText Then(const TText &first, const TText &second) {
+  return FILLORA_TEXT("Exercise", "%1 %2").Arg(first).Arg(second);
+}
+
+// "a", "a and b", "a, b and c"
+TText Listed(const std::vector<std::string> &items) {
+  if (items.size() < 2) {
+    return FILLORA_TEXT("Exercise", "%1").Arg(items.empty() ? std::string() : items.front());
   }
-  text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-  if (text.back() != '.' && text.back() != '!' && text.back() != '?') {
-    text += '.';
+  std::string head;
+  for (std::size_t i = 0; i + 1 < items.size(); ++i) {
+    head += (i ? ", " : "") + items[i];
+  }
+  return FILLORA_TEXT("Exercise", "%1 and %2").Arg(head).Arg(items.back());
+}
+
+// "a and b and c": every item joined by "and".
+TText AllJoined(const std::vector<int> &values) {
+  TText text = FILLORA_TEXT("Exercise", "%1").Arg(values.empty() ? 0 : values.front());
+  for (std::size_t i = 1; i < values.size(); ++i) {
+    text = FILLORA_TEXT("Exercise", "%1 and %2").Arg(text).Arg(values[i]);
   }
   return text;
+}
+
+// The case of the edge leaving the vertex as a sentence: its first word capitalised and a full
+// stop after the case's words, which end in none.
+TText LeavingEdgeSentence(const TracePolygon &polygon, int position) {
+  const TraceEdge *e = EdgeLeaving(polygon, position);
+  if (!e) {
+    return FILLORA_TEXT("Exercise", "%1.").Arg(VertexName(polygon, position));
+  }
+  return (e->closing ? FILLORA_TEXT("Exercise", "Closing edge from %1: %2.")
+                     : FILLORA_TEXT("Exercise", "%1: %2."))
+      .Arg(VertexName(polygon, position))
+      .Arg(EdgeCaseWords(e->edgeCase));
 }
 
 std::string RunsText(const std::vector<TraceRun> &runs) {
@@ -72,13 +114,16 @@ std::string Cell(std::string text) {
   return text;
 }
 
-std::string WhereMet(const TracePolygon &polygon, const RowVertices &at) {
+TText WhereMet(const TracePolygon &polygon, const RowVertices &at) {
   if (at.first == at.last) {
-    return "The row meets the outline " + Times(at.met) + " at " + VertexName(polygon, at.first) +
-           ".";
+    return FILLORA_TEXT("Exercise", "The row meets the outline %1 at %2.")
+        .Arg(Times(at.met))
+        .Arg(VertexName(polygon, at.first));
   }
-  return "The row meets the outline " + Times(at.met) + " along the level stretch " +
-         VertexName(polygon, at.first) + " to " + VertexName(polygon, at.last) + ".";
+  return FILLORA_TEXT("Exercise", "The row meets the outline %1 along the level stretch %2 to %3.")
+      .Arg(Times(at.met))
+      .Arg(VertexName(polygon, at.first))
+      .Arg(VertexName(polygon, at.last));
 }
 
 const char *TablesKindText(AetQuestionKind kind) {
@@ -294,105 +339,142 @@ std::string VertexName(const TracePolygon &polygon, int position) {
          PointText(polygon.rotated[static_cast<std::size_t>(position)]);
 }
 
-std::string LeavingEdgeText(const TracePolygon &polygon, int position) {
+TText LeavingEdgeWords(const TracePolygon &polygon, int position) {
   const TraceEdge *e = EdgeLeaving(polygon, position);
   if (!e) {
-    return VertexName(polygon, position);
+    return FILLORA_TEXT("Exercise", "%1").Arg(VertexName(polygon, position));
   }
-  return (e->closing ? "closing edge from " : "") + VertexName(polygon, position) + ": " +
-         EdgeCaseText(e->edgeCase);
+  return (e->closing ? FILLORA_TEXT("Exercise", "closing edge from %1: %2")
+                     : FILLORA_TEXT("Exercise", "%1: %2"))
+      .Arg(VertexName(polygon, position))
+      .Arg(EdgeCaseWords(e->edgeCase));
 }
 
-std::string VerdictText(const RowCheck &check) {
+std::string LeavingEdgeText(const TracePolygon &polygon, int position) {
+  return LeavingEdgeWords(polygon, position).English();
+}
+
+TText VerdictWords(const RowCheck &check) {
   const std::size_t n = check.crossings.size();
   if (check.right) {
     if (n == 0) {
-      return "Right: the row meets no edge.";
+      return FILLORA_TEXT("Exercise", "Right: the row meets no edge.");
     }
-    return n == 2 ? "Right: both crossings marked."
-                  : "Right: all " + std::to_string(n) + " crossings marked.";
+    return n == 2 ? FILLORA_TEXT("Exercise", "Right: both crossings marked.")
+                  : FILLORA_TEXT("Exercise", "Right: all %1 crossings marked.")
+                        .Arg(static_cast<long long>(n));
   }
-  const auto right = static_cast<std::size_t>(std::count_if(
+  const auto right = static_cast<long long>(std::count_if(
       check.marks.begin(), check.marks.end(), [](const MarkCheck &m) { return m.right; }));
-  std::string text = "Wrong: ";
-  if (check.marks.empty()) {
-    text += "no marks";
-  } else {
-    text += std::to_string(right) + " of " + Count(check.marks.size(), "mark") + " right";
+  const TText marks =
+      check.marks.empty()
+          ? FILLORA_TEXT("Exercise", "no marks")
+          : FILLORA_TEXT("Exercise", "%1 of %2 right").Arg(right).Arg(Marks(check.marks.size()));
+  if (check.missed.empty()) {
+    return FILLORA_TEXT("Exercise", "Wrong: %1.").Arg(marks);
   }
-  if (!check.missed.empty()) {
-    text += ", " + Count(check.missed.size(), "crossing") + " missed";
-  }
-  return text + ".";
+  return FILLORA_TEXT("Exercise", "Wrong: %1, %2 missed.")
+      .Arg(marks)
+      .Arg(Crossings(check.missed.size()));
 }
 
-std::string RowExplanation(const TracePolygon &polygon, const RowCheck &check,
-                           const std::vector<int> &askedNext) {
-  std::string text =
-      "Row " + std::to_string(check.row) + " meets " + Count(check.pairs.size(), "pair") +
-      (check.pairs.empty() ? "" : " (" + Joined(check.pairs, ", ") + ")") + ": " +
-      Count(check.crossings.size(), "crossing") + ", " + Count(check.runs.size(), "run") + ".";
+std::string VerdictText(const RowCheck &check) { return VerdictWords(check).English(); }
+
+TText RowExplanationWords(const TracePolygon &polygon, const RowCheck &check,
+                          const std::vector<int> &askedNext) {
+  TText text =
+      check.pairs.empty()
+          ? FILLORA_TEXT("Exercise", "Row %1 meets %2: %3, %4.").Arg(check.row).Arg(Pairs(0))
+          : FILLORA_TEXT("Exercise", "Row %1 meets %2 (%3): %4, %5.")
+                .Arg(check.row)
+                .Arg(Pairs(check.pairs.size()))
+                .Arg(Joined(check.pairs, ", "));
+  text.Arg(Crossings(check.crossings.size())).Arg(Runs(check.runs.size()));
   std::vector<std::string> next; // the vertices whose cases are still to be asked
   for (const RowVertices &at : check.vertices) {
-    text += " " + WhereMet(polygon, at);
+    text = Then(text, WhereMet(polygon, at));
     for (int i = at.first; i <= at.last; ++i) {
       if (std::find(askedNext.begin(), askedNext.end(), i) != askedNext.end()) {
         next.push_back(VertexName(polygon, i));
       } else {
-        text += " " + Sentence(LeavingEdgeText(polygon, i));
+        text = Then(text, LeavingEdgeSentence(polygon, i));
       }
     }
   }
   if (!next.empty()) {
-    text += std::string(" The vertex rule's case") + (next.size() == 1 ? "" : "s") + " at ";
-    for (std::size_t i = 0; i < next.size(); ++i) {
-      text += (i == 0 ? "" : i + 1 == next.size() ? " and " : ", ") + next[i];
-    }
-    text += next.size() == 1 ? " is asked next." : " are asked next.";
+    text =
+        Then(text, (next.size() == 1
+                        ? FILLORA_TEXT("Exercise", "The vertex rule's case at %1 is asked next.")
+                        : FILLORA_TEXT("Exercise", "The vertex rule's cases at %1 are asked next."))
+                       .Arg(Listed(next)));
   }
   return text;
 }
 
-std::string RuleVerdictText(const RuleCheck &check) {
-  return check.right ? "Right: that is the case." : "Wrong: that is not the case.";
+std::string RowExplanation(const TracePolygon &polygon, const RowCheck &check,
+                           const std::vector<int> &askedNext) {
+  return RowExplanationWords(polygon, check, askedNext).English();
 }
 
-std::string RuleExplanation(const TracePolygon &polygon, const RuleCheck &check) {
-  std::string text = Sentence(LeavingEdgeText(polygon, check.vertex));
+TText RuleVerdictWords(const RuleCheck &check) {
+  return check.right ? FILLORA_TEXT("Exercise", "Right: that is the case.")
+                     : FILLORA_TEXT("Exercise", "Wrong: that is not the case.");
+}
+
+std::string RuleVerdictText(const RuleCheck &check) { return RuleVerdictWords(check).English(); }
+
+TText RuleExplanationWords(const TracePolygon &polygon, const RuleCheck &check) {
+  TText text = LeavingEdgeSentence(polygon, check.vertex);
   const int y = polygon.rotated[static_cast<std::size_t>(check.vertex)].y;
   if (!FindRow(polygon, y)) {
-    return text + " Row " + std::to_string(y) + " is the " +
-           (y == polygon.ymin ? "top" : "bottom") + " row, which the fill does not scan.";
+    return Then(text, (y == polygon.ymin
+                           ? FILLORA_TEXT("Exercise",
+                                          "Row %1 is the top row, which the fill does not scan.")
+                           : FILLORA_TEXT("Exercise", "Row %1 is the bottom row, which the fill "
+                                                      "does not scan."))
+                          .Arg(y));
   }
   for (const RowVertices &at : VerticesOnRow(polygon, y)) {
     if (at.first <= check.vertex && check.vertex <= at.last) {
-      text += " " + WhereMet(polygon, at);
+      text = Then(text, WhereMet(polygon, at));
     }
+  }
+  return text;
+}
+
+std::string RuleExplanation(const TracePolygon &polygon, const RuleCheck &check) {
+  return RuleExplanationWords(polygon, check).English();
+}
+
+TText RowAroundWords(const TracePolygon &polygon, const RuleCheck &check, const RowAround &row) {
+  if (!row.scanned) {
+    const TText where =
+        row.y == polygon.ymin   ? FILLORA_TEXT("Exercise", "Row %1: the top row, not scanned.")
+        : row.y == polygon.ymax ? FILLORA_TEXT("Exercise", "Row %1: the bottom row, not scanned.")
+        : row.y < polygon.ymin  ? FILLORA_TEXT("Exercise", "Row %1: above the polygon.")
+                                : FILLORA_TEXT("Exercise", "Row %1: below the polygon.");
+    return TText(where).Arg(row.y);
+  }
+  const std::string runs = RunsText(row.runs);
+  TText text =
+      row.atVertex.empty()
+          ? FILLORA_TEXT("Exercise", "Row %1: crossings %2, %3; the edges at V%4 do not meet it.")
+          : FILLORA_TEXT("Exercise",
+                         "Row %1: crossings %2, %3; the edges at V%4 meet it %5, at %6.");
+  text.Arg(row.y)
+      .Arg(Joined(row.crossings))
+      .Arg(runs.empty() ? FILLORA_TEXT("Exercise", "no runs")
+                        : FILLORA_TEXT("Exercise", "runs %1").Arg(runs))
+      .Arg(check.vertex);
+  if (!row.atVertex.empty()) {
+    text.Arg(Times(static_cast<int>(row.atVertex.size()))).Arg(AllJoined(row.atVertex));
   }
   return text;
 }
 
 std::string RowAroundText(const TracePolygon &polygon, const RuleCheck &check,
                           const RowAround &row) {
-  const std::string head = "Row " + std::to_string(row.y) + ": ";
-  if (!row.scanned) {
-    if (row.y == polygon.ymin) {
-      return head + "the top row, not scanned.";
-    }
-    if (row.y == polygon.ymax) {
-      return head + "the bottom row, not scanned.";
-    }
-    return head + (row.y < polygon.ymin ? "above the polygon." : "below the polygon.");
-  }
-  const std::string runs = RunsText(row.runs);
-  std::string text = head + "crossings " + Joined(row.crossings) + ", " +
-                     (runs.empty() ? "no runs" : "runs " + runs) + "; the edges at V" +
-                     std::to_string(check.vertex);
-  if (row.atVertex.empty()) {
-    return text + " do not meet it.";
-  }
-  return text + " meet it " + Times(static_cast<int>(row.atVertex.size())) + ", at " +
-         Joined(row.atVertex, " and ") + ".";
+  return RowAroundWords(polygon, check, row).English();
 }
 
 Exercise::Exercise(std::uint32_t seed) : random_(seed) {}
@@ -645,25 +727,31 @@ bool Exercise::PickRow(int &row, std::vector<int> &vertices) {
   return true;
 }
 
-std::string Exercise::QuestionText() const {
+TText Exercise::QuestionWords() const {
   if (!current_) {
-    return "";
+    return {};
   }
   if (current_->kind == QuestionKind::Tables) {
-    return AetQuiz::Text(AsTables(*current_)) +
-           (current_->tables == AetQuestionKind::NextX
-                ? " Type it as a fraction or a decimal, then Check."
-                : " Pick each such edge, then Check.");
+    return (current_->tables == AetQuestionKind::NextX
+                ? FILLORA_TEXT("Exercise", "%1 Type it as a fraction or a decimal, then Check.")
+                : FILLORA_TEXT("Exercise", "%1 Pick each such edge, then Check."))
+        .Arg(AetQuiz::Words(AsTables(*current_)));
   }
   if (current_->kind == QuestionKind::Crossings) {
-    return "Where does row " + std::to_string(current_->row) +
-           " meet the outline? Mark each crossing, then Check.";
+    return FILLORA_TEXT("Exercise",
+                        "Where does row %1 meet the outline? Mark each crossing, then Check.")
+        .Arg(current_->row);
   }
   const TraceEdge *e = EdgeLeaving(polygon_, current_->vertex);
-  return std::string("Which case does the vertex rule give the ") +
-         (e && e->closing ? "closing edge, leaving " : "edge leaving ") +
-         VertexName(polygon_, current_->vertex) + "?";
+  return (e && e->closing
+              ? FILLORA_TEXT("Exercise",
+                             "Which case does the vertex rule give the closing edge, leaving %1?")
+              : FILLORA_TEXT("Exercise",
+                             "Which case does the vertex rule give the edge leaving %1?"))
+      .Arg(VertexName(polygon_, current_->vertex));
 }
+
+std::string Exercise::QuestionText() const { return QuestionWords().English(); }
 
 bool Exercise::HidesRuleCases() const {
   return current_ && (!Checked() ||
@@ -803,17 +891,19 @@ bool Exercise::Check() {
   return true;
 }
 
-std::string Exercise::VerdictText() const {
+TText Exercise::VerdictWords() const {
   if (rowCheck_) {
-    return ::VerdictText(*rowCheck_);
+    return ::VerdictWords(*rowCheck_);
   }
   if (tablesCheck_) {
-    return tablesCheck_->verdict;
+    return tablesCheck_->words;
   }
-  return ruleCheck_ ? RuleVerdictText(*ruleCheck_) : "";
+  return ruleCheck_ ? RuleVerdictWords(*ruleCheck_) : TText();
 }
 
-std::string Exercise::ExplanationText() const {
+std::string Exercise::VerdictText() const { return VerdictWords().English(); }
+
+TText Exercise::ExplanationWords() const {
   if (rowCheck_) {
     std::vector<int> askedNext;
     for (const Question &q : waiting_) {
@@ -821,19 +911,27 @@ std::string Exercise::ExplanationText() const {
         askedNext.push_back(q.vertex);
       }
     }
-    return RowExplanation(polygon_, *rowCheck_, askedNext);
+    return RowExplanationWords(polygon_, *rowCheck_, askedNext);
   }
-  return ruleCheck_ ? RuleExplanation(polygon_, *ruleCheck_) : "";
+  return ruleCheck_ ? RuleExplanationWords(polygon_, *ruleCheck_) : TText();
 }
 
-std::string Exercise::ScoreText() const {
-  return "Crossings: " + std::to_string(crossingsRight_) + " of " +
-         std::to_string(crossingsAsked_) + " rows right; rule: " + std::to_string(rulesRight_) +
-         " of " + std::to_string(rulesAsked_) +
-         (tables_ || tablesAsked_ > 0 ? "; edge tables: " + std::to_string(tablesRight_) + " of " +
-                                            std::to_string(tablesAsked_)
-                                      : "");
+std::string Exercise::ExplanationText() const { return ExplanationWords().English(); }
+
+TText Exercise::ScoreWords() const {
+  TText text =
+      tables_ || tablesAsked_ > 0
+          ? FILLORA_TEXT("Exercise",
+                         "Crossings: %1 of %2 rows right; rule: %3 of %4; edge tables: %5 of %6")
+          : FILLORA_TEXT("Exercise", "Crossings: %1 of %2 rows right; rule: %3 of %4");
+  text.Arg(crossingsRight_).Arg(crossingsAsked_).Arg(rulesRight_).Arg(rulesAsked_);
+  if (tables_ || tablesAsked_ > 0) {
+    text.Arg(tablesRight_).Arg(tablesAsked_);
+  }
+  return text;
 }
+
+std::string Exercise::ScoreText() const { return ScoreWords().English(); }
 
 std::string Exercise::ResultsText() const {
   std::ostringstream out;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "canvas/Text.h"
 #include "fill/FillTrace.h"
 #include "teach/TextbookQuestions.h"
 
@@ -90,24 +91,33 @@ RuleCheck CheckRule(const TracePolygon &polygon, int position, EdgeCase answer);
 // right, and its words alone do not tell which.
 std::vector<EdgeCase> RuleChoices(const TracePolygon &polygon, int position);
 
+// The texts below in the user's language are their ...Words forms (canvas/Text.h); the plain
+// forms give their English.
 // "V1 (30, 120)"
 std::string VertexName(const TracePolygon &polygon, int position);
 // The case of the edge leaving the vertex as the edge table gives it: "V1 (30, 120): " and the
 // case's words, "closing edge from V3 (150, 60): ..." for the closing edge.
 std::string LeavingEdgeText(const TracePolygon &polygon, int position);
+TText LeavingEdgeWords(const TracePolygon &polygon, int position);
 // "Right: ..." or "Wrong: ...", with the count of right marks and of crossings missed.
 std::string VerdictText(const RowCheck &check);
+TText VerdictWords(const RowCheck &check);
 // How many pairs meet the row and, for each vertex on it, how often the row meets the outline
 // there and the case of the rule that decided it; for the vertices of `askedNext` (positions),
 // whose cases are questions still to come, only that they are.
 std::string RowExplanation(const TracePolygon &polygon, const RowCheck &check,
                            const std::vector<int> &askedNext = {});
+TText RowExplanationWords(const TracePolygon &polygon, const RowCheck &check,
+                          const std::vector<int> &askedNext = {});
 std::string RuleVerdictText(const RuleCheck &check);
+TText RuleVerdictWords(const RuleCheck &check);
 // The right case, and how often the vertex's row meets the outline at it.
 std::string RuleExplanation(const TracePolygon &polygon, const RuleCheck &check);
+TText RuleExplanationWords(const TracePolygon &polygon, const RuleCheck &check);
 // One row around the vertex: its crossings and runs, and where the edges at the vertex meet it.
 std::string RowAroundText(const TracePolygon &polygon, const RuleCheck &check,
                           const RowAround &row);
+TText RowAroundWords(const TracePolygon &polygon, const RuleCheck &check, const RowAround &row);
 
 // Tables: a question on the textbook's edge tables (teach/TextbookQuestions.h).
 enum class QuestionKind { Crossings, Rule, Tables };
@@ -194,6 +204,7 @@ public:
   // The row to show: the question's, for a rule question the vertex's.
   int Row() const { return current_ ? current_->row : 0; }
   std::string QuestionText() const;
+  TText QuestionWords() const;
   // While a question is open, and after its Check while rule questions wait, the edge table must
   // not show the rule's cases, the pairs left out nor the shortened starts: they tell the answer.
   bool HidesRuleCases() const;
@@ -233,6 +244,8 @@ public:
   // The checked question's verdict and explanation; empty before Check.
   std::string VerdictText() const;
   std::string ExplanationText() const;
+  TText VerdictWords() const;
+  TText ExplanationWords() const;
 
   int CrossingsAsked() const { return crossingsAsked_; }
   int CrossingsRight() const { return crossingsRight_; }
@@ -243,10 +256,12 @@ public:
   // "Crossings: 7 of 9 rows right; rule: 4 of 5", over the questions checked, and
   // "; edge tables: 2 of 3" while the tables are asked about or once one was checked.
   std::string ScoreText() const;
+  TText ScoreWords() const;
 
   // The questions checked so far, and those skipped; an open question is not among them.
   const std::vector<AnsweredQuestion> &Answers() const { return answers_; }
-  // The same, one line each after a header line, tab-separated:
+  // The same, one line each after a header line, tab-separated, in English (data to paste into a
+  // spreadsheet, whatever the language shown):
   //   question      its number in the session, from 1
   //   polygon       the polygon's number in drawing order, from 1
   //   kind          "crossings", "rule", or on the textbook's tables "aet-active", "aet-next-x",

@@ -163,109 +163,218 @@ std::pair<std::string, std::string> Decimals(Fraction a, Fraction b) {
   }
 }
 
+// A decimal as Decimal writes it, written the locale's way where it is translated.
+// `decimal`, as Decimal writes it, is the next %N of `text`: the same digits in a translation,
+// with the locale's decimal point (read here by hand: the C library's reading follows the
+// system's locale).
+TText DecimalValue(const TText &text, const std::string &decimal) {
+  std::int64_t digits = 0;
+  std::int64_t scale = 1;
+  bool fraction = false;
+  for (const char c : decimal) {
+    if (c == '.') {
+      fraction = true;
+    } else if (c >= '0' && c <= '9') {
+      digits = digits * 10 + (c - '0');
+      scale *= fraction ? 10 : 1;
+    }
+  }
+  const double value = static_cast<double>(digits) / static_cast<double>(scale);
+  int places = 0;
+  for (std::int64_t s = scale; s > 1; s /= 10) {
+    ++places;
+  }
+  return TText(text).Quantity(decimal, decimal[0] == '-' ? -value : value, places);
+}
+
 // How far a point lies from the edge on its row, r / d of a column (0 < |r| < d): "a fifth of a
 // column left of the edge", "half a column right of the edge", "0.37 of a column left ...".
-std::string OffsetText(Fraction offset) {
-  const char *const ordinals[] = {"",      "",        "half",   "third", "quarter", "fifth",
-                                  "sixth", "seventh", "eighth", "ninth", "tenth"};
-  const char *const numbers[] = {"",     "",    "two",   "three", "four",
-                                 "five", "six", "seven", "eight", "nine"};
+TText OffsetText(Fraction offset) {
   std::int64_t n = offset.n < 0 ? -offset.n : offset.n;
   std::int64_t d = offset.d;
   if (n == 0) {
-    return "on the edge";
+    return FILLORA_TEXT("RuleCompare", "on the edge");
   }
   const std::int64_t common = std::gcd(n, d);
   n /= common;
   d /= common;
-  std::string size;
+  const bool left = offset.n < 0;
   if (d == 2) {
-    size = "half a column";
-  } else if (d <= 10) {
-    size = n == 1 ? std::string(d == 8 ? "an " : "a ") + ordinals[d]
-                  : std::string(numbers[n]) + " " + ordinals[d] + "s";
-    size += " of a column";
-  } else {
-    int places = 2;
-    while (!ShowsFraction(Decimal({n, d}, places))) {
-      ++places;
-    }
-    size = Decimal({n, d}, places) + " of a column";
+    return left ? FILLORA_TEXT("RuleCompare", "half a column left of the edge")
+                : FILLORA_TEXT("RuleCompare", "half a column right of the edge");
   }
-  return size + (offset.n < 0 ? " left of" : " right of") + " the edge";
+  if (d <= 10) {
+    // The fraction's words: "a fifth", "three eighths".
+    static const char *const ones[] = {
+        "",
+        "",
+        "",
+        FILLORA_TEXT("RuleCompare", "a third").Source,
+        FILLORA_TEXT("RuleCompare", "a quarter").Source,
+        FILLORA_TEXT("RuleCompare", "a fifth").Source,
+        FILLORA_TEXT("RuleCompare", "a sixth").Source,
+        FILLORA_TEXT("RuleCompare", "a seventh").Source,
+        FILLORA_TEXT("RuleCompare", "an eighth").Source,
+        FILLORA_TEXT("RuleCompare", "a ninth").Source,
+        FILLORA_TEXT("RuleCompare", "a tenth").Source,
+    };
+    static const char *const manies[] = {
+        "",
+        "",
+        "",
+        FILLORA_TEXT("RuleCompare", "%1 thirds").Source,
+        FILLORA_TEXT("RuleCompare", "%1 quarters").Source,
+        FILLORA_TEXT("RuleCompare", "%1 fifths").Source,
+        FILLORA_TEXT("RuleCompare", "%1 sixths").Source,
+        FILLORA_TEXT("RuleCompare", "%1 sevenths").Source,
+        FILLORA_TEXT("RuleCompare", "%1 eighths").Source,
+        FILLORA_TEXT("RuleCompare", "%1 ninths").Source,
+        FILLORA_TEXT("RuleCompare", "%1 tenths").Source,
+    };
+    static const char *const numbers[] = {"",
+                                          "",
+                                          FILLORA_TEXT("RuleCompare", "two").Source,
+                                          FILLORA_TEXT("RuleCompare", "three").Source,
+                                          FILLORA_TEXT("RuleCompare", "four").Source,
+                                          FILLORA_TEXT("RuleCompare", "five").Source,
+                                          FILLORA_TEXT("RuleCompare", "six").Source,
+                                          FILLORA_TEXT("RuleCompare", "seven").Source,
+                                          FILLORA_TEXT("RuleCompare", "eight").Source,
+                                          FILLORA_TEXT("RuleCompare", "nine").Source};
+    const TText size = n == 1
+                           ? TText("RuleCompare", ones[d])
+                           : TText("RuleCompare", manies[d]).Arg(TText("RuleCompare", numbers[n]));
+    return (left ? FILLORA_TEXT("RuleCompare", "%1 of a column left of the edge")
+                 : FILLORA_TEXT("RuleCompare", "%1 of a column right of the edge"))
+        .Arg(size);
+  }
+  int places = 2;
+  while (!ShowsFraction(Decimal({n, d}, places))) {
+    ++places;
+  }
+  return DecimalValue(left ? FILLORA_TEXT("RuleCompare", "%1 of a column left of the edge")
+                           : FILLORA_TEXT("RuleCompare", "%1 of a column right of the edge"),
+                      Decimal({n, d}, places));
 }
 
 } // namespace
 
 std::vector<std::pair<int, int>> PaintedColumns(const TraceRow &row) { return Painted(row); }
 
-std::string RowNote::Text() const {
-  const std::string edge = "the edge from " + PointText(a) + " to " + PointText(b);
-  const std::string swap = ", so the runs on this row swap inside and outside";
+TText RowNote::Words() const {
   switch (fault) {
   case RowFault::EdgeLeftOut:
-    return edge + " is left out, so this row does not meet it";
+    return FILLORA_TEXT("RuleCompare", "the edge from %1 to %2 is left out, so this row does not "
+                                       "meet it")
+        .Arg(PointText(a))
+        .Arg(PointText(b));
   case RowFault::VertexMetTwice:
-    return "the vertex " + PointText(b) + " is met twice" + swap;
+    return FILLORA_TEXT("RuleCompare", "the vertex %1 is met twice, so the runs on this row swap "
+                                       "inside and outside")
+        .Arg(PointText(b));
   case RowFault::LevelMetTwice:
-    return "the level edge from " + PointText(a) + " to " + PointText(b) + " is met at both ends" +
-           swap;
+    return FILLORA_TEXT("RuleCompare", "the level edge from %1 to %2 is met at both ends, so the "
+                                       "runs on this row swap inside and outside")
+        .Arg(PointText(a))
+        .Arg(PointText(b));
   case RowFault::CrossingMoved:
-    return edge + " crosses this row at " + std::to_string(is) + " instead of " +
-           std::to_string(was);
+    return FILLORA_TEXT("RuleCompare",
+                        "the edge from %1 to %2 crosses this row at %3 instead of %4")
+        .Arg(PointText(a))
+        .Arg(PointText(b))
+        .Arg(is)
+        .Arg(was);
   case RowFault::StartOffEdge: {
     const Fraction edgeThere = LineAt(a, b, start.y);
     const Fraction offset{start.x * edgeThere.d - edgeThere.n, edgeThere.d};
     const auto [line, own] = Decimals(LineAt(start, b, y), LineAt(a, b, y));
-    return "the pair starts at " + PointText(start) + ", " + OffsetText(offset) +
-           " on that row, and its line from there to " + PointText(b) + " meets row " +
-           std::to_string(y) + " at " + line + ", not at the edge's " + own;
+    const TText text =
+        FILLORA_TEXT("RuleCompare", "the pair starts at %1, %2 on that row, and its line from "
+                                    "there to %3 meets row %4 at %5, not at the edge's %6")
+            .Arg(PointText(start))
+            .Arg(OffsetText(offset))
+            .Arg(PointText(b))
+            .Arg(y);
+    return DecimalValue(DecimalValue(text, line), own);
   }
   case RowFault::NoPartner:
     if (is == 1) {
-      return "1 crossing: it has no partner, so nothing is painted on this row";
+      return FILLORA_TEXT("RuleCompare",
+                          "1 crossing: it has no partner, so nothing is painted on this row");
     }
-    return std::to_string(is) + " crossings: the last has no partner, so its run is not painted";
+    return FILLORA_TEXT("RuleCompare",
+                        "%1 crossings: the last has no partner, so its run is not painted")
+        .Arg(is);
   case RowFault::NoCrossing:
-    return "no crossings, so nothing is painted on this row";
+    return FILLORA_TEXT("RuleCompare", "no crossings, so nothing is painted on this row");
   case RowFault::HalfOpenOnce:
-    return "the textbook leaves out the edge's lower end, row " + std::to_string(b.y) +
-           ", so this row meets the outline at " + PointText(b) +
-           " once, as Fillora's shortening does";
+    return FILLORA_TEXT("RuleCompare", "the textbook leaves out the edge's lower end, row %1, so "
+                                       "this row meets the outline at %2 once, as Fillora's "
+                                       "shortening does")
+        .Arg(b.y)
+        .Arg(PointText(b));
   case RowFault::HalfOpenLevel:
-    return "the textbook leaves out the level edge from " + PointText(a) + " to " + PointText(b) +
-           " and the lower end at " + PointText(a) + ", so this row meets the outline at " +
-           PointText(b) + " once, where Fillora's shortening meets it at " + PointText(a);
+    return FILLORA_TEXT("RuleCompare",
+                        "the textbook leaves out the level edge from %1 to %2 and the lower end "
+                        "at %1, so this row meets the outline at %2 once, where Fillora's "
+                        "shortening meets it at %1")
+        .Arg(PointText(a))
+        .Arg(PointText(b));
   case RowFault::HalfOpenNone:
-    return "the textbook leaves out the lower ends of both edges at " +
-           (a.x == b.x ? PointText(b)
-                       : "the level edge from " + PointText(a) + " to " + PointText(b)) +
-           ", so this row does not meet the outline there, where Fillora meets it twice";
+    if (a.x == b.x) {
+      return FILLORA_TEXT("RuleCompare", "the textbook leaves out the lower ends of both edges at "
+                                         "%1, so this row does not meet the outline there, where "
+                                         "Fillora meets it twice")
+          .Arg(PointText(b));
+    }
+    return FILLORA_TEXT("RuleCompare",
+                        "the textbook leaves out the lower ends of both edges at the level edge "
+                        "from %1 to %2, so this row does not meet the outline there, where "
+                        "Fillora meets it twice")
+        .Arg(PointText(a))
+        .Arg(PointText(b));
   case RowFault::SpanFrom:
-    return centres
-               ? "the pixel-centre rule paints from " + std::to_string(is) +
-                     ", the first column whose centre is inside"
-               : "the run paints from " + std::to_string(is) + " instead of " + std::to_string(was);
+    return centres ? FILLORA_TEXT("RuleCompare", "the pixel-centre rule paints from %1, the first "
+                                                 "column whose centre is inside")
+                         .Arg(is)
+                   : FILLORA_TEXT("RuleCompare", "the run paints from %1 instead of %2")
+                         .Arg(is)
+                         .Arg(was);
   case RowFault::SpanTo:
     return centres
-               ? "the pixel-centre rule paints to " + std::to_string(is) +
-                     ", the last column whose centre is inside"
-               : "the run paints to " + std::to_string(is) + " instead of " + std::to_string(was);
-  case RowFault::SpansDiffer:
-    return "the textbook paints " + runs[0] + ", Fillora " + runs[1];
+               ? FILLORA_TEXT("RuleCompare", "the pixel-centre rule paints to %1, the last "
+                                             "column whose centre is inside")
+                     .Arg(is)
+               : FILLORA_TEXT("RuleCompare", "the run paints to %1 instead of %2").Arg(is).Arg(was);
+  case RowFault::SpansDiffer: {
+    const auto painted = [](const std::string &columns) {
+      return columns.empty() ? FILLORA_TEXT("RuleCompare", "nothing")
+                          : FILLORA_TEXT("RuleCompare", "%1").Arg(columns);
+    };
+    return FILLORA_TEXT("RuleCompare", "the textbook paints %1, Fillora %2")
+        .Arg(painted(runs[0]))
+        .Arg(painted(runs[1]));
+  }
   case RowFault::Other:
     break;
   }
-  return edge + " meets this row under one choice only";
+  return FILLORA_TEXT("RuleCompare", "the edge from %1 to %2 meets this row under one choice only")
+      .Arg(PointText(a))
+      .Arg(PointText(b));
 }
 
-std::string RowDifference::Words() const {
-  std::string words;
+std::string RowNote::Text() const { return Words().English(); }
+
+TText RowDifference::NoteWords() const {
+  TText words;
   for (const RowNote &note : notes) {
-    words += (words.empty() ? "" : "; ") + note.Text();
+    words = words.Empty() ? note.Words()
+                          : FILLORA_TEXT("RuleCompare", "%1; %2").Arg(words).Arg(note.Words());
   }
   return words;
 }
+
+std::string RowDifference::Words() const { return NoteWords().English(); }
 
 const RowDifference *RuleComparison::At(int y) const {
   auto found = std::lower_bound(differences.begin(), differences.end(), y,
@@ -273,11 +382,16 @@ const RowDifference *RuleComparison::At(int y) const {
   return found != differences.end() && found->y == y ? &*found : nullptr;
 }
 
-std::string RuleComparison::CountText() const {
+TText RuleComparison::CountWords() const {
   const std::size_t n = differences.size();
-  return ChoiceName(choice) + ": " + std::to_string(n) + " of " + std::to_string(rows) +
-         (n == 1 ? " rows differs" : " rows differ");
+  return (n == 1 ? FILLORA_TEXT("RuleCompare", "%1: %2 of %3 rows differs")
+                 : FILLORA_TEXT("RuleCompare", "%1: %2 of %3 rows differ"))
+      .Arg(ChoiceText(choice))
+      .Arg(static_cast<long long>(n))
+      .Arg(rows);
 }
+
+std::string RuleComparison::CountText() const { return CountWords().English(); }
 
 RuleComparison CompareFills(const WorkedFill &base, const WorkedFill &other) {
   if (other.choice.rule == Rule::Textbook) {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "canvas/Text.h"
 #include "fill/WorkedFill.h"
 
 // The ways a row can differ, each with its sentence (A, B, S, V points, X, Y columns, N a count).
@@ -48,8 +49,10 @@ struct RowNote {
   Vertex start;         // StartOffEdge: the new point the pair starts at
   int y = 0;            // StartOffEdge: the row
   bool centres = false; // SpanFrom, SpanTo: under the pixel-centre rule
-  std::string runs[2];  // SpansDiffer: the textbook's columns painted, then Fillora's
+  std::string runs[2];  // SpansDiffer: the textbook's columns painted, then Fillora's (empty: none)
 
+  // The sentence, to translate; Text: in English.
+  TText Words() const;
   std::string Text() const;
 };
 
@@ -58,7 +61,8 @@ struct RowDifference {
   bool samePaint = false;     // the runs paint the same columns all the same
   std::vector<RowNote> notes; // what differs, edge by edge in list order, then the count
 
-  // The notes' texts joined, separated by "; ".
+  // The notes' texts joined, separated by "; "; Words: in English.
+  TText NoteWords() const;
   std::string Words() const;
 };
 
@@ -70,6 +74,7 @@ struct RuleComparison {
   // The difference on row y, or null where the row is the same under both.
   const RowDifference *At(int y) const;
   // "Previous vertex only: 98 of 159 rows differ"
+  TText CountWords() const;
   std::string CountText() const;
 };
 

@@ -76,10 +76,8 @@ void VertexNotes(const std::vector<Vertex> &v, int y, std::vector<RowNote> &note
   }
 }
 
+// The columns painted, "48..99 130..134"; none painted: empty.
 std::string RunsWords(const std::vector<std::pair<int, int>> &runs) {
-  if (runs.empty()) {
-    return "nothing";
-  }
   std::string text;
   for (const auto &[first, last] : runs) {
     text += (text.empty() ? "" : " ") + std::to_string(first) + ".." + std::to_string(last);

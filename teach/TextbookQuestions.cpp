@@ -7,15 +7,23 @@
 
 namespace {
 
-std::string EdgesText(const std::vector<int> &edges) {
+TText EdgesText(const std::vector<int> &edges) {
   if (edges.empty()) {
-    return "none";
+    return FILLORA_TEXT("AetQuiz", "none");
   }
-  std::string text;
-  for (int e : edges) {
-    text += (text.empty() ? "edge " : ", edge ") + std::to_string(e + 1);
+  TText text = FILLORA_TEXT("AetQuiz", "edge %1").Arg(edges.front() + 1);
+  for (std::size_t i = 1; i < edges.size(); ++i) {
+    text = FILLORA_TEXT("AetQuiz", "%1, edge %2").Arg(text).Arg(edges[i] + 1);
   }
   return text;
+}
+
+AetCheck Checked(bool right, const TText &words) {
+  AetCheck check;
+  check.right = right;
+  check.words = words;
+  check.verdict = words.English();
+  return check;
 }
 
 std::vector<int> Sorted(std::vector<int> edges) {
@@ -61,7 +69,7 @@ std::optional<Fraction> ParseNumber(const std::string &raw) {
     return std::nullopt;
   }
   Fraction f{whole, 1};
-  if (at < text.size() && text[at] == '.') {
+  if (at < text.size() && (text[at] == '.' || text[at] == ',')) {
     ++at;
     std::int64_t decimals = 0;
     int places = 0;
@@ -182,60 +190,74 @@ std::optional<AetQuestion> AetQuiz::Ask(AetQuestionKind kind, int y) const {
   return q;
 }
 
-std::string AetQuiz::Text(const AetQuestion &q) {
-  const std::string y = std::to_string(q.row);
+TText AetQuiz::Words(const AetQuestion &q) {
   switch (q.kind) {
   case AetQuestionKind::Active:
-    return "Which edges are active on row " + y + "?";
+    return FILLORA_TEXT("AetQuiz", "Which edges are active on row %1?").Arg(q.row);
   case AetQuestionKind::NextX:
-    return "What is edge " + std::to_string(q.edge + 1) + "'s x on row " +
-           std::to_string(q.row + 1) + "?";
+    return FILLORA_TEXT("AetQuiz", "What is edge %1's x on row %2?").Arg(q.edge + 1).Arg(q.row + 1);
   case AetQuestionKind::Leaving:
-    return "Which entries leave the AET after row " + y + "?";
+    return FILLORA_TEXT("AetQuiz", "Which entries leave the AET after row %1?").Arg(q.row);
   }
-  return "";
+  return {};
 }
+
+std::string AetQuiz::Text(const AetQuestion &q) { return Words(q).English(); }
 
 AetCheck AetQuiz::CheckEdges(const AetQuestion &q, const std::vector<int> &picked) const {
   const std::vector<int> right =
       q.kind == AetQuestionKind::Leaving ? LeavingEdges(q.row) : ActiveEdges(q.row);
-  AetCheck check;
-  check.right = Sorted(picked) == right;
-  const std::string why =
+  const bool isRight = Sorted(picked) == right;
+  TText words =
       q.kind == AetQuestionKind::Leaving
-          ? " leave after row " + std::to_string(q.row) + ": their lower row is " +
-                std::to_string(q.row + 1) + ", which they do not cover"
-          : " are active on row " + std::to_string(q.row) +
-                ": the row lies from their upper end down to, not including, their lower end";
-  check.verdict = (check.right ? "Right: " : "Wrong: ") + EdgesText(right) + why + ".";
-  if (!check.right) {
-    check.verdict += " You picked " + EdgesText(Sorted(picked)) + ".";
+          ? (isRight ? FILLORA_TEXT("AetQuiz", "Right: %1 leave after row %2: their lower row is "
+                                               "%3, which they do not cover.")
+                     : FILLORA_TEXT("AetQuiz", "Wrong: %1 leave after row %2: their lower row is "
+                                               "%3, which they do not cover."))
+                .Arg(EdgesText(right))
+                .Arg(q.row)
+                .Arg(q.row + 1)
+          : (isRight ? FILLORA_TEXT("AetQuiz", "Right: %1 are active on row %2: the row lies from "
+                                               "their upper end down to, not including, their "
+                                               "lower end.")
+                     : FILLORA_TEXT("AetQuiz", "Wrong: %1 are active on row %2: the row lies from "
+                                               "their upper end down to, not including, their "
+                                               "lower end."))
+                .Arg(EdgesText(right))
+                .Arg(q.row);
+  if (!isRight) {
+    words = FILLORA_TEXT("AetQuiz", "%1 You picked %2.").Arg(words).Arg(EdgesText(Sorted(picked)));
   }
-  return check;
+  return Checked(isRight, words);
 }
 
 AetCheck AetQuiz::CheckX(const AetQuestion &q, const std::string &typed) const {
-  AetCheck check;
   const std::optional<Fraction> x = XOn(q.edge, q.row + 1);
   if (!x) {
-    check.verdict = "Wrong: the edge is not active on row " + std::to_string(q.row + 1) + ".";
-    return check;
+    return Checked(
+        false, FILLORA_TEXT("AetQuiz", "Wrong: the edge is not active on row %1.").Arg(q.row + 1));
   }
+  AetCheck check;
   const std::optional<Fraction> answer = ParseNumber(typed);
   if (answer) {
-    const bool decimal = typed.find('.') != std::string::npos;
+    const bool decimal = typed.find_first_of(".,") != std::string::npos;
     // A decimal is right within half a hundredth: 200 |a - x| <= 1.
     const std::int64_t n = answer->n * x->d - x->n * answer->d;
     const std::int64_t d = answer->d * x->d;
     check.right = decimal ? 200 * std::abs(n) <= d : n == 0;
   }
-  const std::string row = std::to_string(q.row + 1);
-  check.verdict = std::string(check.right ? "Right: " : "Wrong: ") + "edge " +
-                  std::to_string(q.edge + 1) + " lies at x = " + MixedText(*x) +
-                  (x->d != 1 ? " (" + FractionText(*x) + ")" : "") + " on row " + row +
-                  ": its x on row " + std::to_string(q.row) + " plus 1/m.";
+  TText words = (check.right ? FILLORA_TEXT("AetQuiz", "Right: edge %1 lies at x = %2 on row %3: "
+                                                       "its x on row %4 plus 1/m.")
+                             : FILLORA_TEXT("AetQuiz", "Wrong: edge %1 lies at x = %2 on row %3: "
+                                                       "its x on row %4 plus 1/m."))
+                    .Arg(q.edge + 1)
+                    .Arg(MixedText(*x) + (x->d != 1 ? " (" + FractionText(*x) + ")" : ""))
+                    .Arg(q.row + 1)
+                    .Arg(q.row);
   if (!answer) {
-    check.verdict += " \"" + typed + "\" is no number: type 134 3/4, 539/4 or 134.75.";
+    words = FILLORA_TEXT("AetQuiz", "%1 \"%2\" is no number: type 134 3/4, 539/4 or 134.75.")
+                .Arg(words)
+                .Arg(typed);
   }
-  return check;
+  return Checked(check.right, words);
 }

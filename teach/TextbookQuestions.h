@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "canvas/Text.h"
 #include "fill/FillTrace.h"
 #include "fill/TextbookFill.h"
 
@@ -21,7 +22,8 @@ struct AetQuestion {
 
 struct AetCheck {
   bool right = false;
-  std::string verdict; // "Right: ..." or "Wrong: ...", with the right answer
+  TText words;         // "Right: ..." or "Wrong: ...", with the right answer
+  std::string verdict; // the same in English
 };
 
 // The textbook's walk of the polygon, from its rotated vertices: every row from the top one.
@@ -36,9 +38,11 @@ public:
   // "Which edges are active on row 120?", "What is edge 4's x on row 121?", "Which entries leave
   // the AET after row 120?"
   static std::string Text(const AetQuestion &question);
+  static TText Words(const AetQuestion &question);
 
   // The edges a student picks, any order; for NextX what they typed: a whole number, a fraction
-  // ("539/4"), a mixed fraction ("134 3/4") or a decimal right to the nearest 0.01 ("134.75").
+  // ("539/4"), a mixed fraction ("134 3/4") or a decimal right to the nearest 0.01 ("134.75", or
+  // with a decimal comma "134,75").
   AetCheck CheckEdges(const AetQuestion &question, const std::vector<int> &edges) const;
   AetCheck CheckX(const AetQuestion &question, const std::string &typed) const;
 
@@ -55,5 +59,5 @@ private:
 };
 
 // What a student typed as a number, exactly; none where it is no number. A decimal is the
-// fraction it writes: "134.75" is 539/4.
+// fraction it writes: "134.75" is 539/4, and so is "134,75" as many languages write it.
 std::optional<Fraction> ParseNumber(const std::string &text);

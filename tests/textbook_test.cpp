@@ -423,11 +423,11 @@ TEST(TextbookQuestions, NumbersAsStudentsTypeThem) {
     const char *typed;
     std::optional<Fraction> value;
   } cases[] = {
-      {"31", Fraction{31, 1}},       {"63/2", Fraction{63, 2}}, {"31 1/2", Fraction{63, 2}},
-      {" 31.5 ", Fraction{315, 10}}, {"-1/4", Fraction{-1, 4}}, {"-2 1/3", Fraction{-7, 3}},
-      {"31.", std::nullopt},         {"1/0", std::nullopt},     {"31 1", std::nullopt},
-      {"abc", std::nullopt},         {"", std::nullopt},        {"3/4/5", std::nullopt},
-      {"1.1234567", std::nullopt},
+      {"31", Fraction{31, 1}},       {"63/2", Fraction{63, 2}},   {"31 1/2", Fraction{63, 2}},
+      {" 31.5 ", Fraction{315, 10}}, {"-1/4", Fraction{-1, 4}},   {"-2 1/3", Fraction{-7, 3}},
+      {"31.", std::nullopt},         {"1/0", std::nullopt},       {"31 1", std::nullopt},
+      {"abc", std::nullopt},         {"", std::nullopt},          {"3/4/5", std::nullopt},
+      {"1.1234567", std::nullopt},   {"31,5", Fraction{315, 10}}, {"31,", std::nullopt},
   };
   for (const auto &c : cases) {
     const std::optional<Fraction> got = ParseNumber(c.typed);
