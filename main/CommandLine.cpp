@@ -84,9 +84,13 @@ QString HelpText(const QStringList &arguments, bool qtOptionsShown) {
 } // namespace
 
 CommandLine ReadCommandLine(const QStringList &arguments) {
+  CommandLine command;
+  // The program's name alone, as it is usually started: nothing to read.
+  if (arguments.size() == 1) {
+    return command;
+  }
   QCommandLineParser parser;
   Describe(parser, false);
-  CommandLine command;
   const QString program = QStringLiteral("fillora");
   if (!parser.parse(arguments)) {
     command.outcome = CommandLine::Refuse;

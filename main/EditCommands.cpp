@@ -24,9 +24,10 @@ EditCommands::EditCommands(TForm1 &window) : window_(window) {
     QObject::connect(action, &QAction::triggered, handle, [run] { Application->Dispatch(run); });
     handle->addAction(action);
   };
-  command("&Undo", {QKeySequence(QStringLiteral("Ctrl+Z"))}, [&window] { window.Undo(); });
+  // The keys as key codes, which need no parsing.
+  command("&Undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [&window] { window.Undo(); });
   command("&Redo",
-          {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))},
+          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
           [&window] { window.Redo(); });
 }
 

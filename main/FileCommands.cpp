@@ -70,16 +70,18 @@ const char *const BroughtBackChanges =
 
 FileCommands::FileCommands(TForm1 &window) : window_(window) {
   QWidget *handle = window.Handle();
-  auto command = [handle](const char *text, const char *keys, std::function<void()> run) {
+  // The keys as key codes, which need no parsing.
+  auto command = [handle](const char *text, QKeySequence keys, std::function<void()> run) {
     auto *action = new QAction(QString::fromUtf8(text), handle);
-    action->setShortcut(QKeySequence(QString::fromLatin1(keys)));
+    action->setShortcut(keys);
     QObject::connect(action, &QAction::triggered, handle, [run] { Application->Dispatch(run); });
     handle->addAction(action);
     return action;
   };
-  openAction_ = command("&Open\u2026", "Ctrl+O", [this] { OpenDrawingDialog(); });
-  command("&Save", "Ctrl+S", [this] { SaveDrawing(); });
-  saveAsAction_ = command("Save &as\u2026", "Ctrl+Shift+S", [this] { SaveDrawingAs(); });
+  openAction_ = command("&Open\u2026", Qt::CTRL | Qt::Key_O, [this] { OpenDrawingDialog(); });
+  command("&Save", Qt::CTRL | Qt::Key_S, [this] { SaveDrawing(); });
+  saveAsAction_ =
+      command("Save &as\u2026", Qt::CTRL | Qt::SHIFT | Qt::Key_S, [this] { SaveDrawingAs(); });
   // The title follows every change: it is brought up to date whenever the events waiting have
   // been handled.
   QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,

@@ -45,7 +45,6 @@ void PaintGuides(QPainter &painter, const Guides &guides,
 }
 
 GridOverlay::GridOverlay(TImage *image) : image_(image) {
-  guides_.spacing = KeptSpacing(QSettings().value(SpacingKey, 10).toInt());
   image_->OnPaintGuides = [this](QPainter &painter) {
     const TAreaView view = image_->View();
     PaintGuides(painter, guides_, [&view](const QRect &pixels) { return view.WidgetRect(pixels); });
@@ -54,13 +53,24 @@ GridOverlay::GridOverlay(TImage *image) : image_(image) {
 
 GridOverlay::~GridOverlay() { image_->OnPaintGuides = nullptr; }
 
+// The spacing is read from the settings when first needed: the grid and snap start off.
+int GridOverlay::Spacing() const {
+  if (!spacingRead_) {
+    guides_.spacing = KeptSpacing(QSettings().value(SpacingKey, 10).toInt());
+    spacingRead_ = true;
+  }
+  return guides_.spacing;
+}
+
 void GridOverlay::ShowGrid(bool shown) {
+  Spacing();
   guides_.grid = shown;
   image_->Repaint();
 }
 
 void GridOverlay::SetSpacing(int spacing) {
   guides_.spacing = KeptSpacing(spacing);
+  spacingRead_ = true;
   QSettings().setValue(SpacingKey, guides_.spacing);
   if (guides_.grid) {
     image_->Repaint();
@@ -71,7 +81,7 @@ DrawingPoint GridOverlay::Snap(int x, int y) const {
   if (!snap_) {
     return {x, y};
   }
-  const int s = guides_.spacing;
+  const int s = Spacing();
   auto nearest = [s](int v, int limit) {
     v = std::clamp(v, 0, limit);
     const int down = v / s * s;

@@ -38,7 +38,7 @@ public:
   void ShowGrid(bool shown);
   bool Snapping() const { return snap_; }
   void SetSnap(bool snap) { snap_ = snap; }
-  int Spacing() const { return guides_.spacing; }
+  int Spacing() const;
   // One of Spacings, kept in the settings.
   void SetSpacing(int spacing);
   // The nearest grid point to (x, y) on the area while snapping, else (x, y).
@@ -48,6 +48,7 @@ public:
 
 private:
   TImage *image_;
-  Guides guides_;
+  mutable Guides guides_;
+  mutable bool spacingRead_ = false;
   bool snap_ = false;
 };

@@ -17,11 +17,22 @@ struct ControlWords {
   const char *key;         // the key that works it
 };
 
+// `text` as HTML. Escaping goes character by character; the words here seldom need it, and the
+// window's start makes fourteen tooltips.
+QString Html(const QString &text) {
+  for (const QChar c : text) {
+    if (c == '<' || c == '>' || c == '&' || c == '"') {
+      return text.toHtmlEscaped();
+    }
+  }
+  return text;
+}
+
 // The tooltip: what the control does, then its key.
 std::string ToolTip(const ControlWords &w) {
-  QString tip = "<p>" + QString::fromUtf8(w.description).toHtmlEscaped() + "</p>";
+  QString tip = "<p>" + Html(QString::fromUtf8(w.description)) + "</p>";
   if (w.key[0] != '\0') {
-    tip += "<p><i>" + QString::fromUtf8(w.key).toHtmlEscaped() + "</i></p>";
+    tip += "<p><i>" + Html(QString::fromUtf8(w.key)) + "</i></p>";
   }
   return tip.toStdString();
 }

@@ -16,11 +16,7 @@ constexpr int LongestWait = 10000; // ms
 
 } // namespace
 
-SessionKeeping::SessionKeeping(TForm1 &window) : window_(window) {
-  timer_.setSingleShot(true);
-  QObject::connect(&timer_, &QTimer::timeout, &timer_,
-                   [this] { Application->Dispatch([this] { Now(); }); });
-}
+SessionKeeping::SessionKeeping(TForm1 &window) : window_(window) {}
 
 SessionKeeping::~SessionKeeping() = default;
 
@@ -29,6 +25,10 @@ void SessionKeeping::Start(bool bringBack) {
     return;
   }
   keeper_ = std::make_unique<DrawingKeeper>();
+  timer_ = std::make_unique<QTimer>();
+  timer_->setSingleShot(true);
+  QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(),
+                   [this] { Application->Dispatch([this] { Now(); }); });
   if (bringBack) {
     keeper_->TakeLatest(
         [this](const KeptDrawing &kept) { return window_.files_->BringBack(kept); });
@@ -41,20 +41,20 @@ void SessionKeeping::Soon() {
   if (!keeper_) {
     return;
   }
-  if (!timer_.isActive()) {
+  if (!timer_->isActive()) {
     sinceUnkept_.start();
   } else if (sinceUnkept_.elapsed() >= LongestWait) {
     return;
   }
   const qint64 left = LongestWait - sinceUnkept_.elapsed();
-  timer_.start(static_cast<int>(std::clamp<qint64>(left, 0, KeepWait)));
+  timer_->start(static_cast<int>(std::clamp<qint64>(left, 0, KeepWait)));
 }
 
 void SessionKeeping::Now() {
   if (!keeper_ || !Drawing) {
     return;
   }
-  timer_.stop();
+  timer_->stop();
   const DrawingDocument &document = window_.files_->Document();
   const DrawingRecord now = window_.files_->CurrentDrawing();
   // Only what would be lost without the record: a drawing in its file as it stands, or an empty
@@ -95,7 +95,7 @@ void SessionKeeping::Close() {
   }
   closed_ = true;
   if (window_.files_->Document().HasFile()) {
-    timer_.stop();
+    timer_->stop();
     keeper_->Forget();
     kept_.reset();
   } else {

@@ -44,8 +44,8 @@ public:
 private:
   TForm1 &window_;
   std::unique_ptr<DrawingKeeper> keeper_;
-  QTimer timer_;              // the wait after a change
-  QElapsedTimer sinceUnkept_; // since the first change not kept yet
+  std::unique_ptr<QTimer> timer_; // the wait after a change, made by Start
+  QElapsedTimer sinceUnkept_;     // since the first change not kept yet
   std::optional<KeptDrawing> kept_;
   bool failed_ = false; // said once in the strip
   bool closed_ = false; // the window was closed: what it kept then stays

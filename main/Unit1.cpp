@@ -1,5 +1,6 @@
 #include "main/Unit1.h"
 
+#include <QEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -35,6 +36,30 @@ constexpr int MinimumClientHeight = 400;
 
 const char *const EntryHint =
     "Right click closes the polygon. Backspace removes the last point, Esc the whole polygon.";
+
+// Runs `then` once `widget` has been painted for the first time, after that frame is done.
+class AfterFirstFrame : public QObject {
+public:
+  AfterFirstFrame(QWidget *widget, std::function<void()> then)
+      : QObject(widget), then_(std::move(then)) {
+    widget->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] {
+        then_();
+        deleteLater();
+      });
+    }
+    return false;
+  }
+
+private:
+  std::function<void()> then_;
+};
 
 } // namespace
 
@@ -103,9 +128,10 @@ TForm1::TForm1(TComponent *Owner) : TForm(Owner) {
   ShowStrip();
   view_ = std::make_unique<ViewCommands>(*this, shrunk);
 
-  // The program keeps drawings once its event loop runs; a file opened before (from the command
-  // line) is shown in place of the kept drawing, which stays kept.
-  QTimer::singleShot(0, Handle(), [this] {
+  // The program keeps drawings once its first frame is shown: the search for a kept drawing and
+  // its lock wait until then. A file opened before (from the command line) is shown in place of
+  // the kept drawing, which stays kept.
+  new AfterFirstFrame(Handle(), [this] {
     if (Application->Running()) {
       StartKeeping(!keeping_->WasOpened());
     }

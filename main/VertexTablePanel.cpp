@@ -142,15 +142,16 @@ QWidget *VertexTablePanel::Widget() const { return panel_.data(); }
 
 void VertexTablePanel::AddKeys() {
   QWidget *handle = window_.Handle();
-  auto command = [handle](const char *text, const char *keys, std::function<void()> run) {
+  // The keys as key codes, which need no parsing.
+  auto command = [handle](const char *text, QKeySequence keys, std::function<void()> run) {
     auto *action = new QAction(QString::fromUtf8(text), handle);
-    action->setShortcut(QKeySequence(QString::fromLatin1(keys)));
+    action->setShortcut(keys);
     QObject::connect(action, &QAction::triggered, handle, [run] { Application->Dispatch(run); });
     handle->addAction(action);
   };
-  command("&Vertex table", "Ctrl+T", [this] { Open(); });
-  command("&Grid", "Ctrl+G", [this] { ToggleGrid(); });
-  command("&Snap to the grid", "Ctrl+Shift+G", [this] { ToggleSnap(); });
+  command("&Vertex table", Qt::CTRL | Qt::Key_T, [this] { Open(); });
+  command("&Grid", Qt::CTRL | Qt::Key_G, [this] { ToggleGrid(); });
+  command("&Snap to the grid", Qt::CTRL | Qt::SHIFT | Qt::Key_G, [this] { ToggleSnap(); });
 }
 
 void VertexTablePanel::ToggleGrid() {

@@ -23,12 +23,10 @@ const char *const TextSizeKey = "MainWindow/textSize";
 
 } // namespace
 
-ViewCommands::ViewCommands(TForm1 &window, bool shrunk)
-    : window_(window), zoomLabel_(new QLabel(window.Panel3->Handle())),
-      menu_(new QMenu(window.Handle())), keepZoom_(new QTimer(window.Handle())) {
-  keepZoom_->setSingleShot(true);
-  keepZoom_->setInterval(500);
-  QObject::connect(keepZoom_, &QTimer::timeout, keepZoom_, [this] { KeepZoom(); });
+ViewCommands::ViewCommands(TForm1 &window, bool shrunk) : window_(window) {
+  // The commands' keys work from the start; their menu, the strip's zoom and the timer that
+  // keeps the zoom are made when first needed. The keys are given as key codes, which need no
+  // parsing.
   QWidget *handle = window.Handle();
   auto command = [this, handle](const QString &text, const QList<QKeySequence> &keys,
                                 std::function<void()> run) {
@@ -36,71 +34,82 @@ ViewCommands::ViewCommands(TForm1 &window, bool shrunk)
     action->setShortcuts(keys);
     QObject::connect(action, &QAction::triggered, handle, [run] { Application->Dispatch(run); });
     handle->addAction(action);
-    menu_->addAction(action);
+    entries_.push_back(action);
     return action;
   };
   TImage *area = window.Image1;
-  command("Zoom &in", {QKeySequence::ZoomIn, QKeySequence(QStringLiteral("Ctrl+="))},
+  command("Zoom &in", {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
           [this] { ZoomIn(); });
   command("Zoom &out", {QKeySequence::ZoomOut}, [this] { ZoomOut(); });
-  command("&Actual size (1\u00d7)", {QKeySequence(QStringLiteral("Ctrl+0"))},
-          [this] { SetZoom(1); });
-  command("&Fit", {QKeySequence(QStringLiteral("Ctrl+F"))}, [this] { SetZoom(TImage::ZoomFit); });
-  menu_->addSeparator();
-  grid_ = command("Pixel &grid (from 4\u00d7)", {QKeySequence(QStringLiteral("G"))},
+  command("&Actual size (1\u00d7)", {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { SetZoom(1); });
+  command("&Fit", {QKeySequence(Qt::CTRL | Qt::Key_F)}, [this] { SetZoom(TImage::ZoomFit); });
+  entries_.push_back(nullptr);
+  grid_ = command("Pixel &grid (from 4\u00d7)", {QKeySequence(Qt::Key_G)},
                   [this, area] { SetGrid(!area->GridShown()); });
   grid_->setCheckable(true);
-  menu_->addSeparator();
-  fullScreen_ = command("Full &screen", {QKeySequence(QStringLiteral("F11"))},
+  entries_.push_back(nullptr);
+  fullScreen_ = command("Full &screen", {QKeySequence(Qt::Key_F11)},
                         [this] { SetFullScreen(!FullScreen()); });
   fullScreen_->setCheckable(true);
-  command("&Larger text", {QKeySequence(QStringLiteral("Ctrl+Shift++"))},
+  command("&Larger text", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus)},
           [this] { SetTextSize(textSize_ + TextSizeStep); });
-  command(
-      "S&maller text",
-      {QKeySequence(QStringLiteral("Ctrl+Shift+-")), QKeySequence(QStringLiteral("Ctrl+Shift+_"))},
-      [this] { SetTextSize(textSize_ - TextSizeStep); });
-  // A checked entry shows the state: it is set from it, not toggled by the menu itself.
-  for (QAction *action : {grid_, fullScreen_}) {
-    QObject::connect(menu_, &QMenu::aboutToShow, action, [this, action, area] {
-      action->setChecked(action == grid_ ? area->GridShown() : FullScreen());
-    });
-  }
+  command("S&maller text",
+          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Minus),
+           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Underscore)},
+          [this] { SetTextSize(textSize_ - TextSizeStep); });
 
   QWidget *strip = window.Panel3->Handle();
   strip->setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(strip, &QWidget::customContextMenuRequested, strip,
-                   [this, strip](const QPoint &at) { menu_->popup(strip->mapToGlobal(at)); });
-  // At the strip's right end, inside its bevels, as the strip is resized.
-  auto *row = new QHBoxLayout(strip);
-  row->setContentsMargins(3, 2, 6, 2);
-  row->addStretch(1);
-  row->addWidget(zoomLabel_);
-  zoomLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  zoomLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  zoomLabel_->hide();
+                   [this, strip](const QPoint &at) { Menu()->popup(strip->mapToGlobal(at)); });
 
   area->OnZoom = [this](TObject *) { Zoomed(); };
+  // The zoom and the grid show in the first frame; what was read is kept already, and is not
+  // written back.
   const QSettings settings;
   restoring_ = true;
   area->SetGrid(settings.value(GridKey, true).toBool());
   textSize_ = std::clamp(settings.value(TextSizeKey, 150).toInt(), LeastTextSize, MostTextSize);
   const QVariant kept = settings.value(ZoomKey);
   SetZoom(kept.isValid() ? kept.toInt() : shrunk ? TImage::ZoomFit : 1);
-  restoring_ = false;
   Zoomed();
+  restoring_ = false;
+}
+
+QMenu *ViewCommands::Menu() {
+  if (menu_) {
+    return menu_;
+  }
+  menu_ = new QMenu(window_.Handle());
+  for (QAction *action : entries_) {
+    if (action) {
+      menu_->addAction(action);
+    } else {
+      menu_->addSeparator();
+    }
+  }
+  // A checked entry shows the state: it is set from it, not toggled by the menu itself.
+  TImage *area = window_.Image1;
+  for (QAction *action : {grid_, fullScreen_}) {
+    QObject::connect(menu_, &QMenu::aboutToShow, action, [this, action, area] {
+      action->setChecked(action == grid_ ? area->GridShown() : FullScreen());
+    });
+  }
+  return menu_;
 }
 
 ViewCommands::~ViewCommands() {
   window_.Image1->OnZoom = nullptr;
-  if (keepZoom_->isActive()) {
+  if (keepZoom_ && keepZoom_->isActive()) {
     KeepZoom();
   }
   delete keepZoom_;
 }
 
 void ViewCommands::KeepZoom() {
-  keepZoom_->stop();
+  if (keepZoom_) {
+    keepZoom_->stop();
+  }
   QSettings().setValue(ZoomKey, window_.Image1->ZoomSetting());
 }
 
@@ -184,9 +193,28 @@ QString ViewCommands::ZoomText() const {
 
 void ViewCommands::Zoomed() {
   const QString text = ZoomText();
-  zoomLabel_->setText(text);
-  zoomLabel_->setVisible(!text.isEmpty());
+  if (!zoomLabel_ && !text.isEmpty()) {
+    // At the strip's right end, inside its bevels, as the strip is resized.
+    QWidget *strip = window_.Panel3->Handle();
+    zoomLabel_ = new QLabel(strip);
+    auto *row = new QHBoxLayout(strip);
+    row->setContentsMargins(3, 2, 6, 2);
+    row->addStretch(1);
+    row->addWidget(zoomLabel_);
+    zoomLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    zoomLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  if (zoomLabel_) {
+    zoomLabel_->setText(text);
+    zoomLabel_->setVisible(!text.isEmpty());
+  }
   if (!restoring_) {
+    if (!keepZoom_) {
+      keepZoom_ = new QTimer;
+      keepZoom_->setSingleShot(true);
+      keepZoom_->setInterval(500);
+      QObject::connect(keepZoom_, &QTimer::timeout, keepZoom_, [this] { KeepZoom(); });
+    }
     keepZoom_->start();
   }
 }

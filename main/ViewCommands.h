@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QPointer>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -43,8 +44,8 @@ public:
   void KeyDown(int &Key);
   // After the zoom changed: the strip and the settings follow.
   void Zoomed();
-  // The strip's menu of these commands.
-  QMenu *Menu() const { return menu_; }
+  // The strip's menu of these commands, made when first asked for.
+  QMenu *Menu();
   // The zoom as the strip shows it ("Zoom 3x", "Fit: 2x"), empty at 1x.
   QString ZoomText() const;
 
@@ -54,13 +55,14 @@ private:
   void KeepZoom();
 
   TForm1 &window_;
-  QLabel *zoomLabel_;
-  QMenu *menu_;
+  std::vector<QAction *> entries_; // the menu's entries in order, null for a separator
+  QLabel *zoomLabel_ = nullptr;    // once a zoom other than 1x is shown
+  QMenu *menu_ = nullptr;
   QAction *grid_ = nullptr;
   QAction *fullScreen_ = nullptr;
   // Writing the settings takes longer than a frame: a zoom is kept a moment after the last
   // change, and at the end.
-  QTimer *keepZoom_;
+  QTimer *keepZoom_ = nullptr;
   int textSize_ = 150;
   int zoomBeforeFullScreen_ = 1;
   bool wasMaximized_ = false;

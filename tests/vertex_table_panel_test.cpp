@@ -281,6 +281,22 @@ private slots:
     Form1->Grid().SetSpacing(10);
   }
 
+  // A spacing kept is the one snap and the grid use from the window's start.
+  void aKeptSpacingSnapsAndShowsFromTheStart() {
+    Form1->Grid().SetSpacing(20);
+    DestroyMainWindow();
+    CreateMainWindow();
+    PressKey(Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+    AreaMouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, 104, 46);
+    QCOMPARE(Caption(Form1->Panel1), std::string("x= 100"));
+    QCOMPARE(Caption(Form1->Panel2), std::string("y= 40"));
+    DestroyMainWindow();
+    CreateMainWindow();
+    PressKey(Qt::Key_G, Qt::ControlModifier);
+    QCOMPARE(Caption(Form1->Panel3), std::string("Grid shown, every 20 pixels."));
+    Form1->Grid().SetSpacing(10);
+  }
+
   // With snap on at 10, clicks go to the nearest grid point, the pointer panels show it, and a
   // drag moves the vertex from grid point to grid point.
   void snapPutsClicksAndDragsOnTheGrid() {

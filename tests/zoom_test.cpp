@@ -2,6 +2,9 @@
 // runs this at 1, 1.5 and 2): every physical pixel reads as the area pixel shown in it, scrolled
 // or not; scroll bars, the wheel and the pans; the zoom's keys; the window resized; and what the
 // settings keep.
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSettings>
 #include <QWheelEvent>
@@ -43,6 +46,33 @@ QRect SeenPhysical() {
   }
   const qreal r = Ratio();
   return QRect(0, 0, int(seen.width() * r), int(seen.height() * r));
+}
+
+// The zoom the strip shows at its right end; empty while it shows none.
+QString StripZoom() {
+  const QWidget *strip = Form1->Panel3->Handle();
+  const QLabel *label = strip->findChild<QLabel *>();
+  return label && label->isVisibleTo(strip) ? label->text() : QString();
+}
+
+// The strip's menu, opened by a right click on the strip: its entries, a separator as "-", and
+// the checked ones marked "*".
+QStringList StripMenu() {
+  QWidget *strip = Form1->Panel3->Handle();
+  QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(20, 10),
+                          strip->mapToGlobal(QPoint(20, 10)));
+  QApplication::sendEvent(strip, &click);
+  auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+  if (!menu) {
+    return {QStringLiteral("no menu")};
+  }
+  QStringList entries;
+  for (const QAction *action : menu->actions()) {
+    entries << (action->isSeparator() ? QStringLiteral("-")
+                                      : action->text() + (action->isChecked() ? "*" : ""));
+  }
+  menu->hide();
+  return entries;
 }
 
 void Wheel(const QPointF &at, int notches, Qt::KeyboardModifiers modifiers) {
@@ -298,6 +328,45 @@ private slots:
     CreateMainWindow();
     QCOMPARE(Form1->Image1->ZoomSetting(), int(TImage::ZoomFit));
     QVERIFY(Form1->Image1->GridShown());
+  }
+
+  // The strip shows the zoom where it is not 1x, from the window's start at a kept zoom on; its
+  // menu offers every view command, the grid and full screen checked as they stand. Only a zoom
+  // chosen is kept.
+  void theStripShowsTheZoomAndOffersTheViewCommands() {
+    QCOMPARE(StripZoom(), QString());
+    Form1->Image1->SetZoom(3);
+    QCOMPARE(StripZoom(), QString("Zoom 3\u00d7"));
+    Form1->Image1->SetZoom(1);
+    QCOMPARE(StripZoom(), QString());
+    const QStringList commands = {"Zoom &in",
+                                  "Zoom &out",
+                                  "&Actual size (1\u00d7)",
+                                  "&Fit",
+                                  "-",
+                                  "Pixel &grid (from 4\u00d7)",
+                                  "-",
+                                  "Full &screen",
+                                  "&Larger text",
+                                  "S&maller text"};
+    QCOMPARE(StripMenu(), commands);
+    Form1->View().SetGrid(true);
+    QStringList checked = commands;
+    checked[5] += "*";
+    QCOMPARE(StripMenu(), checked);
+    PressKey(Qt::Key_F11);
+    checked[7] += "*";
+    QCOMPARE(StripMenu(), checked);
+    PressKey(Qt::Key_Escape);
+
+    DestroyMainWindow();
+    QSettings().clear();
+    CreateMainWindow();
+    DestroyMainWindow();
+    QVERIFY(!QSettings().contains("MainWindow/zoom"));
+    QSettings().setValue("MainWindow/zoom", 4);
+    CreateMainWindow();
+    QCOMPARE(StripZoom(), QString("Zoom 4\u00d7"));
   }
 
   // F11 shows the window full screen at Fit with the strip's text larger, by the text size kept;

@@ -163,9 +163,24 @@ struct TFormReader {
     return true;
   }
 
-  void Property(TComponent &component, const TFormProperty &p) const {
+  // What a component is, found once for all its properties.
+  struct Kinds {
+    explicit Kinds(TComponent &c)
+        : component(c), form(dynamic_cast<TForm *>(&c)), image(dynamic_cast<TImage *>(&c)),
+          panel(dynamic_cast<TPanel *>(&c)), box(dynamic_cast<TCheckBox *>(&c)),
+          dialog(dynamic_cast<TColorDialog *>(&c)), control(dynamic_cast<TControl *>(&c)) {}
+    TComponent &component;
+    TForm *form;
+    TImage *image;
+    TPanel *panel;
+    TCheckBox *box;
+    TColorDialog *dialog;
+    TControl *control;
+  };
+
+  void Property(const Kinds &k, const TFormProperty &p) const {
     const std::string &n = p.name;
-    if (auto *form = dynamic_cast<TForm *>(&component)) {
+    if (TForm *form = k.form) {
       if (n == "ClientWidth") {
         form->ClientWidth = IntegerOf(p);
         return;
@@ -199,7 +214,7 @@ struct TFormReader {
         return;
       }
     }
-    if (auto *image = dynamic_cast<TImage *>(&component)) {
+    if (TImage *image = k.image) {
       if (n == "OnMouseDown") {
         image->OnMouseDown = HandlerOf(p, binding.mouse_);
         return;
@@ -213,7 +228,7 @@ struct TFormReader {
         return;
       }
     }
-    if (auto *panel = dynamic_cast<TPanel *>(&component)) {
+    if (TPanel *panel = k.panel) {
       if (n == "BevelOuter") {
         panel->BevelOuter = BevelOf(p);
         return;
@@ -227,13 +242,13 @@ struct TFormReader {
         return;
       }
     }
-    if (auto *box = dynamic_cast<TCheckBox *>(&component)) {
+    if (TCheckBox *box = k.box) {
       if (n == "Checked") {
         box->Checked = BoolOf(p);
         return;
       }
     }
-    if (auto *dialog = dynamic_cast<TColorDialog *>(&component)) {
+    if (TColorDialog *dialog = k.dialog) {
       if (n == "Color") {
         dialog->Color = ColorOf(p);
         return;
@@ -243,9 +258,8 @@ struct TFormReader {
         return;
       }
     }
-    auto *control = dynamic_cast<TControl *>(&component);
-    if (!control || !ControlProperty(*control, p)) {
-      Fail(p, "not a property of " + component.Name);
+    if (!k.control || !ControlProperty(*k.control, p)) {
+      Fail(p, "not a property of " + k.component.Name);
     }
   }
 
@@ -276,19 +290,20 @@ struct TFormReader {
     for (const TFormObject &child : object.children) {
       TComponent *component = Create(child, form);
       component->Name = child.name;
-      if (auto *control = dynamic_cast<TControl *>(component)) {
-        control->SetParent(&parent);
+      const Kinds kinds(*component);
+      if (kinds.control) {
+        kinds.control->SetParent(&parent);
       }
       for (const TFormProperty &p : child.properties) {
-        Property(*component, p);
+        Property(kinds, p);
       }
       const auto field = binding.fields_.find(child.name);
       if (field == binding.fields_.end() || !field->second(component)) {
         throw Exception("form resource, line " + IntToStr(child.line) + ": no field " + child.name +
                         " of class " + child.className);
       }
-      if (auto *control = dynamic_cast<TControl *>(component)) {
-        Children(child, *control, form);
+      if (kinds.control) {
+        Children(child, *kinds.control, form);
       }
     }
   }
@@ -298,8 +313,9 @@ void ReadFormResource(const std::string &resource, const TFormBinding &binding, 
   const TFormObject root = ParseFormResource(resource);
   form.Name = root.name;
   const TFormReader reader{binding};
+  const TFormReader::Kinds kinds(form);
   for (const TFormProperty &p : root.properties) {
-    reader.Property(form, p);
+    reader.Property(kinds, p);
   }
   reader.Children(root, form, form);
 }
