@@ -24,7 +24,8 @@ struct OwnRecord {
   };
   std::vector<Fill> fills;
   bool noteRead = false;
-  QString note;
+  QString note;                       // the untagged one
+  std::vector<NoteTranslation> notes; // those with xml:lang, the first of each tag
   std::vector<QuestionRecord> questions;
   bool compareRead = false;
   CompareRecord compare;
