@@ -68,7 +68,7 @@ HelpCommands::~HelpCommands() { delete watch_; }
 
 void HelpCommands::ShowHelp() {
   const ScanView *scan = window_.ScanWindow();
-  const QWidget *focus = QApplication::focusWidget();
+  const QWidget *focus = window_.Handle()->focusWidget();
   const bool inScan = scan && focus && (focus == scan || scan->isAncestorOf(focus));
   THelpWindow::Open(inScan ? QString::fromLatin1(ScanHelpSection) : QString(), window_.Handle());
 }

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -38,8 +39,9 @@ THelpWindow *THelpWindow::Open(const QString &section, QWidget *owner) {
   if (!window) {
     window = new THelpWindow(owner ? owner->window() : nullptr);
   }
-  window->Load(section);
+  // Shown first: the browser scrolls to the section in the width it is shown at.
   window->show();
+  window->Load(section);
   window->raise();
   window->activateWindow();
   return window;
@@ -66,7 +68,9 @@ void THelpWindow::Load(const QString &section) {
   }
   browser_->setSource(url);
   if (section.isEmpty()) {
-    browser_->scrollToAnchor(QStringLiteral("top"));
+    browser_->verticalScrollBar()->setValue(0);
+  } else {
+    browser_->scrollToAnchor(section);
   }
 }
 
