@@ -20,6 +20,7 @@
 
 #include "FormHarness.h"
 #include "ScanHarness.h"
+#include "main/VertexTablePanel.h"
 #include "main/ViewCommands.h"
 #include "scan/ScanHelp.h"
 #include "vcl/HelpWindow.h"
@@ -294,6 +295,9 @@ private slots:
     QCOMPARE(WithoutToolTip(Form1->Handle()), QStringList());
     QCOMPARE(WithoutToolTip(view), QStringList());
     QVERIFY(ControlsOf(Form1->Handle()).size() >= 9);
+    Form1->VertexTable().Open();
+    QCOMPARE(WithoutToolTip(Form1->VertexTable().Widget()), QStringList());
+    QVERIFY(ControlsOf(Form1->VertexTable().Widget()).size() >= 6);
     QVERIFY(ControlsOf(view).size() >= 20);
     // The textbook's tables and their questions, shown only at times.
     Named<QTabWidget>(view, "tableTabs")->setCurrentIndex(1);
