@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "platform/UserLanguage.h"
+#include "vcl/Forms.h"
 
 namespace {
 
@@ -37,7 +38,11 @@ THelpWindow::THelpWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
 THelpWindow *THelpWindow::Open(const QString &section, QWidget *owner) {
   QPointer<THelpWindow> &window = TheWindow();
   if (!window) {
-    window = new THelpWindow(owner ? owner->window() : nullptr);
+    // A window of the main window where there is one: it lives as long as the program's windows,
+    // wherever the scan view that may have asked for it goes.
+    QWidget *main =
+        Application && Application->MainForm ? Application->MainForm->Handle() : nullptr;
+    window = new THelpWindow(main ? main : owner ? owner->window() : nullptr);
   }
   // Shown first: the browser scrolls to the section in the width it is shown at.
   window->show();

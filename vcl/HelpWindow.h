@@ -12,7 +12,8 @@ class QTextBrowser;
 class THelpWindow : public QWidget {
 public:
   // The guide at `section`, one of its anchors (empty: its beginning), in the help window: made
-  // the first time as a window of `owner`'s window, and brought to the front.
+  // the first time as a window of the main window (else of `owner`'s), and brought to the
+  // front.
   static THelpWindow *Open(const QString &section, QWidget *owner);
   // The help window, while there is one.
   static THelpWindow *Instance();

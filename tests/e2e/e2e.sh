@@ -729,8 +729,8 @@ scenario_scan_docked() {
   e2e_wait_window "Fillora scan view"
   xdotool mousemove --window "$found_window" 3 3 click 3
   sleep 0.3
-  # The menu's last entry: "Dock below the drawing".
-  xdotool key --clearmodifiers Up Return
+  # The menu's last place, above "Help" and "What's This?": "Dock below the drawing".
+  xdotool key --clearmodifiers Up Up Up Return
   e2e_wait_window "Fillora scan view" gone
   # The window manager frames the grown window anew as it settles.
   local deadline=$((SECONDS + e2e_patience))
