@@ -167,6 +167,8 @@ private slots:
     PressKey(Qt::Key_F1);
     QCOMPARE(Help(), first);
     QCOMPARE(Form1->Handle()->findChildren<QWidget *>("helpWindow").size(), 1);
+    QTest::keyClick(Help(), Qt::Key_Escape);
+    QVERIFY(!Help()->isVisible());
   }
 
   void theGuideFollowsAChangeOfLanguage() {

@@ -27,6 +27,8 @@ public:
 
 protected:
   void changeEvent(QEvent *event) override;
+  // Esc closes it.
+  void keyPressEvent(QKeyEvent *event) override;
 
 private:
   explicit THelpWindow(QWidget *parent);

@@ -1022,6 +1022,26 @@ view_until() {
   done
 }
 
+# F1 opens the guide in a window of its own, which Esc closes; F1 in the scan view brings the same
+# window back.
+scenario_help() {
+  xdotool key --clearmodifiers F1
+  e2e_wait_window "Fillora help"
+  import -window "$found_window" -depth 8 "$out/help.png"
+  xdotool windowfocus --sync "$found_window"
+  xdotool key --clearmodifiers Escape
+  e2e_wait_window "Fillora help" gone
+  e2e_press Scan
+  e2e_wait_window "Fillora scan view"
+  xdotool windowfocus --sync "$found_window"
+  xdotool key --clearmodifiers F1
+  e2e_wait_window "Fillora help"
+  local shown
+  shown=$(xdotool search --onlyvisible --name '^Fillora help$' | wc -l)
+  [ "$shown" -eq 1 ] || e2e_fail "F1 in the scan view left $shown help windows"
+  import -window "$found_window" -depth 8 "$out/help-scan-view.png"
+}
+
 # An exercise on the pentagon's vertex row 148, whose crossings are 110 and 140: a real click on
 # Exercise, marks clicked on the magnified row (one right, one a column off), Enter, and the
 # verdict: the right mark, the wrong one and the crossing missed, each in its own colour.
