@@ -167,11 +167,9 @@ void ReadNote(Tags &tags, OwnRecord &record) {
     record.note = tags.Text();
     return;
   }
-  for (const NoteTranslation &n : record.notes) {
-    if (n.language == language) {
-      tags.Skip();
-      return;
-    }
+  if (!record.noteLanguages.insert(language).second) {
+    tags.Skip();
+    return;
   }
   record.notes.push_back({language, tags.Text().toStdString()});
 }
