@@ -4,8 +4,10 @@
 // in the user's language: on a change of language the strip and the scan view show it again.
 #pragma once
 
+#include <QObject>
+#include <QPointer>
+
 class QAction;
-class QObject;
 class TForm1;
 
 class HelpCommands {
@@ -26,5 +28,5 @@ private:
   TForm1 &window_;
   QAction *help_;
   QAction *whatsThis_;
-  QObject *watch_;
+  QPointer<QObject> watch_; // goes with the window, if first
 };
