@@ -1,5 +1,6 @@
 #include "edit/DrawingRecord.h"
 
+#include <cctype>
 #include <cstddef>
 #include <utility>
 
@@ -13,15 +14,52 @@ bool operator==(const QuestionRecord &a, const QuestionRecord &b) {
   return a.vertex == b.vertex && a.x == b.x && a.y == b.y && a.tables == b.tables;
 }
 
+bool operator==(const NoteTranslation &a, const NoteTranslation &b) {
+  return a.language == b.language && a.text == b.text;
+}
+
 bool operator==(const CompareRecord &a, const CompareRecord &b) {
   return a.rule == b.rule && a.rounding == b.rounding;
 }
 
 bool operator==(const DrawingRecord &a, const DrawingRecord &b) {
   return a.entering == b.entering && a.fillColor == b.fillColor && a.applyToAll == b.applyToAll &&
-         a.selected == b.selected && a.title == b.title && a.note == b.note &&
+         a.selected == b.selected && a.title == b.title && a.note == b.note && a.notes == b.notes &&
          a.polygons == b.polygons && a.fills == b.fills && a.questions == b.questions &&
          a.compare == b.compare;
+}
+
+namespace {
+
+// Whether the tag `tag` ("de", "de-AT", "DE_at") is of the language `language` ("de").
+bool TagOf(const std::string &tag, const std::string &language) {
+  if (language.empty() || tag.size() < language.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < language.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(tag[i])) !=
+        std::tolower(static_cast<unsigned char>(language[i]))) {
+      return false;
+    }
+  }
+  return tag.size() == language.size() || tag[language.size()] == '-' ||
+         tag[language.size()] == '_';
+}
+
+} // namespace
+
+const std::string &NoteIn(const std::string &note, const std::vector<NoteTranslation> &notes,
+                          const std::string &language) {
+  for (const NoteTranslation &n : notes) {
+    if (TagOf(n.language, language)) {
+      return n.text;
+    }
+  }
+  return note;
+}
+
+const std::string &NoteIn(const DrawingRecord &drawing, const std::string &language) {
+  return NoteIn(drawing.note, drawing.notes, language);
 }
 
 std::vector<int> LastFillPolygons(const DrawingRecord &drawing) {

@@ -43,15 +43,22 @@ struct CompareRecord {
   std::string rounding; // empty: the fill's own
 };
 
+// A lesson's note in another language, as the file tags it (xml:lang: "de", "es-MX").
+struct NoteTranslation {
+  std::string language;
+  std::string text;
+};
+
 struct DrawingRecord {
   std::vector<PolygonRecord> polygons;
   bool entering = false;         // the last polygon is still being entered: no right click yet
   std::vector<FillRecord> fills; // since the last Erase, in the order they were made
   TColor fillColor = clGray;
   bool applyToAll = false;
-  int selected = 0;  // polygon-table index
-  std::string title; // one line each; empty when the file has none
-  std::string note;
+  int selected = 0;                      // polygon-table index
+  std::string title;                     // one line each; empty when the file has none
+  std::string note;                      // the untagged one, in English
+  std::vector<NoteTranslation> notes;    // its translations, in the file's order
   std::vector<QuestionRecord> questions; // in the order they are asked
   CompareRecord compare;
 };
@@ -63,9 +70,16 @@ inline bool operator==(const FillRecord &a, const FillRecord &b) {
   return a.polygon == b.polygon && a.color == b.color;
 }
 bool operator==(const QuestionRecord &a, const QuestionRecord &b);
+bool operator==(const NoteTranslation &a, const NoteTranslation &b);
 bool operator==(const CompareRecord &a, const CompareRecord &b);
 bool operator==(const DrawingRecord &a, const DrawingRecord &b);
 inline bool operator!=(const DrawingRecord &a, const DrawingRecord &b) { return !(a == b); }
+
+// The note to show a user whose language is `language` (a code: "de"): the first translation
+// whose tag names that language, whatever its region ("de-AT" too), else the untagged note.
+const std::string &NoteIn(const DrawingRecord &drawing, const std::string &language);
+const std::string &NoteIn(const std::string &note, const std::vector<NoteTranslation> &notes,
+                          const std::string &language);
 
 // The polygons of the store's vertex table: each separator with the vertex records after it.
 std::vector<PolygonRecord> PolygonsOf(const Fillora &store);

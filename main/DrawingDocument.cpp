@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "platform/FileNames.h"
+#include "platform/UserLanguage.h"
 
 namespace {
 
@@ -38,8 +39,13 @@ void DrawingDocument::Opened(const QString &path, const DrawingRecord &drawing, 
   stamp_ = stamp;
   title_ = drawing.title;
   note_ = drawing.note;
+  notes_ = drawing.notes;
   questions_ = drawing.questions;
   compare_ = drawing.compare;
+}
+
+const std::string &DrawingDocument::NoteShown() const {
+  return NoteIn(note_, notes_, UserLanguage().toStdString());
 }
 
 std::vector<LessonQuestion> DrawingDocument::LessonQuestions() const {

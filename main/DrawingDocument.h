@@ -51,6 +51,9 @@ public:
   // The title and the note of the file, kept for writing it again.
   const std::string &Title() const { return title_; }
   const std::string &Note() const { return note_; }
+  const std::vector<NoteTranslation> &Notes() const { return notes_; }
+  // The note in the user's language (platform/UserLanguage.h), else the untagged one.
+  const std::string &NoteShown() const;
   // What the file's lesson asks of the scan view, kept for writing the file again too.
   const std::vector<QuestionRecord> &Questions() const { return questions_; }
   const CompareRecord &Compare() const { return compare_; }
@@ -79,6 +82,7 @@ private:
   FileStamp stamp_;
   std::string title_;
   std::string note_;
+  std::vector<NoteTranslation> notes_;
   std::vector<QuestionRecord> questions_;
   CompareRecord compare_;
 };

@@ -328,6 +328,7 @@ DrawingRecord FileCommands::CurrentDrawing() const {
   DrawingRecord drawing = window_.edit_->Record();
   drawing.title = document_.Title();
   drawing.note = document_.Note();
+  drawing.notes = document_.Notes();
   drawing.questions = document_.Questions();
   drawing.compare = document_.Compare();
   return drawing;

@@ -142,7 +142,7 @@ void ScanViewLink::TakeDrawing(const DrawingDocument &document) {
   // The tables' rows first: TakeLesson asks the lesson's questions at once in an exercise.
   view_->TakeTableQuestions(document.LessonTableRows());
   view_->TakeLesson(document.LessonQuestions(), document.LessonCompare());
-  view_->SetNote(document.Note());
+  view_->SetNote(document.NoteShown());
   if (view_->isVisible()) {
     ShowLastFill();
   }

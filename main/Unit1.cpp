@@ -9,6 +9,7 @@
 #include "main/EditCommands.h"
 #include "main/FileCommands.h"
 #include "main/GridOverlay.h"
+#include "main/HelpCommands.h"
 #include "main/KeyboardAccess.h"
 #include "main/PointEntry.h"
 #include "main/ScanViewLink.h"
@@ -127,6 +128,7 @@ TForm1::TForm1(TComponent *Owner) : TForm(Owner) {
   Image1->OnExit = [this](TObject *) { ShowStrip(); };
   ShowStrip();
   view_ = std::make_unique<ViewCommands>(*this, shrunk);
+  help_ = std::make_unique<HelpCommands>(*this);
 
   // The program keeps drawings once its first frame is shown: the search for a kept drawing and
   // its lock wait until then. A file opened before (from the command line) is shown in place of
@@ -145,6 +147,7 @@ void TForm1::FormDestroy(TObject *) {
   // The strip goes with the window's parts; the focus leaving the drawing area then says nothing.
   Image1->OnEnter = nullptr;
   Image1->OnExit = nullptr;
+  help_.reset();
   view_.reset();
   keeping_->End();
   scan_.reset();
@@ -252,9 +255,10 @@ void TForm1::ShowStrip() {
     return;
   }
   const DrawingDocument &document = files_->Document();
-  strip_->Show(!StartNewPolygon && steps_->History().CanTakeBack()                ? EntryHint
-               : !document.Note().empty() && !document.Modified(CurrentDrawing()) ? document.Note()
-                                                                                  : "");
+  strip_->Show(!StartNewPolygon && steps_->History().CanTakeBack() ? EntryHint
+               : !document.NoteShown().empty() && !document.Modified(CurrentDrawing())
+                   ? document.NoteShown()
+                   : "");
 }
 
 void TForm1::Panel3Click(TObject *) { strip_->ShowMessages(Handle()); }

@@ -25,6 +25,7 @@ class EditCommands;
 class EditHistory;
 class FileCommands;
 class GridOverlay;
+class HelpCommands;
 class PointEntry;
 class MessageLog;
 class QMenu;
@@ -162,6 +163,7 @@ private:
   friend class ClipboardCommands;
   friend class EditCommands;
   friend class FileCommands;
+  friend class HelpCommands;
   friend class SessionKeeping;
   friend class StepRecorder;
   friend class PointEntry;
@@ -190,6 +192,7 @@ private:
   std::unique_ptr<PointEntry> points_;
   std::unique_ptr<ClipboardCommands> clipboard_;
   std::unique_ptr<ViewCommands> view_;
+  std::unique_ptr<HelpCommands> help_;
 };
 
 extern TForm1 *Form1;

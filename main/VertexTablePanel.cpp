@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -205,6 +206,9 @@ void VertexTablePanel::Build() {
   records_->setItemDelegate(new CoordinateDelegate(records_));
   records_->setMouseTracking(true);
   records_->header()->setStretchLastSection(true);
+  records_->setToolTip(QCoreApplication::translate(
+      "VertexTablePanel", "The vertex table as the program holds it: double-click an x or a y, or "
+                          "press F2, to type a new value; Enter applies it, Esc cancels"));
   layout->addWidget(records_, 3);
   QObject::connect(records_, &QTreeWidget::itemChanged, panel,
                    [this](QTreeWidgetItem *item, int column) { Edited(item, column); });
@@ -254,6 +258,9 @@ void VertexTablePanel::Build() {
                            QStringLiteral("count"), QStringLiteral("xmin"), QStringLiteral("ymin"),
                            QStringLiteral("xmax"), QStringLiteral("ymax")});
   layout->addWidget(table_, 1);
+  table_->setToolTip(QCoreApplication::translate(
+      "VertexTablePanel", "The polygon table: each polygon's first record, its count of records "
+                          "and its bounding box"));
 
   auto *gridRow = new QHBoxLayout;
   gridBox_ = new QCheckBox(QStringLiteral("Grid"), panel);
@@ -262,6 +269,8 @@ void VertexTablePanel::Build() {
   for (int s : GridOverlay::Spacings) {
     spacingBox_->addItem(QString("%1 pixels").arg(s), s);
   }
+  spacingBox_->setToolTip(
+      QCoreApplication::translate("VertexTablePanel", "The grid's spacing, in pixels"));
   snapBox_ = new QCheckBox(QStringLiteral("Snap"), panel);
   snapBox_->setToolTip(
       QStringLiteral("Clicks, drags and typed points go to the nearest grid point (Ctrl+Shift+G)"));

@@ -33,6 +33,7 @@
 #include "scan/PictureExport.h"
 #include "scan/RowSteps.h"
 #include "scan/RowTexts.h"
+#include "scan/ScanHelp.h"
 #include "scan/ScanKeyboard.h"
 #include "scan/ScanMagnifier.h"
 #include "scan/ScanWidgets.h"
@@ -92,6 +93,7 @@ ScanView::ScanView(TImage *image) : image_(image), overlay_(image) {
 
   Connect();
   SetUpScanKeyboard(this);
+  SetUpScanHelp(this);
   exercises_->TabAfter(info_);
   TraceChanged();
 }
@@ -467,8 +469,9 @@ void ScanView::contextMenuEvent(QContextMenuEvent *event) {
     action->setChecked(place == place_);
     action->setData(static_cast<int>(place));
   }
+  AddScanHelpEntries(menu, this);
   const QAction *chosen = menu.exec(event->globalPos());
-  if (chosen && OnPlace) {
+  if (chosen && chosen->data().isValid() && OnPlace) {
     OnPlace(static_cast<TAlign>(chosen->data().toInt()));
   }
   event->accept();
@@ -633,6 +636,10 @@ void ScanView::UpdateControls() {
 }
 
 void ScanView::keyPressEvent(QKeyEvent *event) {
+  if (ScanHelpKey(this, *event)) {
+    event->accept();
+    return;
+  }
   if (event->key() == Qt::Key_Escape) {
     close();
     event->accept();

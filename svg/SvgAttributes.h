@@ -29,6 +29,12 @@ public:
     return all_.value(FilloraNamespace, QLatin1String(name)).toString();
   }
 
+  // xml:lang, the language of the element's text; empty when not given.
+  QString XmlLang() const {
+    return all_.value(QStringLiteral("http://www.w3.org/XML/1998/namespace"), QLatin1String("lang"))
+        .toString();
+  }
+
   // The declarations of the document's style rules that match the element, each a property and
   // its value, from the weakest rule to the strongest (svg/SvgStyle.h).
   using Declarations = std::vector<std::pair<QString, QString>>;

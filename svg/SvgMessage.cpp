@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <cmath>
 
+#include "platform/UserLanguage.h"
+
 namespace {
 
 QString Count(int n, const char *one, const char *many) {
@@ -140,7 +142,7 @@ QString SvgReadingMessage(const SvgReading &reading, const QString &fileName) {
   if (!changes.isEmpty()) {
     return QStringLiteral("Opened %1: %2.").arg(fileName, changes.join(QStringLiteral("; ")));
   }
-  return QString::fromStdString(reading.drawing.note);
+  return QString::fromStdString(NoteIn(reading.drawing, UserLanguage().toStdString()));
 }
 
 QString SvgLosses(const SvgReading &reading) {

@@ -154,6 +154,26 @@ void ReadState(const Attributes &drawing, qint64 line, OwnRecord &record) {
   }
 }
 
+// A note, just started: the untagged one, or one in the language its xml:lang names. The first of
+// each is kept.
+void ReadNote(Tags &tags, OwnRecord &record) {
+  const std::string language = tags.TagAttributes().XmlLang().trimmed().toStdString();
+  if (language.empty()) {
+    if (record.noteRead) {
+      tags.Skip();
+      return;
+    }
+    record.noteRead = true;
+    record.note = tags.Text();
+    return;
+  }
+  if (!record.noteLanguages.insert(language).second) {
+    tags.Skip();
+    return;
+  }
+  record.notes.push_back({language, tags.Text().toStdString()});
+}
+
 // One child of fillora:drawing, just started.
 void ReadChild(Tags &tags, OwnRecord &record) {
   const QStringView name = tags.IsOurs() ? tags.Name() : QStringView();
@@ -171,9 +191,8 @@ void ReadChild(Tags &tags, OwnRecord &record) {
     record.compareRead = true;
     record.compare = ReadCompare(tags.TagAttributes(), line);
     tags.Skip();
-  } else if (name == u"note" && !record.noteRead) {
-    record.noteRead = true;
-    record.note = tags.Text();
+  } else if (name == u"note") {
+    ReadNote(tags, record);
   } else {
     tags.Skip(); // from a later version, or another program's
   }
@@ -215,6 +234,7 @@ void RestoreOwnRecord(const OwnRecord &record, int closed, DrawingRecord &drawin
   drawing.applyToAll = record.applyToAll;
   drawing.selected = record.selected;
   drawing.note = record.note.toStdString();
+  drawing.notes = record.notes;
   drawing.questions = record.questions;
   drawing.compare = record.compare;
 }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QString>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "edit/DrawingRecord.h"
@@ -24,7 +26,9 @@ struct OwnRecord {
   };
   std::vector<Fill> fills;
   bool noteRead = false;
-  QString note;
+  QString note;                                  // the untagged one
+  std::vector<NoteTranslation> notes;            // those with xml:lang, the first of each tag
+  std::unordered_set<std::string> noteLanguages; // the tags of `notes`
   std::vector<QuestionRecord> questions;
   bool compareRead = false;
   CompareRecord compare;

@@ -58,6 +58,12 @@ QByteArray WriteSvg(const DrawingRecord &drawing) {
   if (!drawing.note.empty()) {
     xml.writeTextElement(FilloraNamespace, "note", QString::fromStdString(drawing.note));
   }
+  for (const NoteTranslation &note : drawing.notes) {
+    xml.writeStartElement(FilloraNamespace, "note");
+    xml.writeAttribute(QStringLiteral("xml:lang"), QString::fromStdString(note.language));
+    xml.writeCharacters(QString::fromStdString(note.text));
+    xml.writeEndElement();
+  }
   for (const QuestionRecord &question : drawing.questions) {
     xml.writeEmptyElement(FilloraNamespace, "question");
     if (question.tables) {

@@ -250,7 +250,7 @@ private slots:
     QCOMPARE(Form1->Docked(), place == alNone ? nullptr : view);
   }
 
-  // The view's menu offers the three places, the one it is at ticked.
+  // The view's menu offers the three places, the one it is at ticked, and then the help.
   void theViewsMenuMovesIt() {
     ScanView *view = OpenView();
     QStringList offered;
@@ -267,8 +267,9 @@ private slots:
                             view->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(view, &event);
     QApplication::processEvents();
-    QCOMPARE(offered, (QStringList{"Float in a window of its own (ticked)",
-                                   "Dock beside the drawing", "Dock below the drawing"}));
+    QCOMPARE(offered,
+             (QStringList{"Float in a window of its own (ticked)", "Dock beside the drawing",
+                          "Dock below the drawing", "", "Help", "What's This?"}));
     QCOMPARE(view->Place(), alBottom);
     QCOMPARE(Form1->Docked(), view);
   }

@@ -729,8 +729,8 @@ scenario_scan_docked() {
   e2e_wait_window "Fillora scan view"
   xdotool mousemove --window "$found_window" 3 3 click 3
   sleep 0.3
-  # The menu's last entry: "Dock below the drawing".
-  xdotool key --clearmodifiers Up Return
+  # The menu's last place, above "Help" and "What's This?": "Dock below the drawing".
+  xdotool key --clearmodifiers Up Up Up Return
   e2e_wait_window "Fillora scan view" gone
   # The window manager frames the grown window anew as it settles.
   local deadline=$((SECONDS + e2e_patience))
@@ -1020,6 +1020,26 @@ view_until() {
       e2e_fail "step '$step': '$*' gave '$got', expected '$want'; its screenshot is $shot"
     sleep 0.1
   done
+}
+
+# F1 opens the guide in a window of its own, which Esc closes; F1 in the scan view brings the same
+# window back.
+scenario_help() {
+  xdotool key --clearmodifiers F1
+  e2e_wait_window "Fillora help"
+  import -window "$found_window" -depth 8 "$out/help.png"
+  xdotool windowfocus --sync "$found_window"
+  xdotool key --clearmodifiers Escape
+  e2e_wait_window "Fillora help" gone
+  e2e_press Scan
+  e2e_wait_window "Fillora scan view"
+  xdotool windowfocus --sync "$found_window"
+  xdotool key --clearmodifiers F1
+  e2e_wait_window "Fillora help"
+  local shown
+  shown=$(xdotool search --onlyvisible --name '^Fillora help$' | wc -l)
+  [ "$shown" -eq 1 ] || e2e_fail "F1 in the scan view left $shown help windows"
+  import -window "$found_window" -depth 8 "$out/help-scan-view.png"
 }
 
 # An exercise on the pentagon's vertex row 148, whose crossings are 110 and 140: a real click on
