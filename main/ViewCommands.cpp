@@ -129,7 +129,11 @@ void ViewCommands::SetFullScreen(bool on) {
     wasMaximized_ = handle->isMaximized();
     handle->showFullScreen();
     SetZoom(TImage::ZoomFit);
+    ApplyTextSize();
   } else {
+    // The text at its own size first: a docked scan view then takes the room it needs at that
+    // size as the window comes back from full screen.
+    ApplyTextSize(100);
     if (wasMaximized_) {
       handle->showMaximized();
     } else {
@@ -137,7 +141,6 @@ void ViewCommands::SetFullScreen(bool on) {
     }
     SetZoom(zoomBeforeFullScreen_);
   }
-  ApplyTextSize();
 }
 
 void ViewCommands::SetTextSize(int percent) {
@@ -147,8 +150,9 @@ void ViewCommands::SetTextSize(int percent) {
 }
 
 // The larger text shows in full screen only: the window's own size keeps its own layout.
-void ViewCommands::ApplyTextSize() {
-  const int percent = FullScreen() ? textSize_ : 100;
+void ViewCommands::ApplyTextSize() { ApplyTextSize(FullScreen() ? textSize_ : 100); }
+
+void ViewCommands::ApplyTextSize(int percent) {
   TPanel *strip = window_.Panel3;
   if (percent == 100) {
     strip->ParentFont = true;

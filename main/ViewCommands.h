@@ -50,6 +50,7 @@ public:
 
 private:
   void ApplyTextSize();
+  void ApplyTextSize(int percent);
   // Writes the zoom to the settings.
   void KeepZoom();
 

@@ -12,6 +12,7 @@
 #include "FormHarness.h"
 #include "ScanHarness.h"
 #include "canvas/DrawingArea.h"
+#include "main/ViewCommands.h"
 #include "scan/ScanView.h"
 
 using namespace harness;
@@ -290,6 +291,74 @@ private slots:
     QTest::mouseClick(Form1->Handle()->findChild<QToolButton *>("dockClose"), Qt::LeftButton);
     QVERIFY(!view->isVisible());
     QCOMPARE(Form1->Handle()->size(), OwnControls.size());
+  }
+
+  void comingBackFromMaximisedOrFullScreen_data() {
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<int>("before"); // where the view is as the window leaves its own size
+    QTest::addColumn<QString>("action");
+    QTest::newRow("docked while maximised") << false << int(alNone) << "dock";
+    QTest::newRow("floated while maximised") << false << int(alBottom) << "float";
+    QTest::newRow("closed while maximised") << false << int(alBottom) << "close";
+    QTest::newRow("docked in full screen") << true << int(alNone) << "dock";
+    QTest::newRow("floated in full screen") << true << int(alBottom) << "float";
+    QTest::newRow("docked and floated while maximised") << false << int(alNone) << "dock, float";
+  }
+
+  // The view docked, floated or closed while the main window is maximised or full screen: back
+  // at a size of its own, the window has the size the same moves give it there, its own size
+  // with the dock's room added or taken away, where it was, moved as little as it must to lie
+  // wholly on the screen.
+  void comingBackFromMaximisedOrFullScreen() {
+    QFETCH(bool, fullScreen);
+    QFETCH(int, before);
+    QFETCH(QString, action);
+    QWidget *main = Form1->Handle();
+    QRect was;
+    const auto run = [&](bool away) -> QRect {
+      ScanView *view = ViewOf(kQuadrilateral);
+      if (before == alBottom) {
+        PlaceView(view, alBottom);
+      }
+      QApplication::processEvents();
+      was = main->geometry();
+      if (away) {
+        fullScreen ? Form1->View().SetFullScreen(true) : main->showMaximized();
+        static_cast<void>(QTest::qWaitFor([main] {
+          return main->frameGeometry().size() == main->screen()->availableGeometry().size();
+        }));
+      }
+      for (const QString &step : action.split(", ")) {
+        if (step == "close") {
+          QTest::keyClick(view, Qt::Key_Escape);
+        } else {
+          PlaceView(view, step == "dock" ? alBottom : alNone);
+        }
+      }
+      if (away) {
+        fullScreen ? Form1->View().SetFullScreen(false) : main->showNormal();
+      }
+      QApplication::processEvents();
+      QTest::qWait(50);
+      QApplication::processEvents();
+      return main->frameGeometry();
+    };
+    const QSize size = run(false).size();
+    const QSize client = main->size();
+    DestroyMainWindow();
+    QSettings().clear();
+    CreateMainWindow();
+    main = Form1->Handle();
+    const QRect back = run(true);
+    const QRect screen = main->screen()->availableGeometry();
+    const QPoint frame = main->geometry().topLeft() - back.topLeft();
+    QRect expected(was.topLeft() - frame, size);
+    expected.moveTo(std::min(expected.left(), screen.right() + 1 - size.width()),
+                    std::min(expected.top(), screen.bottom() + 1 - size.height()));
+    QVERIFY2(back == expected, qPrintable("back at " + Geometry(back) + ", not at " +
+                                          Geometry(expected) + " as in a window at its own size"));
+    QCOMPARE(main->size(), client);
+    QCOMPARE(main->minimumSize().expandedTo(main->size()), main->size());
   }
 
   // The docked view's keys step its rows and close it, as in its own window: none reaches the
