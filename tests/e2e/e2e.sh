@@ -848,6 +848,15 @@ title_double_click() {
   xdotool mousemove $((x11_client[0] + 200)) $((x11_frame[1] + 6)) click --repeat 2 --delay 80 1
 }
 
+# Maximised ($1 maximised) or full screen (F11), or back from there.
+leave_or_take_own_size() {
+  if [ "$1" = maximised ]; then
+    title_double_click
+  else
+    xdotool key --clearmodifiers F11
+  fi
+}
+
 # Scan, the button at the top right of the window as it is now.
 press_scan_here() {
   x11_geometry "$main_window"
@@ -882,28 +891,18 @@ scenario_scan_docked_maximised() {
   local how
   for how in maximised "full screen"; do
     # The view docked while the window is away from its own size.
-    if [ "$how" = maximised ]; then
-      title_double_click
-      window_state_is MAXIMIZED
-    else
-      xdotool key --clearmodifiers F11
-      window_state_is FULLSCREEN
-    fi
+    leave_or_take_own_size "$how"
+    window_state_is "$([ "$how" = maximised ] && echo MAXIMIZED || echo FULLSCREEN)"
     press_scan_here
     sleep 0.5
-    [ "$how" = maximised ] && title_double_click || xdotool key --clearmodifiers F11
+    leave_or_take_own_size "$how"
     client_settles_at "$docked" "docked while $how"
     # And closed (its keys are its own: Esc) while the window is away again.
-    if [ "$how" = maximised ]; then
-      title_double_click
-      window_state_is MAXIMIZED
-    else
-      xdotool key --clearmodifiers F11
-      window_state_is FULLSCREEN
-    fi
+    leave_or_take_own_size "$how"
+    window_state_is "$([ "$how" = maximised ] && echo MAXIMIZED || echo FULLSCREEN)"
     xdotool key --clearmodifiers Escape
     sleep 0.5
-    [ "$how" = maximised ] && title_double_click || xdotool key --clearmodifiers F11
+    leave_or_take_own_size "$how"
     client_settles_at 742x523 "closed while $how"
   done
 }
