@@ -463,6 +463,33 @@ public:
   // The middle of the viewport, where the keys zoom about.
   QPointF Middle() const { return QRectF(Viewport()).center(); }
 
+  // Scrolls as little as it must for picture pixels `area` to be seen whole, or where the
+  // viewport is too small for them, for `least` (within `area`) to be.
+  void Reveal(const QRect &area, const QPoint &least) {
+    const QRect picture(QPoint(0, 0), PictureSize());
+    const QRect wanted = area & picture;
+    if (wanted.isEmpty()) {
+      return;
+    }
+    const qreal ratio = devicePixelRatio();
+    const qreal scale = ratio * zoom_;
+    const QRect seen = Viewport();
+    // The first physical pixel of picture pixel k, unscrolled (the rule the picture is drawn by).
+    const auto start = [scale](int k) { return int(std::ceil(k * scale - 0.5 - 1e-9)); };
+    const auto along = [&](int first, int last, int only, int scrolled, int extent) {
+      if (start(last + 1) - start(first) > extent) {
+        first = last = only;
+      }
+      const int lowest = start(last + 1) - extent;
+      const int highest = start(first);
+      return std::clamp(scrolled, std::min(lowest, highest), highest);
+    };
+    ScrollTo({along(wanted.left(), wanted.right(), least.x(), scroll_.x(),
+                    int(std::floor(seen.width() * ratio))),
+              along(wanted.top(), wanted.bottom(), least.y(), scroll_.y(),
+                    int(std::floor(seen.height() * ratio)))});
+  }
+
 protected:
   void paintEvent(QPaintEvent *event) override {
     QPainter painter(this);
@@ -947,6 +974,10 @@ void TImage::SetKeyCursor(int x, int y) {
   }
   cursorX_ = x;
   cursorY_ = y;
+}
+
+void TImage::RevealKeyCursor() {
+  Widget()->Reveal(ToQRect(KeyCursorBox(cursorX_, cursorY_)), QPoint(cursorX_, cursorY_));
 }
 
 void TImage::FocusChanged(bool in) {

@@ -210,6 +210,9 @@ public:
   int KeyCursorX() const { return cursorX_; }
   int KeyCursorY() const { return cursorY_; }
   void SetKeyCursor(int x, int y);
+  // Scrolls as little as it must for the cursor's cross to be in sight (its pixel at least, where
+  // the image shows less than the cross), as a text editor keeps its caret in sight.
+  void RevealKeyCursor();
   // The image took the focus, and lost it.
   TNotifyEvent OnEnter;
   TNotifyEvent OnExit;
