@@ -272,6 +272,38 @@ private slots:
     QCOMPARE(area->ScrollPosition(), QPoint(0, 0));
   }
 
+  void besideThePictureAtFitIsNoPartOfTheArea_data() {
+    QTest::addColumn<QPoint>("at"); // in the area's widget, beside the picture
+    QTest::newRow("right of it") << QPoint(AreaWidth + 40, 100);
+    QTest::newRow("below it") << QPoint(100, AreaHeight + 40);
+    QTest::newRow("beyond its corner") << QPoint(AreaWidth + 5, AreaHeight + 5);
+  }
+
+  // At Fit in a window larger than the picture but short of twice it, the area's widget shows
+  // the picture at 1x with room beside it. There the pointer is on no pixel of the area: the
+  // panels keep the last position, as when the pointer leaves the area, and neither button adds
+  // or closes anything, as beside the area at 1x.
+  void besideThePictureAtFitIsNoPartOfTheArea() {
+    QFETCH(QPoint, at);
+    Form1->Handle()->resize(AreaWidth + 300, AreaHeight + 200);
+    PressKey(Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(Area()->width() > at.x() && Area()->height() > at.y());
+    QCOMPARE(Form1->Image1->ShownZoom(), 1);
+    AreaMouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, 200, 150);
+    QCOMPARE(Position(), PositionOf({200, 150}));
+    AreaMouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, at.x(), at.y());
+    QCOMPARE(Position(), PositionOf({200, 150}));
+    Click(200, 150);
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+      AreaMouse(QEvent::MouseButtonPress, button, button, at.x(), at.y());
+      AreaMouse(QEvent::MouseMove, Qt::NoButton, button, at.x() + 1, at.y() + 1);
+      AreaMouse(QEvent::MouseButtonRelease, button, Qt::NoButton, at.x() + 1, at.y() + 1);
+    }
+    QCOMPARE(Drawing->VertexCount, 2); // the separator and the vertex at (200, 150)
+    QVERIFY(!StartNewPolygon);
+    QCOMPARE(Position(), PositionOf({200, 150}));
+  }
+
   // A drag with the middle button, or with the left while Space is held, moves the picture with
   // the pointer; the left one then enters no vertex.
   void dragsWithTheMiddleButtonOrSpacePan() {
