@@ -76,6 +76,7 @@ ViewCommands::ViewCommands(TForm1 &window, bool shrunk)
   row->setContentsMargins(3, 2, 6, 2);
   row->addStretch(1);
   row->addWidget(zoomLabel_);
+  zoomLabel_->setObjectName("zoomLabel");
   zoomLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   zoomLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
   zoomLabel_->hide();
@@ -190,6 +191,9 @@ void ViewCommands::Zoomed() {
   const QString text = ZoomText();
   zoomLabel_->setText(text);
   zoomLabel_->setVisible(!text.isEmpty());
+  // The strip's message ends before the label, with a gap: the label's margin is the strip's
+  // right margin.
+  window_.Panel3->SetCaptionInset(text.isEmpty() ? 0 : zoomLabel_->sizeHint().width() + 12);
   if (!restoring_) {
     keepZoom_->start();
   }

@@ -1091,11 +1091,23 @@ public:
     return r;
   }
 
+  // Where the caption is centred: the panel within its bevels, short of the inset where the
+  // caption would reach into it there.
+  QRect CaptionRect() const {
+    const QRect inside = Inside();
+    const int inset = panel_->captionInset_;
+    if (inset <= 0 || fontMetrics().horizontalAdvance(QString::fromStdString(
+                          panel_->GetCaption())) <= inside.width() - 2 * inset) {
+      return inside;
+    }
+    return inside.adjusted(0, 0, -std::min(inset, inside.width()), 0);
+  }
+
   // The caption, shortened in its middle to fit a line of the panel.
   QString Shown() const {
     const QString text = QString::fromStdString(panel_->GetCaption());
     const QFontMetrics metrics = fontMetrics();
-    const int width = Inside().width();
+    const int width = CaptionRect().width();
     if (metrics.horizontalAdvance(text) <= width) {
       return text;
     }
@@ -1142,7 +1154,7 @@ protected:
       r.adjust(1, 1, -1, -1);
     }
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(r, Qt::AlignCenter, Shown());
+    painter.drawText(CaptionRect(), Qt::AlignCenter, Shown());
     // A panel that Tab reaches shows that it has the focus by a dotted frame inside its bevels.
     if (hasFocus()) {
       painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
@@ -1205,6 +1217,13 @@ void TPanel::SetElidablePart(const std::string &value) {
   }
   elidablePart_ = value;
   Handle()->update();
+}
+
+void TPanel::SetCaptionInset(int pixels) {
+  if (pixels != captionInset_) {
+    captionInset_ = pixels;
+    Handle()->update();
+  }
 }
 
 std::string TPanel::ShownCaption() const {

@@ -288,6 +288,11 @@ public:
       this};
   // The caption as the panel shows it.
   std::string ShownCaption() const;
+  // Room at the panel's right end, inside its bevels, that a control shown there over it takes
+  // (0: none). A caption that fits centred clear of it stays centred in the whole panel; a longer
+  // one is shortened to end before it.
+  int GetCaptionInset() const { return captionInset_; }
+  void SetCaptionInset(int pixels);
 
 protected:
   void CaptionChanged() override;
@@ -299,6 +304,7 @@ private:
   TBevelCut bevelInner_ = bvNone;
   TBorderStyle borderStyle_ = bsNone;
   std::string elidablePart_;
+  int captionInset_ = 0;
 };
 
 // Emits a short sound, as a refusal does.
