@@ -4,6 +4,8 @@
 // window.
 #include <QMenu>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTimer>
@@ -132,6 +134,42 @@ private slots:
     QVERIFY2(table->rowViewportPosition(1) + table->rowHeight(1) / 2 < table->viewport()->height(),
              "the table shows less than two rows");
     QVERIFY(Picture(view)->width() >= 150 && Picture(view)->height() >= 100);
+  }
+
+  void dockedBelowTheRowsTextsShowWhole_data() {
+    QTest::addColumn<int>("row");
+    QTest::newRow("a row between vertices") << 140;
+    QTest::newRow("a vertex row") << 148;
+  }
+
+  // Docked below on the classroom's 1024 x 768 screen, where a window manager's frame (openbox's
+  // title bar and border, 25 pixels) leaves the dock 220 pixels, the row's texts show whole, the
+  // last line too: nothing to scroll. A small pentagon whose rows meet two edges each named at
+  // length.
+  void dockedBelowTheRowsTextsShowWhole() {
+    QFETCH(int, row);
+    ScanView *view = ViewOf({{110, 160}, {110, 130}, {128, 130}, {140, 148}, {128, 157}});
+    PlaceView(view, alBottom);
+    QCOMPARE(Form1->Docked(), view);
+    Form1->Dock(view, alBottom, QSize(ScanView::PreferredSize(alBottom).width(), 220));
+    QApplication::processEvents();
+    QCOMPARE(Form1->Handle()->findChild<QWidget *>("dock")->height(), 220);
+    view->SetRow(row);
+    QApplication::processEvents();
+    auto *texts = Named<QScrollArea>(view, "texts");
+    QVERIFY2(texts->verticalScrollBar()->maximum() == 0,
+             qPrintable(QString("the texts are %1 pixels high in a %2-pixel area")
+                            .arg(texts->widget()->height())
+                            .arg(texts->viewport()->height())));
+    const QString whole = DrawingWhole();
+    QVERIFY2(whole.isEmpty(), qPrintable(whole));
+    for (QWidget *w : {static_cast<QWidget *>(Table(view)), static_cast<QWidget *>(Picture(view)),
+                       static_cast<QWidget *>(ZoomBox(view)),
+                       static_cast<QWidget *>(Named<QPushButton>(view, "paintWithRule")),
+                       static_cast<QWidget *>(Named<QPushButton>(view, "savePicture"))}) {
+      const QString wrong = InSightDocked(w);
+      QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
   }
 
   void dockedTheDrawingIsAtFitAndUndockedAsBefore_data() { dockedEverythingIsInSight_data(); }
