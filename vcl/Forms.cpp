@@ -603,10 +603,9 @@ void TForm::KeepNormalPlace() {
 }
 
 // Docked or undocked while maximised or full screen, the window comes back at the size docking
-// gives a window of its own size: the size it had before with the dock's room added or taken
-// away, where it was, moved as little as it must to lie wholly on the screen. The platform's
-// own restore of the earlier geometry may still be on its way: the place it had then stands in
-// for the geometry the window reports.
+// gives a window at its own size: the size it had before with the dock's room added or taken
+// away, where it was, moved as little as it must to lie wholly on the screen. The geometry the
+// window reports now may still be the maximised one: the place noted as it went stands in.
 void TForm::SizedAgain() {
   if (!sizeOwed_) {
     return;
