@@ -135,6 +135,7 @@ void EditCommands::Nudge(int dx, int dy) {
   }
   window_.ShowPosition(move->to.x, move->to.y);
   window_.Image1->SetKeyCursor(move->to.x, move->to.y);
+  window_.Image1->RevealKeyCursor();
   if (!(move->to == move->from)) {
     window_.steps_->Record(StepName::Nudge, [&] { window_.edit_->Move(*move); });
   }
@@ -207,6 +208,7 @@ void EditCommands::MoveCursor(int dx, int dy) {
   const int x = std::clamp(area.KeyCursorX() + dx, 0, AreaWidth - 1);
   const int y = std::clamp(area.KeyCursorY() + dy, 0, AreaHeight - 1);
   area.SetKeyCursor(x, y);
+  area.RevealKeyCursor();
   window_.ShowPosition(x, y);
   window_.strip_->Clear();
   window_.ShowStrip();

@@ -216,6 +216,11 @@ void TForm1::Image1MouseMove(TObject *, TShiftState Shift, int X, int Y) {
   }
   // A release the area never saw (a window that took the mouse) ends the drag.
   editing_->EndDrag();
+  // Beside the picture (at Fit, or with a button held from a press on it) there is no pixel of
+  // the area: the panels keep the last, as when the pointer leaves the area.
+  if (X < 0 || X >= AreaWidth || Y < 0 || Y >= AreaHeight) {
+    return;
+  }
   ShowPosition(p.x, p.y);
 }
 

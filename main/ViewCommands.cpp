@@ -138,7 +138,11 @@ void ViewCommands::SetFullScreen(bool on) {
     wasMaximized_ = handle->isMaximized();
     handle->showFullScreen();
     SetZoom(TImage::ZoomFit);
+    ApplyTextSize();
   } else {
+    // The text at its own size first: a docked scan view then takes the room it needs at that
+    // size as the window comes back from full screen.
+    ApplyTextSize(100);
     if (wasMaximized_) {
       handle->showMaximized();
     } else {
@@ -146,7 +150,6 @@ void ViewCommands::SetFullScreen(bool on) {
     }
     SetZoom(zoomBeforeFullScreen_);
   }
-  ApplyTextSize();
 }
 
 void ViewCommands::SetTextSize(int percent) {
@@ -156,8 +159,9 @@ void ViewCommands::SetTextSize(int percent) {
 }
 
 // The larger text shows in full screen only: the window's own size keeps its own layout.
-void ViewCommands::ApplyTextSize() {
-  const int percent = FullScreen() ? textSize_ : 100;
+void ViewCommands::ApplyTextSize() { ApplyTextSize(FullScreen() ? textSize_ : 100); }
+
+void ViewCommands::ApplyTextSize(int percent) {
   TPanel *strip = window_.Panel3;
   if (percent == 100) {
     strip->ParentFont = true;
@@ -201,6 +205,7 @@ void ViewCommands::Zoomed() {
     row->setContentsMargins(3, 2, 6, 2);
     row->addStretch(1);
     row->addWidget(zoomLabel_);
+    zoomLabel_->setObjectName("zoomLabel");
     zoomLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     zoomLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
@@ -208,6 +213,10 @@ void ViewCommands::Zoomed() {
     zoomLabel_->setText(text);
     zoomLabel_->setVisible(!text.isEmpty());
   }
+  // The strip's message ends before the label, with a gap: the label's margin is the strip's
+  // right margin.
+  window_.Panel3->SetCaptionInset(
+      text.isEmpty() || !zoomLabel_ ? 0 : zoomLabel_->sizeHint().width() + 12);
   if (!restoring_) {
     if (!keepZoom_) {
       keepZoom_ = new QTimer;

@@ -51,6 +51,7 @@ public:
 
 private:
   void ApplyTextSize();
+  void ApplyTextSize(int percent);
   // Writes the zoom to the settings.
   void KeepZoom();
 

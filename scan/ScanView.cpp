@@ -418,24 +418,20 @@ void ScanView::LayOut(bool rows) {
     layout->setContentsMargins(9, 9, 9, 0);
     return;
   }
-  // The table and the picture with the texts beside them; the row steps with the exercise's
-  // buttons and the status; the rule compared with the polygon shown.
+  // The table and the picture with the texts and the exports beside them; the row steps with
+  // the exercise's buttons and the status; the rule compared, the picture's zoom and Paint with
+  // this rule, with the polygon shown. The texts take the height of the table beside the one
+  // line of exports: at the dock's least height their lines show whole.
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 0);
   layout->setSpacing(4);
   auto *top = new QHBoxLayout;
   top->addWidget(splitter_, 1);
-  // The zoom and the exports in two lines, to leave the table the width its rows need.
   TakeParts(moreRow_);
   auto *side = new QVBoxLayout;
   side->addWidget(note_);
   side->addWidget(empty_);
   side->addWidget(info_, 1);
-  auto *zoom = new QHBoxLayout;
-  zoom->addWidget(zoom_);
-  zoom->addWidget(paint_);
-  zoom->addStretch(1);
-  side->addLayout(zoom);
   auto *exports = new QHBoxLayout;
   for (QPushButton *b : {copy_, saveTrace_, savePicture_}) {
     exports->addWidget(b);
@@ -453,6 +449,8 @@ void ScanView::LayOut(bool rows) {
   layout->addLayout(steps);
   auto *choice = new QHBoxLayout;
   choice->addWidget(compare_);
+  choice->addWidget(zoom_);
+  choice->addWidget(paint_);
   choice->addLayout(polygonRow_, 1);
   layout->addLayout(choice);
 }

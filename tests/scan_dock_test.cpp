@@ -4,6 +4,8 @@
 // window.
 #include <QMenu>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTimer>
@@ -12,6 +14,7 @@
 #include "FormHarness.h"
 #include "ScanHarness.h"
 #include "canvas/DrawingArea.h"
+#include "main/ViewCommands.h"
 #include "scan/ScanView.h"
 
 using namespace harness;
@@ -131,6 +134,42 @@ private slots:
     QVERIFY2(table->rowViewportPosition(1) + table->rowHeight(1) / 2 < table->viewport()->height(),
              "the table shows less than two rows");
     QVERIFY(Picture(view)->width() >= 150 && Picture(view)->height() >= 100);
+  }
+
+  void dockedBelowTheRowsTextsShowWhole_data() {
+    QTest::addColumn<int>("row");
+    QTest::newRow("a row between vertices") << 140;
+    QTest::newRow("a vertex row") << 148;
+  }
+
+  // Docked below on the classroom's 1024 x 768 screen, where a window manager's frame (openbox's
+  // title bar and border, 25 pixels) leaves the dock 220 pixels, the row's texts show whole, the
+  // last line too: nothing to scroll. A small pentagon whose rows meet two edges each named at
+  // length.
+  void dockedBelowTheRowsTextsShowWhole() {
+    QFETCH(int, row);
+    ScanView *view = ViewOf({{110, 160}, {110, 130}, {128, 130}, {140, 148}, {128, 157}});
+    PlaceView(view, alBottom);
+    QCOMPARE(Form1->Docked(), view);
+    Form1->Dock(view, alBottom, QSize(ScanView::PreferredSize(alBottom).width(), 220));
+    QApplication::processEvents();
+    QCOMPARE(Form1->Handle()->findChild<QWidget *>("dock")->height(), 220);
+    view->SetRow(row);
+    QApplication::processEvents();
+    auto *texts = Named<QScrollArea>(view, "texts");
+    QVERIFY2(texts->verticalScrollBar()->maximum() == 0,
+             qPrintable(QString("the texts are %1 pixels high in a %2-pixel area")
+                            .arg(texts->widget()->height())
+                            .arg(texts->viewport()->height())));
+    const QString whole = DrawingWhole();
+    QVERIFY2(whole.isEmpty(), qPrintable(whole));
+    for (QWidget *w : {static_cast<QWidget *>(Table(view)), static_cast<QWidget *>(Picture(view)),
+                       static_cast<QWidget *>(ZoomBox(view)),
+                       static_cast<QWidget *>(Named<QPushButton>(view, "paintWithRule")),
+                       static_cast<QWidget *>(Named<QPushButton>(view, "savePicture"))}) {
+      const QString wrong = InSightDocked(w);
+      QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
   }
 
   void dockedTheDrawingIsAtFitAndUndockedAsBefore_data() { dockedEverythingIsInSight_data(); }
@@ -291,6 +330,74 @@ private slots:
     QTest::mouseClick(Form1->Handle()->findChild<QToolButton *>("dockClose"), Qt::LeftButton);
     QVERIFY(!view->isVisible());
     QCOMPARE(Form1->Handle()->size(), OwnControls.size());
+  }
+
+  void comingBackFromMaximisedOrFullScreen_data() {
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<int>("before"); // where the view is as the window leaves its own size
+    QTest::addColumn<QString>("action");
+    QTest::newRow("docked while maximised") << false << int(alNone) << "dock";
+    QTest::newRow("floated while maximised") << false << int(alBottom) << "float";
+    QTest::newRow("closed while maximised") << false << int(alBottom) << "close";
+    QTest::newRow("docked in full screen") << true << int(alNone) << "dock";
+    QTest::newRow("floated in full screen") << true << int(alBottom) << "float";
+    QTest::newRow("docked and floated while maximised") << false << int(alNone) << "dock, float";
+  }
+
+  // The view docked, floated or closed while the main window is maximised or full screen: back
+  // at a size of its own, the window has the size the same moves give it there, its own size
+  // with the dock's room added or taken away, where it was, moved as little as it must to lie
+  // wholly on the screen.
+  void comingBackFromMaximisedOrFullScreen() {
+    QFETCH(bool, fullScreen);
+    QFETCH(int, before);
+    QFETCH(QString, action);
+    QWidget *main = Form1->Handle();
+    QRect was;
+    const auto run = [&](bool away) -> QRect {
+      ScanView *view = ViewOf(kQuadrilateral);
+      if (before == alBottom) {
+        PlaceView(view, alBottom);
+      }
+      QApplication::processEvents();
+      was = main->geometry();
+      if (away) {
+        fullScreen ? Form1->View().SetFullScreen(true) : main->showMaximized();
+        static_cast<void>(QTest::qWaitFor([main] {
+          return main->frameGeometry().size() == main->screen()->availableGeometry().size();
+        }));
+      }
+      for (const QString &step : action.split(", ")) {
+        if (step == "close") {
+          QTest::keyClick(view, Qt::Key_Escape);
+        } else {
+          PlaceView(view, step == "dock" ? alBottom : alNone);
+        }
+      }
+      if (away) {
+        fullScreen ? Form1->View().SetFullScreen(false) : main->showNormal();
+      }
+      QApplication::processEvents();
+      QTest::qWait(50);
+      QApplication::processEvents();
+      return main->frameGeometry();
+    };
+    const QSize size = run(false).size();
+    const QSize client = main->size();
+    DestroyMainWindow();
+    QSettings().clear();
+    CreateMainWindow();
+    main = Form1->Handle();
+    const QRect back = run(true);
+    const QRect screen = main->screen()->availableGeometry();
+    const QPoint frame = main->geometry().topLeft() - back.topLeft();
+    QRect expected(was.topLeft() - frame, size);
+    expected.moveTo(std::min(expected.left(), screen.right() + 1 - size.width()),
+                    std::min(expected.top(), screen.bottom() + 1 - size.height()));
+    QVERIFY2(back == expected, qPrintable("back at " + Geometry(back) + ", not at " +
+                                          Geometry(expected) + " as in a window at its own size"));
+    QCOMPARE(main->size(), client);
+    QCOMPARE(main->minimumSize().expandedTo(main->size()), main->size());
   }
 
   // The docked view's keys step its rows and close it, as in its own window: none reaches the

@@ -5,12 +5,14 @@
 #include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 
 #include "FormHarness.h"
+#include "main/ViewCommands.h"
 
 using namespace harness;
 
@@ -103,6 +105,68 @@ private slots:
     QCOMPARE(Shown(), Strip());
     QCOMPARE(Strip(), std::string("Not opened: missing.svg: it cannot be read: No such file or "
                                   "directory."));
+  }
+
+  void theZoomLabelAndAMessageDoNotOverlap_data() {
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<bool>("fullScreen"); // the strip's text larger
+    QTest::newRow("zoom 3") << 3 << false;
+    QTest::newRow("Fit in full screen") << int(TImage::ZoomFit) << true;
+  }
+
+  // The zoom shown at the strip's right end: a long message ends before it, shortened; a short
+  // one stays where it is at 1x, centred. No pixel of a message lies where the label is.
+  void theZoomLabelAndAMessageDoNotOverlap() {
+    QFETCH(int, zoom);
+    QFETCH(bool, fullScreen);
+    // The zoom is kept for the next start: the next test starts at 1x again.
+    struct Back {
+      ~Back() { Form1->Image1->SetZoom(1); }
+    } back;
+    QWidget *strip = Form1->Panel3->Handle();
+    auto *label = strip->findChild<QLabel *>("zoomLabel");
+    QVERIFY(label);
+    const auto grab = [strip] {
+      strip->repaint();
+      return strip->grab().toImage();
+    };
+    QVERIFY(!Form1->OpenDrawing(Path("missing.svg").toStdString()));
+    const QImage shortAt1x = grab();
+    QVERIFY(!Form1->OpenDrawing(Path(QString(200, 'n') + ".svg").toStdString()));
+    if (fullScreen) {
+      Form1->View().SetFullScreen(true);
+    }
+    Form1->Image1->SetZoom(zoom);
+    QTRY_VERIFY(label->isVisible() && !label->geometry().isEmpty());
+    QApplication::processEvents();
+    const QRect under = label->geometry();
+    const auto clearUnder = [&](const QImage &image) {
+      const QRgb background = ToQColor(Form1->Panel3->Color).rgb();
+      for (int y = under.top(); y <= under.bottom(); ++y) {
+        for (int x = under.left() - 2; x <= under.right(); ++x) {
+          if (image.pixel(x, y) != background) {
+            return QString("a message's pixel at %1,%2 where the label is").arg(x).arg(y);
+          }
+        }
+      }
+      return QString();
+    };
+    // What the message leaves where the label is, the label taken away for the look.
+    label->hide();
+    const QImage longMessage = grab();
+    QString wrong = clearUnder(longMessage);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    QVERIFY(Shown().find("\u2026") != std::string::npos);
+    QVERIFY(!Form1->OpenDrawing(Path("missing.svg").toStdString()));
+    const QImage shortMessage = grab();
+    wrong = clearUnder(shortMessage);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    if (!fullScreen) {
+      QCOMPARE(shortMessage, shortAt1x);
+    } else {
+      Form1->View().SetFullScreen(false);
+    }
+    label->show();
   }
 
   // Clicking the strip opens the log: the last 100 messages, each once as it appeared, read-only

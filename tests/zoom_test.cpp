@@ -238,6 +238,102 @@ private slots:
              AreaWidth - 1);
   }
 
+  void theKeyboardsCursorStaysInSight_data() {
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<int>("step"); // pixels an arrow moves it: 10 with Shift
+    QTest::newRow("3x, by tens") << 3 << 10;
+    QTest::newRow("8x, by tens") << 8 << 10;
+    QTest::newRow("8x, pixel by pixel") << 8 << 1;
+  }
+
+  // Moved by the arrows round the whole area at a zoom, the cursor's cross is always in sight:
+  // the picture scrolls as little as it must, not at all while the cross is seen, as a text
+  // editor keeps its caret in sight.
+  void theKeyboardsCursorStaysInSight() {
+    QFETCH(int, zoom);
+    QFETCH(int, step);
+    TImage *area = Form1->Image1;
+    area->SetZoom(zoom);
+    area->ScrollTo({});
+    area->SetFocus();
+    QTRY_VERIFY(area->Focused());
+    const auto inSight = [area] {
+      const TAreaView view = area->View();
+      const QRect seen = SeenPhysical();
+      const int x = area->KeyCursorX();
+      const int y = area->KeyCursorY();
+      // The cross's physical pixels, within the picture, as the picture is drawn.
+      const QRect box = QRect(x - 8, y - 8, 17, 17) & QRect(0, 0, AreaWidth, AreaHeight);
+      const auto start = [&view](int k, int scrolled) {
+        return int(std::ceil(k * view.Scale() - 0.5 - 1e-9)) - scrolled;
+      };
+      const QRect physical(
+          QPoint(start(box.left(), view.scroll.x()), start(box.top(), view.scroll.y())),
+          QPoint(start(box.right() + 1, view.scroll.x()) - 1,
+                 start(box.bottom() + 1, view.scroll.y()) - 1));
+      return seen.contains(physical) ? QString()
+                                     : QString("the cursor at %1,%2 lies out of sight, scrolled to "
+                                               "%3,%4")
+                                           .arg(x)
+                                           .arg(y)
+                                           .arg(view.scroll.x())
+                                           .arg(view.scroll.y());
+    };
+    const Qt::KeyboardModifiers shift = step == 10 ? Qt::ShiftModifier : Qt::NoModifier;
+    const auto walk = [&](Qt::Key key, int count) {
+      for (int i = 0; i < count; ++i) {
+        PressKey(key, shift);
+        const QString wrong = inSight();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+      }
+    };
+    // From the middle to the last column and row, and back to the first.
+    walk(Qt::Key_Right, AreaWidth / step);
+    QCOMPARE(area->KeyCursorX(), AreaWidth - 1);
+    walk(Qt::Key_Down, AreaHeight / step);
+    QCOMPARE(area->KeyCursorY(), AreaHeight - 1);
+    // A step back from the edge, the cross still seen: nothing scrolls.
+    const QPoint scroll = area->ScrollPosition();
+    PressKey(Qt::Key_Left, shift);
+    QCOMPARE(area->ScrollPosition(), scroll);
+    walk(Qt::Key_Left, AreaWidth / step);
+    QCOMPARE(area->KeyCursorX(), 0);
+    walk(Qt::Key_Up, AreaHeight / step);
+    QCOMPARE(area->ScrollPosition(), QPoint(0, 0));
+  }
+
+  void besideThePictureAtFitIsNoPartOfTheArea_data() {
+    QTest::addColumn<QPoint>("at"); // in the area's widget, beside the picture
+    QTest::newRow("right of it") << QPoint(AreaWidth + 40, 100);
+    QTest::newRow("below it") << QPoint(100, AreaHeight + 40);
+    QTest::newRow("beyond its corner") << QPoint(AreaWidth + 5, AreaHeight + 5);
+  }
+
+  // At Fit in a window larger than the picture but short of twice it, the area's widget shows
+  // the picture at 1x with room beside it. There the pointer is on no pixel of the area: the
+  // panels keep the last position, as when the pointer leaves the area, and neither button adds
+  // or closes anything, as beside the area at 1x.
+  void besideThePictureAtFitIsNoPartOfTheArea() {
+    QFETCH(QPoint, at);
+    Form1->Handle()->resize(AreaWidth + 300, AreaHeight + 200);
+    PressKey(Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(Area()->width() > at.x() && Area()->height() > at.y());
+    QCOMPARE(Form1->Image1->ShownZoom(), 1);
+    AreaMouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, 200, 150);
+    QCOMPARE(Position(), PositionOf({200, 150}));
+    AreaMouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, at.x(), at.y());
+    QCOMPARE(Position(), PositionOf({200, 150}));
+    Click(200, 150);
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+      AreaMouse(QEvent::MouseButtonPress, button, button, at.x(), at.y());
+      AreaMouse(QEvent::MouseMove, Qt::NoButton, button, at.x() + 1, at.y() + 1);
+      AreaMouse(QEvent::MouseButtonRelease, button, Qt::NoButton, at.x() + 1, at.y() + 1);
+    }
+    QCOMPARE(Drawing->VertexCount, 2); // the separator and the vertex at (200, 150)
+    QVERIFY(!StartNewPolygon);
+    QCOMPARE(Position(), PositionOf({200, 150}));
+  }
+
   // A drag with the middle button, or with the left while Space is held, moves the picture with
   // the pointer; the left one then enters no vertex.
   void dragsWithTheMiddleButtonOrSpacePan() {

@@ -463,6 +463,33 @@ public:
   // The middle of the viewport, where the keys zoom about.
   QPointF Middle() const { return QRectF(Viewport()).center(); }
 
+  // Scrolls as little as it must for picture pixels `area` to be seen whole, or where the
+  // viewport is too small for them, for `least` (within `area`) to be.
+  void Reveal(const QRect &area, const QPoint &least) {
+    const QRect picture(QPoint(0, 0), PictureSize());
+    const QRect wanted = area & picture;
+    if (wanted.isEmpty()) {
+      return;
+    }
+    const qreal ratio = devicePixelRatio();
+    const qreal scale = ratio * zoom_;
+    const QRect seen = Viewport();
+    // The first physical pixel of picture pixel k, unscrolled (the rule the picture is drawn by).
+    const auto start = [scale](int k) { return int(std::ceil(k * scale - 0.5 - 1e-9)); };
+    const auto along = [&](int first, int last, int only, int scrolled, int extent) {
+      if (start(last + 1) - start(first) > extent) {
+        first = last = only;
+      }
+      const int lowest = start(last + 1) - extent;
+      const int highest = start(first);
+      return std::clamp(scrolled, std::min(lowest, highest), highest);
+    };
+    ScrollTo({along(wanted.left(), wanted.right(), least.x(), scroll_.x(),
+                    int(std::floor(seen.width() * ratio))),
+              along(wanted.top(), wanted.bottom(), least.y(), scroll_.y(),
+                    int(std::floor(seen.height() * ratio)))});
+  }
+
 protected:
   void paintEvent(QPaintEvent *event) override {
     QPainter painter(this);
@@ -949,6 +976,10 @@ void TImage::SetKeyCursor(int x, int y) {
   cursorY_ = y;
 }
 
+void TImage::RevealKeyCursor() {
+  Widget()->Reveal(ToQRect(KeyCursorBox(cursorX_, cursorY_)), QPoint(cursorX_, cursorY_));
+}
+
 void TImage::FocusChanged(bool in) {
   Repaint(KeyCursorBox(cursorX_, cursorY_));
   DispatchEvent([&] {
@@ -1060,11 +1091,23 @@ public:
     return r;
   }
 
+  // Where the caption is centred: the panel within its bevels, short of the inset where the
+  // caption would reach into it there.
+  QRect CaptionRect() const {
+    const QRect inside = Inside();
+    const int inset = panel_->captionInset_;
+    if (inset <= 0 || fontMetrics().horizontalAdvance(QString::fromStdString(
+                          panel_->GetCaption())) <= inside.width() - 2 * inset) {
+      return inside;
+    }
+    return inside.adjusted(0, 0, -std::min(inset, inside.width()), 0);
+  }
+
   // The caption, shortened in its middle to fit a line of the panel.
   QString Shown() const {
     const QString text = QString::fromStdString(panel_->GetCaption());
     const QFontMetrics metrics = fontMetrics();
-    const int width = Inside().width();
+    const int width = CaptionRect().width();
     if (metrics.horizontalAdvance(text) <= width) {
       return text;
     }
@@ -1111,7 +1154,7 @@ protected:
       r.adjust(1, 1, -1, -1);
     }
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(r, Qt::AlignCenter, Shown());
+    painter.drawText(CaptionRect(), Qt::AlignCenter, Shown());
     // A panel that Tab reaches shows that it has the focus by a dotted frame inside its bevels.
     if (hasFocus()) {
       painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
@@ -1174,6 +1217,13 @@ void TPanel::SetElidablePart(const std::string &value) {
   }
   elidablePart_ = value;
   Handle()->update();
+}
+
+void TPanel::SetCaptionInset(int pixels) {
+  if (pixels != captionInset_) {
+    captionInset_ = pixels;
+    Handle()->update();
+  }
 }
 
 std::string TPanel::ShownCaption() const {

@@ -210,6 +210,9 @@ public:
   int KeyCursorX() const { return cursorX_; }
   int KeyCursorY() const { return cursorY_; }
   void SetKeyCursor(int x, int y);
+  // Scrolls as little as it must for the cursor's cross to be in sight (its pixel at least, where
+  // the image shows less than the cross), as a text editor keeps its caret in sight.
+  void RevealKeyCursor();
   // The image took the focus, and lost it.
   TNotifyEvent OnEnter;
   TNotifyEvent OnExit;
@@ -285,6 +288,11 @@ public:
       this};
   // The caption as the panel shows it.
   std::string ShownCaption() const;
+  // Room at the panel's right end, inside its bevels, that a control shown there over it takes
+  // (0: none). A caption that fits centred clear of it stays centred in the whole panel; a longer
+  // one is shortened to end before it.
+  int GetCaptionInset() const { return captionInset_; }
+  void SetCaptionInset(int pixels);
 
 protected:
   void CaptionChanged() override;
@@ -296,6 +304,7 @@ private:
   TBevelCut bevelInner_ = bvNone;
   TBorderStyle borderStyle_ = bsNone;
   std::string elidablePart_;
+  int captionInset_ = 0;
 };
 
 // Emits a short sound, as a refusal does.

@@ -17,6 +17,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -69,6 +70,21 @@ protected:
     // Closing the main window ends the program, whatever other windows are open.
     if (Application->MainForm == form_) {
       QCoreApplication::quit();
+    }
+  }
+
+  // Qt tells of a window's new state before the window system's new geometry for it: going, the
+  // window still has its own place.
+  void changeEvent(QEvent *event) override {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+      const Qt::WindowStates old = static_cast<QWindowStateChangeEvent *>(event)->oldState();
+      const bool wasSized = !(old & (Qt::WindowMaximized | Qt::WindowFullScreen));
+      if (wasSized && !form_->Sized()) {
+        form_->KeepNormalPlace();
+      } else if (!wasSized && form_->Sized()) {
+        form_->SizedAgain();
+      }
     }
   }
 
@@ -515,10 +531,12 @@ void TForm::Dock(QWidget *widget, TAlign side, QSize preferred) {
     LayDock();
     return;
   }
+  // Maximised or full screen, the window's own size is the one it comes back to.
+  const QSize own = OwnClientSize();
   if (dock_) {
     Undock();
   }
-  ownClient_ = Handle()->size();
+  ownClient_ = own;
   ownMinimum_ = Handle()->minimumSize();
   dockSide_ = side;
   dockPreferred_ = preferred;
@@ -546,7 +564,12 @@ QWidget *TForm::Undock() {
 
 QWidget *TForm::Docked() const { return dock_ ? dock_->Widget() : nullptr; }
 
-QSize TForm::OwnClientSize() const { return dock_ ? ownClient_ : Handle()->size(); }
+QSize TForm::OwnClientSize() const {
+  if (dock_) {
+    return ownClient_;
+  }
+  return Sized() || !normalClient_.isValid() ? Handle()->size() : normalClient_.size();
+}
 
 void TForm::UndockRequested(const QPoint *at) {
   if (OnUndockRequest) {
@@ -562,8 +585,51 @@ void TForm::TakeOwnSize() {
   if (borderStyle_ != bsSingle) {
     Handle()->setMinimumSize(ownMinimum_);
   }
-  if (Sized()) {
-    ResizeClient(ownClient_.width(), ownClient_.height());
+  if (!Sized()) {
+    sizeOwed_ = true;
+    return;
+  }
+  sizeOwed_ = false;
+  if (comingBack_ && normalClient_.isValid()) {
+    ComeBack(normalClient_.topLeft(), ownClient_);
+    return;
+  }
+  ResizeClient(ownClient_.width(), ownClient_.height());
+}
+
+void TForm::KeepNormalPlace() {
+  normalFrame_ = Handle()->frameGeometry();
+  normalClient_ = Handle()->geometry();
+}
+
+// Docked or undocked while maximised or full screen, the window comes back at the size docking
+// gives a window at its own size: the size it had before with the dock's room added or taken
+// away, where it was, moved as little as it must to lie wholly on the screen. The geometry the
+// window reports now may still be the maximised one: the place noted as it went stands in.
+void TForm::SizedAgain() {
+  if (!sizeOwed_) {
+    return;
+  }
+  comingBack_ = true;
+  struct Done {
+    bool &flag;
+    ~Done() { flag = false; }
+  } done{comingBack_};
+  if (dock_ && dock_->Widget() && !dock_->Widget()->isHidden()) {
+    LayDock();
+  } else {
+    TakeOwnSize();
+  }
+}
+
+void TForm::Place(QRect &outer, QRect &inner) const {
+  QWidget *w = Handle();
+  if ((Sized() && !comingBack_) || !normalClient_.isValid()) {
+    outer = w->frameGeometry();
+    inner = w->geometry();
+  } else {
+    outer = normalFrame_;
+    inner = normalClient_;
   }
 }
 
@@ -579,15 +645,20 @@ void TForm::LayDock() {
     TakeOwnSize();
     return;
   }
-  // What the screen leaves the client area, the window manager's frame taken off.
+  // What the screen leaves the client area, the window manager's frame taken off: the frame
+  // of the window at its own size, also while it is maximised or full screen.
   const QRect screen = w->screen()->availableGeometry();
-  const QRect outer = w->frameGeometry();
-  const QRect inner = w->geometry();
+  QRect outer;
+  QRect inner;
+  Place(outer, inner);
   const QSize frame(outer.width() - inner.width(), outer.height() - inner.height());
   const QSize room = screen.size() - frame;
   // The size the dock was held at last is no least of its own.
   dock_->setMinimumSize(0, 0);
   dock_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  // The least it needs with what it shows now (a text size changed, the layouts not yet
+  // settled).
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   const QSize least = dock_->minimumSizeHint();
   const QSize wanted = dockPreferred_ + dock_->StripSize();
   // As much as wanted, within what is left, but never less than the least.
@@ -617,20 +688,50 @@ void TForm::LayDock() {
   client = client.boundedTo(room).expandedTo(minimum);
   dock_->show();
   if (borderStyle_ != bsSingle) {
-    w->setMinimumSize(minimum);
+    // A least size beyond a maximised or full-screen window would resize it, and so end its
+    // state: until it is at a size of its own again, the least is the size it has.
+    w->setMinimumSize(Sized() ? minimum : minimum.boundedTo(w->size()));
   }
   if (!Sized()) {
-    return; // maximised or full screen: the layout shares out the window as it is
+    // Maximised or full screen: the layout shares out the window as it is, and the size is
+    // taken once the window is at a size of its own again.
+    sizeOwed_ = true;
+    return;
   }
+  sizeOwed_ = false;
   // The grown window moves as little as it must to lie wholly on the screen, first, so that it
   // never reaches past the screen's edge.
   const QSize whole = client + frame;
   const int x = std::max(screen.left(), std::min(outer.left(), screen.right() + 1 - whole.width()));
   const int y = std::max(screen.top(), std::min(outer.top(), screen.bottom() + 1 - whole.height()));
+  if (comingBack_) {
+    ComeBack(QPoint(x, y) + (inner.topLeft() - outer.topLeft()), client);
+    return;
+  }
   if (QPoint(x, y) != outer.topLeft()) {
     w->move(x, y);
   }
   ResizeClient(client.width(), client.height());
+}
+
+// Qt places a window by its frame with the frame it knows, which a window just back from full
+// screen has none of yet: the client area is placed instead, where the frame it had leaves it.
+void TForm::ComeBack(const QPoint &clientAt, const QSize &client) {
+  QWidget *w = Handle();
+  ResizeClient(client.width(), client.height());
+  const QRect to(clientAt, w->size());
+  QWindow *window = w->windowHandle();
+  if (!window) {
+    w->setGeometry(to);
+    return;
+  }
+  // The widget may still hold its maximised or full-screen geometry, and the platform's restore
+  // of the earlier one be on its way: the request goes to the window itself, which drops one for
+  // the geometry it holds, and which that restore would then undo.
+  if (window->geometry() == to) {
+    window->setGeometry(to.translated(1, 0));
+  }
+  window->setGeometry(to);
 }
 
 // ---- TScreen ----

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <exception>
 #include <map>
@@ -142,14 +143,17 @@ public:
   // below (alBottom) the window's own controls, which keep their place. The window grows to
   // take it: as large as `preferred` where its screen has room, never smaller than the widget
   // needs, and moves to lie wholly on the screen. Hiding the widget (closing it) takes the dock
-  // away and gives the window back its own size; showing it brings the dock back.
+  // away and gives the window back its own size; showing it brings the dock back. While the
+  // window is maximised or full screen, the dock shares out the window as it is; the window then
+  // comes back from there at the size all this gives a window at its own size, where it was.
   void Dock(QWidget *widget, TAlign side, QSize preferred);
   // The docked widget, given back as a window of its own, hidden and not yet placed; the window
   // back at its own size. Null when none is docked.
   QWidget *Undock();
   QWidget *Docked() const;
   TAlign DockSide() const { return dockSide_; }
-  // The client size the window's own controls take, without a dock.
+  // The client size the window's own controls take, without a dock (maximised or full screen:
+  // the one they come back to).
   QSize OwnClientSize() const;
   // The user asks for the docked widget in a window of its own: with the strip's button or a
   // double-click on it (null), or by dragging the strip out of the dock and letting go, where the
@@ -176,6 +180,15 @@ private:
   void TakeOwnSize();
   // The window is at a size of its own: neither maximised nor full screen.
   bool Sized() const;
+  // Notes where the window is as it leaves its own size for maximised or full screen.
+  void KeepNormalPlace();
+  // Back at a size of its own from maximised or full screen.
+  void SizedAgain();
+  // The window's frame and client area on the screen: now, or while it is maximised or full
+  // screen (and as it comes back from there) where they were at its own size.
+  void Place(QRect &outer, QRect &inner) const;
+  // Back from maximised or full screen: the client area at `client`, its corner at `clientAt`.
+  void ComeBack(const QPoint &clientAt, const QSize &client);
   void UndockRequested(const QPoint *at);
   void UpdateTabOrder();
   bool KeyDown(int key, TShiftState shift);
@@ -189,8 +202,12 @@ private:
   TDockFrame *dock_ = nullptr;
   TAlign dockSide_ = alNone;
   QSize dockPreferred_;
-  QSize ownClient_;  // the client size of the window's own controls, without the dock
-  QSize ownMinimum_; // the window's least size without the dock
+  QSize ownClient_;   // the client size of the window's own controls, without the dock
+  QSize ownMinimum_;  // the window's least size without the dock
+  QRect normalFrame_; // at a size of its own: the frame, and the client area, on the screen
+  QRect normalClient_;
+  bool sizeOwed_ = false;   // a dock came or went while maximised or full screen
+  bool comingBack_ = false; // SizedAgain is at work
 };
 
 class TScreen {

@@ -812,6 +812,101 @@ scenario_scan_docked() {
   done
 }
 
+# Waits until the main window's client area is $1 (WIDTHxHEIGHT) with its frame wholly on the
+# 1024 x 768 screen, and not maximised or full screen; step $2 names it in the failure.
+client_settles_at() {
+  local deadline=$((SECONDS + e2e_patience)) state=""
+  while true; do
+    x11_geometry "$main_window"
+    state=$(xprop -id "$main_window" _NET_WM_STATE)
+    if [ "${x11_client[2]}x${x11_client[3]}" = "$1" ] && [ "${x11_frame[0]}" -ge 0 ] &&
+      [ "${x11_frame[1]}" -ge 0 ] && [ $((x11_frame[0] + x11_frame[2])) -le 1024 ] &&
+      [ $((x11_frame[1] + x11_frame[3])) -le 768 ] && [[ $state != *MAXIMIZED* ]] &&
+      [[ $state != *FULLSCREEN* ]]; then
+      return 0
+    fi
+    [ "$SECONDS" -lt "$deadline" ] ||
+      e2e_fail "$2: the main window (frame ${x11_frame[*]}, client area ${x11_client[*]}, $state)" \
+        "is not back at $1 wholly on the 1024x768 screen"
+    sleep 0.05
+  done
+}
+
+# Waits until the main window is maximised ($1 MAXIMIZED) or full screen ($1 FULLSCREEN).
+window_state_is() {
+  local deadline=$((SECONDS + e2e_patience))
+  until xprop -id "$main_window" _NET_WM_STATE | grep -q "$1"; do
+    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "the main window is not $1"
+    sleep 0.05
+  done
+  sleep 0.3 # the window manager's new frame
+}
+
+# A double-click on the title bar, as openbox maximises a window and gives it its size back.
+title_double_click() {
+  x11_geometry "$main_window"
+  xdotool mousemove $((x11_client[0] + 200)) $((x11_frame[1] + 6)) click --repeat 2 --delay 80 1
+}
+
+# Maximised ($1 maximised) or full screen (F11), or back from there.
+leave_or_take_own_size() {
+  if [ "$1" = maximised ]; then
+    title_double_click
+  else
+    xdotool key --clearmodifiers F11
+  fi
+}
+
+# Scan, the button at the top right of the window as it is now.
+press_scan_here() {
+  x11_geometry "$main_window"
+  xdotool mousemove --window "$main_window" $((x11_client[2] - 62)) 252 click 1
+}
+
+# The scan view docked, or closed, while the main window is maximised (a double-click on its
+# title) or full screen (F11): back at a size of its own, the window takes the size docking gives
+# it at its own size, the dock's room added or taken away, wholly on the 1024 x 768 screen.
+scenario_scan_docked_maximised() {
+  e2e_polygon "110 160" "110 130" "128 130" "140 148" "128 157"
+  e2e_press Fill
+  e2e_check filled expect 120 150 $grey
+  # Docked below at the window's own size, as the view's menu asks: the size it then has.
+  e2e_press Scan
+  e2e_wait_window "Fillora scan view"
+  xdotool mousemove --window "$found_window" 3 3 click 3
+  sleep 0.3
+  xdotool key --clearmodifiers Up Return
+  e2e_wait_window "Fillora scan view" gone
+  local deadline=$((SECONDS + e2e_patience))
+  while x11_geometry "$main_window" && [ "${x11_client[3]}" -le 523 ]; do
+    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "the view did not dock"
+    sleep 0.05
+  done
+  sleep 0.5
+  x11_geometry "$main_window"
+  local docked="${x11_client[2]}x${x11_client[3]}"
+  echo "scan_docked_maximised: docked at its own size ${x11_client[*]}"
+  xdotool key --clearmodifiers Escape
+  client_settles_at 742x523 "closed"
+  local how
+  for how in maximised "full screen"; do
+    # The view docked while the window is away from its own size.
+    leave_or_take_own_size "$how"
+    window_state_is "$([ "$how" = maximised ] && echo MAXIMIZED || echo FULLSCREEN)"
+    press_scan_here
+    sleep 0.5
+    leave_or_take_own_size "$how"
+    client_settles_at "$docked" "docked while $how"
+    # And closed (its keys are its own: Esc) while the window is away again.
+    leave_or_take_own_size "$how"
+    window_state_is "$([ "$how" = maximised ] && echo MAXIMIZED || echo FULLSCREEN)"
+    xdotool key --clearmodifiers Escape
+    sleep 0.5
+    leave_or_take_own_size "$how"
+    client_settles_at 742x523 "closed while $how"
+  done
+}
+
 # The scan view in a window of its own on a 1920 x 1080 screen with a window manager: at scale 1,
 # where both fit side by side, it opens beside the main window, which moves aside for it, both
 # frames wholly on the screen; at every scale its frame lies wholly on the screen.
