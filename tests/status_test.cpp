@@ -124,8 +124,6 @@ private slots:
       ~Back() { Form1->Image1->SetZoom(1); }
     } back;
     QWidget *strip = Form1->Panel3->Handle();
-    auto *label = strip->findChild<QLabel *>("zoomLabel");
-    QVERIFY(label);
     const auto grab = [strip] {
       strip->repaint();
       return strip->grab().toImage();
@@ -137,6 +135,9 @@ private slots:
       Form1->View().SetFullScreen(true);
     }
     Form1->Image1->SetZoom(zoom);
+    // The label is made at the first zoom other than 1x.
+    auto *label = strip->findChild<QLabel *>("zoomLabel");
+    QVERIFY(label);
     QTRY_VERIFY(label->isVisible() && !label->geometry().isEmpty());
     QApplication::processEvents();
     const QRect under = label->geometry();

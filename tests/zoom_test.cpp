@@ -444,7 +444,10 @@ private slots:
                                   "-",
                                   "Full &screen",
                                   "&Larger text",
-                                  "S&maller text"};
+                                  "S&maller text",
+                                  "-",
+                                  "&Help",
+                                  "&What's This?"};
     QCOMPARE(StripMenu(), commands);
     Form1->View().SetGrid(true);
     QStringList checked = commands;

@@ -875,7 +875,7 @@ scenario_scan_docked_maximised() {
   e2e_wait_window "Fillora scan view"
   xdotool mousemove --window "$found_window" 3 3 click 3
   sleep 0.3
-  xdotool key --clearmodifiers Up Return
+  xdotool key --clearmodifiers Up Up Up Return
   e2e_wait_window "Fillora scan view" gone
   local deadline=$((SECONDS + e2e_patience))
   while x11_geometry "$main_window" && [ "${x11_client[3]}" -le 523 ]; do
