@@ -13,6 +13,7 @@
 
 #include "main/ScanViewLink.h"
 #include "main/Unit1.h"
+#include "main/WorksheetCommands.h"
 
 namespace {
 
@@ -60,6 +61,9 @@ ViewCommands::ViewCommands(TForm1 &window, bool shrunk)
       "S&maller text",
       {QKeySequence(QStringLiteral("Ctrl+Shift+-")), QKeySequence(QStringLiteral("Ctrl+Shift+_"))},
       [this] { SetTextSize(textSize_ - TextSizeStep); });
+  menu_->addSeparator();
+  menu_->addAction(window.Worksheets().ExportAction());
+  menu_->addAction(window.Worksheets().PrintAction());
   // A checked entry shows the state: it is set from it, not toggled by the menu itself.
   for (QAction *action : {grid_, fullScreen_}) {
     QObject::connect(menu_, &QMenu::aboutToShow, action, [this, action, area] {

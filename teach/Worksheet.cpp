@@ -71,6 +71,7 @@ std::vector<SheetQuestion> WorksheetQuestions(const FillTrace &trace,
     }
   }
   std::vector<SheetQuestion> sheet;
+  std::vector<SheetQuestion> others;
   Exercise exercise(seed);
   std::vector<LessonQuestion> left = lesson;
   const int polygons = static_cast<int>(filled.size());
@@ -87,6 +88,7 @@ std::vector<SheetQuestion> WorksheetQuestions(const FillTrace &trace,
     for (int i = 0; i < asked && exercise.Next(); ++i) {
       own.push_back({position, *exercise.Current(), true});
     }
+    const std::size_t lessons = own.size();
     // The further questions shared out, the first polygons taking one more where they do not
     // share evenly.
     const int mine = std::max(0, further) / polygons + (n < std::max(0, further) % polygons);
@@ -101,8 +103,10 @@ std::vector<SheetQuestion> WorksheetQuestions(const FillTrace &trace,
         ++picked;
       }
     }
-    sheet.insert(sheet.end(), own.begin(), own.end());
+    sheet.insert(sheet.end(), own.begin(), own.begin() + static_cast<long>(lessons));
+    others.insert(others.end(), own.begin() + static_cast<long>(lessons), own.end());
   }
+  sheet.insert(sheet.end(), others.begin(), others.end());
   return sheet;
 }
 
@@ -120,9 +124,9 @@ SheetAnswer AnswerOf(const FillTrace &trace, const SheetQuestion &sheet) {
     break;
   }
   case QuestionKind::Rule: {
-    answer.words = LeavingEdgeText(polygon, q.vertex);
+    // The explanation names the case as the edge table does, and what the row meets there.
     if (const TraceEdge *e = EdgeLeaving(polygon, q.vertex)) {
-      answer.explanation = RuleExplanation(polygon, CheckRule(polygon, q.vertex, e->edgeCase));
+      answer.words = RuleExplanation(polygon, CheckRule(polygon, q.vertex, e->edgeCase));
     }
     break;
   }

@@ -20,16 +20,16 @@ struct SheetQuestion {
 // The lesson's questions first, each on the first filled polygon it fits (a row it scans, a
 // vertex at the point named; a row of the textbook's tables gives its three questions), then
 // `further` questions picked as the exercises pick them with `seed`, shared out over the filled
-// polygons in drawing order, none asked twice about one polygon. The same trace, lesson, count
-// and seed give the same questions in the same order.
+// polygons in drawing order, none asked twice about one polygon; both by polygon in drawing order.
+// The same trace, lesson, count and seed give the same questions in the same order.
 std::vector<SheetQuestion> WorksheetQuestions(const FillTrace &trace,
                                               const std::vector<LessonQuestion> &lesson,
                                               int further, std::uint32_t seed);
 
-// A question's right answer, as the fill recorded it. Crossing questions: the row's crossings as
-// painted and its runs, and the scan view's explanation of the row. Rule questions: the case of
-// the edge leaving the vertex in the edge table's words and its explanation. Tables questions:
-// the right answer in the Edge tables tab's words.
+// A question's right answer, as the fill recorded it, in the scan view's words. Crossing
+// questions: the row's crossings as painted and its runs, and the explanation of the row. Rule
+// questions: the case of the edge leaving the vertex and what its row meets there. Tables
+// questions: the right answer as the Edge tables tab gives it.
 struct SheetAnswer {
   std::vector<int> crossings;
   std::vector<TraceRun> runs;

@@ -250,7 +250,7 @@ private slots:
     QCOMPARE(Form1->Docked(), place == alNone ? nullptr : view);
   }
 
-  // The view's menu offers the three places, the one it is at ticked.
+  // The view's menu offers the worksheets and then the three places, the one it is at ticked.
   void theViewsMenuMovesIt() {
     ScanView *view = OpenView();
     QStringList offered;
@@ -260,14 +260,15 @@ private slots:
       for (QAction *a : menu->actions()) {
         offered << a->text() + (a->isChecked() ? " (ticked)" : "");
       }
-      menu->setActiveAction(menu->actions().at(2));
+      menu->setActiveAction(menu->actions().at(5));
       QTest::keyClick(menu, Qt::Key_Return);
     });
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
                             view->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(view, &event);
     QApplication::processEvents();
-    QCOMPARE(offered, (QStringList{"Float in a window of its own (ticked)",
+    QCOMPARE(offered, (QStringList{"Export worksheet\u2026", "Print worksheet\u2026", "",
+                                   "Float in a window of its own (ticked)",
                                    "Dock beside the drawing", "Dock below the drawing"}));
     QCOMPARE(view->Place(), alBottom);
     QCOMPARE(Form1->Docked(), view);

@@ -259,7 +259,10 @@ TEST(Worksheet, quadrilateralQuestionsAndKeyMatchTheTrace) {
                 Joined(row->sorted) + "; the runs painted are " + RunsOf(*row) + ".";
     } else {
       ASSERT_EQ(q.kind, QuestionKind::Rule);
-      answer += LeavingEdgeText(polygon, q.vertex);
+      const TraceEdge *e = EdgeLeaving(polygon, q.vertex);
+      ASSERT_TRUE(e);
+      answer += (e->closing ? "Closing edge from " : "") + VertexName(polygon, q.vertex) + ": " +
+                EdgeCaseText(e->edgeCase);
     }
     const auto found = answers.indexOf(QString::fromStdString(answer), at);
     EXPECT_GE(found, at) << "not in the key, in order: " << answer;
@@ -268,6 +271,44 @@ TEST(Worksheet, quadrilateralQuestionsAndKeyMatchTheTrace) {
   const QString keyless = files.Write("keyless.pdf", WorksheetPdf(source, Options(5, 7, false)));
   EXPECT_FALSE(TextOf(keyless).contains(QStringLiteral("Answer key")));
   EXPECT_EQ(PagesOf(keyless).size() + 1, pages.size());
+}
+
+// Every lesson's sheet asks the lesson's own questions before any other, with their blanks: a
+// row, a vertex's case, the textbook's tables on a row; each has its answer in the key.
+TEST(Worksheet, everyLessonAsksItsOwnQuestionsFirst) {
+  Files files;
+  const QStringList lessons = QDir(QStringLiteral(FILLORA_EXAMPLES)).entryList({"*.svg"});
+  ASSERT_GE(lessons.size(), 10);
+  for (const QString &name : lessons) {
+    SCOPED_TRACE(name.toStdString());
+    const WorksheetSource source = SourceOf(Lesson(name.toUtf8().constData()));
+    const std::vector<SheetQuestion> questions =
+        WorksheetQuestions(source.trace, source.questions, 3, 1);
+    const auto firstOther = std::find_if(questions.begin(), questions.end(),
+                                         [](const SheetQuestion &q) { return !q.lesson; });
+    EXPECT_TRUE(
+        std::all_of(firstOther, questions.end(), [](const SheetQuestion &q) { return !q.lesson; }));
+    const auto lessonAsked = firstOther - questions.begin();
+    EXPECT_GE(lessonAsked, static_cast<long>(source.questions.size()));
+    EXPECT_EQ(questions.end() - firstOther, 3);
+
+    const QString text = TextOf(files.Write("lesson.pdf", WorksheetPdf(source, Options(3, 1))));
+    const auto key = text.indexOf(QStringLiteral("Answer key"));
+    ASSERT_GT(key, 0);
+    for (const LessonQuestion &q : source.questions) {
+      const QString asked =
+          q.kind == QuestionKind::Crossings
+              ? QStringLiteral("Row %1 crosses the outline at columns ____ , ____").arg(q.y)
+          : q.kind == QuestionKind::Rule
+              ? QStringLiteral("(%1, %2)? ____").arg(q.x).arg(q.y)
+              : QStringLiteral("Which edges are active on row %1? ____").arg(q.y);
+      const auto at = text.indexOf(asked);
+      EXPECT_GE(at, 0) << asked.toStdString();
+      EXPECT_LT(at, key) << asked.toStdString();
+    }
+    EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("\\b%1\\. ").arg(questions.size()))), 2)
+        << "the last question and its answer";
+  }
 }
 
 struct GridCase {
@@ -444,6 +485,10 @@ TEST(Worksheet, theDialogKeepsTheChoices) {
 } // namespace
 
 int main(int argc, char **argv) {
+  // Also when the tests are listed, which is done without the tests' environment.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
   QApplication app(argc, argv);
   // worksheet_test --write-sheet PATH: the quadrilateral's sheet written by another run.
   if (argc == 3 && std::string(argv[1]) == "--write-sheet") {
