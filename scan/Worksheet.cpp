@@ -40,7 +40,7 @@ constexpr double VertexLabelsMm = 18; // right of the grid: room for a vertex's 
 constexpr double FooterMm = 8;
 constexpr double GapMm = 3;
 // The grid's own colour: nothing else on the page is drawn in it.
-const QColor GridColour(0, 90, 255);
+const QColor GridColour(80, 130, 245);
 
 const char *const FurtherKey = "Worksheet/questions";
 const char *const SeedKey = "Worksheet/seed";
