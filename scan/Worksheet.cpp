@@ -26,6 +26,7 @@
 
 #include "platform/SafeWrite.h"
 #include "scan/ScanWords.h"
+#include "teach/TextbookQuestions.h"
 #include "teach/Worksheet.h"
 
 namespace {
@@ -132,8 +133,14 @@ QString SheetPainter::QuestionWords(const SheetQuestion &q) const {
     return tr("Row %1 crosses the outline at columns ____ , ____ ; the runs painted are ____")
         .arg(q.question.row);
   case QuestionKind::Rule: {
-    QString words = QString::fromStdString(SheetQuestionText(trace, q)) + " ____";
     const TracePolygon &polygon = trace.polygons[static_cast<std::size_t>(q.polygon)];
+    const TraceEdge *e = EdgeLeaving(polygon, q.question.vertex);
+    const QString vertex = QString::fromStdString(VertexName(polygon, q.question.vertex));
+    QString words =
+        e && e->closing
+            ? tr("Which case does the vertex rule give the closing edge, leaving %1? ____")
+                  .arg(vertex)
+            : tr("Which case does the vertex rule give the edge leaving %1? ____").arg(vertex);
     const std::vector<EdgeCase> choices = RuleChoices(polygon, q.question.vertex);
     for (std::size_t i = 0; i < choices.size(); ++i) {
       words += QStringLiteral("\n(%1) ").arg(i + 1) +
@@ -142,7 +149,9 @@ QString SheetPainter::QuestionWords(const SheetQuestion &q) const {
     return words;
   }
   case QuestionKind::Tables:
-    return QString::fromStdString(SheetQuestionText(trace, q)) + " ____";
+    return QString::fromStdString(
+               AetQuiz::Text({q.question.tables, q.question.row, q.question.edge})) +
+           QStringLiteral(" ____");
   }
   return QString();
 }

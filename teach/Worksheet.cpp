@@ -148,21 +148,6 @@ SheetAnswer AnswerOf(const FillTrace &trace, const SheetQuestion &sheet) {
   return answer;
 }
 
-std::string SheetQuestionText(const FillTrace &trace, const SheetQuestion &sheet) {
-  const TracePolygon &polygon = trace.polygons.at(static_cast<std::size_t>(sheet.polygon));
-  const Question &q = sheet.question;
-  if (q.kind == QuestionKind::Tables) {
-    return AetQuiz::Text(AsTables(q));
-  }
-  if (q.kind == QuestionKind::Crossings) {
-    return "Where does row " + std::to_string(q.row) + " meet the outline?";
-  }
-  const TraceEdge *e = EdgeLeaving(polygon, q.vertex);
-  return std::string("Which case does the vertex rule give the ") +
-         (e && e->closing ? "closing edge, leaving " : "edge leaving ") +
-         VertexName(polygon, q.vertex) + "?";
-}
-
 SheetBox DrawingBox(const FillTrace &trace) {
   SheetBox box{AreaWidth, AreaHeight, -1, -1};
   for (const TracePolygon &p : trace.polygons) {

@@ -38,10 +38,6 @@ struct SheetAnswer {
 };
 SheetAnswer AnswerOf(const FillTrace &trace, const SheetQuestion &question);
 
-// The question's text as the exercises ask it (rule and tables questions; crossing questions
-// are worded on paper with blanks to fill in).
-std::string SheetQuestionText(const FillTrace &trace, const SheetQuestion &question);
-
 // The part of the drawing area the traced polygons cover, with one pixel round it where the area
 // has one; columns left..right and rows top..bottom, both included. Empty (right < left) for a
 // trace with no vertices.
