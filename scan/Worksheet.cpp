@@ -20,7 +20,6 @@
 #include <QPrinter>
 #include <QSettings>
 #include <QSpinBox>
-#include <QStringList>
 
 #include <algorithm>
 
