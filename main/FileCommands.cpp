@@ -18,6 +18,7 @@
 #include "main/StatusStrip.h"
 #include "main/StepRecorder.h"
 #include "main/Unit1.h"
+#include "main/WorksheetCommands.h"
 #include "platform/FileNames.h"
 #include "platform/SafeWrite.h"
 #include "svg/SvgFormat.h"
@@ -294,6 +295,9 @@ void FileCommands::PopUpMenu(QWidget *button) {
       Application->Dispatch([this, resource] { OpenLesson(resource); });
     });
   }
+  menu_->addSeparator();
+  menu_->addAction(window_.sheets_->ExportAction());
+  menu_->addAction(window_.sheets_->PrintAction());
   menu_->popup(button->mapToGlobal(QPoint(0, button->height())));
 }
 

@@ -18,6 +18,8 @@
 #include "main/StepRecorder.h"
 #include "main/VertexTablePanel.h"
 #include "main/ViewCommands.h"
+#include "main/WorksheetCommands.h"
+#include "scan/ScanView.h"
 
 TForm1 *Form1 = nullptr;
 
@@ -115,6 +117,7 @@ TForm1::TForm1(TComponent *Owner) : TForm(Owner) {
       Image1, *edit_, [this](const std::vector<TracePolygon> &polygons, const std::string &rule) {
         PaintWithRule(polygons, rule);
       });
+  sheets_ = std::make_unique<WorksheetCommands>(*this);
   keeping_ = std::make_unique<SessionKeeping>(*this);
   files_ = std::make_unique<FileCommands>(*this);
   grid_ = std::make_unique<GridOverlay>(Image1);
@@ -358,6 +361,7 @@ void TForm1::ScanButtonClick(TObject *) {
   strip_->Clear();
   ShowStrip();
   scan_->Open(this, files_->Document());
+  scan_->View()->WorksheetOf = [this] { return sheets_->Source(); };
 }
 
 void TForm1::OpenButtonClick(TObject *) { files_->PopUpMenu(OpenButton->Handle()); }

@@ -37,6 +37,7 @@ class StatusStrip;
 class StepRecorder;
 class VertexTablePanel;
 class ViewCommands;
+class WorksheetCommands;
 struct TracePolygon;
 
 class TForm1 : public TForm {
@@ -155,6 +156,8 @@ public:
   ClipboardCommands &Clipboard() const { return *clipboard_; }
   // The zoom, the grid, full screen and the text size (main/ViewCommands.h).
   ViewCommands &View() const;
+  // Export worksheet… and Print worksheet… (main/WorksheetCommands.h).
+  WorksheetCommands &Worksheets() const { return *sheets_; }
 
   explicit TForm1(TComponent *Owner);
   ~TForm1() override;
@@ -169,6 +172,7 @@ private:
   friend class PointEntry;
   friend class VertexTablePanel;
   friend class ViewCommands;
+  friend class WorksheetCommands;
 
   // The strip under the drawing area: the last action's notice while it stands, else while the
   // drawing area has the focus where its cursor is, else the hint while Backspace and Esc can
@@ -184,6 +188,7 @@ private:
   std::unique_ptr<StatusStrip> strip_;
   std::unique_ptr<StepRecorder> steps_;
   std::unique_ptr<ScanViewLink> scan_;
+  std::unique_ptr<WorksheetCommands> sheets_;
   std::unique_ptr<EditCommands> editing_;
   std::unique_ptr<FileCommands> files_;
   std::unique_ptr<SessionKeeping> keeping_;

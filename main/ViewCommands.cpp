@@ -13,6 +13,7 @@
 
 #include "main/ScanViewLink.h"
 #include "main/Unit1.h"
+#include "main/WorksheetCommands.h"
 
 namespace {
 
@@ -57,6 +58,9 @@ ViewCommands::ViewCommands(TForm1 &window, bool shrunk) : window_(window) {
           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Minus),
            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Underscore)},
           [this] { SetTextSize(textSize_ - TextSizeStep); });
+  entries_.push_back(nullptr);
+  entries_.push_back(window.Worksheets().ExportAction());
+  entries_.push_back(window.Worksheets().PrintAction());
 
   QWidget *strip = window.Panel3->Handle();
   strip->setContextMenuPolicy(Qt::CustomContextMenu);

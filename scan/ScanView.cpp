@@ -455,9 +455,21 @@ void ScanView::LayOut(bool rows) {
   layout->addLayout(choice);
 }
 
-// The places the view can be: a window of its own, or docked beside or below the drawing area.
+// The worksheets, and the places the view can be: a window of its own, or docked beside or below
+// the drawing area.
 void ScanView::contextMenuEvent(QContextMenuEvent *event) {
   QMenu menu(this);
+  // First, the worksheets of what the view shows; not while exercises would give their answers
+  // away.
+  QAction *exportSheet =
+      menu.addAction(QCoreApplication::translate("ScanView", "Export worksheet…"));
+  QAction *printSheet = menu.addAction(QCoreApplication::translate("ScanView", "Print worksheet…"));
+  exportSheet->setObjectName("exportWorksheet");
+  printSheet->setObjectName("printWorksheet");
+  for (QAction *sheet : {exportSheet, printSheet}) {
+    sheet->setEnabled(Current() && !exercises_->On());
+  }
+  menu.addSeparator();
   const std::pair<QString, TAlign> places[] = {{tr("Float in a window of its own"), alNone},
                                                {tr("Dock beside the drawing"), alRight},
                                                {tr("Dock below the drawing"), alBottom}};
@@ -469,7 +481,11 @@ void ScanView::contextMenuEvent(QContextMenuEvent *event) {
   }
   AddScanHelpEntries(menu, this);
   const QAction *chosen = menu.exec(event->globalPos());
-  if (chosen && chosen->data().isValid() && OnPlace) {
+  if (chosen == exportSheet) {
+    ExportWorksheet();
+  } else if (chosen == printSheet) {
+    PrintWorksheet();
+  } else if (chosen && chosen->data().isValid() && OnPlace) {
     OnPlace(static_cast<TAlign>(chosen->data().toInt()));
   }
   event->accept();
@@ -746,6 +762,28 @@ void ScanView::SavePicture() {
       ExportPicture(this, image_->Canvas->Bitmap(), tr("Save picture"), &note) && !note.isEmpty()) {
     status_->showMessage(note, 8000);
   }
+}
+
+void ScanView::ExportWorksheet() {
+  QString note;
+  if (!exercises_->On() && ::ExportWorksheet(this, Sheet(), &note) && !note.isEmpty()) {
+    status_->showMessage(note, 8000);
+  }
+}
+
+void ScanView::PrintWorksheet() {
+  if (!exercises_->On()) {
+    PrintWorksheetDialog(this, Sheet());
+  }
+}
+
+WorksheetSource ScanView::Sheet() const {
+  if (WorksheetOf) {
+    return WorksheetOf();
+  }
+  WorksheetSource source;
+  source.trace = trace_;
+  return source;
 }
 
 // ---- exercises ----

@@ -25,6 +25,7 @@
 
 #include "fill/FillTrace.h"
 #include "scan/RowOverlay.h"
+#include "scan/Worksheet.h"
 #include "teach/Exercise.h"
 #include "teach/RuleCompare.h"
 #include "vcl/Forms.h"
@@ -112,6 +113,11 @@ public:
   void CopyTrace();
   void SaveTrace();
   void SavePicture();
+  // Export worksheet… and Print worksheet…, of what WorksheetOf gives (the main window's drawing
+  // and lesson), else of the trace alone.
+  std::function<WorksheetSource()> WorksheetOf;
+  void ExportWorksheet();
+  void PrintWorksheet();
 
   // ---- exercises ----
   // A new session, whose rows at random follow `seed`: the same seed asks the same rows.
@@ -159,6 +165,7 @@ private:
   void Retranslate();
 
   const TracePolygon *Current() const;
+  WorksheetSource Sheet() const;
   // A comparison is shown.
   bool Comparing() const;
   void FillEdgeTable();

@@ -289,7 +289,8 @@ private slots:
     QCOMPARE(Form1->Docked(), place == alNone ? nullptr : view);
   }
 
-  // The view's menu offers the three places, the one it is at ticked, and then the help.
+  // The view's menu offers the worksheets, then the three places, the one it is at ticked, and
+  // then the help.
   void theViewsMenuMovesIt() {
     ScanView *view = OpenView();
     QStringList offered;
@@ -299,7 +300,7 @@ private slots:
       for (QAction *a : menu->actions()) {
         offered << a->text() + (a->isChecked() ? " (ticked)" : "");
       }
-      menu->setActiveAction(menu->actions().at(2));
+      menu->setActiveAction(menu->actions().at(5));
       QTest::keyClick(menu, Qt::Key_Return);
     });
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
@@ -307,7 +308,8 @@ private slots:
     QApplication::sendEvent(view, &event);
     QApplication::processEvents();
     QCOMPARE(offered,
-             (QStringList{"Float in a window of its own (ticked)", "Dock beside the drawing",
+             (QStringList{"Export worksheet\u2026", "Print worksheet\u2026", "",
+                          "Float in a window of its own (ticked)", "Dock beside the drawing",
                           "Dock below the drawing", "", "Help", "What's This?"}));
     QCOMPARE(view->Place(), alBottom);
     QCOMPARE(Form1->Docked(), view);

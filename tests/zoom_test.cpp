@@ -446,6 +446,9 @@ private slots:
                                   "&Larger text",
                                   "S&maller text",
                                   "-",
+                                  "Export &worksheet\u2026",
+                                  "&Print worksheet\u2026",
+                                  "-",
                                   "&Help",
                                   "&What's This?"};
     QCOMPARE(StripMenu(), commands);

@@ -1621,6 +1621,48 @@ scenario_copy_paste() {
   e2e_check pasted-again expect 100 180 $black 110 190 $black 210 90 $black
 }
 
+# A worksheet of the quadrilateral lesson exported with the keyboard from the Open button's menu,
+# and from the scan view's menu: the teacher's choices as they stand, then the file's name in the
+# file dialog. The PDF's text holds the lesson's title, its first question with the blanks, the
+# answer key and the drawing's file name.
+start_worksheet() {
+  rm -f "$out"/*.pdf
+  start_open_file
+}
+
+export_worksheet_to() {
+  e2e_wait_window "Worksheet settings"
+  xdotool windowfocus --sync "$found_window"
+  xdotool key --clearmodifiers Return
+  e2e_file_dialog "Export worksheet" "$1"
+  local deadline=$((SECONDS + e2e_patience)) text want
+  until [ -s "$1" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "no worksheet written to $1"
+    sleep 0.1
+  done
+  text=$(pdftotext "$1" - | tr -s ' \n' '  ')
+  for want in "The quadrilateral of the worked example" \
+    "Row 120 crosses the outline at columns ____ , ____ ; the runs painted are ____" \
+    "Answer key" "quad.svg" "Page 1 of"; do
+    [[ $text == *"$want"* ]] || e2e_fail "the worksheet $1 does not say '$want': $text"
+  done
+}
+
+scenario_worksheet() {
+  command -v pdftotext >/dev/null || e2e_fail "pdftotext is missing (poppler-utils)"
+  e2e_press Open
+  sleep 0.2
+  xdotool key --clearmodifiers w
+  export_worksheet_to "$out/quad-sheet.pdf"
+  # The scan view's menu: its first entry.
+  e2e_press Scan
+  e2e_wait_window "Fillora scan view"
+  xdotool mousemove --window "$found_window" 3 3 click 3
+  sleep 0.3
+  xdotool key --clearmodifiers Down Return
+  export_worksheet_to "$out/scan-sheet.pdf"
+}
+
 declare -F "scenario_$scenario" >/dev/null || e2e_fail "no scenario $scenario"
 if declare -F "start_$scenario" >/dev/null; then
   "start_$scenario"
