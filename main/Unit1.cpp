@@ -2,11 +2,13 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <type_traits>
 
 #include "edit/DrawingEditor.h"
 #include "main/ClipboardCommands.h"
 #include "main/EditCommands.h"
 #include "main/FileCommands.h"
+#include "main/FormCaptions.h"
 #include "main/GridOverlay.h"
 #include "main/KeyboardAccess.h"
 #include "main/PointEntry.h"
@@ -60,6 +62,15 @@ TForm1::TForm1(TComponent *Owner) : TForm(Owner) {
   binding.Handler("FormCloseQuery", this, &TForm1::FormCloseQuery);
   binding.Handler("FormDropFiles", this, &TForm1::FormDropFiles);
   ReadForm(Unit1Resource, binding);
+  // The resource's captions in the language spoken, and in each language chosen after.
+  VisitControls([](const char *, auto *field) {
+    if constexpr (std::is_base_of_v<TControl, std::remove_pointer_t<decltype(field)>>) {
+      const TText caption = FormCaption(field->Caption());
+      if (!caption.Empty()) {
+        ShowCaption(field, caption);
+      }
+    }
+  });
 
   // Every new window starts from the initial editor state.
   Editor = EditorState();

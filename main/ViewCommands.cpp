@@ -1,6 +1,7 @@
 #include "main/ViewCommands.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -13,6 +14,8 @@
 
 #include "main/ScanViewLink.h"
 #include "main/Unit1.h"
+#include "platform/Languages.h"
+#include "platform/Texts.h"
 
 namespace {
 
@@ -30,9 +33,10 @@ ViewCommands::ViewCommands(TForm1 &window, bool shrunk)
   keepZoom_->setInterval(500);
   QObject::connect(keepZoom_, &QTimer::timeout, keepZoom_, [this] { KeepZoom(); });
   QWidget *handle = window.Handle();
-  auto command = [this, handle](const QString &text, const QList<QKeySequence> &keys,
+  auto command = [this, handle](const TText &text, const QList<QKeySequence> &keys,
                                 std::function<void()> run) {
-    auto *action = new QAction(text, handle);
+    auto *action = new QAction(handle);
+    ShowText(action, "text", text, [action](const QString &words) { action->setText(words); });
     action->setShortcuts(keys);
     QObject::connect(action, &QAction::triggered, handle, [run] { Application->Dispatch(run); });
     handle->addAction(action);
@@ -40,26 +44,33 @@ ViewCommands::ViewCommands(TForm1 &window, bool shrunk)
     return action;
   };
   TImage *area = window.Image1;
-  command("Zoom &in", {QKeySequence::ZoomIn, QKeySequence(QStringLiteral("Ctrl+="))},
-          [this] { ZoomIn(); });
-  command("Zoom &out", {QKeySequence::ZoomOut}, [this] { ZoomOut(); });
-  command("&Actual size (1\u00d7)", {QKeySequence(QStringLiteral("Ctrl+0"))},
-          [this] { SetZoom(1); });
-  command("&Fit", {QKeySequence(QStringLiteral("Ctrl+F"))}, [this] { SetZoom(TImage::ZoomFit); });
+  command(FILLORA_TEXT("ViewCommands", "Zoom &in"),
+          {QKeySequence::ZoomIn, QKeySequence(QStringLiteral("Ctrl+="))}, [this] { ZoomIn(); });
+  command(FILLORA_TEXT("ViewCommands", "Zoom &out"), {QKeySequence::ZoomOut},
+          [this] { ZoomOut(); });
+  command(FILLORA_TEXT("ViewCommands", "&Actual size (1\u00d7)"),
+          {QKeySequence(QStringLiteral("Ctrl+0"))}, [this] { SetZoom(1); });
+  command(FILLORA_TEXT("ViewCommands", "&Fit"), {QKeySequence(QStringLiteral("Ctrl+F"))},
+          [this] { SetZoom(TImage::ZoomFit); });
   menu_->addSeparator();
-  grid_ = command("Pixel &grid (from 4\u00d7)", {QKeySequence(QStringLiteral("G"))},
-                  [this, area] { SetGrid(!area->GridShown()); });
+  grid_ =
+      command(FILLORA_TEXT("ViewCommands", "Pixel &grid (from 4\u00d7)"),
+              {QKeySequence(QStringLiteral("G"))}, [this, area] { SetGrid(!area->GridShown()); });
   grid_->setCheckable(true);
   menu_->addSeparator();
-  fullScreen_ = command("Full &screen", {QKeySequence(QStringLiteral("F11"))},
-                        [this] { SetFullScreen(!FullScreen()); });
+  fullScreen_ =
+      command(FILLORA_TEXT("ViewCommands", "Full &screen"), {QKeySequence(QStringLiteral("F11"))},
+              [this] { SetFullScreen(!FullScreen()); });
   fullScreen_->setCheckable(true);
-  command("&Larger text", {QKeySequence(QStringLiteral("Ctrl+Shift++"))},
+  command(FILLORA_TEXT("ViewCommands", "&Larger text"),
+          {QKeySequence(QStringLiteral("Ctrl+Shift++"))},
           [this] { SetTextSize(textSize_ + TextSizeStep); });
   command(
-      "S&maller text",
+      FILLORA_TEXT("ViewCommands", "S&maller text"),
       {QKeySequence(QStringLiteral("Ctrl+Shift+-")), QKeySequence(QStringLiteral("Ctrl+Shift+_"))},
       [this] { SetTextSize(textSize_ - TextSizeStep); });
+  menu_->addSeparator();
+  AddLanguageMenu();
   // A checked entry shows the state: it is set from it, not toggled by the menu itself.
   for (QAction *action : {grid_, fullScreen_}) {
     QObject::connect(menu_, &QMenu::aboutToShow, action, [this, action, area] {
@@ -173,20 +184,54 @@ void ViewCommands::KeyDown(int &Key) {
   }
 }
 
-QString ViewCommands::ZoomText() const {
+TText ViewCommands::ZoomWords() const {
   const TImage *area = window_.Image1;
   const int shown = area->ShownZoom();
   if (area->ZoomSetting() == TImage::ZoomFit) {
-    return QString("Fit: %1\u00d7").arg(shown);
+    return FILLORA_TEXT("ViewCommands", "Fit: %1\u00d7").Arg(shown);
   }
-  return shown == 1 ? QString() : QString("Zoom %1\u00d7").arg(shown);
+  return shown == 1 ? TText() : FILLORA_TEXT("ViewCommands", "Zoom %1\u00d7").Arg(shown);
 }
 
+QString ViewCommands::ZoomText() const { return Translated(ZoomWords()); }
+
 void ViewCommands::Zoomed() {
-  const QString text = ZoomText();
-  zoomLabel_->setText(text);
-  zoomLabel_->setVisible(!text.isEmpty());
+  const TText words = ZoomWords();
+  ShowText(zoomLabel_, "text", words, [this](const QString &text) { zoomLabel_->setText(text); });
+  zoomLabel_->setVisible(!words.Empty());
   if (!restoring_) {
     keepZoom_->start();
   }
+}
+
+void ViewCommands::AddLanguageMenu() {
+  QMenu *languages = menu_->addMenu(QString());
+  ShowText(languages, "title", FILLORA_TEXT("ViewCommands", "&Language"),
+           [languages](const QString &title) { languages->setTitle(title); });
+  auto *group = new QActionGroup(languages);
+  // The languages by their own names, which no translation changes.
+  QStringList choices{QString()};
+  choices << SpokenLanguages();
+  for (const QString &language : choices) {
+    auto *action = languages->addAction(LanguageName(language));
+    if (language.isEmpty()) {
+      ShowText(action, "text", FILLORA_TEXT("ViewCommands", "&System language"),
+               [action](const QString &text) { action->setText(text); });
+      languages->addSeparator();
+    }
+    action->setCheckable(true);
+    group->addAction(action);
+    QObject::connect(action, &QAction::triggered, menu_, [language] {
+      Application->Dispatch([language] { ChooseLanguage(language); });
+    });
+  }
+  QObject::connect(languages, &QMenu::aboutToShow, languages, [group, choices] {
+    const QString kept = LanguageSetting();
+    group->actions().at(static_cast<int>(choices.indexOf(kept)))->setChecked(true);
+  });
+}
+
+void ChooseLanguage(const QString &language) {
+  SetLanguageSetting(language);
+  UseLanguage(ChosenLanguage());
 }

@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/Languages.h"
 #include "platform/QtColors.h"
 #include "vcl/Dispatch.h"
 #include "vcl/FormReader.h"
@@ -667,6 +668,8 @@ void TApplication::Initialize(int &argc, char **argv) {
   if (!QApplication::instance()) {
     app_ = new QApplication(argc, argv);
   }
+  // The language the settings or the system choose, with Qt's own words for its dialogs.
+  UseLanguage(ChosenLanguage());
   const QPalette palette = QApplication::palette();
   SetSystemColor(clInfoBk, FromQColor(palette.color(QPalette::ToolTipBase)));
   SetSystemColor(clBtnFace, FromQColor(palette.color(QPalette::Button)));
