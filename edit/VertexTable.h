@@ -3,6 +3,8 @@
 // editor's (DrawingEditor::SetVertex, InsertVertexAfter, RemoveVertex).
 #pragma once
 
+#include "canvas/Text.h"
+
 #include <string>
 #include <vector>
 
@@ -56,6 +58,6 @@ struct RecordPlace {
 RecordPlace PlaceOfRecord(const Fillora &store, int record);
 
 // What the strip says when a typed value lies off the drawing area.
-std::string OffTheArea(int x, int y);
+TText OffTheArea(int x, int y);
 // And when a polygon would lose its third vertex.
-extern const char *const KeepThreeVertices;
+extern const TText KeepThreeVertices;

@@ -5,6 +5,8 @@
 // it has the focus.
 #pragma once
 
+#include "canvas/Text.h"
+
 #include <string>
 
 #include "canvas/Classes.h"
@@ -29,7 +31,7 @@ public:
 
   // What the strip says while the drawing area has the focus: where its cursor is, and what the
   // keys do there.
-  std::string CursorWords() const;
+  TText CursorWords() const;
 
 private:
   // The keys of the drawing area, while it has the focus: the arrows move its cursor (with

@@ -1,5 +1,7 @@
 #include "main/MessageLog.h"
 
+#include "platform/Texts.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPlainTextEdit>
@@ -23,7 +25,9 @@ QPlainTextEdit *MessageLog::View() const { return view_; }
 void MessageLog::Show(QWidget *parent) {
   if (!window_) {
     window_ = new QDialog(parent);
-    window_->setWindowTitle(QStringLiteral("Fillora messages"));
+    QDialog *window = window_;
+    ShowText(window, "title", FILLORA_TEXT("MessageLog", "Fillora messages"),
+             [window](const QString &title) { window->setWindowTitle(title); });
     auto *layout = new QVBoxLayout(window_);
     view_ = new QPlainTextEdit(window_);
     // Read-only, and still selectable and copyable with the mouse and the keyboard.

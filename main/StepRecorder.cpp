@@ -1,5 +1,7 @@
 #include "main/StepRecorder.h"
 
+#include "platform/Languages.h"
+
 #include "edit/DrawingEditor.h"
 #include "main/EditCommands.h"
 #include "main/FileCommands.h"
@@ -63,12 +65,17 @@ void StepRecorder::Step(bool redo) {
   window_.editing_->EndDrag();
   EditHistory &h = *history_;
   if (!(redo ? h.CanRedo() : h.CanUndo())) {
-    window_.strip_->Say(redo ? "Nothing to redo." : "Nothing to undo.");
+    window_.strip_->Say(redo ? FILLORA_TEXT("StepRecorder", "Nothing to redo.")
+                             : FILLORA_TEXT("StepRecorder", "Nothing to undo."));
   } else {
     const std::string name = redo ? h.RedoName() : h.UndoName();
     window_.Image1->Repaint(redo ? h.Redo() : h.Undo());
     Changed();
-    window_.strip_->Say((redo ? "Redone: " : "Undone: ") + name);
+    // The step's name as the language spoken now names it.
+    const std::string shown = TranslateText("StepName", name.c_str()).toStdString();
+    window_.strip_->Say((redo ? FILLORA_TEXT("StepRecorder", "Redone: %1")
+                              : FILLORA_TEXT("StepRecorder", "Undone: %1"))
+                            .Arg(shown));
   }
   window_.ShowStrip();
 }

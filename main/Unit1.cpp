@@ -35,8 +35,11 @@ namespace {
 constexpr int MinimumClientWidth = 320;
 constexpr int MinimumClientHeight = 400;
 
-const char *const EntryHint =
-    "Right click closes the polygon. Backspace removes the last point, Esc the whole polygon.";
+TText EntryHint() {
+  return FILLORA_TEXT(
+      "TForm1",
+      "Right click closes the polygon. Backspace removes the last point, Esc the whole polygon.");
+}
 
 } // namespace
 
@@ -166,8 +169,8 @@ void TForm1::Image1MouseDown(TObject *, TMouseButton Button, TShiftState, int X,
       steps_->Record(
           StepName::Point,
           [&] {
-            const std::string refusal = edit_->AddVertex(X, Y);
-            if (!refusal.empty()) {
+            const TText refusal = edit_->AddVertex(X, Y);
+            if (!refusal.Empty()) {
               Beep();
               strip_->Say(refusal);
             }
@@ -228,7 +231,7 @@ void TForm1::FormKeyDown(TObject *, int &Key, TShiftState Shift) {
 
 void TForm1::ShowStrip() {
   if (!strip_->Notice().empty()) {
-    strip_->Show("");
+    strip_->Show(TText());
     return;
   }
   // Drawing with the keyboard, the strip says where its cursor is.
@@ -237,9 +240,10 @@ void TForm1::ShowStrip() {
     return;
   }
   const DrawingDocument &document = files_->Document();
-  strip_->Show(!StartNewPolygon && steps_->History().CanTakeBack()                ? EntryHint
-               : !document.Note().empty() && !document.Modified(CurrentDrawing()) ? document.Note()
-                                                                                  : "");
+  strip_->Show(!StartNewPolygon && steps_->History().CanTakeBack() ? EntryHint()
+               : !document.Note().empty() && !document.Modified(CurrentDrawing())
+                   ? TText::Plain(document.Note())
+                   : TText());
 }
 
 void TForm1::Panel3Click(TObject *) { strip_->ShowMessages(Handle()); }
@@ -251,7 +255,7 @@ void TForm1::Button1Click(TObject *) {
   steps_->Record(StepName::Fill, [this] {
     // An open scan view records this fill's working.
     FillTrace *trace = scan_->TraceForFill();
-    const std::string notice = edit_->Fill(trace);
+    const TText notice = edit_->Fill(trace);
     if (trace) {
       scan_->Filled();
     }
@@ -341,7 +345,7 @@ void TForm1::OpenButtonClick(TObject *) { files_->PopUpMenu(OpenButton->Handle()
 void TForm1::SaveButtonClick(TObject *) { files_->SaveDrawing(); }
 
 void TForm1::PaintWithRule(const std::vector<TracePolygon> &polygons, const std::string &rule) {
-  std::string notice;
+  TText notice;
   steps_->Record(StepName::PaintWithRule, [&] { notice = edit_->PaintWithRule(polygons, rule); });
   strip_->Say(notice);
   ShowStrip();

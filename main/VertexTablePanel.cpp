@@ -19,12 +19,16 @@
 #include "main/StatusStrip.h"
 #include "main/StepRecorder.h"
 #include "main/Unit1.h"
+#include "platform/Texts.h"
 
 namespace {
 
 enum Column { IndexColumn, TagColumn, XColumn, YColumn, NoteColumn };
 
-const char *const NotANumber = "x and y are whole numbers of pixels on the drawing area.";
+TText NotANumber() {
+  return FILLORA_TEXT("VertexTablePanel",
+                      "x and y are whole numbers of pixels on the drawing area.");
+}
 
 // Only a vertex record's x and y can be typed.
 class CoordinateDelegate : public QStyledItemDelegate {
@@ -79,20 +83,20 @@ private:
 };
 
 QString Bounds(const TablePolygon &p) {
-  return QString("bounding box (%1, %2) to (%3, %4)")
-      .arg(p.xmin)
-      .arg(p.ymin)
-      .arg(p.xmax)
-      .arg(p.ymax);
+  return Translated(FILLORA_TEXT("VertexTablePanel", "bounding box (%1, %2) to (%3, %4)")
+                        .Arg(p.xmin)
+                        .Arg(p.ymin)
+                        .Arg(p.xmax)
+                        .Arg(p.ymax));
 }
 
 QString PolygonNote(const TablePolygon &p) {
   QString note = Bounds(p);
   if (p.entering) {
-    note += QStringLiteral("; being entered");
+    note += Translated(FILLORA_TEXT("VertexTablePanel", "; being entered"));
   }
   if (!p.inTable) {
-    note += QStringLiteral("; not in the polygon table yet");
+    note += Translated(FILLORA_TEXT("VertexTablePanel", "; not in the polygon table yet"));
   }
   return note;
 }
@@ -104,17 +108,17 @@ void FillRecordRow(QTreeWidgetItem *item, const TableRecord &r) {
   if (r.kind == TableRecord::Separator) {
     item->setText(XColumn, QString());
     item->setText(YColumn, QString());
-    item->setText(NoteColumn, QStringLiteral("separator"));
+    item->setText(NoteColumn, Translated(FILLORA_TEXT("VertexTablePanel", "separator")));
     return;
   }
   item->setText(XColumn, QString::number(r.x));
   item->setText(YColumn, QString::number(r.y));
   QStringList note;
   if (r.start) {
-    note << QStringLiteral("start");
+    note << Translated(FILLORA_TEXT("VertexTablePanel", "start"));
   }
   if (r.rotated) {
-    note << QStringLiteral("moved by the fill's rotation");
+    note << Translated(FILLORA_TEXT("VertexTablePanel", "moved by the fill's rotation"));
   }
   item->setText(NoteColumn, note.join(QStringLiteral(", ")));
   const QBrush background = r.rotated ? QBrush(QColor(255, 236, 190)) : QBrush();
@@ -142,31 +146,35 @@ QWidget *VertexTablePanel::Widget() const { return panel_.data(); }
 
 void VertexTablePanel::AddKeys() {
   QWidget *handle = window_.Handle();
-  auto command = [handle](const char *text, const char *keys, std::function<void()> run) {
-    auto *action = new QAction(QString::fromUtf8(text), handle);
+  auto command = [handle](const TText &text, const char *keys, std::function<void()> run) {
+    auto *action = new QAction(handle);
+    ShowText(action, "text", text, [action](const QString &words) { action->setText(words); });
     action->setShortcut(QKeySequence(QString::fromLatin1(keys)));
     QObject::connect(action, &QAction::triggered, handle, [run] { Application->Dispatch(run); });
     handle->addAction(action);
   };
-  command("&Vertex table", "Ctrl+T", [this] { Open(); });
-  command("&Grid", "Ctrl+G", [this] { ToggleGrid(); });
-  command("&Snap to the grid", "Ctrl+Shift+G", [this] { ToggleSnap(); });
+  command(FILLORA_TEXT("VertexTablePanel", "&Vertex table"), "Ctrl+T", [this] { Open(); });
+  command(FILLORA_TEXT("VertexTablePanel", "&Grid"), "Ctrl+G", [this] { ToggleGrid(); });
+  command(FILLORA_TEXT("VertexTablePanel", "&Snap to the grid"), "Ctrl+Shift+G",
+          [this] { ToggleSnap(); });
 }
 
 void VertexTablePanel::ToggleGrid() {
   grid_.ShowGrid(!grid_.GridShown());
-  window_.strip_->Say(grid_.GridShown()
-                          ? "Grid shown, every " + std::to_string(grid_.Spacing()) + " pixels."
-                          : std::string("Grid hidden."));
+  window_.strip_->Say(
+      grid_.GridShown()
+          ? FILLORA_TEXT("VertexTablePanel", "Grid shown, every %1 pixels.").Arg(grid_.Spacing())
+          : FILLORA_TEXT("VertexTablePanel", "Grid hidden."));
   window_.ShowStrip();
   GridChanged();
 }
 
 void VertexTablePanel::ToggleSnap() {
   grid_.SetSnap(!grid_.Snapping());
-  window_.strip_->Say(grid_.Snapping() ? "Snap to the grid on: every " +
-                                             std::to_string(grid_.Spacing()) + " pixels."
-                                       : std::string("Snap to the grid off."));
+  window_.strip_->Say(
+      grid_.Snapping() ? FILLORA_TEXT("VertexTablePanel", "Snap to the grid on: every %1 pixels.")
+                             .Arg(grid_.Spacing())
+                       : FILLORA_TEXT("VertexTablePanel", "Snap to the grid off."));
   window_.ShowStrip();
   GridChanged();
 }
@@ -188,16 +196,17 @@ void VertexTablePanel::Open() {
 void VertexTablePanel::Build() {
   auto *panel = new QWidget(window_.Handle(), Qt::Tool);
   panel_ = panel;
-  panel->setWindowTitle(QStringLiteral("Vertex table"));
+  panel->setWindowTitle(Translated(FILLORA_TEXT("VertexTablePanel", "Vertex table")));
   panel->setObjectName(QStringLiteral("VertexTablePanel"));
   panel->resize(420, 560);
   auto *layout = new QVBoxLayout(panel);
 
-  layout->addWidget(new QLabel(QStringLiteral("Vertices"), panel));
+  layout->addWidget(new QLabel(Translated(FILLORA_TEXT("VertexTablePanel", "Vertices")), panel));
   records_ = new QTreeWidget(panel);
   records_->setObjectName(QStringLiteral("VertexRecords"));
-  records_->setHeaderLabels({QStringLiteral("Record"), QStringLiteral("tag"), QStringLiteral("x"),
-                             QStringLiteral("y"), QString()});
+  records_->setHeaderLabels({Translated(FILLORA_TEXT("VertexTablePanel", "Record")),
+                             QStringLiteral("tag"), QStringLiteral("x"), QStringLiteral("y"),
+                             QString()});
   records_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   records_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
@@ -213,11 +222,13 @@ void VertexTablePanel::Build() {
       new LeaveWatch(records_, [this] { grid_.Mark(std::nullopt); }));
 
   auto *buttons = new QHBoxLayout;
-  auto *insert = new QPushButton(QStringLiteral("Insert after"), panel);
-  insert->setToolTip(QStringLiteral("A vertex after the one selected, halfway to the next (Ins)"));
-  auto *remove = new QPushButton(QStringLiteral("Remove"), panel);
-  remove->setToolTip(
-      QStringLiteral("The vertex selected removed, of a polygon of more than three (Del)"));
+  auto *insert =
+      new QPushButton(Translated(FILLORA_TEXT("VertexTablePanel", "Insert after")), panel);
+  insert->setToolTip(Translated(FILLORA_TEXT(
+      "VertexTablePanel", "A vertex after the one selected, halfway to the next (Ins)")));
+  auto *remove = new QPushButton(Translated(FILLORA_TEXT("VertexTablePanel", "Remove")), panel);
+  remove->setToolTip(Translated(FILLORA_TEXT(
+      "VertexTablePanel", "The vertex selected removed, of a polygon of more than three (Del)")));
   buttons->addWidget(insert);
   buttons->addWidget(remove);
   buttons->addStretch();
@@ -245,25 +256,28 @@ void VertexTablePanel::Build() {
       panel, QKeySequence(QStringLiteral("Ctrl+Shift+Z")), [this] { window_.Redo(); },
       Qt::WindowShortcut);
 
-  layout->addWidget(new QLabel(QStringLiteral("Polygon table"), panel));
+  layout->addWidget(
+      new QLabel(Translated(FILLORA_TEXT("VertexTablePanel", "Polygon table")), panel));
   table_ = new QTreeWidget(panel);
   table_->setObjectName(QStringLiteral("PolygonTable"));
   table_->setRootIsDecorated(false);
-  table_->setHeaderLabels({QStringLiteral("Polygon"), QStringLiteral("start"),
-                           QStringLiteral("count"), QStringLiteral("xmin"), QStringLiteral("ymin"),
-                           QStringLiteral("xmax"), QStringLiteral("ymax")});
+  table_->setHeaderLabels({Translated(FILLORA_TEXT("VertexTablePanel", "Polygon")),
+                           QStringLiteral("start"), QStringLiteral("count"), QStringLiteral("xmin"),
+                           QStringLiteral("ymin"), QStringLiteral("xmax"), QStringLiteral("ymax")});
   layout->addWidget(table_, 1);
 
   auto *gridRow = new QHBoxLayout;
-  gridBox_ = new QCheckBox(QStringLiteral("Grid"), panel);
-  gridBox_->setToolTip(QStringLiteral("A grid over the drawing area, on screen only (Ctrl+G)"));
+  gridBox_ = new QCheckBox(Translated(FILLORA_TEXT("VertexTablePanel", "Grid")), panel);
+  gridBox_->setToolTip(Translated(
+      FILLORA_TEXT("VertexTablePanel", "A grid over the drawing area, on screen only (Ctrl+G)")));
   spacingBox_ = new QComboBox(panel);
   for (int s : GridOverlay::Spacings) {
-    spacingBox_->addItem(QString("%1 pixels").arg(s), s);
+    spacingBox_->addItem(Translated(FILLORA_TEXT("VertexTablePanel", "%1 pixels").Arg(s)), s);
   }
-  snapBox_ = new QCheckBox(QStringLiteral("Snap"), panel);
+  snapBox_ = new QCheckBox(Translated(FILLORA_TEXT("VertexTablePanel", "Snap")), panel);
   snapBox_->setToolTip(
-      QStringLiteral("Clicks, drags and typed points go to the nearest grid point (Ctrl+Shift+G)"));
+      Translated(FILLORA_TEXT("VertexTablePanel", "Clicks, drags and typed points go to the "
+                                                  "nearest grid point (Ctrl+Shift+G)")));
   gridRow->addWidget(gridBox_);
   gridRow->addWidget(spacingBox_);
   gridRow->addWidget(snapBox_);
@@ -311,7 +325,9 @@ void VertexTablePanel::Follow() {
         if (r.polygon >= 0) {
           group = new QTreeWidgetItem(records_);
           group->setData(0, Qt::UserRole, -1);
-          group->setText(IndexColumn, QString("Polygon %1").arg(r.polygon + 1));
+          group->setText(
+              IndexColumn,
+              Translated(FILLORA_TEXT("VertexTablePanel", "Polygon %1").Arg(r.polygon + 1)));
           group->setFirstColumnSpanned(false);
           group->setExpanded(true);
         }
@@ -322,11 +338,13 @@ void VertexTablePanel::Follow() {
     if (view.freeRecords > 0) {
       auto *free = new QTreeWidgetItem(records_);
       free->setData(0, Qt::UserRole, -1);
-      free->setText(IndexColumn, QString("%1 to %2")
-                                     .arg(Fillora::MaxVertices - view.freeRecords)
-                                     .arg(Fillora::MaxVertices - 1));
+      free->setText(IndexColumn, Translated(FILLORA_TEXT("VertexTablePanel", "%1 to %2")
+                                                .Arg(Fillora::MaxVertices - view.freeRecords)
+                                                .Arg(Fillora::MaxVertices - 1)));
       free->setText(TagColumn, QStringLiteral("-1"));
-      free->setText(NoteColumn, QString("%1 free records").arg(view.freeRecords));
+      free->setText(
+          NoteColumn,
+          Translated(FILLORA_TEXT("VertexTablePanel", "%1 free records").Arg(view.freeRecords)));
     }
     records_->expandAll();
     shape_ = shape;
@@ -386,7 +404,7 @@ void VertexTablePanel::Edited(QTreeWidgetItem *item, int column) {
   const int value = item->text(column).trimmed().toInt(&ok);
   if (!ok) {
     Beep();
-    window_.strip_->Say(NotANumber);
+    window_.strip_->Say(NotANumber());
     window_.ShowStrip();
     Follow();
     return;
@@ -395,11 +413,11 @@ void VertexTablePanel::Edited(QTreeWidgetItem *item, int column) {
   SetVertex(record, column == XColumn ? value : v.x, column == YColumn ? value : v.y);
 }
 
-void VertexTablePanel::Step(const char *name, const std::function<std::string()> &edit) {
-  std::string refusal;
+void VertexTablePanel::Step(const char *name, const std::function<TText()> &edit) {
+  TText refusal;
   window_.strip_->Clear();
   window_.steps_->Record(name, [&] { refusal = edit(); });
-  if (!refusal.empty()) {
+  if (!refusal.Empty()) {
     Beep();
     window_.strip_->Say(refusal);
   }

@@ -4,6 +4,10 @@
 // here too. Hovering a record marks its vertex on the drawing area.
 #pragma once
 
+#include <QtGlobal>
+
+#include "canvas/Text.h"
+
 #include <QPointer>
 #include <functional>
 #include <memory>
@@ -48,9 +52,9 @@ public:
   void InsertAfter(int record);
   void Remove(int record);
 
-  static constexpr const char *TypeStep = "Type vertex";
-  static constexpr const char *InsertStep = "Insert vertex";
-  static constexpr const char *RemoveStep = "Remove vertex";
+  static constexpr const char *TypeStep = QT_TRANSLATE_NOOP("StepName", "Type vertex");
+  static constexpr const char *InsertStep = QT_TRANSLATE_NOOP("StepName", "Insert vertex");
+  static constexpr const char *RemoveStep = QT_TRANSLATE_NOOP("StepName", "Remove vertex");
 
 private:
   void Build();
@@ -58,7 +62,7 @@ private:
   int CurrentRecord() const;
   void Hover(QTreeWidgetItem *item);
   // Runs the editor's edit as a step named `name`; a refusal is told in the strip.
-  void Step(const char *name, const std::function<std::string()> &edit);
+  void Step(const char *name, const std::function<TText()> &edit);
 
   TForm1 &window_;
   GridOverlay &grid_;

@@ -2,6 +2,490 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ClipboardCommands</name>
+    <message>
+        <source>Nothing to copy: select a polygon in Select mode, or check Apply for all objects.</source>
+        <translation>Nichts zu kopieren: Wählen Sie im Auswahlmodus ein Polygon, oder kreuzen Sie „Für alle Objekte“ an.</translation>
+    </message>
+    <message>
+        <source>Nothing to paste: the clipboard holds no SVG drawing.</source>
+        <translation>Nichts einzufügen: Die Zwischenablage enthält keine SVG-Zeichnung.</translation>
+    </message>
+    <message>
+        <source>1 polygon</source>
+        <translation>1 Polygon</translation>
+    </message>
+    <message>
+        <source>%1 polygons</source>
+        <translation>%1 Polygone</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Copied %1; Ctrl+V pastes.</source>
+        <translation>%1 kopiert; Strg+V fügt ein.</translation>
+    </message>
+    <message>
+        <source>the clipboard&apos;s drawing</source>
+        <translation>die Zeichnung der Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Pasted %1, %2 pixels right and down of the same polygon already there.</source>
+        <translation>%1 eingefügt, %2 Pixel rechts unterhalb des gleichen Polygons, das schon da ist.</translation>
+    </message>
+    <message>
+        <source>Pasted %1.</source>
+        <translation>%1 eingefügt.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingEditor</name>
+    <message>
+        <source>No room for another point: all %1 records are in use. Right click to close the polygon, or press New to start again.</source>
+        <translation>Kein Platz für eine weitere Ecke: Alle %1 Datensätze sind belegt. Rechtsklick schließt das Polygon, Neu beginnt von vorn.</translation>
+    </message>
+    <message>
+        <source>No room for a new polygon: it needs %1 of the %2 records. Press New to start again.</source>
+        <translation>Kein Platz für ein neues Polygon: Es braucht %1 der %2 Datensätze. Neu beginnt von vorn.</translation>
+    </message>
+    <message>
+        <source>No room for a new polygon: %1 polygons is the most. Press New to start again.</source>
+        <translation>Kein Platz für ein neues Polygon: %1 Polygone sind das Höchste. Neu beginnt von vorn.</translation>
+    </message>
+    <message>
+        <source>This polygon has %1 vertices, the most it can have. Right click to close it.</source>
+        <translation>Dieses Polygon hat %1 Ecken, mehr kann es nicht haben. Rechtsklick schließt es.</translation>
+    </message>
+    <message>
+        <source>Nothing to delete: there is no polygon yet.</source>
+        <translation>Nichts zu entfernen: Es gibt noch kein Polygon.</translation>
+    </message>
+    <message>
+        <source>The arrow keys move the vertex dragged last: drag a vertex in Select mode first.</source>
+        <translation>Die Pfeiltasten verschieben die zuletzt gezogene Ecke: Ziehen Sie zuerst im Auswahlmodus eine Ecke.</translation>
+    </message>
+    <message>
+        <source>Painted with %1, as an experiment; Erase takes it away.</source>
+        <translation>Mit %1 gemalt, als Versuch; Leeren nimmt es wieder weg.</translation>
+    </message>
+    <message>
+        <source>Painted with %1, as an experiment: no row has a run to paint.</source>
+        <translation>Mit %1 gemalt, als Versuch: Keine Zeile hat einen Abschnitt zum Malen.</translation>
+    </message>
+    <message>
+        <source>Polygon %1 deleted; Ctrl+Z brings it back</source>
+        <translation>Polygon %1 entfernt; Strg+Z holt es zurück</translation>
+    </message>
+    <message>
+        <source>No room to paste: %1 polygons and the %2 drawn are more than %3.</source>
+        <translation>Kein Platz zum Einfügen: %1 Polygone und die %2 gezeichneten sind mehr als %3.</translation>
+    </message>
+    <message>
+        <source>No room to paste: %1 records and the %2 in use are more than %3.</source>
+        <translation>Kein Platz zum Einfügen: %1 Datensätze und die %2 belegten sind mehr als %3.</translation>
+    </message>
+</context>
+<context>
+    <name>EditCommands</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Export picture…</source>
+        <translation>Bild exportieren…</translation>
+    </message>
+    <message>
+        <source>Cursor at x= %1, y= %2: the arrow keys move the vertex picked up, Space puts it down.</source>
+        <translation>Cursor bei x= %1, y= %2: Die Pfeiltasten verschieben die aufgenommene Ecke, Leertaste setzt sie ab.</translation>
+    </message>
+    <message>
+        <source>Cursor at x= %1, y= %2: Space selects there, or picks up the vertex under the cursor.</source>
+        <translation>Cursor bei x= %1, y= %2: Leertaste wählt dort aus oder nimmt die Ecke unter dem Cursor auf.</translation>
+    </message>
+    <message>
+        <source>Cursor at x= %1, y= %2: Space adds a point, Shift+Enter closes, Backspace and Esc take points back.</source>
+        <translation>Cursor bei x= %1, y= %2: Leertaste setzt eine Ecke, Umschalt+Eingabe schließt, Rücktaste und Esc nehmen Ecken zurück.</translation>
+    </message>
+    <message>
+        <source>Cursor at x= %1, y= %2: Space adds a point, Shift+Enter closes the polygon.</source>
+        <translation>Cursor bei x= %1, y= %2: Leertaste setzt eine Ecke, Umschalt+Eingabe schließt das Polygon.</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>SVG-Zeichnungen (*.svg)</translation>
+    </message>
+    <message>
+        <source>%1 has been changed on disk since it was opened or saved here.</source>
+        <translation>%1 wurde auf dem Datenträger geändert, seit es hier geöffnet oder gespeichert wurde.</translation>
+    </message>
+    <message>
+        <source>Overwrite replaces what the file holds now with this drawing; Save as… keeps both.</source>
+        <translation>Überschreiben ersetzt den jetzigen Inhalt der Datei durch diese Zeichnung; Speichern unter… behält beide.</translation>
+    </message>
+    <message>
+        <source>Brought back the drawing from the last session. It is in no file yet: Ctrl+S saves it.</source>
+        <translation>Die Zeichnung der letzten Sitzung ist wieder da. Sie ist noch in keiner Datei: Strg+S speichert sie.</translation>
+    </message>
+    <message>
+        <source>Brought back the drawing from the last session, with its changes to %1 not saved yet.</source>
+        <translation>Die Zeichnung der letzten Sitzung ist wieder da, mit noch nicht gespeicherten Änderungen an %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>Ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;as…</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>Changes that are not saved are lost.</source>
+        <translation>Nicht gespeicherte Änderungen gehen verloren.</translation>
+    </message>
+    <message>
+        <source>Open drawing</source>
+        <translation>Zeichnung öffnen</translation>
+    </message>
+    <message>
+        <source>Save drawing</source>
+        <translation>Zeichnung speichern</translation>
+    </message>
+    <message>
+        <source>Save drawing — saving over %1 would lose %2</source>
+        <translation>Zeichnung speichern — beim Überschreiben von %1 ginge verloren: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>Über&amp;schreiben</translation>
+    </message>
+    <message>
+        <source>so many fills would make the file larger than 16 MiB, more than can be opened; Erase starts the fills afresh</source>
+        <translation>so viele Füllungen machten die Datei größer als 16 MiB, mehr als sich öffnen lässt; Leeren beginnt die Füllungen von vorn</translation>
+    </message>
+    <message>
+        <source>Not saved: %1: %2.</source>
+        <translation>Nicht gespeichert: %1: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Lessons</source>
+        <translation>&amp;Lektionen</translation>
+    </message>
+</context>
+<context>
+    <name>FillNotice</name>
+    <message>
+        <source>Nothing to fill: there is no polygon yet.</source>
+        <translation>Nichts zu füllen: Es gibt noch kein Polygon.</translation>
+    </message>
+    <message>
+        <source>Nothing to fill: this polygon has only %1 vertex; it takes 3 to enclose an area.</source>
+        <translation>Nichts zu füllen: Dieses Polygon hat nur %1 Ecke; erst 3 umschließen eine Fläche.</translation>
+    </message>
+    <message>
+        <source>Nothing to fill: this polygon has only %1 vertices; it takes 3 to enclose an area.</source>
+        <translation>Nichts zu füllen: Dieses Polygon hat nur %1 Ecken; erst 3 umschließen eine Fläche.</translation>
+    </message>
+    <message>
+        <source>Nothing to fill: the points of this polygon lie on one line.</source>
+        <translation>Nichts zu füllen: Die Ecken dieses Polygons liegen auf einer Geraden.</translation>
+    </message>
+    <message>
+        <source>Nothing to fill: this polygon is too flat, no row lies between its top and bottom.</source>
+        <translation>Nichts zu füllen: Dieses Polygon ist zu flach, keine Zeile liegt zwischen seiner Ober- und Unterkante.</translation>
+    </message>
+    <message>
+        <source>Nothing filled: this polygon is too narrow, no row inside it has a pixel between its crossings.</source>
+        <translation>Nichts gefüllt: Dieses Polygon ist zu schmal, keine Zeile darin hat ein Pixel zwischen ihren Kreuzungspunkten.</translation>
+    </message>
+    <message>
+        <source>fewer than 3 vertices</source>
+        <translation>weniger als 3 Ecken</translation>
+    </message>
+    <message>
+        <source>points on one line</source>
+        <translation>Ecken auf einer Geraden</translation>
+    </message>
+    <message>
+        <source>too flat</source>
+        <translation>zu flach</translation>
+    </message>
+    <message>
+        <source>too narrow</source>
+        <translation>zu schmal</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 polygons not filled: %3.</source>
+        <translation>%1 von %2 Polygonen nicht gefüllt: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardAccess</name>
+    <message>
+        <source>Key: Space, once Tab has reached it.</source>
+        <translation>Taste: Leertaste, sobald Tab es erreicht hat.</translation>
+    </message>
+    <message>
+        <source>Drawing area</source>
+        <translation>Zeichenfläche</translation>
+    </message>
+    <message>
+        <source>Draw polygons here. With the keyboard: the arrow keys move the cursor (with Shift, ten pixels), Space or Enter adds a point, Shift+Enter closes the polygon. In Select mode Space selects the polygon there, or picks up the vertex under the cursor, which the arrow keys then move until Space puts it down.</source>
+        <translation>Hier zeichnen Sie Polygone. Mit der Tastatur: Die Pfeiltasten bewegen den Cursor (mit Umschalt zehn Pixel), Leertaste oder Eingabe setzt eine Ecke, Umschalt+Eingabe schließt das Polygon. Im Auswahlmodus wählt die Leertaste das Polygon dort aus oder nimmt die Ecke unter dem Cursor auf, die die Pfeiltasten dann bewegen, bis die Leertaste sie absetzt.</translation>
+    </message>
+    <message>
+        <source>Keys: the arrows, Space, Enter, Shift+Enter; Backspace and Esc take points back.</source>
+        <translation>Tasten: die Pfeile, Leertaste, Eingabe, Umschalt+Eingabe; Rücktaste und Esc nehmen Ecken zurück.</translation>
+    </message>
+    <message>
+        <source>Clears the drawing.</source>
+        <translation>Löscht die Zeichnung.</translation>
+    </message>
+    <message>
+        <source>Left clicks add points: draws polygons.</source>
+        <translation>Linksklicks setzen Ecken: zeichnet Polygone.</translation>
+    </message>
+    <message>
+        <source>Left clicks select a polygon, or grab a vertex to move it; Delete deletes the selected polygon.</source>
+        <translation>Linksklicks wählen ein Polygon aus oder fassen eine Ecke, um sie zu verschieben; Entf entfernt das ausgewählte Polygon.</translation>
+    </message>
+    <message>
+        <source>Fills the selected polygon in the fill colour, or every polygon with Apply for all objects.</source>
+        <translation>Füllt das ausgewählte Polygon mit der Füllfarbe, oder mit „Für alle Objekte“ jedes Polygon.</translation>
+    </message>
+    <message>
+        <source>Removes the fills and leaves the outlines.</source>
+        <translation>Entfernt die Füllungen und lässt die Umrisse stehen.</translation>
+    </message>
+    <message>
+        <source>Opens the scan view, which shows how the last Fill worked.</source>
+        <translation>Öffnet die Scanlinien-Ansicht, die zeigt, wie das letzte Füllen gearbeitet hat.</translation>
+    </message>
+    <message>
+        <source>Opens a drawing or a lesson, or saves the drawing under another name.</source>
+        <translation>Öffnet eine Zeichnung oder eine Lektion, oder speichert die Zeichnung unter anderem Namen.</translation>
+    </message>
+    <message>
+        <source>Keys: Ctrl+O opens a file, Ctrl+Shift+S saves as; Space opens this menu.</source>
+        <translation>Tasten: Strg+O öffnet eine Datei, Strg+Umschalt+S speichert unter; Leertaste öffnet dieses Menü.</translation>
+    </message>
+    <message>
+        <source>Saves the drawing to its file.</source>
+        <translation>Speichert die Zeichnung in ihre Datei.</translation>
+    </message>
+    <message>
+        <source>Key: Ctrl+S, or Space once Tab has reached it.</source>
+        <translation>Taste: Strg+S, oder Leertaste, sobald Tab es erreicht hat.</translation>
+    </message>
+    <message>
+        <source>Apply for all objects</source>
+        <translation>Auf alle Objekte anwenden</translation>
+    </message>
+    <message>
+        <source>Fill fills every polygon, not only the selected one.</source>
+        <translation>Füllen füllt jedes Polygon, nicht nur das ausgewählte.</translation>
+    </message>
+    <message>
+        <source>Fill Color</source>
+        <translation>Füllfarbe</translation>
+    </message>
+    <message>
+        <source>The fill colour: opens the colour dialog to choose another.</source>
+        <translation>Die Füllfarbe: öffnet den Farbdialog, um eine andere zu wählen.</translation>
+    </message>
+    <message>
+        <source>Key: Space or Enter, once Tab has reached it.</source>
+        <translation>Taste: Leertaste oder Eingabe, sobald Tab es erreicht hat.</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Meldungen</translation>
+    </message>
+    <message>
+        <source>What the last action refused or changed, and what the keys do; opens the last 100 messages.</source>
+        <translation>Was die letzte Aktion abgelehnt oder geändert hat, und was die Tasten tun; öffnet die letzten 100 Meldungen.</translation>
+    </message>
+    <message>
+        <source>Pointer x</source>
+        <translation>Zeiger x</translation>
+    </message>
+    <message>
+        <source>The column of the pointer, or of the keyboard&apos;s cursor, on the drawing area.</source>
+        <translation>Die Spalte des Zeigers oder des Tastatur-Cursors auf der Zeichenfläche.</translation>
+    </message>
+    <message>
+        <source>Pointer y</source>
+        <translation>Zeiger y</translation>
+    </message>
+    <message>
+        <source>The row of the pointer, or of the keyboard&apos;s cursor, on the drawing area.</source>
+        <translation>Die Zeile des Zeigers oder des Tastatur-Cursors auf der Zeichenfläche.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageLog</name>
+    <message>
+        <source>Fillora messages</source>
+        <translation>Fillora-Meldungen</translation>
+    </message>
+</context>
+<context>
+    <name>PointEntry</name>
+    <message>
+        <source>Type a point as x, y: two whole numbers, such as 120, 45.</source>
+        <translation>Geben Sie einen Punkt als x, y ein: zwei ganze Zahlen, etwa 120, 45.</translation>
+    </message>
+    <message>
+        <source>Enter adds the point, Shift+Enter adds it and closes the polygon, Esc closes this entry</source>
+        <translation>Eingabe setzt den Punkt, Umschalt+Eingabe setzt ihn und schließt das Polygon, Esc schließt dieses Feld</translation>
+    </message>
+    <message>
+        <source>Typing a point: x, y and Enter adds it, Shift+Enter adds it and closes the polygon.</source>
+        <translation>Punkt eintippen: x, y und Eingabe setzt ihn, Umschalt+Eingabe setzt ihn und schließt das Polygon.</translation>
+    </message>
+</context>
+<context>
+    <name>SessionKeeping</name>
+    <message>
+        <source>The drawing cannot be kept for the next start: %1.</source>
+        <translation>Die Zeichnung kann nicht für den nächsten Start aufbewahrt werden: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>StatusStrip</name>
+    <message>
+        <source>Click for the last 100 messages. Key: Space or Enter, once Tab has reached the strip.</source>
+        <translation>Klicken zeigt die letzten 100 Meldungen. Taste: Leertaste oder Eingabe, sobald Tab die Leiste erreicht hat.</translation>
+    </message>
+</context>
+<context>
+    <name>StepName</name>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Ecke</translation>
+    </message>
+    <message>
+        <source>Close polygon</source>
+        <translation>Polygon schließen</translation>
+    </message>
+    <message>
+        <source>Select polygon</source>
+        <translation>Polygon auswählen</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Füllen</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Fill Color</source>
+        <translation>Füllfarbe</translation>
+    </message>
+    <message>
+        <source>Drag vertex</source>
+        <translation>Ecke ziehen</translation>
+    </message>
+    <message>
+        <source>Nudge vertex</source>
+        <translation>Ecke verschieben</translation>
+    </message>
+    <message>
+        <source>Delete polygon</source>
+        <translation>Polygon entfernen</translation>
+    </message>
+    <message>
+        <source>Remove point</source>
+        <translation>Ecke zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Remove points</source>
+        <translation>Ecken zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Paint with this rule</source>
+        <translation>Mit dieser Regel malen</translation>
+    </message>
+    <message>
+        <source>Bring back the last session&apos;s drawing</source>
+        <translation>Zeichnung der letzten Sitzung zurückholen</translation>
+    </message>
+    <message>
+        <source>Type vertex</source>
+        <translation>Ecke eintippen</translation>
+    </message>
+    <message>
+        <source>Insert vertex</source>
+        <translation>Ecke einfügen</translation>
+    </message>
+    <message>
+        <source>Remove vertex</source>
+        <translation>Ecke entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>StepRecorder</name>
+    <message>
+        <source>Nothing to redo.</source>
+        <translation>Nichts zu wiederholen.</translation>
+    </message>
+    <message>
+        <source>Nothing to undo.</source>
+        <translation>Nichts rückgängig zu machen.</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Wiederholt: %1</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Rückgängig gemacht: %1</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Fillora</source>
@@ -50,6 +534,156 @@
     <message>
         <source>Save</source>
         <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Right click closes the polygon. Backspace removes the last point, Esc the whole polygon.</source>
+        <translation>Rechtsklick schließt das Polygon. Rücktaste nimmt die letzte Ecke zurück, Esc das ganze Polygon.</translation>
+    </message>
+</context>
+<context>
+    <name>VertexTable</name>
+    <message>
+        <source>A polygon keeps at least three vertices: this one has no vertex to spare.</source>
+        <translation>Ein Polygon behält mindestens drei Ecken: Dieses hat keine übrig.</translation>
+    </message>
+    <message>
+        <source>(%1, %2) is off the drawing area: x goes from 0 to %3, y from 0 to %4.</source>
+        <translation>(%1, %2) liegt außerhalb der Zeichenfläche: x geht von 0 bis %3, y von 0 bis %4.</translation>
+    </message>
+    <message>
+        <source>No room for another point: all %1 records are in use.</source>
+        <translation>Kein Platz für eine weitere Ecke: Alle %1 Datensätze sind belegt.</translation>
+    </message>
+    <message>
+        <source>This polygon has %1 vertices, the most it can have.</source>
+        <translation>Dieses Polygon hat %1 Ecken, mehr kann es nicht haben.</translation>
+    </message>
+</context>
+<context>
+    <name>VertexTablePanel</name>
+    <message>
+        <source>x and y are whole numbers of pixels on the drawing area.</source>
+        <translation>x und y sind ganze Zahlen von Pixeln auf der Zeichenfläche.</translation>
+    </message>
+    <message>
+        <source>bounding box (%1, %2) to (%3, %4)</source>
+        <translation>umgebendes Rechteck (%1, %2) bis (%3, %4)</translation>
+    </message>
+    <message>
+        <source>; being entered</source>
+        <translation>; wird eingegeben</translation>
+    </message>
+    <message>
+        <source>; not in the polygon table yet</source>
+        <translation>; noch nicht in der Polygontabelle</translation>
+    </message>
+    <message>
+        <source>separator</source>
+        <translation>Trenner</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>Anfang</translation>
+    </message>
+    <message>
+        <source>moved by the fill&apos;s rotation</source>
+        <translation>durch die Drehung des Füllens verschoben</translation>
+    </message>
+    <message>
+        <source>&amp;Vertex table</source>
+        <translation>&amp;Eckentabelle</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>&amp;Gitter</translation>
+    </message>
+    <message>
+        <source>&amp;Snap to the grid</source>
+        <translation>Am Gitter &amp;ausrichten</translation>
+    </message>
+    <message>
+        <source>Grid shown, every %1 pixels.</source>
+        <translation>Gitter sichtbar, alle %1 Pixel.</translation>
+    </message>
+    <message>
+        <source>Grid hidden.</source>
+        <translation>Gitter verborgen.</translation>
+    </message>
+    <message>
+        <source>Snap to the grid on: every %1 pixels.</source>
+        <translation>Ausrichten am Gitter an: alle %1 Pixel.</translation>
+    </message>
+    <message>
+        <source>Snap to the grid off.</source>
+        <translation>Ausrichten am Gitter aus.</translation>
+    </message>
+    <message>
+        <source>Vertex table</source>
+        <translation>Eckentabelle</translation>
+    </message>
+    <message>
+        <source>Vertices</source>
+        <translation>Ecken</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Datensatz</translation>
+    </message>
+    <message>
+        <source>Insert after</source>
+        <translation>Dahinter einfügen</translation>
+    </message>
+    <message>
+        <source>A vertex after the one selected, halfway to the next (Ins)</source>
+        <translation>Eine Ecke nach der ausgewählten, auf halbem Weg zur nächsten (Einfg)</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>The vertex selected removed, of a polygon of more than three (Del)</source>
+        <translation>Entfernt die ausgewählte Ecke eines Polygons mit mehr als drei (Entf)</translation>
+    </message>
+    <message>
+        <source>Polygon table</source>
+        <translation>Polygontabelle</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Polygon</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Gitter</translation>
+    </message>
+    <message>
+        <source>A grid over the drawing area, on screen only (Ctrl+G)</source>
+        <translation>Ein Gitter über der Zeichenfläche, nur auf dem Bildschirm (Strg+G)</translation>
+    </message>
+    <message>
+        <source>%1 pixels</source>
+        <translation>%1 Pixel</translation>
+    </message>
+    <message>
+        <source>Snap</source>
+        <translation>Ausrichten</translation>
+    </message>
+    <message>
+        <source>Clicks, drags and typed points go to the nearest grid point (Ctrl+Shift+G)</source>
+        <translation>Klicks, Ziehen und eingetippte Punkte gehen zum nächsten Gitterpunkt (Strg+Umschalt+G)</translation>
+    </message>
+    <message>
+        <source>Polygon %1</source>
+        <translation>Polygon %1</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 free records</source>
+        <translation>%1 freie Datensätze</translation>
     </message>
 </context>
 <context>
