@@ -123,13 +123,11 @@ void ClipboardCommands::Paste(const QByteArray &bytes) {
     return;
   }
   const SvgReading reading = ReadSvg(bytes);
-  const std::string message =
-      SvgReadingMessage(reading,
-                        Translated(FILLORA_TEXT("ClipboardCommands", "the clipboard's drawing")))
-          .toStdString();
+  const TText message = SvgReadingText(
+      reading, Translated(FILLORA_TEXT("ClipboardCommands", "the clipboard's drawing")));
   if (reading.refused || reading.drawing.polygons.empty()) {
     Beep();
-    strip.Say(reading.refused || !message.empty() ? TText::Plain(message) : NothingToPaste());
+    strip.Say(reading.refused || !message.Empty() ? message : NothingToPaste());
     window_.ShowStrip();
     return;
   }
@@ -150,7 +148,7 @@ void ClipboardCommands::Paste(const QByteArray &bytes) {
     if (offset > 0) {
       said.Arg(offset);
     }
-    strip.Say(message.empty() ? said
+    strip.Say(message.Empty() ? said
                               : FILLORA_TEXT("ClipboardCommands", "%1 %2").Arg(said).Arg(message));
   }
   window_.ShowStrip();

@@ -147,12 +147,12 @@ bool FileCommands::OpenFrom(const QString &path, bool lesson) {
   window_.editing_->EndDrag();
   window_.keeping_->Opened();
   SvgReading reading = ReadSvgFile(path);
-  const QString message = SvgReadingMessage(reading, ShownName(QFileInfo(path).fileName()));
+  const TText message = SvgReadingText(reading, ShownName(QFileInfo(path).fileName()));
   window_.strip_->NameFile(ShownName(QFileInfo(path).fileName()).toStdString());
   if (reading.refused) {
     // Nothing changes but the strip.
     Beep();
-    window_.strip_->Say(TText::Plain(message.toStdString()));
+    window_.strip_->Say(message);
     window_.ShowStrip();
     return false;
   }
@@ -174,7 +174,7 @@ bool FileCommands::OpenFrom(const QString &path, bool lesson) {
   if (!lesson) {
     DrawingDocument::AddRecentFile(path);
   }
-  window_.strip_->Say(TText::Plain(message.toStdString()));
+  window_.strip_->Say(message);
   window_.ShowStrip();
   UpdateTitle();
   return true;

@@ -2,6 +2,8 @@
 // left out or changed, for the message (svg/SvgMessage.h).
 #pragma once
 
+#include "canvas/Text.h"
+
 #include <string>
 
 #include "edit/DrawingRecord.h"
@@ -11,6 +13,8 @@ struct SvgReading {
   // Why the file is refused, and the line it was found on (0 when it belongs to no line).
   int line = 0;
   std::string problem;
+  // The problem as a text to translate; empty where `problem` is shown as it stands.
+  TText problemText;
 
   DrawingRecord drawing;
   // The file holds the program's own record (fillora:drawing): the fills and the editor state

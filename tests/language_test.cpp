@@ -3,9 +3,11 @@
 // menu changes every text the window shows at once, and English again gives exactly the English
 // texts.
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <map>
 
 #include "FormHarness.h"
@@ -192,6 +194,23 @@ private slots:
     QCOMPARE(LanguageSetting(), QString());
     QCOMPARE(CurrentLanguage(), QStringLiteral("en"));
     QCOMPARE(Caption(Form1->Button1), std::string("Fill"));
+  }
+
+  void aNoticeInTheStripIsSaidAgainInTheLanguageChosen() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("bad.svg"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<svg xmlns=\"http://www.w3.org/2000/svg\">\n<path d=\"M 1 1 X\"/></svg>");
+    file.close();
+    Choose(QStringLiteral("Deutsch"));
+    QVERIFY(!Form1->OpenDrawing(path.toStdString()));
+    QCOMPARE(QString::fromStdString(Caption(Form1->Panel3)),
+             QStringLiteral("Nicht ge\u00f6ffnet: bad.svg, Zeile 2: Pfaddaten: X ist kein "
+                            "Pfadbefehl."));
+    Choose(QStringLiteral("English"));
+    QCOMPARE(Caption(Form1->Panel3),
+             std::string("Not opened: bad.svg, line 2: path data: X is not a path command."));
   }
 
   void numbersThatAreNoCoordinatesFollowTheLanguage() {

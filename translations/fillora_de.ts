@@ -486,6 +486,468 @@
     </message>
 </context>
 <context>
+    <name>SvgMessage</name>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>Not opened: %1: %2</source>
+        <translation>Nicht geöffnet: %1: %2</translation>
+    </message>
+    <message>
+        <source>Not opened: %1: %2.</source>
+        <translation>Nicht geöffnet: %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 pixel</source>
+        <translation>%1 Pixel</translation>
+    </message>
+    <message>
+        <source>%1 pixels</source>
+        <translation>%1 Pixel</translation>
+    </message>
+    <message>
+        <source>%1 curved shape drawn with straight edges, within %2</source>
+        <translation>%1 gekrümmte Form mit geraden Kanten gezeichnet, auf %2 genau</translation>
+    </message>
+    <message>
+        <source>%1 curved shapes drawn with straight edges, within %2</source>
+        <translation>%1 gekrümmte Formen mit geraden Kanten gezeichnet, auf %2 genau</translation>
+    </message>
+    <message>
+        <source>%1 shape simplified to at most 50 points, within %2</source>
+        <translation>%1 Form auf höchstens 50 Ecken vereinfacht, auf %2 genau</translation>
+    </message>
+    <message>
+        <source>%1 shapes simplified to at most 50 points, within %2</source>
+        <translation>%1 Formen auf höchstens 50 Ecken vereinfacht, auf %2 genau</translation>
+    </message>
+    <message>
+        <source>%1 shape cut at the edge of the page</source>
+        <translation>%1 Form am Seitenrand abgeschnitten</translation>
+    </message>
+    <message>
+        <source>%1 shapes cut at the edge of the page</source>
+        <translation>%1 Formen am Seitenrand abgeschnitten</translation>
+    </message>
+    <message>
+        <source>%1 shape without a fill painted black, as a browser paints them</source>
+        <translation>%1 Form ohne Füllung schwarz gemalt, wie ein Browser sie malt</translation>
+    </message>
+    <message>
+        <source>%1 shapes without a fill painted black, as a browser paints them</source>
+        <translation>%1 Formen ohne Füllung schwarz gemalt, wie ein Browser sie malt</translation>
+    </message>
+    <message>
+        <source>only the first %1 of %2 polygons drawn (%3)</source>
+        <translation>nur die ersten %1 von %2 Polygonen gezeichnet (%3)</translation>
+    </message>
+    <message>
+        <source>a drawing holds at most 500 points and polygons</source>
+        <translation>eine Zeichnung fasst höchstens 500 Ecken und Polygone</translation>
+    </message>
+    <message>
+        <source>a drawing holds at most 100 polygons</source>
+        <translation>eine Zeichnung fasst höchstens 100 Polygone</translation>
+    </message>
+    <message>
+        <source>%1 shape wholly off the page left out</source>
+        <translation>%1 Form ganz außerhalb der Seite weggelassen</translation>
+    </message>
+    <message>
+        <source>%1 shapes wholly off the page left out</source>
+        <translation>%1 Formen ganz außerhalb der Seite weggelassen</translation>
+    </message>
+    <message>
+        <source>%1 shape smaller than a pixel left out</source>
+        <translation>%1 Form kleiner als ein Pixel weggelassen</translation>
+    </message>
+    <message>
+        <source>%1 shapes smaller than a pixel left out</source>
+        <translation>%1 Formen kleiner als ein Pixel weggelassen</translation>
+    </message>
+    <message>
+        <source>%1 shape left out: more than 50 points even when simplified</source>
+        <translation>%1 Form weggelassen: auch vereinfacht mehr als 50 Ecken</translation>
+    </message>
+    <message>
+        <source>%1 shapes left out: more than 50 points even when simplified</source>
+        <translation>%1 Formen weggelassen: auch vereinfacht mehr als 50 Ecken</translation>
+    </message>
+    <message>
+        <source>%1 shape inside &lt;svg&gt; skipped (a nested &lt;svg&gt; is not read)</source>
+        <translation>%1 Form in &lt;svg&gt; übersprungen (ein verschachteltes &lt;svg&gt; wird nicht gelesen)</translation>
+    </message>
+    <message>
+        <source>%1 shapes inside &lt;svg&gt; skipped (a nested &lt;svg&gt; is not read)</source>
+        <translation>%1 Formen in &lt;svg&gt; übersprungen (ein verschachteltes &lt;svg&gt; wird nicht gelesen)</translation>
+    </message>
+    <message>
+        <source>%1 element that is not a polygon skipped</source>
+        <translation>%1 Element, das kein Polygon ist, übersprungen</translation>
+    </message>
+    <message>
+        <source>%1 elements that are not polygons skipped</source>
+        <translation>%1 Elemente, die keine Polygone sind, übersprungen</translation>
+    </message>
+    <message>
+        <source>%1 shape is hidden (display: none)</source>
+        <translation>%1 Form ist verborgen (display: none)</translation>
+    </message>
+    <message>
+        <source>%1 shapes are hidden (display: none)</source>
+        <translation>%1 Formen sind verborgen (display: none)</translation>
+    </message>
+    <message>
+        <source>%1 shape is only in definitions (defs), which draw nothing themselves</source>
+        <translation>%1 Form steht nur in Definitionen (defs), die selbst nichts zeichnen</translation>
+    </message>
+    <message>
+        <source>%1 shapes are only in definitions (defs), which draw nothing themselves</source>
+        <translation>%1 Formen stehen nur in Definitionen (defs), die selbst nichts zeichnen</translation>
+    </message>
+    <message>
+        <source>%1 shape has no points or no size</source>
+        <translation>%1 Form hat keine Punkte oder keine Größe</translation>
+    </message>
+    <message>
+        <source>%1 shapes have no points or no size</source>
+        <translation>%1 Formen haben keine Punkte oder keine Größe</translation>
+    </message>
+    <message>
+        <source>Opened %1: the drawing is empty.</source>
+        <translation>%1 geöffnet: Die Zeichnung ist leer.</translation>
+    </message>
+    <message>
+        <source>Opened %1: nothing to draw: it holds no shapes.</source>
+        <translation>%1 geöffnet: nichts zu zeichnen: Sie enthält keine Formen.</translation>
+    </message>
+    <message>
+        <source>Opened %1: nothing to draw: %2.</source>
+        <translation>%1 geöffnet: nichts zu zeichnen: %2.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>less than 1/1,000,000,000</source>
+        <translation>weniger als 1/1.000.000.000</translation>
+    </message>
+    <message>
+        <source>1/%1</source>
+        <translation>1/%1</translation>
+    </message>
+    <message>
+        <source>shown at %1 of its size and centred to fit the drawing area</source>
+        <translation>mit %1 seiner Größe gezeigt und mittig in die Zeichenfläche eingepasst</translation>
+    </message>
+    <message>
+        <source>Opened %1: %2.</source>
+        <translation>%1 geöffnet: %2.</translation>
+    </message>
+    <message>
+        <source>%1 element that is not a polygon</source>
+        <translation>%1 Element, das kein Polygon ist</translation>
+    </message>
+    <message>
+        <source>%1 elements that are not polygons</source>
+        <translation>%1 Elemente, die keine Polygone sind</translation>
+    </message>
+    <message>
+        <source>%1 shape inside &lt;svg&gt;</source>
+        <translation>%1 Form in &lt;svg&gt;</translation>
+    </message>
+    <message>
+        <source>%1 shapes inside &lt;svg&gt;</source>
+        <translation>%1 Formen in &lt;svg&gt;</translation>
+    </message>
+    <message>
+        <source>%1 hidden shape</source>
+        <translation>%1 verborgene Form</translation>
+    </message>
+    <message>
+        <source>%1 hidden shapes</source>
+        <translation>%1 verborgene Formen</translation>
+    </message>
+    <message>
+        <source>its definitions</source>
+        <translation>ihre Definitionen</translation>
+    </message>
+    <message>
+        <source>%1 stroke&apos;s colour and width</source>
+        <translation>Farbe und Breite von %1 Linie</translation>
+    </message>
+    <message>
+        <source>%1 strokes&apos; colours and widths</source>
+        <translation>Farben und Breiten von %1 Linien</translation>
+    </message>
+    <message>
+        <source>%1 gradient</source>
+        <translation>%1 Farbverlauf</translation>
+    </message>
+    <message>
+        <source>%1 gradients</source>
+        <translation>%1 Farbverläufe</translation>
+    </message>
+    <message>
+        <source>the curves of %1 shape</source>
+        <translation>die Kurven von %1 Form</translation>
+    </message>
+    <message>
+        <source>the curves of %1 shapes</source>
+        <translation>die Kurven von %1 Formen</translation>
+    </message>
+    <message>
+        <source>the points of %1 simplified shape</source>
+        <translation>die Punkte von %1 vereinfachten Form</translation>
+    </message>
+    <message>
+        <source>the points of %1 simplified shapes</source>
+        <translation>die Punkte von %1 vereinfachten Formen</translation>
+    </message>
+    <message>
+        <source>the holes&apos; own outlines</source>
+        <translation>die eigenen Umrisse der Löcher</translation>
+    </message>
+    <message>
+        <source>what lies off the page</source>
+        <translation>was außerhalb der Seite liegt</translation>
+    </message>
+    <message>
+        <source>%1 shape left out</source>
+        <translation>%1 weggelassene Form</translation>
+    </message>
+    <message>
+        <source>%1 shapes left out</source>
+        <translation>%1 weggelassene Formen</translation>
+    </message>
+    <message>
+        <source>%1 polygon past the limits</source>
+        <translation>%1 Polygon jenseits der Grenzen</translation>
+    </message>
+    <message>
+        <source>%1 polygons past the limits</source>
+        <translation>%1 Polygone jenseits der Grenzen</translation>
+    </message>
+    <message>
+        <source>its size</source>
+        <translation>ihre Größe</translation>
+    </message>
+    <message>
+        <source>its compression</source>
+        <translation>ihre Kompression</translation>
+    </message>
+    <message>
+        <source>what Fillora does not read of another program&apos;s file</source>
+        <translation>was Fillora aus der Datei eines anderen Programms nicht liest</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>SvgReader</name>
+    <message>
+        <source>the file holds no drawing: it is not SVG</source>
+        <translation>die Datei enthält keine Zeichnung: Sie ist kein SVG</translation>
+    </message>
+    <message>
+        <source>not an SVG drawing: the file is %1, not svg</source>
+        <translation>keine SVG-Zeichnung: Die Datei ist %1, nicht svg</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>sie kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>it is larger than 16 MiB, the most a drawing&apos;s file can be</source>
+        <translation>sie ist größer als 16 MiB, das Höchste für die Datei einer Zeichnung</translation>
+    </message>
+    <message>
+        <source>a polygon of %1 points: a polygon has at most %2</source>
+        <translation>ein Polygon mit %1 Ecken: Ein Polygon hat höchstens %2</translation>
+    </message>
+    <message>
+        <source>it is a compressed SVG file (.svgz), and there is no memory to expand it</source>
+        <translation>sie ist eine komprimierte SVG-Datei (.svgz), und es fehlt der Speicher, sie zu entpacken</translation>
+    </message>
+    <message>
+        <source>it is a compressed SVG file (.svgz) that expands to more than 16 MiB, the most a drawing&apos;s file can be</source>
+        <translation>sie ist eine komprimierte SVG-Datei (.svgz), die entpackt größer als 16 MiB ist, das Höchste für die Datei einer Zeichnung</translation>
+    </message>
+    <message>
+        <source>it is a compressed SVG file (.svgz) that ends before its drawing does</source>
+        <translation>sie ist eine komprimierte SVG-Datei (.svgz), die vor ihrer Zeichnung endet</translation>
+    </message>
+    <message>
+        <source>it is a compressed SVG file (.svgz) whose compression is damaged (%1)</source>
+        <translation>sie ist eine komprimierte SVG-Datei (.svgz) mit beschädigter Kompression (%1)</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a finite number</source>
+        <translation>%1: %2 ist keine endliche Zahl</translation>
+    </message>
+    <message>
+        <source>%1: an arc&apos;s flag, 0 or 1, expected, not &quot;%2&quot;</source>
+        <translation>%1: ein Bogen-Flag, 0 oder 1, erwartet, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; has the unit %3; plain numbers are expected</source>
+        <translation>%1: „%2“ hat die Einheit %3; erwartet werden bloße Zahlen</translation>
+    </message>
+    <message>
+        <source>%1: a number is missing</source>
+        <translation>%1: eine Zahl fehlt</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number</source>
+        <translation>%1: „%2“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; has a decimal comma; SVG writes a decimal point (%3)</source>
+        <translation>%1: „%2“ hat ein Dezimalkomma; SVG schreibt einen Dezimalpunkt (%3)</translation>
+    </message>
+    <message>
+        <source>%1: the unit &quot;%2&quot; is not read</source>
+        <translation>%1: die Einheit „%2“ wird nicht gelesen</translation>
+    </message>
+    <message>
+        <source>path data: %1 is not a path command</source>
+        <translation>Pfaddaten: %1 ist kein Pfadbefehl</translation>
+    </message>
+    <message>
+        <source>path data: a path begins with a moveto (M or m)</source>
+        <translation>Pfaddaten: Ein Pfad beginnt mit einem moveto (M oder m)</translation>
+    </message>
+    <message>
+        <source>path data: a number where a command is expected</source>
+        <translation>Pfaddaten: eine Zahl, wo ein Befehl erwartet wird</translation>
+    </message>
+    <message>
+        <source>the point (%1, %2) lies at no finite place once transformed</source>
+        <translation>der Punkt (%1, %2) liegt nach der Transformation an keiner endlichen Stelle</translation>
+    </message>
+    <message>
+        <source>first-click: the polygon has only %1 points</source>
+        <translation>first-click: Das Polygon hat nur %1 Ecken</translation>
+    </message>
+    <message>
+        <source>entering: only the last polygon can still be being entered</source>
+        <translation>entering: Nur das letzte Polygon kann noch in Eingabe sein</translation>
+    </message>
+    <message>
+        <source>%1: true or false expected, not %2</source>
+        <translation>%1: true oder false erwartet, nicht %2</translation>
+    </message>
+    <message>
+        <source>%1: a number from 1 to %2 expected, not %3</source>
+        <translation>%1: eine Zahl von 1 bis %2 erwartet, nicht %3</translation>
+    </message>
+    <message>
+        <source>%1: a colour #rrggbb expected, not %2</source>
+        <translation>%1: eine Farbe #rrggbb erwartet, nicht %2</translation>
+    </message>
+    <message>
+        <source>question: aet-row alone, without a row or a vertex</source>
+        <translation>question: aet-row allein, ohne Zeile oder Ecke</translation>
+    </message>
+    <message>
+        <source>question aet-row: a row from 0 to %1 expected, not %2</source>
+        <translation>question aet-row: eine Zeile von 0 bis %1 erwartet, nicht %2</translation>
+    </message>
+    <message>
+        <source>question: a row or a vertex, not both</source>
+        <translation>question: eine Zeile oder eine Ecke, nicht beides</translation>
+    </message>
+    <message>
+        <source>question: a row or a vertex expected, as row=&quot;120&quot; or vertex=&quot;30,120&quot;</source>
+        <translation>question: eine Zeile oder eine Ecke erwartet, etwa row=&quot;120&quot; oder vertex=&quot;30,120&quot;</translation>
+    </message>
+    <message>
+        <source>question row: a row from 0 to %1 expected, not %2</source>
+        <translation>question row: eine Zeile von 0 bis %1 erwartet, nicht %2</translation>
+    </message>
+    <message>
+        <source>question vertex: a point x,y with x from 0 to %1 and y from 0 to %2 expected, not %3</source>
+        <translation>question vertex: ein Punkt x,y mit x von 0 bis %1 und y von 0 bis %2 erwartet, nicht %3</translation>
+    </message>
+    <message>
+        <source>compare: a rule expected: %1</source>
+        <translation>compare: eine Regel erwartet: %1</translation>
+    </message>
+    <message>
+        <source>compare rule: %1 expected, not %2</source>
+        <translation>compare rule: %1 erwartet, nicht %2</translation>
+    </message>
+    <message>
+        <source>compare rounding: %1 expected, not %2</source>
+        <translation>compare rounding: %1 erwartet, nicht %2</translation>
+    </message>
+    <message>
+        <source>a second fillora:compare: a lesson compares with one rule</source>
+        <translation>ein zweites fillora:compare: Eine Lektion vergleicht mit einer Regel</translation>
+    </message>
+    <message>
+        <source>a second fillora:drawing: a file holds one drawing</source>
+        <translation>ein zweites fillora:drawing: Eine Datei enthält eine Zeichnung</translation>
+    </message>
+    <message>
+        <source>fill polygon: the drawing has %1 closed polygons, not %2</source>
+        <translation>fill polygon: Die Zeichnung hat %1 geschlossene Polygone, nicht %2</translation>
+    </message>
+    <message>
+        <source>points: an x without its y</source>
+        <translation>points: ein x ohne sein y</translation>
+    </message>
+    <message>
+        <source>the file ends before the drawing does: it is not well-formed XML</source>
+        <translation>die Datei endet vor der Zeichnung: Sie ist kein wohlgeformtes XML</translation>
+    </message>
+    <message>
+        <source>not well-formed XML: %1</source>
+        <translation>kein wohlgeformtes XML: %1</translation>
+    </message>
+    <message>
+        <source>transform: %1 with %2 numbers</source>
+        <translation>transform: %1 mit %2 Zahlen</translation>
+    </message>
+    <message>
+        <source>transform: %1 is not a transform</source>
+        <translation>transform: %1 ist keine Transformation</translation>
+    </message>
+    <message>
+        <source>transform: %1( is not closed</source>
+        <translation>transform: %1( ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>viewBox: four numbers expected, not more</source>
+        <translation>viewBox: vier Zahlen erwartet, nicht mehr</translation>
+    </message>
+    <message>
+        <source>viewBox: its width and height must be greater than 0</source>
+        <translation>viewBox: Breite und Höhe müssen größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>%1: must not be negative</source>
+        <translation>%1: darf nicht negativ sein</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Fillora</source>

@@ -486,6 +486,468 @@
     </message>
 </context>
 <context>
+    <name>SvgMessage</name>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, línea %2</translation>
+    </message>
+    <message>
+        <source>Not opened: %1: %2</source>
+        <translation>No abierto: %1: %2</translation>
+    </message>
+    <message>
+        <source>Not opened: %1: %2.</source>
+        <translation>No abierto: %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 pixel</source>
+        <translation>%1 píxel</translation>
+    </message>
+    <message>
+        <source>%1 pixels</source>
+        <translation>%1 píxeles</translation>
+    </message>
+    <message>
+        <source>%1 curved shape drawn with straight edges, within %2</source>
+        <translation>%1 forma curva dibujada con aristas rectas, con un margen de %2</translation>
+    </message>
+    <message>
+        <source>%1 curved shapes drawn with straight edges, within %2</source>
+        <translation>%1 formas curvas dibujadas con aristas rectas, con un margen de %2</translation>
+    </message>
+    <message>
+        <source>%1 shape simplified to at most 50 points, within %2</source>
+        <translation>%1 forma simplificada a 50 puntos como máximo, con un margen de %2</translation>
+    </message>
+    <message>
+        <source>%1 shapes simplified to at most 50 points, within %2</source>
+        <translation>%1 formas simplificadas a 50 puntos como máximo, con un margen de %2</translation>
+    </message>
+    <message>
+        <source>%1 shape cut at the edge of the page</source>
+        <translation>%1 forma cortada en el borde de la página</translation>
+    </message>
+    <message>
+        <source>%1 shapes cut at the edge of the page</source>
+        <translation>%1 formas cortadas en el borde de la página</translation>
+    </message>
+    <message>
+        <source>%1 shape without a fill painted black, as a browser paints them</source>
+        <translation>%1 forma sin relleno pintada de negro, como la pinta un navegador</translation>
+    </message>
+    <message>
+        <source>%1 shapes without a fill painted black, as a browser paints them</source>
+        <translation>%1 formas sin relleno pintadas de negro, como las pinta un navegador</translation>
+    </message>
+    <message>
+        <source>only the first %1 of %2 polygons drawn (%3)</source>
+        <translation>solo se dibujan los primeros %1 de %2 polígonos (%3)</translation>
+    </message>
+    <message>
+        <source>a drawing holds at most 500 points and polygons</source>
+        <translation>un dibujo admite como máximo 500 puntos y polígonos</translation>
+    </message>
+    <message>
+        <source>a drawing holds at most 100 polygons</source>
+        <translation>un dibujo admite como máximo 100 polígonos</translation>
+    </message>
+    <message>
+        <source>%1 shape wholly off the page left out</source>
+        <translation>%1 forma totalmente fuera de la página omitida</translation>
+    </message>
+    <message>
+        <source>%1 shapes wholly off the page left out</source>
+        <translation>%1 formas totalmente fuera de la página omitidas</translation>
+    </message>
+    <message>
+        <source>%1 shape smaller than a pixel left out</source>
+        <translation>%1 forma menor que un píxel omitida</translation>
+    </message>
+    <message>
+        <source>%1 shapes smaller than a pixel left out</source>
+        <translation>%1 formas menores que un píxel omitidas</translation>
+    </message>
+    <message>
+        <source>%1 shape left out: more than 50 points even when simplified</source>
+        <translation>%1 forma omitida: más de 50 puntos incluso simplificada</translation>
+    </message>
+    <message>
+        <source>%1 shapes left out: more than 50 points even when simplified</source>
+        <translation>%1 formas omitidas: más de 50 puntos incluso simplificadas</translation>
+    </message>
+    <message>
+        <source>%1 shape inside &lt;svg&gt; skipped (a nested &lt;svg&gt; is not read)</source>
+        <translation>%1 forma dentro de &lt;svg&gt; omitida (un &lt;svg&gt; anidado no se lee)</translation>
+    </message>
+    <message>
+        <source>%1 shapes inside &lt;svg&gt; skipped (a nested &lt;svg&gt; is not read)</source>
+        <translation>%1 formas dentro de &lt;svg&gt; omitidas (un &lt;svg&gt; anidado no se lee)</translation>
+    </message>
+    <message>
+        <source>%1 element that is not a polygon skipped</source>
+        <translation>%1 elemento que no es un polígono omitido</translation>
+    </message>
+    <message>
+        <source>%1 elements that are not polygons skipped</source>
+        <translation>%1 elementos que no son polígonos omitidos</translation>
+    </message>
+    <message>
+        <source>%1 shape is hidden (display: none)</source>
+        <translation>%1 forma está oculta (display: none)</translation>
+    </message>
+    <message>
+        <source>%1 shapes are hidden (display: none)</source>
+        <translation>%1 formas están ocultas (display: none)</translation>
+    </message>
+    <message>
+        <source>%1 shape is only in definitions (defs), which draw nothing themselves</source>
+        <translation>%1 forma está solo en definiciones (defs), que no dibujan nada por sí mismas</translation>
+    </message>
+    <message>
+        <source>%1 shapes are only in definitions (defs), which draw nothing themselves</source>
+        <translation>%1 formas están solo en definiciones (defs), que no dibujan nada por sí mismas</translation>
+    </message>
+    <message>
+        <source>%1 shape has no points or no size</source>
+        <translation>%1 forma no tiene puntos o no tiene tamaño</translation>
+    </message>
+    <message>
+        <source>%1 shapes have no points or no size</source>
+        <translation>%1 formas no tienen puntos o no tienen tamaño</translation>
+    </message>
+    <message>
+        <source>Opened %1: the drawing is empty.</source>
+        <translation>Abierto %1: el dibujo está vacío.</translation>
+    </message>
+    <message>
+        <source>Opened %1: nothing to draw: it holds no shapes.</source>
+        <translation>Abierto %1: nada que dibujar: no contiene formas.</translation>
+    </message>
+    <message>
+        <source>Opened %1: nothing to draw: %2.</source>
+        <translation>Abierto %1: nada que dibujar: %2.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>less than 1/1,000,000,000</source>
+        <translation>menos de 1/1.000.000.000</translation>
+    </message>
+    <message>
+        <source>1/%1</source>
+        <translation>1/%1</translation>
+    </message>
+    <message>
+        <source>shown at %1 of its size and centred to fit the drawing area</source>
+        <translation>mostrado al %1 de su tamaño y centrado para caber en el área de dibujo</translation>
+    </message>
+    <message>
+        <source>Opened %1: %2.</source>
+        <translation>Abierto %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 element that is not a polygon</source>
+        <translation>%1 elemento que no es un polígono</translation>
+    </message>
+    <message>
+        <source>%1 elements that are not polygons</source>
+        <translation>%1 elementos que no son polígonos</translation>
+    </message>
+    <message>
+        <source>%1 shape inside &lt;svg&gt;</source>
+        <translation>%1 forma dentro de &lt;svg&gt;</translation>
+    </message>
+    <message>
+        <source>%1 shapes inside &lt;svg&gt;</source>
+        <translation>%1 formas dentro de &lt;svg&gt;</translation>
+    </message>
+    <message>
+        <source>%1 hidden shape</source>
+        <translation>%1 forma oculta</translation>
+    </message>
+    <message>
+        <source>%1 hidden shapes</source>
+        <translation>%1 formas ocultas</translation>
+    </message>
+    <message>
+        <source>its definitions</source>
+        <translation>sus definiciones</translation>
+    </message>
+    <message>
+        <source>%1 stroke&apos;s colour and width</source>
+        <translation>el color y el grosor de %1 trazo</translation>
+    </message>
+    <message>
+        <source>%1 strokes&apos; colours and widths</source>
+        <translation>los colores y grosores de %1 trazos</translation>
+    </message>
+    <message>
+        <source>%1 gradient</source>
+        <translation>%1 degradado</translation>
+    </message>
+    <message>
+        <source>%1 gradients</source>
+        <translation>%1 degradados</translation>
+    </message>
+    <message>
+        <source>the curves of %1 shape</source>
+        <translation>las curvas de %1 forma</translation>
+    </message>
+    <message>
+        <source>the curves of %1 shapes</source>
+        <translation>las curvas de %1 formas</translation>
+    </message>
+    <message>
+        <source>the points of %1 simplified shape</source>
+        <translation>los puntos de %1 forma simplificada</translation>
+    </message>
+    <message>
+        <source>the points of %1 simplified shapes</source>
+        <translation>los puntos de %1 formas simplificadas</translation>
+    </message>
+    <message>
+        <source>the holes&apos; own outlines</source>
+        <translation>los contornos propios de los huecos</translation>
+    </message>
+    <message>
+        <source>what lies off the page</source>
+        <translation>lo que queda fuera de la página</translation>
+    </message>
+    <message>
+        <source>%1 shape left out</source>
+        <translation>%1 forma omitida</translation>
+    </message>
+    <message>
+        <source>%1 shapes left out</source>
+        <translation>%1 formas omitidas</translation>
+    </message>
+    <message>
+        <source>%1 polygon past the limits</source>
+        <translation>%1 polígono más allá de los límites</translation>
+    </message>
+    <message>
+        <source>%1 polygons past the limits</source>
+        <translation>%1 polígonos más allá de los límites</translation>
+    </message>
+    <message>
+        <source>its size</source>
+        <translation>su tamaño</translation>
+    </message>
+    <message>
+        <source>its compression</source>
+        <translation>su compresión</translation>
+    </message>
+    <message>
+        <source>what Fillora does not read of another program&apos;s file</source>
+        <translation>lo que Fillora no lee del archivo de otro programa</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>SvgReader</name>
+    <message>
+        <source>the file holds no drawing: it is not SVG</source>
+        <translation>el archivo no contiene ningún dibujo: no es SVG</translation>
+    </message>
+    <message>
+        <source>not an SVG drawing: the file is %1, not svg</source>
+        <translation>no es un dibujo SVG: el archivo es %1, no svg</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>it is larger than 16 MiB, the most a drawing&apos;s file can be</source>
+        <translation>es mayor de 16 MiB, el máximo para el archivo de un dibujo</translation>
+    </message>
+    <message>
+        <source>a polygon of %1 points: a polygon has at most %2</source>
+        <translation>un polígono de %1 puntos: un polígono tiene como máximo %2</translation>
+    </message>
+    <message>
+        <source>it is a compressed SVG file (.svgz), and there is no memory to expand it</source>
+        <translation>es un archivo SVG comprimido (.svgz), y no hay memoria para descomprimirlo</translation>
+    </message>
+    <message>
+        <source>it is a compressed SVG file (.svgz) that expands to more than 16 MiB, the most a drawing&apos;s file can be</source>
+        <translation>es un archivo SVG comprimido (.svgz) que descomprimido supera 16 MiB, el máximo para el archivo de un dibujo</translation>
+    </message>
+    <message>
+        <source>it is a compressed SVG file (.svgz) that ends before its drawing does</source>
+        <translation>es un archivo SVG comprimido (.svgz) que termina antes que su dibujo</translation>
+    </message>
+    <message>
+        <source>it is a compressed SVG file (.svgz) whose compression is damaged (%1)</source>
+        <translation>es un archivo SVG comprimido (.svgz) cuya compresión está dañada (%1)</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a finite number</source>
+        <translation>%1: %2 no es un número finito</translation>
+    </message>
+    <message>
+        <source>%1: an arc&apos;s flag, 0 or 1, expected, not &quot;%2&quot;</source>
+        <translation>%1: se esperaba un indicador de arco, 0 o 1, no «%2»</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; has the unit %3; plain numbers are expected</source>
+        <translation>%1: «%2» tiene la unidad %3; se esperan números sin unidad</translation>
+    </message>
+    <message>
+        <source>%1: a number is missing</source>
+        <translation>%1: falta un número</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number</source>
+        <translation>%1: «%2» no es un número</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; has a decimal comma; SVG writes a decimal point (%3)</source>
+        <translation>%1: «%2» tiene coma decimal; SVG escribe punto decimal (%3)</translation>
+    </message>
+    <message>
+        <source>%1: the unit &quot;%2&quot; is not read</source>
+        <translation>%1: la unidad «%2» no se lee</translation>
+    </message>
+    <message>
+        <source>path data: %1 is not a path command</source>
+        <translation>datos de trayecto: %1 no es una orden de trayecto</translation>
+    </message>
+    <message>
+        <source>path data: a path begins with a moveto (M or m)</source>
+        <translation>datos de trayecto: un trayecto empieza con un moveto (M o m)</translation>
+    </message>
+    <message>
+        <source>path data: a number where a command is expected</source>
+        <translation>datos de trayecto: un número donde se espera una orden</translation>
+    </message>
+    <message>
+        <source>the point (%1, %2) lies at no finite place once transformed</source>
+        <translation>el punto (%1, %2) no queda en ningún lugar finito una vez transformado</translation>
+    </message>
+    <message>
+        <source>first-click: the polygon has only %1 points</source>
+        <translation>first-click: el polígono solo tiene %1 puntos</translation>
+    </message>
+    <message>
+        <source>entering: only the last polygon can still be being entered</source>
+        <translation>entering: solo el último polígono puede estar aún en entrada</translation>
+    </message>
+    <message>
+        <source>%1: true or false expected, not %2</source>
+        <translation>%1: se esperaba true o false, no %2</translation>
+    </message>
+    <message>
+        <source>%1: a number from 1 to %2 expected, not %3</source>
+        <translation>%1: se esperaba un número de 1 a %2, no %3</translation>
+    </message>
+    <message>
+        <source>%1: a colour #rrggbb expected, not %2</source>
+        <translation>%1: se esperaba un color #rrggbb, no %2</translation>
+    </message>
+    <message>
+        <source>question: aet-row alone, without a row or a vertex</source>
+        <translation>question: aet-row sola, sin fila ni vértice</translation>
+    </message>
+    <message>
+        <source>question aet-row: a row from 0 to %1 expected, not %2</source>
+        <translation>question aet-row: se esperaba una fila de 0 a %1, no %2</translation>
+    </message>
+    <message>
+        <source>question: a row or a vertex, not both</source>
+        <translation>question: una fila o un vértice, no ambos</translation>
+    </message>
+    <message>
+        <source>question: a row or a vertex expected, as row=&quot;120&quot; or vertex=&quot;30,120&quot;</source>
+        <translation>question: se esperaba una fila o un vértice, como row=&quot;120&quot; o vertex=&quot;30,120&quot;</translation>
+    </message>
+    <message>
+        <source>question row: a row from 0 to %1 expected, not %2</source>
+        <translation>question row: se esperaba una fila de 0 a %1, no %2</translation>
+    </message>
+    <message>
+        <source>question vertex: a point x,y with x from 0 to %1 and y from 0 to %2 expected, not %3</source>
+        <translation>question vertex: se esperaba un punto x,y con x de 0 a %1 e y de 0 a %2, no %3</translation>
+    </message>
+    <message>
+        <source>compare: a rule expected: %1</source>
+        <translation>compare: se esperaba una regla: %1</translation>
+    </message>
+    <message>
+        <source>compare rule: %1 expected, not %2</source>
+        <translation>compare rule: se esperaba %1, no %2</translation>
+    </message>
+    <message>
+        <source>compare rounding: %1 expected, not %2</source>
+        <translation>compare rounding: se esperaba %1, no %2</translation>
+    </message>
+    <message>
+        <source>a second fillora:compare: a lesson compares with one rule</source>
+        <translation>un segundo fillora:compare: una lección compara con una sola regla</translation>
+    </message>
+    <message>
+        <source>a second fillora:drawing: a file holds one drawing</source>
+        <translation>un segundo fillora:drawing: un archivo contiene un solo dibujo</translation>
+    </message>
+    <message>
+        <source>fill polygon: the drawing has %1 closed polygons, not %2</source>
+        <translation>fill polygon: el dibujo tiene %1 polígonos cerrados, no %2</translation>
+    </message>
+    <message>
+        <source>points: an x without its y</source>
+        <translation>points: una x sin su y</translation>
+    </message>
+    <message>
+        <source>the file ends before the drawing does: it is not well-formed XML</source>
+        <translation>el archivo termina antes que el dibujo: no es XML bien formado</translation>
+    </message>
+    <message>
+        <source>not well-formed XML: %1</source>
+        <translation>XML mal formado: %1</translation>
+    </message>
+    <message>
+        <source>transform: %1 with %2 numbers</source>
+        <translation>transform: %1 con %2 números</translation>
+    </message>
+    <message>
+        <source>transform: %1 is not a transform</source>
+        <translation>transform: %1 no es una transformación</translation>
+    </message>
+    <message>
+        <source>transform: %1( is not closed</source>
+        <translation>transform: %1( no está cerrado</translation>
+    </message>
+    <message>
+        <source>viewBox: four numbers expected, not more</source>
+        <translation>viewBox: se esperaban cuatro números, no más</translation>
+    </message>
+    <message>
+        <source>viewBox: its width and height must be greater than 0</source>
+        <translation>viewBox: su anchura y altura deben ser mayores que 0</translation>
+    </message>
+    <message>
+        <source>%1: must not be negative</source>
+        <translation>%1: no debe ser negativo</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Fillora</source>
