@@ -118,16 +118,19 @@ void UseLanguage(const QString &language) {
 QString CurrentLanguage() { return Now().language; }
 
 QString TranslateText(const char *context, const char *source) {
+  const Speaking &now = Now();
+  // Before the application exists (or while one stands in for it, as the command line's help
+  // has): the translators loaded, the last first, as Qt asks them.
+  if (!now.installed) {
+    for (auto t = now.translators.rbegin(); t != now.translators.rend(); ++t) {
+      const QString text = (*t)->translate(context, source);
+      if (!text.isNull()) {
+        return text;
+      }
+    }
+  }
   if (QCoreApplication::instance()) {
     return QCoreApplication::translate(context, source);
-  }
-  // Before the application exists: the translators loaded, the last first, as Qt asks them.
-  const Speaking &now = Now();
-  for (auto t = now.translators.rbegin(); t != now.translators.rend(); ++t) {
-    const QString text = (*t)->translate(context, source);
-    if (!text.isNull()) {
-      return text;
-    }
   }
   return QString::fromUtf8(source);
 }

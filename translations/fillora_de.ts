@@ -49,6 +49,142 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>The window system plugin to use (xcb, wayland, offscreen...).</source>
+        <translation>Das Fenstersystem-Plugin (xcb, wayland, offscreen...).</translation>
+    </message>
+    <message>
+        <source>Where to look for window system plugins.</source>
+        <translation>Wo nach Fenstersystem-Plugins gesucht wird.</translation>
+    </message>
+    <message>
+        <source>The platform theme to use.</source>
+        <translation>Das Plattform-Design.</translation>
+    </message>
+    <message>
+        <source>An input or other plugin to load.</source>
+        <translation>Ein Eingabe- oder anderes Plugin, das geladen wird.</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s size and place, as 600x500+10+10.</source>
+        <translation>Größe und Lage des Hauptfensters, etwa 600x500+10+10.</translation>
+    </message>
+    <message>
+        <source>The same as -qwindowgeometry (X11).</source>
+        <translation>Dasselbe wie -qwindowgeometry (X11).</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s title.</source>
+        <translation>Der Titel des Hauptfensters.</translation>
+    </message>
+    <message>
+        <source>The same as -qwindowtitle (X11).</source>
+        <translation>Dasselbe wie -qwindowtitle (X11).</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s icon.</source>
+        <translation>Das Symbol des Hauptfensters.</translation>
+    </message>
+    <message>
+        <source>The same as -qwindowicon (X11).</source>
+        <translation>Dasselbe wie -qwindowicon (X11).</translation>
+    </message>
+    <message>
+        <source>The X display to use, as :0 (instead of $DISPLAY).</source>
+        <translation>Das X-Display, etwa :0 (statt $DISPLAY).</translation>
+    </message>
+    <message>
+        <source>The application&apos;s name for the X window system.</source>
+        <translation>Der Name des Programms für das X-Fenstersystem.</translation>
+    </message>
+    <message>
+        <source>The X visual to use.</source>
+        <translation>Das X-Visual.</translation>
+    </message>
+    <message>
+        <source>The session to restore.</source>
+        <translation>Die Sitzung, die wiederhergestellt wird.</translation>
+    </message>
+    <message>
+        <source>The widget style, as Fusion.</source>
+        <translation>Der Widget-Stil, etwa Fusion.</translation>
+    </message>
+    <message>
+        <source>A style sheet to apply to every window.</source>
+        <translation>Ein Stylesheet für jedes Fenster.</translation>
+    </message>
+    <message>
+        <source>Settings of the QML debugger.</source>
+        <translation>Einstellungen des QML-Debuggers.</translation>
+    </message>
+    <message>
+        <source>The font engine to use (Windows).</source>
+        <translation>Die Schrift-Engine (Windows).</translation>
+    </message>
+    <message>
+        <source>The kind of file dialogs to use (Windows).</source>
+        <translation>Die Art der Dateidialoge (Windows).</translation>
+    </message>
+    <message>
+        <source>Lays the windows out from right to left.</source>
+        <translation>Ordnet die Fenster von rechts nach links an.</translation>
+    </message>
+    <message>
+        <source>Reports the widgets left undestroyed at the end.</source>
+        <translation>Meldet am Ende die nicht zerstörten Widgets.</translation>
+    </message>
+    <message>
+        <source>Never grabs the mouse or the keyboard.</source>
+        <translation>Belegt nie Maus oder Tastatur exklusiv.</translation>
+    </message>
+    <message>
+        <source>Grabs the mouse and the keyboard even under a debugger.</source>
+        <translation>Belegt Maus und Tastatur auch unter einem Debugger.</translation>
+    </message>
+    <message>
+        <source>Talks to the X server synchronously, for debugging.</source>
+        <translation>Spricht synchron mit dem X-Server, zur Fehlersuche.</translation>
+    </message>
+    <message>
+        <source>Loads the testability plugin.</source>
+        <translation>Lädt das Testability-Plugin.</translation>
+    </message>
+    <message>
+        <source>Draw polygons and fill them by the scan-line method.</source>
+        <translation>Polygone zeichnen und mit dem Scanlinien-Verfahren füllen.</translation>
+    </message>
+    <message>
+        <source>An SVG drawing to open.</source>
+        <translation>Eine SVG-Zeichnung, die geöffnet wird.</translation>
+    </message>
+    <message>
+        <source>To open a file whose name begins with -, write ./-%1 or put -- before it.
+</source>
+        <translation>Um eine Datei zu öffnen, deren Name mit - beginnt, schreiben Sie ./-%1 oder setzen Sie -- davor.
+</translation>
+    </message>
+    <message>
+        <source>%1 --help lists the options.
+</source>
+        <translation>%1 --help listet die Optionen auf.
+</translation>
+    </message>
+    <message>
+        <source>%1: one file at a time, not %2
+</source>
+        <translation>%1: eine Datei auf einmal, nicht %2
+</translation>
+    </message>
+</context>
+<context>
+    <name>Dispatch</name>
+    <message>
+        <source>An unknown error stopped the last action.</source>
+        <translation>Ein unbekannter Fehler hat die letzte Aktion abgebrochen.</translation>
+    </message>
+</context>
+<context>
     <name>DrawingEditor</name>
     <message>
         <source>No room for another point: all %1 records are in use. Right click to close the polygon, or press New to start again.</source>
@@ -93,6 +229,17 @@
     <message>
         <source>No room to paste: %1 records and the %2 in use are more than %3.</source>
         <translation>Kein Platz zum Einfügen: %1 Datensätze und die %2 belegten sind mehr als %3.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingKeeper</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>its lock cannot be made in %1</source>
+        <translation>ihre Sperre kann in %1 nicht angelegt werden</translation>
     </message>
 </context>
 <context>
@@ -371,6 +518,21 @@
     <message>
         <source>Typing a point: x, y and Enter adds it, Shift+Enter adds it and closes the polygon.</source>
         <translation>Punkt eintippen: x, y und Eingabe setzt ihn, Umschalt+Eingabe setzt ihn und schließt das Polygon.</translation>
+    </message>
+</context>
+<context>
+    <name>SafeWrite</name>
+    <message>
+        <source>its folder is read-only, and no copy of the old file could be kept while it is written in place: %1</source>
+        <translation>ihr Ordner ist schreibgeschützt, und keine Kopie der alten Datei ließ sich aufbewahren, während sie an Ort und Stelle geschrieben wird: %1</translation>
+    </message>
+    <message>
+        <source>; the file as it was is kept in %1</source>
+        <translation>; die Datei, wie sie war, liegt in %1</translation>
+    </message>
+    <message>
+        <source>Saved %1 in place: its folder is read-only.</source>
+        <translation>%1 an Ort und Stelle gespeichert: Ihr Ordner ist schreibgeschützt.</translation>
     </message>
 </context>
 <context>
@@ -945,6 +1107,21 @@
     <message>
         <source>%1: must not be negative</source>
         <translation>%1: darf nicht negativ sein</translation>
+    </message>
+</context>
+<context>
+    <name>TDockFrame</name>
+    <message>
+        <source>%1: drag out or double-click to float it in a window of its own</source>
+        <translation>%1: herausziehen oder doppelklicken, um es in einem eigenen Fenster schweben zu lassen</translation>
+    </message>
+    <message>
+        <source>Float it in a window of its own</source>
+        <translation>In einem eigenen Fenster schweben lassen</translation>
+    </message>
+    <message>
+        <source>Close it</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,142 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>The window system plugin to use (xcb, wayland, offscreen...).</source>
+        <translation>El complemento del sistema de ventanas (xcb, wayland, offscreen...).</translation>
+    </message>
+    <message>
+        <source>Where to look for window system plugins.</source>
+        <translation>Dónde buscar los complementos del sistema de ventanas.</translation>
+    </message>
+    <message>
+        <source>The platform theme to use.</source>
+        <translation>El tema de la plataforma.</translation>
+    </message>
+    <message>
+        <source>An input or other plugin to load.</source>
+        <translation>Un complemento de entrada u otro que cargar.</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s size and place, as 600x500+10+10.</source>
+        <translation>Tamaño y posición de la ventana principal, como 600x500+10+10.</translation>
+    </message>
+    <message>
+        <source>The same as -qwindowgeometry (X11).</source>
+        <translation>Lo mismo que -qwindowgeometry (X11).</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s title.</source>
+        <translation>El título de la ventana principal.</translation>
+    </message>
+    <message>
+        <source>The same as -qwindowtitle (X11).</source>
+        <translation>Lo mismo que -qwindowtitle (X11).</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s icon.</source>
+        <translation>El icono de la ventana principal.</translation>
+    </message>
+    <message>
+        <source>The same as -qwindowicon (X11).</source>
+        <translation>Lo mismo que -qwindowicon (X11).</translation>
+    </message>
+    <message>
+        <source>The X display to use, as :0 (instead of $DISPLAY).</source>
+        <translation>La pantalla X, como :0 (en lugar de $DISPLAY).</translation>
+    </message>
+    <message>
+        <source>The application&apos;s name for the X window system.</source>
+        <translation>El nombre del programa para el sistema de ventanas X.</translation>
+    </message>
+    <message>
+        <source>The X visual to use.</source>
+        <translation>El visual de X.</translation>
+    </message>
+    <message>
+        <source>The session to restore.</source>
+        <translation>La sesión que restaurar.</translation>
+    </message>
+    <message>
+        <source>The widget style, as Fusion.</source>
+        <translation>El estilo de los controles, como Fusion.</translation>
+    </message>
+    <message>
+        <source>A style sheet to apply to every window.</source>
+        <translation>Una hoja de estilo para todas las ventanas.</translation>
+    </message>
+    <message>
+        <source>Settings of the QML debugger.</source>
+        <translation>Ajustes del depurador de QML.</translation>
+    </message>
+    <message>
+        <source>The font engine to use (Windows).</source>
+        <translation>El motor de fuentes (Windows).</translation>
+    </message>
+    <message>
+        <source>The kind of file dialogs to use (Windows).</source>
+        <translation>El tipo de diálogos de archivo (Windows).</translation>
+    </message>
+    <message>
+        <source>Lays the windows out from right to left.</source>
+        <translation>Dispone las ventanas de derecha a izquierda.</translation>
+    </message>
+    <message>
+        <source>Reports the widgets left undestroyed at the end.</source>
+        <translation>Informa al final de los controles sin destruir.</translation>
+    </message>
+    <message>
+        <source>Never grabs the mouse or the keyboard.</source>
+        <translation>Nunca captura el ratón ni el teclado.</translation>
+    </message>
+    <message>
+        <source>Grabs the mouse and the keyboard even under a debugger.</source>
+        <translation>Captura el ratón y el teclado incluso con un depurador.</translation>
+    </message>
+    <message>
+        <source>Talks to the X server synchronously, for debugging.</source>
+        <translation>Habla con el servidor X de forma síncrona, para depurar.</translation>
+    </message>
+    <message>
+        <source>Loads the testability plugin.</source>
+        <translation>Carga el complemento de testabilidad.</translation>
+    </message>
+    <message>
+        <source>Draw polygons and fill them by the scan-line method.</source>
+        <translation>Dibuje polígonos y rellénelos por el método de la línea de barrido.</translation>
+    </message>
+    <message>
+        <source>An SVG drawing to open.</source>
+        <translation>Un dibujo SVG que abrir.</translation>
+    </message>
+    <message>
+        <source>To open a file whose name begins with -, write ./-%1 or put -- before it.
+</source>
+        <translation>Para abrir un archivo cuyo nombre empieza por -, escriba ./-%1 o ponga -- delante.
+</translation>
+    </message>
+    <message>
+        <source>%1 --help lists the options.
+</source>
+        <translation>%1 --help muestra las opciones.
+</translation>
+    </message>
+    <message>
+        <source>%1: one file at a time, not %2
+</source>
+        <translation>%1: un archivo cada vez, no %2
+</translation>
+    </message>
+</context>
+<context>
+    <name>Dispatch</name>
+    <message>
+        <source>An unknown error stopped the last action.</source>
+        <translation>Un error desconocido detuvo la última acción.</translation>
+    </message>
+</context>
+<context>
     <name>DrawingEditor</name>
     <message>
         <source>No room for another point: all %1 records are in use. Right click to close the polygon, or press New to start again.</source>
@@ -93,6 +229,17 @@
     <message>
         <source>No room to paste: %1 records and the %2 in use are more than %3.</source>
         <translation>No hay sitio para pegar: %1 registros y los %2 en uso son más de %3.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingKeeper</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>its lock cannot be made in %1</source>
+        <translation>no se puede crear su bloqueo en %1</translation>
     </message>
 </context>
 <context>
@@ -371,6 +518,21 @@
     <message>
         <source>Typing a point: x, y and Enter adds it, Shift+Enter adds it and closes the polygon.</source>
         <translation>Escribiendo un punto: x, y e Intro lo añade, Mayús+Intro lo añade y cierra el polígono.</translation>
+    </message>
+</context>
+<context>
+    <name>SafeWrite</name>
+    <message>
+        <source>its folder is read-only, and no copy of the old file could be kept while it is written in place: %1</source>
+        <translation>su carpeta es de solo lectura, y no se pudo conservar una copia del archivo anterior mientras se escribe en su sitio: %1</translation>
+    </message>
+    <message>
+        <source>; the file as it was is kept in %1</source>
+        <translation>; el archivo tal como estaba se conserva en %1</translation>
+    </message>
+    <message>
+        <source>Saved %1 in place: its folder is read-only.</source>
+        <translation>Guardado %1 en su sitio: su carpeta es de solo lectura.</translation>
     </message>
 </context>
 <context>
@@ -945,6 +1107,21 @@
     <message>
         <source>%1: must not be negative</source>
         <translation>%1: no debe ser negativo</translation>
+    </message>
+</context>
+<context>
+    <name>TDockFrame</name>
+    <message>
+        <source>%1: drag out or double-click to float it in a window of its own</source>
+        <translation>%1: arrástrelo fuera o haga doble clic para ponerlo en una ventana propia</translation>
+    </message>
+    <message>
+        <source>Float it in a window of its own</source>
+        <translation>Ponerlo en una ventana propia</translation>
+    </message>
+    <message>
+        <source>Close it</source>
+        <translation>Cerrarlo</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,7 @@
 
 #include "platform/Languages.h"
 #include "platform/QtColors.h"
+#include "platform/Texts.h"
 #include "vcl/Dispatch.h"
 #include "vcl/FormReader.h"
 
@@ -181,8 +182,10 @@ public:
     strip_ = new QWidget(this);
     strip_->setObjectName("dockStrip");
     strip_->setCursor(Qt::OpenHandCursor);
-    strip_->setToolTip(widget->windowTitle() +
-                       ": drag out or double-click to float it in a window of its own");
+    strip_->setToolTip(
+        Translated(FILLORA_TEXT("TDockFrame",
+                                "%1: drag out or double-click to float it in a window of its own")
+                       .Arg(widget->windowTitle().toStdString())));
     strip_->installEventFilter(this);
     QBoxLayout *row = down ? static_cast<QBoxLayout *>(new QVBoxLayout(strip_))
                            : static_cast<QBoxLayout *>(new QHBoxLayout(strip_));
@@ -191,8 +194,9 @@ public:
     title_ = new QLabel(widget->windowTitle(), strip_);
     title_->setVisible(!down);
     float_ = StripButton(QStyle::SP_TitleBarNormalButton, "dockFloat",
-                         "Float it in a window of its own");
-    close_ = StripButton(QStyle::SP_TitleBarCloseButton, "dockClose", "Close it");
+                         Translated(FILLORA_TEXT("TDockFrame", "Float it in a window of its own")));
+    close_ = StripButton(QStyle::SP_TitleBarCloseButton, "dockClose",
+                         Translated(FILLORA_TEXT("TDockFrame", "Close it")));
     if (down) {
       row->addWidget(close_);
       row->addWidget(float_);
