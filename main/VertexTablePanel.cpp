@@ -82,6 +82,12 @@ private:
   std::function<void(int)> pressed_;
 };
 
+// Shows `text` on `widget` by its setter `set`, now and in each language chosen after.
+template <class Widget, class Setter>
+void Words(Widget *widget, const char *role, const TText &text, Setter set) {
+  ShowText(widget, role, text, [widget, set](const QString &words) { (widget->*set)(words); });
+}
+
 QString Bounds(const TablePolygon &p) {
   return Translated(FILLORA_TEXT("VertexTablePanel", "bounding box (%1, %2) to (%3, %4)")
                         .Arg(p.xmin)
@@ -196,17 +202,22 @@ void VertexTablePanel::Open() {
 void VertexTablePanel::Build() {
   auto *panel = new QWidget(window_.Handle(), Qt::Tool);
   panel_ = panel;
-  panel->setWindowTitle(Translated(FILLORA_TEXT("VertexTablePanel", "Vertex table")));
+  Words(panel, "title", FILLORA_TEXT("VertexTablePanel", "Vertex table"), &QWidget::setWindowTitle);
   panel->setObjectName(QStringLiteral("VertexTablePanel"));
   panel->resize(420, 560);
   auto *layout = new QVBoxLayout(panel);
 
-  layout->addWidget(new QLabel(Translated(FILLORA_TEXT("VertexTablePanel", "Vertices")), panel));
+  auto *vertices = new QLabel(panel);
+  Words(vertices, "text", FILLORA_TEXT("VertexTablePanel", "Vertices"), &QLabel::setText);
+  layout->addWidget(vertices);
   records_ = new QTreeWidget(panel);
   records_->setObjectName(QStringLiteral("VertexRecords"));
-  records_->setHeaderLabels({Translated(FILLORA_TEXT("VertexTablePanel", "Record")),
-                             QStringLiteral("tag"), QStringLiteral("x"), QStringLiteral("y"),
-                             QString()});
+  QTreeWidget *records = records_;
+  ShowText(records, "headers", FILLORA_TEXT("VertexTablePanel", "Record"),
+           [records](const QString &record) {
+             records->setHeaderLabels({record, QStringLiteral("tag"), QStringLiteral("x"),
+                                       QStringLiteral("y"), QString()});
+           });
   records_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   records_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
@@ -222,13 +233,18 @@ void VertexTablePanel::Build() {
       new LeaveWatch(records_, [this] { grid_.Mark(std::nullopt); }));
 
   auto *buttons = new QHBoxLayout;
-  auto *insert =
-      new QPushButton(Translated(FILLORA_TEXT("VertexTablePanel", "Insert after")), panel);
-  insert->setToolTip(Translated(FILLORA_TEXT(
-      "VertexTablePanel", "A vertex after the one selected, halfway to the next (Ins)")));
-  auto *remove = new QPushButton(Translated(FILLORA_TEXT("VertexTablePanel", "Remove")), panel);
-  remove->setToolTip(Translated(FILLORA_TEXT(
-      "VertexTablePanel", "The vertex selected removed, of a polygon of more than three (Del)")));
+  auto *insert = new QPushButton(panel);
+  Words(insert, "text", FILLORA_TEXT("VertexTablePanel", "Insert after"), &QPushButton::setText);
+  Words(insert, "tooltip",
+        FILLORA_TEXT("VertexTablePanel",
+                     "A vertex after the one selected, halfway to the next (Ins)"),
+        &QWidget::setToolTip);
+  auto *remove = new QPushButton(panel);
+  Words(remove, "text", FILLORA_TEXT("VertexTablePanel", "Remove"), &QPushButton::setText);
+  Words(remove, "tooltip",
+        FILLORA_TEXT("VertexTablePanel",
+                     "The vertex selected removed, of a polygon of more than three (Del)"),
+        &QWidget::setToolTip);
   buttons->addWidget(insert);
   buttons->addWidget(remove);
   buttons->addStretch();
@@ -256,28 +272,45 @@ void VertexTablePanel::Build() {
       panel, QKeySequence(QStringLiteral("Ctrl+Shift+Z")), [this] { window_.Redo(); },
       Qt::WindowShortcut);
 
-  layout->addWidget(
-      new QLabel(Translated(FILLORA_TEXT("VertexTablePanel", "Polygon table")), panel));
+  auto *polygons = new QLabel(panel);
+  Words(polygons, "text", FILLORA_TEXT("VertexTablePanel", "Polygon table"), &QLabel::setText);
+  layout->addWidget(polygons);
   table_ = new QTreeWidget(panel);
   table_->setObjectName(QStringLiteral("PolygonTable"));
   table_->setRootIsDecorated(false);
-  table_->setHeaderLabels({Translated(FILLORA_TEXT("VertexTablePanel", "Polygon")),
-                           QStringLiteral("start"), QStringLiteral("count"), QStringLiteral("xmin"),
-                           QStringLiteral("ymin"), QStringLiteral("xmax"), QStringLiteral("ymax")});
+  QTreeWidget *table = table_;
+  ShowText(table, "headers", FILLORA_TEXT("VertexTablePanel", "Polygon"),
+           [table](const QString &polygon) {
+             table->setHeaderLabels({polygon, QStringLiteral("start"), QStringLiteral("count"),
+                                     QStringLiteral("xmin"), QStringLiteral("ymin"),
+                                     QStringLiteral("xmax"), QStringLiteral("ymax")});
+           });
   layout->addWidget(table_, 1);
 
   auto *gridRow = new QHBoxLayout;
-  gridBox_ = new QCheckBox(Translated(FILLORA_TEXT("VertexTablePanel", "Grid")), panel);
-  gridBox_->setToolTip(Translated(
-      FILLORA_TEXT("VertexTablePanel", "A grid over the drawing area, on screen only (Ctrl+G)")));
+  gridBox_ = new QCheckBox(panel);
+  Words(gridBox_, "text", FILLORA_TEXT("VertexTablePanel", "Grid"), &QCheckBox::setText);
+  Words(gridBox_, "tooltip",
+        FILLORA_TEXT("VertexTablePanel", "A grid over the drawing area, on screen only (Ctrl+G)"),
+        &QWidget::setToolTip);
   spacingBox_ = new QComboBox(panel);
   for (int s : GridOverlay::Spacings) {
-    spacingBox_->addItem(Translated(FILLORA_TEXT("VertexTablePanel", "%1 pixels").Arg(s)), s);
+    spacingBox_->addItem(QString(), s);
   }
-  snapBox_ = new QCheckBox(Translated(FILLORA_TEXT("VertexTablePanel", "Snap")), panel);
-  snapBox_->setToolTip(
-      Translated(FILLORA_TEXT("VertexTablePanel", "Clicks, drags and typed points go to the "
-                                                  "nearest grid point (Ctrl+Shift+G)")));
+  QComboBox *spacings = spacingBox_;
+  ShowText(spacings, "items", FILLORA_TEXT("VertexTablePanel", "%1 pixels"),
+           [spacings](const QString &) {
+             for (int i = 0; i < spacings->count(); ++i) {
+               spacings->setItemText(i, Translated(FILLORA_TEXT("VertexTablePanel", "%1 pixels")
+                                                       .Arg(spacings->itemData(i).toInt())));
+             }
+           });
+  snapBox_ = new QCheckBox(panel);
+  Words(snapBox_, "text", FILLORA_TEXT("VertexTablePanel", "Snap"), &QCheckBox::setText);
+  Words(snapBox_, "tooltip",
+        FILLORA_TEXT("VertexTablePanel", "Clicks, drags and typed points go to the nearest grid "
+                                         "point (Ctrl+Shift+G)"),
+        &QWidget::setToolTip);
   gridRow->addWidget(gridBox_);
   gridRow->addWidget(spacingBox_);
   gridRow->addWidget(snapBox_);
@@ -288,6 +321,11 @@ void VertexTablePanel::Build() {
   QObject::connect(snapBox_, &QCheckBox::toggled, panel, [this](bool on) { grid_.SetSnap(on); });
   QObject::connect(spacingBox_, qOverload<int>(&QComboBox::activated), panel,
                    [this](int i) { grid_.SetSpacing(spacingBox_->itemData(i).toInt()); });
+  // The rows' notes, in each language chosen.
+  ShowText(panel, "rows", TText(), [this](const QString &) {
+    shape_.clear();
+    Follow();
+  });
 }
 
 void VertexTablePanel::GridChanged() {

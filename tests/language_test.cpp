@@ -2,16 +2,21 @@
 // text to translate; no caption is cut in any language at the window's own size; the Language
 // menu changes every text the window shows at once, and English again gives exactly the English
 // texts.
+#include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <map>
 
 #include "FormHarness.h"
 #include "main/FormCaptions.h"
+#include "main/VertexTablePanel.h"
 #include "main/ViewCommands.h"
 #include "platform/Languages.h"
 #include "platform/Texts.h"
@@ -65,14 +70,34 @@ std::map<QString, QString> Texts() {
       texts["label " + QString::number(i++)] = label->text();
     }
   }
+  // The other windows' own: the vertex table's.
+  for (QWidget *w : window->findChildren<QWidget *>()) {
+    const QString n = QString::number(i++);
+    if (w->isWindow() && w->isVisible()) {
+      texts["title " + n] = w->windowTitle();
+    }
+    if (auto *button = qobject_cast<QAbstractButton *>(w); button && button->isVisible()) {
+      texts["button " + n] = button->text();
+      texts["button tooltip " + n] = button->toolTip();
+    }
+    if (auto *tree = qobject_cast<QTreeWidget *>(w); tree && tree->isVisible()) {
+      texts["header " + n] = tree->headerItem()->text(0);
+      for (QTreeWidgetItemIterator item(tree); *item; ++item) {
+        texts["row " + QString::number(i++)] = (*item)->text((*item)->columnCount() - 1);
+      }
+    }
+    if (auto *box = qobject_cast<QComboBox *>(w); box && box->isVisible()) {
+      texts["choice " + n] = box->itemText(0);
+    }
+  }
   return texts;
 }
 
 // Texts every language writes alike: names, and words German and Spanish share with English.
 bool Alike(const QString &text) {
   static const QRegularExpression alike(
-      QStringLiteral("^(|Fillora|Panel1|Panel2|Objekt|Polygon|Scan|x= \\d+|y= \\d+|"
-                     "Deutsch|English|Espa\u00f1ol|Zoom \\d\u00d7)$"));
+      QStringLiteral("^(|Fillora|Panel1|Panel2|Objekt|Polygon|Scan|x= \\d+|y= \\d+|-?\\d+|"
+                     "Deutsch|English|Espa\u00f1ol|Zoom \\d\u00d7|Polygon \\d+)$"));
   return alike.match(text).hasMatch();
 }
 
@@ -161,12 +186,17 @@ private slots:
   void theLanguageMenuChangesEveryTextAndEnglishGivesTheEnglishTextsBack() {
     QFETCH(QString, entry);
     QFETCH(QString, fill);
-    // A notice in the strip, and a zoom shown beside it.
+    // A polygon in the vertex table, a notice in the strip, and a zoom shown beside it.
+    DrawPolygon({{100, 80}, {300, 80}, {100, 280}});
+    Form1->VertexTable().Open();
+    Press(Form1->Button5);
+    DrawPolygon({{100, 80}, {300, 80}});
     Press(Form1->Button1);
     Form1->View().SetZoom(2);
     const std::map<QString, QString> english = Texts();
     QCOMPARE(english.at("Panel3 caption"),
-             QStringLiteral("Nothing to fill: there is no polygon yet."));
+             QStringLiteral("Nothing to fill: this polygon has only 2 vertices; it takes 3 to "
+                            "enclose an area."));
 
     Choose(entry);
     const std::map<QString, QString> other = Texts();
