@@ -3,11 +3,10 @@
 // editor's (DrawingEditor::SetVertex, InsertVertexAfter, RemoveVertex).
 #pragma once
 
-#include "canvas/Text.h"
-
 #include <string>
 #include <vector>
 
+#include "canvas/Text.h"
 #include "edit/EditorState.h"
 #include "store/Fillora.h"
 

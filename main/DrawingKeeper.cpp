@@ -1,7 +1,5 @@
 #include "main/DrawingKeeper.h"
 
-#include "platform/Texts.h"
-
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDateTime>
@@ -11,6 +9,7 @@
 #include <QStandardPaths>
 
 #include "platform/SafeWrite.h"
+#include "platform/Texts.h"
 
 namespace {
 

@@ -5,11 +5,10 @@
 // it has the focus.
 #pragma once
 
-#include "canvas/Text.h"
-
 #include <string>
 
 #include "canvas/Classes.h"
+#include "canvas/Text.h"
 
 class TForm1;
 

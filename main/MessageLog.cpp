@@ -1,13 +1,13 @@
 #include "main/MessageLog.h"
 
-#include "platform/Texts.h"
-
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTime>
 #include <QVBoxLayout>
+
+#include "platform/Texts.h"
 
 void MessageLog::Add(const QString &message) {
   lines_.push_back(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) + "  " + message);

@@ -4,15 +4,14 @@
 // here too. Hovering a record marks its vertex on the drawing area.
 #pragma once
 
-#include <QtGlobal>
-
-#include "canvas/Text.h"
-
 #include <QPointer>
+#include <QtGlobal>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "canvas/Text.h"
 
 class GridOverlay;
 class QCheckBox;

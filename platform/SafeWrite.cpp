@@ -1,7 +1,5 @@
 #include "platform/SafeWrite.h"
 
-#include "platform/Texts.h"
-
 #include <QDir>
 #include <QStandardPaths>
 #include <cerrno>
@@ -14,6 +12,7 @@
 #include <unistd.h>
 
 #include "platform/FileNames.h"
+#include "platform/Texts.h"
 
 namespace {
 

@@ -2,10 +2,9 @@
 // left out or changed, for the message (svg/SvgMessage.h).
 #pragma once
 
-#include "canvas/Text.h"
-
 #include <string>
 
+#include "canvas/Text.h"
 #include "edit/DrawingRecord.h"
 
 struct SvgReading {

@@ -2,11 +2,11 @@
 // start tag it was reading begins on; ReadSvg catches it and keeps nothing of the drawing.
 #pragma once
 
-#include "canvas/Text.h"
-
 #include <QStringView>
 #include <QtGlobal>
 #include <string>
+
+#include "canvas/Text.h"
 
 namespace svg {
 

@@ -627,6 +627,10 @@
         <source>Remove vertex</source>
         <translation>Ecke entfernen</translation>
     </message>
+    <message>
+        <source>Open %1</source>
+        <translation>%1 öffnen</translation>
+    </message>
 </context>
 <context>
     <name>StepRecorder</name>

@@ -627,6 +627,10 @@
         <source>Remove vertex</source>
         <translation>Quitar vértice</translation>
     </message>
+    <message>
+        <source>Open %1</source>
+        <translation>Abrir %1</translation>
+    </message>
 </context>
 <context>
     <name>StepRecorder</name>

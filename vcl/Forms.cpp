@@ -182,10 +182,7 @@ public:
     strip_ = new QWidget(this);
     strip_->setObjectName("dockStrip");
     strip_->setCursor(Qt::OpenHandCursor);
-    strip_->setToolTip(
-        Translated(FILLORA_TEXT("TDockFrame",
-                                "%1: drag out or double-click to float it in a window of its own")
-                       .Arg(widget->windowTitle().toStdString())));
+    strip_->setToolTip(StripTip());
     strip_->installEventFilter(this);
     QBoxLayout *row = down ? static_cast<QBoxLayout *>(new QVBoxLayout(strip_))
                            : static_cast<QBoxLayout *>(new QHBoxLayout(strip_));
@@ -253,6 +250,7 @@ protected:
         form_->LayDock();
       } else if (event->type() == QEvent::WindowTitleChange) {
         title_->setText(widget_->windowTitle());
+        strip_->setToolTip(StripTip());
       }
       return false;
     }
@@ -266,6 +264,13 @@ protected:
   void keyPressEvent(QKeyEvent *event) override { event->accept(); }
 
 private:
+  QString StripTip() const {
+    return Translated(
+        FILLORA_TEXT("TDockFrame",
+                     "%1: drag out or double-click to float it in a window of its own")
+            .Arg(widget_->windowTitle().toStdString()));
+  }
+
   QToolButton *StripButton(QStyle::StandardPixmap icon, const char *name, const QString &tip) {
     auto *b = new QToolButton(strip_);
     b->setIcon(style()->standardIcon(icon, nullptr, this));
