@@ -1079,7 +1079,8 @@ exercise_on_the_vertex_row() {
 # README's pictures of the program in German.
 start_german() {
   unset FILLORA_LANGUAGE
-  export LANGUAGE=de
+  # E2E_LANGUAGE=es runs it in Spanish, to look at.
+  export LANGUAGE=${E2E_LANGUAGE:-de}
   e2e_start "$program"
 }
 scenario_german() {
