@@ -197,7 +197,8 @@ QString ViewCommands::ZoomText() const { return Translated(ZoomWords()); }
 
 void ViewCommands::Zoomed() {
   const TText words = ZoomWords();
-  ShowText(zoomLabel_, "text", words, [this](const QString &text) { zoomLabel_->setText(text); });
+  QLabel *label = zoomLabel_;
+  ShowText(label, "text", words, [label](const QString &text) { label->setText(text); });
   zoomLabel_->setVisible(!words.Empty());
   if (!restoring_) {
     keepZoom_->start();

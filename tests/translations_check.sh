@@ -38,16 +38,13 @@ for ts in "$root"/translations/*.ts; do
   }
   checked=$((checked + 1))
   # Each unfinished entry: its context and its source.
-  missing=$(python3 - "$work/$file" <<'PY'
-import sys, xml.etree.ElementTree as ET
-for context in ET.parse(sys.argv[1]).getroot().iter('context'):
-    name = context.findtext('name')
-    for message in context.iter('message'):
-        translation = message.find('translation')
-        if translation is not None and translation.get('type') == 'unfinished':
-            print('  %s: "%s"' % (name, message.findtext('source')))
-PY
-)
+  missing=$(awk '
+    /<name>/ { sub(/.*<name>/, ""); sub(/<\/name>.*/, ""); context = $0 }
+    /<source>/ { source = ""; reading = 1 }
+    reading { source = source (source == "" ? "" : " ") $0 }
+    /<\/source>/ { reading = 0; sub(/.*<source>/, "", source); sub(/<\/source>.*/, "", source) }
+    /type="unfinished"/ { printf "  %s: \"%s\"\n", context, source }
+  ' "$work/$file")
   if [[ -n $missing ]]; then
     echo "$file: not translated:" >&2
     echo "$missing" >&2
