@@ -80,9 +80,9 @@ void Describe(QCommandLineParser &parser, bool qtOptionsShown) {
     }
     parser.addOption(option);
   }
-  parser.addPositionalArgument(QStringLiteral("file"),
+  parser.addPositionalArgument(Translated(FILLORA_TEXT("CommandLine", "file")),
                                Translated(FILLORA_TEXT("CommandLine", "An SVG drawing to open.")),
-                               QStringLiteral("[file]"));
+                               Translated(FILLORA_TEXT("CommandLine", "[file]")));
 }
 
 // The help as QCommandLineParser writes it, whose first line names the program as the running
@@ -94,6 +94,8 @@ QString HelpText(const QStringList &arguments, bool qtOptionsShown) {
   char *argv[] = {name.data(), nullptr};
   if (!QCoreApplication::instance()) {
     standIn = std::make_unique<QCoreApplication>(argc, argv);
+    // Qt's own words of the help ("Usage:", its options) in the language spoken.
+    UseLanguage(CurrentLanguage());
   }
   QCommandLineParser parser;
   Describe(parser, qtOptionsShown);

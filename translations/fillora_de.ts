@@ -176,6 +176,14 @@
         <translation>%1: eine Datei auf einmal, nicht %2
 </translation>
     </message>
+    <message>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[Datei]</translation>
+    </message>
 </context>
 <context>
     <name>Dispatch</name>

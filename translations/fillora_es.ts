@@ -176,6 +176,14 @@
         <translation>%1: un archivo cada vez, no %2
 </translation>
     </message>
+    <message>
+        <source>file</source>
+        <translation>archivo</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[archivo]</translation>
+    </message>
 </context>
 <context>
     <name>Dispatch</name>
