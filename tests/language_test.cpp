@@ -160,6 +160,20 @@ private slots:
         beside.push_back(field);
       }
     });
+    // The strip's own words while the drawing area has the keyboard: points to take back, and
+    // in Select mode.
+    for (TControl *mode :
+         {static_cast<TControl *>(Form1->Button4), static_cast<TControl *>(Form1->Button3)}) {
+      if (mode == Form1->Button3) {
+        Press(mode);
+      }
+      Form1->Image1->SetFocus();
+      QApplication::processEvents();
+      QVERIFY2(CaptionOverflow(Form1->Panel3) <= 0,
+               qPrintable(QStringLiteral("the strip: \"%1\" is %2 pixels too wide")
+                              .arg(QString::fromStdString(Form1->Panel3->Caption()))
+                              .arg(CaptionOverflow(Form1->Panel3))));
+    }
     // A control grown to show its caption covers none of the others.
     for (TControl *a : beside) {
       for (TControl *b : beside) {

@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>Cursor at x= %1, y= %2: Space adds a point, Shift+Enter closes, Backspace and Esc take points back.</source>
-        <translation>Cursor bei x= %1, y= %2: Leertaste setzt eine Ecke, Umschalt+Eingabe schließt, Rücktaste und Esc nehmen Ecken zurück.</translation>
+        <translation>Cursor bei x= %1, y= %2: Leertaste setzt eine Ecke, Umschalt+Eingabe schließt, Rücktaste/Esc nimmt zurück.</translation>
     </message>
     <message>
         <source>Cursor at x= %1, y= %2: Space adds a point, Shift+Enter closes the polygon.</source>
