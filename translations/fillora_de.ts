@@ -577,7 +577,7 @@
     </message>
     <message>
         <source>Select</source>
-        <translation>Auswahl</translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Fill</source>
@@ -1164,7 +1164,7 @@
     </message>
     <message>
         <source>Select</source>
-        <translation>Auswahl</translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Polygon</source>
@@ -1176,7 +1176,7 @@
     </message>
     <message>
         <source>Scan</source>
-        <translation>Scan</translation>
+        <translation>Scanlinie</translation>
     </message>
     <message>
         <source>Open</source>
