@@ -20,6 +20,7 @@
 #include "main/ViewCommands.h"
 #include "platform/Languages.h"
 #include "platform/Texts.h"
+#include "svg/SvgMessage.h"
 
 using namespace harness;
 
@@ -264,6 +265,25 @@ private slots:
     QCOMPARE(Translated(text), QStringLiteral("1.250,5 at 1250"));
     UseLanguage(QStringLiteral("es"));
     QCOMPARE(Translated(text), QStringLiteral("1250,5 at 1250"));
+
+    // A distance and a scale in the message on an opened file, a count and a name beside them.
+    SvgReading reading;
+    reading.drawing.polygons.resize(1);
+    reading.curvedShapes = 2;
+    reading.tolerance = 0.25;
+    reading.scaled = true;
+    reading.scale = 12.5;
+    const TText opened = SvgReadingText(reading, QStringLiteral("wave.svg"));
+    UseLanguage(QStringLiteral("de"));
+    QCOMPARE(Translated(opened),
+             QStringLiteral("wave.svg ge\u00f6ffnet: 2 gekr\u00fcmmte Formen mit geraden Kanten "
+                            "gezeichnet, auf 0,25 Pixel genau; mit 1.250 % ihrer Gr\u00f6\u00dfe "
+                            "gezeigt und mittig in die Zeichenfl\u00e4che eingepasst."));
+    UseLanguage(QStringLiteral("en"));
+    QCOMPARE(Translated(opened),
+             QStringLiteral("Opened wave.svg: 2 curved shapes drawn with straight edges, within "
+                            "0.25 pixels; shown at 1,250 % of its size and centred to fit the "
+                            "drawing area."));
   }
 };
 

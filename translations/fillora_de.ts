@@ -819,7 +819,7 @@
     </message>
     <message>
         <source>shown at %1 of its size and centred to fit the drawing area</source>
-        <translation>mit %1 seiner Größe gezeigt und mittig in die Zeichenfläche eingepasst</translation>
+        <translation>mit %1 ihrer Größe gezeigt und mittig in die Zeichenfläche eingepasst</translation>
     </message>
     <message>
         <source>Opened %1: %2.</source>
