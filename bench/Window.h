@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "main/Unit1.h"
+#include "platform/Languages.h"
 
 namespace bench {
 
@@ -25,6 +26,8 @@ inline void Settle() {
 inline QWidget *ShowMainWindow() {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   Application->Initialize();
+  // The commands are found by their English names, whatever language the user chose.
+  UseLanguage(QStringLiteral("en"));
   Application->CreateForm(&Form1);
   Form1->Show();
   return Form1->Handle();

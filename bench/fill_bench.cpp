@@ -32,6 +32,7 @@
 #include "fill/FillTrace.h"
 #include "fill/RowWalker.h"
 #include "main/Unit1.h"
+#include "platform/Languages.h"
 #include "platform/QtColors.h"
 
 using namespace bench;
@@ -377,6 +378,8 @@ void FillAllQt(benchmark::State &state) {
 int main(int argc, char **argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   Application->Initialize();
+  // The window's texts as they are in English, whatever language the user chose.
+  UseLanguage(QStringLiteral("en"));
 
   for (const auto &[name, points] :
        {std::pair{"star", Star()}, {"comb", Comb()}, {"quadrilateral", kQuadrilateral}}) {

@@ -37,6 +37,7 @@
 #include "bench/Shapes.h"
 #include "main/EditHistory.h"
 #include "main/Unit1.h"
+#include "platform/Languages.h"
 #include "scan/ScanView.h"
 #include "tests/TemporarySettings.h"
 
@@ -216,6 +217,8 @@ int main(int argc, char **argv) {
   UseTemporarySettings();
 
   Application->Initialize();
+  // The window's texts as they are in English, whatever language the user chose.
+  UseLanguage(QStringLiteral("en"));
   Watch = new TEventWatch;
   QCoreApplication::instance()->installEventFilter(Watch);
   Application->CreateForm(&Form1);

@@ -41,6 +41,9 @@ struct TText {
   // The next %N: another text, translated with this one.
   TText &Arg(const TText &text);
 
+  // Words that are no text to translate (a file's own note, a name), shown as they stand.
+  static TText Plain(const std::string &words) { return TText("", "%1").Arg(words); }
+
   bool Empty() const { return Source[0] == '\0'; }
   // The text in English: the source with its values.
   std::string English() const;

@@ -10,32 +10,43 @@
 
 namespace {
 
-std::string RecordsFullForPoint() {
-  return "No room for another point: all " + std::to_string(Fillora::MaxVertices) +
-         " records are in use. Right click to close the polygon, or press New to start again.";
+TText RecordsFullForPoint() {
+  return FILLORA_TEXT("DrawingEditor", "No room for another point: all %1 records are in use. "
+                                       "Right click to close the polygon, or press New to start "
+                                       "again.")
+      .Arg(Fillora::MaxVertices);
 }
 
-std::string RecordsFullForPolygon() {
-  return "No room for a new polygon: it needs " + std::to_string(DrawingEditor::NewPolygonRecords) +
-         " of the " + std::to_string(Fillora::MaxVertices) + " records. Press New to start again.";
+TText RecordsFullForPolygon() {
+  return FILLORA_TEXT("DrawingEditor", "No room for a new polygon: it needs %1 of the %2 records. "
+                                       "Press New to start again.")
+      .Arg(DrawingEditor::NewPolygonRecords)
+      .Arg(Fillora::MaxVertices);
 }
 
-std::string PolygonsFull() {
-  return "No room for a new polygon: " + std::to_string(Fillora::MaxPolygons) +
-         " polygons is the most. Press New to start again.";
+TText PolygonsFull() {
+  return FILLORA_TEXT(
+             "DrawingEditor",
+             "No room for a new polygon: %1 polygons is the most. Press New to start again.")
+      .Arg(Fillora::MaxPolygons);
 }
 
-std::string VerticesFull() {
-  return "This polygon has " + std::to_string(Fillora::MaxPolygonVertices) +
-         " vertices, the most it can have. Right click to close it.";
+TText VerticesFull() {
+  return FILLORA_TEXT(
+             "DrawingEditor",
+             "This polygon has %1 vertices, the most it can have. Right click to close it.")
+      .Arg(Fillora::MaxPolygonVertices);
 }
 
-const char *const NothingToDelete = "Nothing to delete: there is no polygon yet.";
+TText NothingToDelete() {
+  return FILLORA_TEXT("DrawingEditor", "Nothing to delete: there is no polygon yet.");
+}
 
 } // namespace
 
-const char *const DrawingEditor::NothingToNudge =
-    "The arrow keys move the vertex dragged last: drag a vertex in Select mode first.";
+const TText DrawingEditor::NothingToNudge = FILLORA_TEXT(
+    "DrawingEditor",
+    "The arrow keys move the vertex dragged last: drag a vertex in Select mode first.");
 
 DrawingEditor::DrawingEditor(Fillora &store, EditorState &state) : store_(store), state_(state) {}
 
@@ -43,7 +54,7 @@ DrawingEditor::DrawingEditor(Fillora &store, EditorState &state) : store_(store)
 
 // A new polygon needs its separator and first vertex; the fill takes at most MaxPolygonVertices
 // vertices a polygon.
-std::string DrawingEditor::VertexRefusal() const {
+TText DrawingEditor::VertexRefusal() const {
   if (state_.startNewPolygon) {
     if (store_.VertexCount + NewPolygonRecords > Fillora::MaxVertices) {
       return RecordsFullForPolygon();
@@ -51,7 +62,7 @@ std::string DrawingEditor::VertexRefusal() const {
     if (store_.StoredPolygons() >= Fillora::MaxPolygons) {
       return PolygonsFull();
     }
-    return "";
+    return TText();
   }
   if (store_.VertexCount + 1 > Fillora::MaxVertices) {
     return RecordsFullForPoint();
@@ -59,12 +70,12 @@ std::string DrawingEditor::VertexRefusal() const {
   if (store_.LastPolygonVertices() >= Fillora::MaxPolygonVertices) {
     return VerticesFull();
   }
-  return "";
+  return TText();
 }
 
-std::string DrawingEditor::AddVertex(int x, int y) {
-  std::string refusal = VertexRefusal();
-  if (!refusal.empty()) {
+TText DrawingEditor::AddVertex(int x, int y) {
+  TText refusal = VertexRefusal();
+  if (!refusal.Empty()) {
     return refusal;
   }
   TCanvas &canvas = *store_.Canvas;
@@ -129,7 +140,7 @@ void DrawingEditor::MarkSelection() {
 // reads pixels between fills is the test of whether a fill shows inside its polygon's box. So
 // every fill draws the markers in its polygon's box, and the last fill all of them. Where
 // someone watches every drawing call, every marker is drawn.
-std::string DrawingEditor::Fill(FillTrace *trace) {
+TText DrawingEditor::Fill(FillTrace *trace) {
   if (!state_.startNewPolygon) {
     ClosePolygon();
   }
@@ -219,8 +230,8 @@ void DrawingEditor::StartSelecting() {
 
 void DrawingEditor::StopSelecting() { state_.selectMode = false; }
 
-std::string DrawingEditor::PaintWithRule(const std::vector<TracePolygon> &polygons,
-                                         const std::string &rule) {
+TText DrawingEditor::PaintWithRule(const std::vector<TracePolygon> &polygons,
+                                   const std::string &rule) {
   bool painted = false;
   store_.IndexPolygons();
   for (const TracePolygon &p : polygons) {
@@ -237,8 +248,11 @@ std::string DrawingEditor::PaintWithRule(const std::vector<TracePolygon> &polygo
     }
   }
   MarkSelection();
-  return "Painted with " + rule + ", as an experiment" +
-         (painted ? "; Erase takes it away." : ": no row has a run to paint.");
+  return (painted ? FILLORA_TEXT("DrawingEditor",
+                                 "Painted with %1, as an experiment; Erase takes it away.")
+                  : FILLORA_TEXT("DrawingEditor",
+                                 "Painted with %1, as an experiment: no row has a run to paint."))
+      .Arg(rule);
 }
 
 // ---- Select mode ----
@@ -367,11 +381,11 @@ void DrawingEditor::Move(const VertexMove &move) {
 }
 
 // The vertex table is the drawing's entered anew, as the index expects it.
-std::string DrawingEditor::DeleteSelected() {
+TText DrawingEditor::DeleteSelected() {
   DrawingRecord drawing = Record();
   const int n = static_cast<int>(drawing.polygons.size());
   if (state_.selected >= n) {
-    return NothingToDelete;
+    return NothingToDelete();
   }
   const int s = state_.selected;
   drawing.polygons.erase(drawing.polygons.begin() + s);
@@ -410,7 +424,7 @@ std::string DrawingEditor::DeleteSelected() {
     renumber(grabbedPolygon_);
   }
   MarkSelection();
-  return "Polygon " + std::to_string(s + 1) + " deleted; Ctrl+Z brings it back";
+  return FILLORA_TEXT("DrawingEditor", "Polygon %1 deleted; Ctrl+Z brings it back").Arg(s + 1);
 }
 
 // Shows `drawing` as a file's replay shows it, with the polygon `edited` in the order its fill

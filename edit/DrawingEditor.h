@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "canvas/Text.h"
 #include "edit/DrawingRecord.h"
 #include "edit/EditorState.h"
 #include "store/Fillora.h"
@@ -49,7 +50,7 @@ public:
   // polygon's previous vertex; a polygon's first click stores its separator first. A click the
   // tables have no room for (records, polygons, a polygon's vertices) changes nothing and returns
   // why, as the strip says it; otherwise the result is empty.
-  std::string AddVertex(int x, int y);
+  TText AddVertex(int x, int y);
   // A right click: the polygon being entered is closed by the edge back to its first vertex, and
   // the index marks every polygon's first vertex (`markers`: drawn; the replay leaves them to
   // the fills it makes). With no polygon being entered only the index is made.
@@ -64,7 +65,7 @@ public:
   // drawn again in black. A polygon being entered is closed first, so that the fill's reordering
   // of its vertices cannot change where the next click joins. `trace`, when given, records the
   // fill's working. Returns the notice of what could not be filled (FillNotice).
-  std::string Fill(FillTrace *trace);
+  TText Fill(FillTrace *trace);
   // Erase: the outlines on a bare area, the one being entered left open; no fills.
   void Erase();
   // New: an empty area and store, and the editor state as at start but for the fill colour.
@@ -74,7 +75,7 @@ public:
   void StopSelecting();
   // Paint with this rule: `polygons`, the last Fill's worked under another rule (`rule` names
   // it), painted as Fill paints them. Returns the notice of the experiment.
-  std::string PaintWithRule(const std::vector<TracePolygon> &polygons, const std::string &rule);
+  TText PaintWithRule(const std::vector<TracePolygon> &polygons, const std::string &rule);
 
   // ---- Select mode ----
 
@@ -106,9 +107,9 @@ public:
   void Move(const VertexMove &move);
   // Delete: the selected polygon removed, the polygons after it and their fills moving down, its
   // own fills gone. Returns the notice: what was deleted, or that nothing was.
-  std::string DeleteSelected();
+  TText DeleteSelected();
 
-  static const char *const NothingToNudge;
+  static const TText NothingToNudge;
 
   // ---- typed edits, by record of the vertex table (edit/VertexTable.cpp) ----
 
@@ -116,11 +117,11 @@ public:
   // again, and in Select mode selects the polygon edited. A refusal changes nothing and returns
   // why, as the strip says it; otherwise the result is empty. SetVertex: the vertex at `record`
   // moved to (x, y), which must lie on the area; it is the vertex the arrow keys move next.
-  std::string SetVertex(int record, int x, int y);
+  TText SetVertex(int record, int x, int y);
   // A vertex inserted after `record`, halfway to the polygon's next vertex.
-  std::string InsertVertexAfter(int record);
+  TText InsertVertexAfter(int record);
   // The vertex at `record` removed, from a polygon of more than three.
-  std::string RemoveVertex(int record);
+  TText RemoveVertex(int record);
 
   // ---- copy and paste (edit/PastePolygons.cpp) ----
 
@@ -131,7 +132,7 @@ public:
   // entered is closed first. Refused, changing nothing, when the tables have no room. In Select
   // mode the first pasted polygon is selected. Returns the refusal, else empty; `placed` is set
   // to the offset used.
-  std::string PastePolygons(std::vector<PolygonRecord> polygons, int *placed = nullptr);
+  TText PastePolygons(std::vector<PolygonRecord> polygons, int *placed = nullptr);
 
   // ---- the drawing as a whole ----
 
@@ -156,7 +157,7 @@ public:
   std::vector<int> LastFillSource() const;
 
 private:
-  std::string VertexRefusal() const;
+  TText VertexRefusal() const;
   void ClearState();
   void DrawPolygon(const PolygonEntry &entry, TColor color);
   DrawingPoint &PointOf(DrawingRecord &drawing, int polygon, int vertex) const;

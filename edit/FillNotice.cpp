@@ -41,28 +41,38 @@ bool ShowsInside(const TBitmap &bitmap, const PolygonEntry &e, TColor color) {
   return false;
 }
 
-std::string FillNotice(const std::vector<Unfilled> &unfilled, int vertices) {
+TText FillNotice(const std::vector<Unfilled> &unfilled, int vertices) {
   if (unfilled.empty()) {
-    return "Nothing to fill: there is no polygon yet.";
+    return FILLORA_TEXT("FillNotice", "Nothing to fill: there is no polygon yet.");
   }
   if (unfilled.size() == 1) {
     switch (unfilled[0]) {
     case Unfilled::No:
-      return "";
+      return TText();
     case Unfilled::FewVertices:
-      return "Nothing to fill: this polygon has only " + std::to_string(vertices) +
-             (vertices == 1 ? " vertex" : " vertices") + "; it takes 3 to enclose an area.";
+      return (vertices == 1
+                  ? FILLORA_TEXT("FillNotice", "Nothing to fill: this polygon has only %1 "
+                                               "vertex; it takes 3 to enclose an area.")
+                  : FILLORA_TEXT("FillNotice", "Nothing to fill: this polygon has only %1 "
+                                               "vertices; it takes 3 to enclose an area."))
+          .Arg(vertices);
     case Unfilled::OneLine:
-      return "Nothing to fill: the points of this polygon lie on one line.";
+      return FILLORA_TEXT("FillNotice",
+                          "Nothing to fill: the points of this polygon lie on one line.");
     case Unfilled::TooFlat:
-      return "Nothing to fill: this polygon is too flat, no row lies between its top and bottom.";
+      return FILLORA_TEXT(
+          "FillNotice",
+          "Nothing to fill: this polygon is too flat, no row lies between its top and bottom.");
     case Unfilled::TooNarrow:
-      return "Nothing filled: this polygon is too narrow, no row inside it has a pixel between its "
-             "crossings.";
+      return FILLORA_TEXT("FillNotice",
+                          "Nothing filled: this polygon is too narrow, no row inside it "
+                          "has a pixel between its crossings.");
     }
   }
-  const char *const reasons[] = {"", "fewer than 3 vertices", "points on one line", "too flat",
-                                 "too narrow"};
+  const TText reasons[] = {TText(), FILLORA_TEXT("FillNotice", "fewer than 3 vertices"),
+                           FILLORA_TEXT("FillNotice", "points on one line"),
+                           FILLORA_TEXT("FillNotice", "too flat"),
+                           FILLORA_TEXT("FillNotice", "too narrow")};
   bool seen[5] = {};
   int count = 0;
   for (Unfilled why : unfilled) {
@@ -72,17 +82,18 @@ std::string FillNotice(const std::vector<Unfilled> &unfilled, int vertices) {
     }
   }
   if (count == 0) {
-    return "";
+    return TText();
   }
-  std::string text =
-      std::to_string(count) + " of " + std::to_string(unfilled.size()) + " polygons not filled:";
-  const char *separator = " ";
+  // The reasons in order, each joined to those before it.
+  TText list;
   for (int r = 1; r < 5; ++r) {
     if (seen[r]) {
-      text += separator;
-      text += reasons[r];
-      separator = ", ";
+      list = list.Empty() ? reasons[r]
+                          : FILLORA_TEXT("FillNotice", "%1, %2").Arg(list).Arg(reasons[r]);
     }
   }
-  return text + ".";
+  return FILLORA_TEXT("FillNotice", "%1 of %2 polygons not filled: %3.")
+      .Arg(count)
+      .Arg(static_cast<long long>(unfilled.size()))
+      .Arg(list);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "canvas/Text.h"
 #include "store/Fillora.h"
 
 enum class Unfilled {
@@ -26,4 +27,4 @@ bool ShowsInside(const TBitmap &bitmap, const PolygonEntry &e, TColor color);
 // The strip's word on a fill of the polygons `unfilled` tells of, in order: nothing when every
 // one painted, else why not. One polygon gets a sentence (`vertices`: its vertex count); with
 // Apply for all, the count and the reasons. No polygon at all is said too.
-std::string FillNotice(const std::vector<Unfilled> &unfilled, int vertices);
+TText FillNotice(const std::vector<Unfilled> &unfilled, int vertices);

@@ -38,7 +38,7 @@ std::vector<PolygonRecord> DrawingEditor::CopiedPolygons() const {
   return {};
 }
 
-std::string DrawingEditor::PastePolygons(std::vector<PolygonRecord> polygons, int *placed) {
+TText DrawingEditor::PastePolygons(std::vector<PolygonRecord> polygons, int *placed) {
   DrawingRecord drawing = Record();
   drawing.entering = false;
   int records = 0;
@@ -50,14 +50,18 @@ std::string DrawingEditor::PastePolygons(std::vector<PolygonRecord> polygons, in
     added += static_cast<int>(p.points.size()) + 1;
   }
   if (drawing.polygons.size() + polygons.size() > static_cast<std::size_t>(Fillora::MaxPolygons)) {
-    return "No room to paste: " + std::to_string(polygons.size()) + " polygons and the " +
-           std::to_string(drawing.polygons.size()) + " drawn are more than " +
-           std::to_string(Fillora::MaxPolygons) + ".";
+    return FILLORA_TEXT("DrawingEditor", "No room to paste: %1 polygons and the %2 drawn are more "
+                                         "than %3.")
+        .Arg(static_cast<long long>(polygons.size()))
+        .Arg(static_cast<long long>(drawing.polygons.size()))
+        .Arg(Fillora::MaxPolygons);
   }
   if (records + added > Fillora::MaxVertices) {
-    return "No room to paste: " + std::to_string(added) + " records and the " +
-           std::to_string(records) + " in use are more than " +
-           std::to_string(Fillora::MaxVertices) + ".";
+    return FILLORA_TEXT("DrawingEditor",
+                        "No room to paste: %1 records and the %2 in use are more than %3.")
+        .Arg(added)
+        .Arg(records)
+        .Arg(Fillora::MaxVertices);
   }
   // Where the same polygon already stands, the paste moves on.
   int d = 0;
@@ -95,5 +99,5 @@ std::string DrawingEditor::PastePolygons(std::vector<PolygonRecord> polygons, in
   if (placed) {
     *placed = d;
   }
-  return "";
+  return TText();
 }

@@ -7,13 +7,16 @@
 #include "edit/DrawingRecord.h"
 #include "edit/DrawingReplay.h"
 
-const char *const KeepThreeVertices =
-    "A polygon keeps at least three vertices: this one has no vertex to spare.";
+const TText KeepThreeVertices = FILLORA_TEXT(
+    "VertexTable", "A polygon keeps at least three vertices: this one has no vertex to spare.");
 
-std::string OffTheArea(int x, int y) {
-  return "(" + std::to_string(x) + ", " + std::to_string(y) +
-         ") is off the drawing area: x goes from 0 to " + std::to_string(AreaWidth - 1) +
-         ", y from 0 to " + std::to_string(AreaHeight - 1) + ".";
+TText OffTheArea(int x, int y) {
+  return FILLORA_TEXT("VertexTable",
+                      "(%1, %2) is off the drawing area: x goes from 0 to %3, y from 0 to %4.")
+      .Arg(x)
+      .Arg(y)
+      .Arg(AreaWidth - 1)
+      .Arg(AreaHeight - 1);
 }
 
 namespace {
@@ -114,13 +117,13 @@ RecordPlace PlaceOfRecord(const Fillora &store, int record) {
 
 // ---- the editor's typed edits ----
 
-std::string DrawingEditor::SetVertex(int record, int x, int y) {
+TText DrawingEditor::SetVertex(int record, int x, int y) {
   if (x < 0 || x >= AreaWidth || y < 0 || y >= AreaHeight) {
     return OffTheArea(x, y);
   }
   const RecordPlace place = PlaceOfRecord(store_, record);
   if (place.polygon < 0) {
-    return "";
+    return TText();
   }
   DrawingRecord drawing = Record();
   PolygonRecord &polygon = drawing.polygons[static_cast<std::size_t>(place.polygon)];
@@ -130,7 +133,7 @@ std::string DrawingEditor::SetVertex(int record, int x, int y) {
   const int n = static_cast<int>(polygon.points.size());
   grabbedVertex_ = (place.place - polygon.firstClick + n) % n;
   if (point.x == x && point.y == y) {
-    return "";
+    return TText();
   }
   point = {x, y};
   // In Select mode its polygon is selected, as a drag selects it.
@@ -139,21 +142,21 @@ std::string DrawingEditor::SetVertex(int record, int x, int y) {
   }
   ReplayEdit(drawing, place.polygon);
   MarkSelection();
-  return "";
+  return TText();
 }
 
-std::string DrawingEditor::InsertVertexAfter(int record) {
+TText DrawingEditor::InsertVertexAfter(int record) {
   const RecordPlace place = PlaceOfRecord(store_, record);
   if (place.polygon < 0) {
-    return "";
+    return TText();
   }
   if (store_.VertexCount + 1 > Fillora::MaxVertices) {
-    return "No room for another point: all " + std::to_string(Fillora::MaxVertices) +
-           " records are in use.";
+    return FILLORA_TEXT("VertexTable", "No room for another point: all %1 records are in use.")
+        .Arg(Fillora::MaxVertices);
   }
   if (place.count >= Fillora::MaxPolygonVertices) {
-    return "This polygon has " + std::to_string(Fillora::MaxPolygonVertices) +
-           " vertices, the most it can have.";
+    return FILLORA_TEXT("VertexTable", "This polygon has %1 vertices, the most it can have.")
+        .Arg(Fillora::MaxPolygonVertices);
   }
   DrawingRecord drawing = Record();
   PolygonRecord &polygon = drawing.polygons[static_cast<std::size_t>(place.polygon)];
@@ -174,13 +177,13 @@ std::string DrawingEditor::InsertVertexAfter(int record) {
   grabbedVertex_ = (place.place + 1 - polygon.firstClick + n + 1) % (n + 1);
   ReplayEdit(drawing, place.polygon);
   MarkSelection();
-  return "";
+  return TText();
 }
 
-std::string DrawingEditor::RemoveVertex(int record) {
+TText DrawingEditor::RemoveVertex(int record) {
   const RecordPlace place = PlaceOfRecord(store_, record);
   if (place.polygon < 0) {
-    return "";
+    return TText();
   }
   if (place.count <= 3) {
     return KeepThreeVertices;
@@ -201,5 +204,5 @@ std::string DrawingEditor::RemoveVertex(int record) {
   }
   ReplayEdit(drawing, place.polygon);
   MarkSelection();
-  return "";
+  return TText();
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "canvas/Text.h"
 #include "edit/EditorState.h"
 #include "store/Fillora.h"
 
@@ -56,6 +57,6 @@ struct RecordPlace {
 RecordPlace PlaceOfRecord(const Fillora &store, int record);
 
 // What the strip says when a typed value lies off the drawing area.
-std::string OffTheArea(int x, int y);
+TText OffTheArea(int x, int y);
 // And when a polygon would lose its third vertex.
-extern const char *const KeepThreeVertices;
+extern const TText KeepThreeVertices;

@@ -14,6 +14,7 @@
 #include "main/StatusStrip.h"
 #include "main/StepRecorder.h"
 #include "main/Unit1.h"
+#include "platform/Texts.h"
 #include "svg/SvgReader.h"
 #include "svg/SvgWriter.h"
 
@@ -21,12 +22,18 @@ namespace {
 
 const char *const SvgType = "image/svg+xml";
 
-const char *const NothingToCopy =
-    "Nothing to copy: select a polygon in Select mode, or check Apply for all objects.";
-const char *const NothingToPaste = "Nothing to paste: the clipboard holds no SVG drawing.";
+TText NothingToCopy() {
+  return FILLORA_TEXT("ClipboardCommands", "Nothing to copy: select a polygon in Select mode, or "
+                                           "check Apply for all objects.");
+}
 
-std::string Polygons(std::size_t n) {
-  return n == 1 ? "1 polygon" : std::to_string(n) + " polygons";
+TText NothingToPaste() {
+  return FILLORA_TEXT("ClipboardCommands", "Nothing to paste: the clipboard holds no SVG drawing.");
+}
+
+TText Polygons(std::size_t n) {
+  return n == 1 ? FILLORA_TEXT("ClipboardCommands", "1 polygon")
+                : FILLORA_TEXT("ClipboardCommands", "%1 polygons").Arg(static_cast<long long>(n));
 }
 
 // The drawing area's pixels round the polygons, their discs included.
@@ -50,15 +57,17 @@ QImage Picture(const TBitmap &bitmap, const std::vector<PolygonRecord> &polygons
 
 ClipboardCommands::ClipboardCommands(TForm1 &window) : window_(window) {
   QWidget *handle = window.Handle();
-  auto command = [handle](const char *text, QKeySequence::StandardKey key,
+  auto command = [handle](const TText &text, QKeySequence::StandardKey key,
                           std::function<void()> run) {
-    auto *action = new QAction(QString::fromUtf8(text), handle);
+    auto *action = new QAction(handle);
+    ShowText(action, "text", text, [action](const QString &words) { action->setText(words); });
     action->setShortcuts(key);
     QObject::connect(action, &QAction::triggered, handle, [run] { Application->Dispatch(run); });
     handle->addAction(action);
   };
-  command("&Copy", QKeySequence::Copy, [this] { Copy(); });
-  command("&Paste", QKeySequence::Paste, [this] { PasteClipboard(); });
+  command(FILLORA_TEXT("ClipboardCommands", "&Copy"), QKeySequence::Copy, [this] { Copy(); });
+  command(FILLORA_TEXT("ClipboardCommands", "&Paste"), QKeySequence::Paste,
+          [this] { PasteClipboard(); });
 }
 
 QMimeData *ClipboardCommands::CopyData() {
@@ -83,11 +92,11 @@ void ClipboardCommands::Copy() {
   QMimeData *data = CopyData();
   if (!data) {
     Beep();
-    strip.Say(NothingToCopy);
+    strip.Say(NothingToCopy());
   } else {
     const std::size_t n = window_.edit_->CopiedPolygons().size();
     QGuiApplication::clipboard()->setMimeData(data);
-    strip.Say("Copied " + Polygons(n) + "; Ctrl+V pastes.");
+    strip.Say(FILLORA_TEXT("ClipboardCommands", "Copied %1; Ctrl+V pastes.").Arg(Polygons(n)));
   }
   window_.ShowStrip();
 }
@@ -109,33 +118,38 @@ void ClipboardCommands::Paste(const QByteArray &bytes) {
   strip.Clear();
   if (bytes.trimmed().isEmpty()) {
     Beep();
-    strip.Say(NothingToPaste);
+    strip.Say(NothingToPaste());
     window_.ShowStrip();
     return;
   }
   const SvgReading reading = ReadSvg(bytes);
-  const std::string message =
-      SvgReadingMessage(reading, QStringLiteral("the clipboard's drawing")).toStdString();
+  const TText message = SvgReadingText(
+      reading, Translated(FILLORA_TEXT("ClipboardCommands", "the clipboard's drawing")));
   if (reading.refused || reading.drawing.polygons.empty()) {
     Beep();
-    strip.Say(reading.refused || !message.empty() ? message : NothingToPaste);
+    strip.Say(reading.refused || !message.Empty() ? message : NothingToPaste());
     window_.ShowStrip();
     return;
   }
-  std::string refusal;
+  TText refusal;
   int offset = 0;
   window_.steps_->Record(PasteStep, [&] {
     refusal = window_.edit_->PastePolygons(reading.drawing.polygons, &offset);
   });
-  if (!refusal.empty()) {
+  if (!refusal.Empty()) {
     Beep();
     strip.Say(refusal);
   } else {
-    std::string said = "Pasted " + Polygons(reading.drawing.polygons.size());
-    said += offset > 0 ? ", " + std::to_string(offset) +
-                             " pixels right and down of the same polygon already there."
-                       : ".";
-    strip.Say(message.empty() ? said : said + " " + message);
+    TText said = (offset > 0 ? FILLORA_TEXT("ClipboardCommands",
+                                            "Pasted %1, %2 pixels right and down of the "
+                                            "same polygon already there.")
+                             : FILLORA_TEXT("ClipboardCommands", "Pasted %1."))
+                     .Arg(Polygons(reading.drawing.polygons.size()));
+    if (offset > 0) {
+      said.Arg(offset);
+    }
+    strip.Say(message.Empty() ? said
+                              : FILLORA_TEXT("ClipboardCommands", "%1 %2").Arg(said).Arg(message));
   }
   window_.ShowStrip();
 }

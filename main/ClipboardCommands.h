@@ -20,7 +20,7 @@ public:
   void Paste(const QByteArray &bytes);
   void PasteClipboard();
 
-  static constexpr const char *PasteStep = "Paste";
+  static constexpr const char *PasteStep = QT_TRANSLATE_NOOP("StepName", "Paste");
 
 private:
   TForm1 &window_;

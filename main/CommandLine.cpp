@@ -4,6 +4,9 @@
 #include <QCoreApplication>
 #include <memory>
 
+#include "platform/Languages.h"
+#include "platform/Texts.h"
+
 namespace {
 
 // The options every Qt program takes for itself (QCoreApplication, QGuiApplication, its xcb
@@ -17,43 +20,58 @@ struct QtOption {
 };
 
 const QtOption QtOptions[] = {
-    {"platform", "name[:options]", "The window system plugin to use (xcb, wayland, offscreen...)."},
-    {"platformpluginpath", "path", "Where to look for window system plugins."},
-    {"platformtheme", "theme", "The platform theme to use."},
-    {"plugin", "plugin", "An input or other plugin to load."},
-    {"qwindowgeometry", "geometry", "The main window's size and place, as 600x500+10+10."},
-    {"geometry", "geometry", "The same as -qwindowgeometry (X11)."},
-    {"qwindowtitle", "title", "The main window's title."},
-    {"title", "title", "The same as -qwindowtitle (X11)."},
-    {"qwindowicon", "icon", "The main window's icon."},
-    {"icon", "icon", "The same as -qwindowicon (X11)."},
-    {"display", "display", "The X display to use, as :0 (instead of $DISPLAY)."},
-    {"name", "name", "The application's name for the X window system."},
-    {"visual", "id", "The X visual to use."},
-    {"session", "session", "The session to restore."},
-    {"style", "style", "The widget style, as Fusion."},
-    {"stylesheet", "file", "A style sheet to apply to every window."},
-    {"qmljsdebugger", "arguments", "Settings of the QML debugger."},
-    {"fontengine", "engine", "The font engine to use (Windows)."},
-    {"dialogs", "kind", "The kind of file dialogs to use (Windows)."},
-    {"reverse", nullptr, "Lays the windows out from right to left."},
-    {"widgetcount", nullptr, "Reports the widgets left undestroyed at the end."},
-    {"nograb", nullptr, "Never grabs the mouse or the keyboard."},
-    {"dograb", nullptr, "Grabs the mouse and the keyboard even under a debugger."},
-    {"sync", nullptr, "Talks to the X server synchronously, for debugging."},
-    {"testability", nullptr, "Loads the testability plugin."},
+    {"platform", "name[:options]",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "The window system plugin to use (xcb, wayland, offscreen...).")},
+    {"platformpluginpath", "path",
+     QT_TRANSLATE_NOOP("CommandLine", "Where to look for window system plugins.")},
+    {"platformtheme", "theme", QT_TRANSLATE_NOOP("CommandLine", "The platform theme to use.")},
+    {"plugin", "plugin", QT_TRANSLATE_NOOP("CommandLine", "An input or other plugin to load.")},
+    {"qwindowgeometry", "geometry",
+     QT_TRANSLATE_NOOP("CommandLine", "The main window's size and place, as 600x500+10+10.")},
+    {"geometry", "geometry",
+     QT_TRANSLATE_NOOP("CommandLine", "The same as -qwindowgeometry (X11).")},
+    {"qwindowtitle", "title", QT_TRANSLATE_NOOP("CommandLine", "The main window's title.")},
+    {"title", "title", QT_TRANSLATE_NOOP("CommandLine", "The same as -qwindowtitle (X11).")},
+    {"qwindowicon", "icon", QT_TRANSLATE_NOOP("CommandLine", "The main window's icon.")},
+    {"icon", "icon", QT_TRANSLATE_NOOP("CommandLine", "The same as -qwindowicon (X11).")},
+    {"display", "display",
+     QT_TRANSLATE_NOOP("CommandLine", "The X display to use, as :0 (instead of $DISPLAY).")},
+    {"name", "name",
+     QT_TRANSLATE_NOOP("CommandLine", "The application's name for the X window system.")},
+    {"visual", "id", QT_TRANSLATE_NOOP("CommandLine", "The X visual to use.")},
+    {"session", "session", QT_TRANSLATE_NOOP("CommandLine", "The session to restore.")},
+    {"style", "style", QT_TRANSLATE_NOOP("CommandLine", "The widget style, as Fusion.")},
+    {"stylesheet", "file",
+     QT_TRANSLATE_NOOP("CommandLine", "A style sheet to apply to every window.")},
+    {"qmljsdebugger", "arguments",
+     QT_TRANSLATE_NOOP("CommandLine", "Settings of the QML debugger.")},
+    {"fontengine", "engine", QT_TRANSLATE_NOOP("CommandLine", "The font engine to use (Windows).")},
+    {"dialogs", "kind",
+     QT_TRANSLATE_NOOP("CommandLine", "The kind of file dialogs to use (Windows).")},
+    {"reverse", nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "Lays the windows out from right to left.")},
+    {"widgetcount", nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "Reports the widgets left undestroyed at the end.")},
+    {"nograb", nullptr, QT_TRANSLATE_NOOP("CommandLine", "Never grabs the mouse or the keyboard.")},
+    {"dograb", nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "Grabs the mouse and the keyboard even under a debugger.")},
+    {"sync", nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "Talks to the X server synchronously, for debugging.")},
+    {"testability", nullptr, QT_TRANSLATE_NOOP("CommandLine", "Loads the testability plugin.")},
 };
 
 // Fillora's options and file; Qt's options listed in the help when `qtOptionsShown`.
 void Describe(QCommandLineParser &parser, bool qtOptionsShown) {
-  parser.setApplicationDescription(
-      QStringLiteral("Draw polygons and fill them by the scan-line method."));
+  parser.setApplicationDescription(Translated(
+      FILLORA_TEXT("CommandLine", "Draw polygons and fill them by the scan-line method.")));
   // Qt's options are words after one dash, as Qt reads them.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.addHelpOption();
   parser.addVersionOption();
   for (const QtOption &qt : QtOptions) {
-    QCommandLineOption option(QString::fromLatin1(qt.name), QString::fromLatin1(qt.description));
+    QCommandLineOption option(QString::fromLatin1(qt.name),
+                              TranslateText("CommandLine", qt.description));
     if (qt.value) {
       option.setValueName(QString::fromLatin1(qt.value));
     }
@@ -62,8 +80,9 @@ void Describe(QCommandLineParser &parser, bool qtOptionsShown) {
     }
     parser.addOption(option);
   }
-  parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("An SVG drawing to open."),
-                               QStringLiteral("[file]"));
+  parser.addPositionalArgument(Translated(FILLORA_TEXT("CommandLine", "file")),
+                               Translated(FILLORA_TEXT("CommandLine", "An SVG drawing to open.")),
+                               Translated(FILLORA_TEXT("CommandLine", "[file]")));
 }
 
 // The help as QCommandLineParser writes it, whose first line names the program as the running
@@ -75,6 +94,8 @@ QString HelpText(const QStringList &arguments, bool qtOptionsShown) {
   char *argv[] = {name.data(), nullptr};
   if (!QCoreApplication::instance()) {
     standIn = std::make_unique<QCoreApplication>(argc, argv);
+    // Qt's own words of the help ("Usage:", its options) in the language spoken.
+    UseLanguage(CurrentLanguage());
   }
   QCommandLineParser parser;
   Describe(parser, qtOptionsShown);
@@ -97,14 +118,15 @@ CommandLine ReadCommandLine(const QStringList &arguments) {
     command.text = program + ": " + parser.errorText() + '\n';
     for (const QString &name : parser.unknownOptionNames()) {
       if (name.contains('.') || name.contains('/')) {
-        command.text +=
-            QStringLiteral("To open a file whose name begins with -, write ./-%1 or put -- "
-                           "before it.\n")
-                .arg(name);
+        command.text += Translated(FILLORA_TEXT("CommandLine", "To open a file whose name begins "
+                                                               "with -, write ./-%1 or put -- "
+                                                               "before it.\n")
+                                       .Arg(name.toStdString()));
         break;
       }
     }
-    command.text += QStringLiteral("%1 --help lists the options.\n").arg(program);
+    command.text += Translated(
+        FILLORA_TEXT("CommandLine", "%1 --help lists the options.\n").Arg(program.toStdString()));
     return command;
   }
   if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
@@ -121,8 +143,9 @@ CommandLine ReadCommandLine(const QStringList &arguments) {
   const QStringList files = parser.positionalArguments();
   if (files.size() > 1) {
     command.outcome = CommandLine::Refuse;
-    command.text =
-        QStringLiteral("%1: one file at a time, not %2\n").arg(program).arg(files.size());
+    command.text = Translated(FILLORA_TEXT("CommandLine", "%1: one file at a time, not %2\n")
+                                  .Arg(program.toStdString())
+                                  .Arg(static_cast<long long>(files.size())));
     return command;
   }
   command.file = files.value(0);

@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include "platform/SafeWrite.h"
+#include "platform/Texts.h"
 
 namespace {
 
@@ -87,7 +88,8 @@ bool DrawingKeeper::TakeLatest(const std::function<bool(const KeptDrawing &)> &b
 
 QString DrawingKeeper::Keep(const KeptDrawing &kept) {
   if (!QDir().mkpath(folder_)) {
-    return QStringLiteral("the folder %1 cannot be made").arg(folder_);
+    return Translated(
+        FILLORA_TEXT("DrawingKeeper", "the folder %1 cannot be made").Arg(folder_.toStdString()));
   }
   if (!lock_) {
     // A name no other window has, nor will have: the time, this process and a count.
@@ -98,7 +100,8 @@ QString DrawingKeeper::Keep(const KeptDrawing &kept) {
                              .arg(++made);
     lock_ = Lock(QDir(folder_).filePath(name + LockSuffix));
     if (!lock_) {
-      return QStringLiteral("its lock cannot be made in %1").arg(folder_);
+      return Translated(FILLORA_TEXT("DrawingKeeper", "its lock cannot be made in %1")
+                            .Arg(folder_.toStdString()));
     }
     name_ = name;
   }

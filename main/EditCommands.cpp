@@ -13,20 +13,23 @@
 #include "main/StepRecorder.h"
 #include "main/Unit1.h"
 #include "main/VertexTablePanel.h"
+#include "platform/Texts.h"
 #include "scan/PictureExport.h"
 
 EditCommands::EditCommands(TForm1 &window) : window_(window) {
   QWidget *handle = window.Handle();
-  auto command = [handle](const char *text, const QList<QKeySequence> &keys,
+  auto command = [handle](const TText &text, const QList<QKeySequence> &keys,
                           std::function<void()> run) {
-    auto *action = new QAction(QString::fromUtf8(text), handle);
+    auto *action = new QAction(handle);
+    ShowText(action, "text", text, [action](const QString &words) { action->setText(words); });
     action->setShortcuts(keys);
     QObject::connect(action, &QAction::triggered, handle, [run] { Application->Dispatch(run); });
     handle->addAction(action);
   };
   // The keys as key codes, which need no parsing.
-  command("&Undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [&window] { window.Undo(); });
-  command("&Redo",
+  command(FILLORA_TEXT("EditCommands", "&Undo"), {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+          [&window] { window.Undo(); });
+  command(FILLORA_TEXT("EditCommands", "&Redo"),
           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
           [&window] { window.Redo(); });
 }
@@ -73,9 +76,10 @@ void EditCommands::KeyDown(int &Key, TShiftState Shift) {
   if (Key == 'E' && Shift == (ssCtrl | ssShift)) {
     EndDrag();
     QString note;
-    ExportPicture(window_.Handle(), window_.Image1->Canvas->Bitmap(), "Export picture…", &note);
+    ExportPicture(window_.Handle(), window_.Image1->Canvas->Bitmap(),
+                  Translated(FILLORA_TEXT("EditCommands", "Export picture…")), &note);
     if (!note.isEmpty()) {
-      strip.Say(note.toStdString());
+      strip.Say(TText::Plain(note.toStdString()));
       window_.ShowStrip();
     }
     Key = 0;
@@ -214,18 +218,19 @@ void EditCommands::MoveCursor(int dx, int dy) {
   window_.ShowStrip();
 }
 
-std::string EditCommands::CursorWords() const {
+TText EditCommands::CursorWords() const {
   const TImage &area = *window_.Image1;
-  std::string words = "Cursor at x= " + std::to_string(area.KeyCursorX()) +
-                      ", y= " + std::to_string(area.KeyCursorY()) + ": ";
-  if (Carrying()) {
-    return words + "the arrow keys move the vertex picked up, Space puts it down.";
-  }
-  if (SelectMode) {
-    return words + "Space selects there, or picks up the vertex under the cursor.";
-  }
-  words += "Space adds a point, Shift+Enter closes";
-  return words + (!StartNewPolygon && window_.steps_->History().CanTakeBack()
-                      ? ", Backspace and Esc take points back."
-                      : " the polygon.");
+  TText words =
+      Carrying()
+          ? FILLORA_TEXT("EditCommands", "Cursor at x= %1, y= %2: the arrow keys move the vertex "
+                                         "picked up, Space puts it down.")
+      : SelectMode
+          ? FILLORA_TEXT("EditCommands", "Cursor at x= %1, y= %2: Space selects there, or picks "
+                                         "up the vertex under the cursor.")
+      : !StartNewPolygon && window_.steps_->History().CanTakeBack()
+          ? FILLORA_TEXT("EditCommands", "Cursor at x= %1, y= %2: Space adds a point, Shift+Enter "
+                                         "closes, Backspace and Esc take points back.")
+          : FILLORA_TEXT("EditCommands", "Cursor at x= %1, y= %2: Space adds a point, Shift+Enter "
+                                         "closes the polygon.");
+  return words.Arg(area.KeyCursorX()).Arg(area.KeyCursorY());
 }

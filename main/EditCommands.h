@@ -8,6 +8,7 @@
 #include <string>
 
 #include "canvas/Classes.h"
+#include "canvas/Text.h"
 
 class TForm1;
 
@@ -29,7 +30,7 @@ public:
 
   // What the strip says while the drawing area has the focus: where its cursor is, and what the
   // keys do there.
-  std::string CursorWords() const;
+  TText CursorWords() const;
 
 private:
   // The keys of the drawing area, while it has the focus: the arrows move its cursor (with

@@ -21,13 +21,14 @@
 #include "main/WorksheetCommands.h"
 #include "platform/FileNames.h"
 #include "platform/SafeWrite.h"
+#include "platform/Texts.h"
 #include "svg/SvgFormat.h"
 #include "svg/SvgReader.h"
 #include "svg/SvgWriter.h"
 
 namespace {
 
-const char *const SvgFilter = "SVG drawings (*.svg)";
+QString SvgFilter() { return Translated(FILLORA_TEXT("FileCommands", "SVG drawings (*.svg)")); }
 
 // Where a file dialog starts: the drawing's own folder, else that of the file used last, else
 // the user's documents.
@@ -58,31 +59,37 @@ constexpr int MenuPathWidth = 60;
 
 // The question before a save writes over a file that someone else has written since it was
 // opened or saved here.
-const char *const ChangedOnDisk = "%1 has been changed on disk since it was opened or saved here.";
-const char *const ChangedOnDiskInfo =
-    "Overwrite replaces what the file holds now with this drawing; Save as\u2026 keeps both.";
+const TText ChangedOnDisk =
+    FILLORA_TEXT("FileCommands", "%1 has been changed on disk since it was opened or saved here.");
+const TText ChangedOnDiskInfo = FILLORA_TEXT(
+    "FileCommands",
+    "Overwrite replaces what the file holds now with this drawing; Save as\u2026 keeps both.");
 
-const char *const BroughtBack =
-    "Brought back the drawing from the last session. It is in no file yet: Ctrl+S saves it.";
-const char *const BroughtBackChanges =
-    "Brought back the drawing from the last session, with its changes to %1 not saved yet.";
+const TText BroughtBack = FILLORA_TEXT(
+    "FileCommands",
+    "Brought back the drawing from the last session. It is in no file yet: Ctrl+S saves it.");
+const TText BroughtBackChanges = FILLORA_TEXT(
+    "FileCommands",
+    "Brought back the drawing from the last session, with its changes to %1 not saved yet.");
 
 } // namespace
 
 FileCommands::FileCommands(TForm1 &window) : window_(window) {
   QWidget *handle = window.Handle();
   // The keys as key codes, which need no parsing.
-  auto command = [handle](const char *text, QKeySequence keys, std::function<void()> run) {
-    auto *action = new QAction(QString::fromUtf8(text), handle);
+  auto command = [handle](const TText &text, QKeySequence keys, std::function<void()> run) {
+    auto *action = new QAction(handle);
+    ShowText(action, "text", text, [action](const QString &words) { action->setText(words); });
     action->setShortcut(keys);
     QObject::connect(action, &QAction::triggered, handle, [run] { Application->Dispatch(run); });
     handle->addAction(action);
     return action;
   };
-  openAction_ = command("&Open\u2026", Qt::CTRL | Qt::Key_O, [this] { OpenDrawingDialog(); });
-  command("&Save", Qt::CTRL | Qt::Key_S, [this] { SaveDrawing(); });
-  saveAsAction_ =
-      command("Save &as\u2026", Qt::CTRL | Qt::SHIFT | Qt::Key_S, [this] { SaveDrawingAs(); });
+  openAction_ = command(FILLORA_TEXT("FileCommands", "&Open\u2026"), Qt::CTRL | Qt::Key_O,
+                        [this] { OpenDrawingDialog(); });
+  command(FILLORA_TEXT("FileCommands", "&Save"), Qt::CTRL | Qt::Key_S, [this] { SaveDrawing(); });
+  saveAsAction_ = command(FILLORA_TEXT("FileCommands", "Save &as\u2026"),
+                          Qt::CTRL | Qt::SHIFT | Qt::Key_S, [this] { SaveDrawingAs(); });
   // The title follows every change: it is brought up to date whenever the events waiting have
   // been handled.
   QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
@@ -110,9 +117,11 @@ bool FileCommands::ConfirmUnsavedChanges() {
     return true;
   }
   QMessageBox box(QMessageBox::Warning, QStringLiteral("Fillora"),
-                  QStringLiteral("Save the changes to %1?").arg(document_.FileName()),
+                  Translated(FILLORA_TEXT("FileCommands", "Save the changes to %1?")
+                                 .Arg(document_.FileName().toStdString())),
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, window_.Handle());
-  box.setInformativeText(QStringLiteral("Changes that are not saved are lost."));
+  box.setInformativeText(
+      Translated(FILLORA_TEXT("FileCommands", "Changes that are not saved are lost.")));
   box.setDefaultButton(QMessageBox::Save);
   switch (box.exec()) {
   case QMessageBox::Save:
@@ -140,12 +149,12 @@ bool FileCommands::OpenFrom(const QString &path, bool lesson) {
   window_.editing_->EndDrag();
   window_.keeping_->Opened();
   SvgReading reading = ReadSvgFile(path);
-  const QString message = SvgReadingMessage(reading, ShownName(QFileInfo(path).fileName()));
+  const TText message = SvgReadingText(reading, ShownName(QFileInfo(path).fileName()));
   window_.strip_->NameFile(ShownName(QFileInfo(path).fileName()).toStdString());
   if (reading.refused) {
     // Nothing changes but the strip.
     Beep();
-    window_.strip_->Say(message.toStdString());
+    window_.strip_->Say(message);
     window_.ShowStrip();
     return false;
   }
@@ -167,15 +176,15 @@ bool FileCommands::OpenFrom(const QString &path, bool lesson) {
   if (!lesson) {
     DrawingDocument::AddRecentFile(path);
   }
-  window_.strip_->Say(message.toStdString());
+  window_.strip_->Say(message);
   window_.ShowStrip();
   UpdateTitle();
   return true;
 }
 
 bool FileCommands::OpenDrawingDialog() {
-  QFileDialog dialog(window_.Handle(), QStringLiteral("Open drawing"), DialogFolder(document_),
-                     QString::fromLatin1(SvgFilter));
+  QFileDialog dialog(window_.Handle(), Translated(FILLORA_TEXT("FileCommands", "Open drawing")),
+                     DialogFolder(document_), SvgFilter());
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
@@ -194,15 +203,18 @@ bool FileCommands::SaveDrawing() {
 bool FileCommands::SaveDrawingAs() {
   const QString name = document_.HasFile() ? document_.FileName() : QStringLiteral("drawing.svg");
   // A file that a save would not keep whole: the dialog says what writing over it would lose.
-  QString title = QStringLiteral("Save drawing");
+  QString title = Translated(FILLORA_TEXT("FileCommands", "Save drawing"));
   if (document_.HasFile() && !document_.CanSaveOver() && !document_.Path().startsWith(':')) {
     const QString losses = SvgLosses(ReadSvgFile(document_.Path()));
     if (!losses.isEmpty()) {
-      title += QStringLiteral(" \u2014 saving over %1 would lose %2").arg(name, losses);
+      title = Translated(
+          FILLORA_TEXT("FileCommands", "Save drawing \u2014 saving over %1 would lose %2")
+              .Arg(name.toStdString())
+              .Arg(losses.toStdString()));
     }
   }
   QFileDialog dialog(window_.Handle(), title, QDir(DialogFolder(document_)).filePath(name),
-                     QString::fromLatin1(SvgFilter));
+                     SvgFilter());
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QStringLiteral("svg"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
@@ -215,11 +227,13 @@ bool FileCommands::SaveDrawingAs() {
 bool FileCommands::SaveTo(const QString &path, bool confirmed) {
   if (!confirmed && path == document_.Path() && document_.ChangedOnDisk()) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Fillora"),
-                    QString::fromUtf8(ChangedOnDisk).arg(document_.FileName()),
+                    Translated(TText(ChangedOnDisk).Arg(document_.FileName().toStdString())),
                     QMessageBox::NoButton, window_.Handle());
-    box.setInformativeText(QString::fromUtf8(ChangedOnDiskInfo));
-    QPushButton *overwrite = box.addButton(QStringLiteral("&Overwrite"), QMessageBox::AcceptRole);
-    QPushButton *saveAs = box.addButton(QStringLiteral("Save &as\u2026"), QMessageBox::ActionRole);
+    box.setInformativeText(Translated(ChangedOnDiskInfo));
+    QPushButton *overwrite = box.addButton(Translated(FILLORA_TEXT("FileCommands", "&Overwrite")),
+                                           QMessageBox::AcceptRole);
+    QPushButton *saveAs = box.addButton(Translated(FILLORA_TEXT("FileCommands", "Save &as\u2026")),
+                                        QMessageBox::ActionRole);
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(saveAs);
     box.exec();
@@ -236,14 +250,16 @@ bool FileCommands::SaveTo(const QString &path, bool confirmed) {
   // The reader's limit: a file that could not be opened again is not written.
   const FileWriting written =
       bytes.size() > MaxSvgBytes
-          ? FileWriting{QStringLiteral("so many fills would make the file larger than 16 MiB, "
-                                       "more than can be opened; Erase starts the fills afresh")}
+          ? FileWriting{Translated(FILLORA_TEXT(
+                "FileCommands", "so many fills would make the file larger than 16 MiB, more than "
+                                "can be opened; Erase starts the fills afresh"))}
           : WriteFileSafely(path, bytes);
   if (!written.Written()) {
     Beep();
     window_.strip_->NameFile(name.toStdString());
-    window_.strip_->Say(
-        QStringLiteral("Not saved: %1: %2.").arg(name, written.error).toStdString());
+    window_.strip_->Say(FILLORA_TEXT("FileCommands", "Not saved: %1: %2.")
+                            .Arg(name.toStdString())
+                            .Arg(written.error.toStdString()));
     window_.ShowStrip();
     return false;
   }
@@ -251,7 +267,7 @@ bool FileCommands::SaveTo(const QString &path, bool confirmed) {
   documents_[path] = document_;
   DrawingDocument::AddRecentFile(path);
   if (written.inPlace) {
-    window_.strip_->Say(InPlaceNote(name).toStdString());
+    window_.strip_->Say(TText::Plain(InPlaceNote(name).toStdString()));
     window_.ShowStrip();
   }
   UpdateTitle();
@@ -285,7 +301,7 @@ void FileCommands::PopUpMenu(QWidget *button) {
     });
   }
   menu_->addSeparator();
-  QMenu *lessons = menu_->addMenu(QStringLiteral("&Lessons"));
+  QMenu *lessons = menu_->addMenu(Translated(FILLORA_TEXT("FileCommands", "&Lessons")));
   const QDir folder(QStringLiteral(":/examples"));
   for (const QString &name : folder.entryList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name)) {
     const QString resource = folder.filePath(name);
@@ -319,10 +335,9 @@ bool FileCommands::BringBack(const KeptDrawing &kept) {
   });
   window_.keeping_->Took(kept); // the record holds it as it is
   window_.scan_->TakeDrawing(document_);
-  window_.strip_->Say(
-      kept.path.isEmpty()
-          ? std::string(BroughtBack)
-          : QString::fromUtf8(BroughtBackChanges).arg(document_.FileName()).toStdString());
+  window_.strip_->Say(kept.path.isEmpty()
+                          ? BroughtBack
+                          : TText(BroughtBackChanges).Arg(document_.FileName().toStdString()));
   window_.ShowStrip();
   UpdateTitle();
   return true;

@@ -7,6 +7,8 @@
 #include <QTime>
 #include <QVBoxLayout>
 
+#include "platform/Texts.h"
+
 void MessageLog::Add(const QString &message) {
   lines_.push_back(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) + "  " + message);
   if (lines_.size() > Kept) {
@@ -23,7 +25,9 @@ QPlainTextEdit *MessageLog::View() const { return view_; }
 void MessageLog::Show(QWidget *parent) {
   if (!window_) {
     window_ = new QDialog(parent);
-    window_->setWindowTitle(QStringLiteral("Fillora messages"));
+    QDialog *window = window_;
+    ShowText(window, "title", FILLORA_TEXT("MessageLog", "Fillora messages"),
+             [window](const QString &title) { window->setWindowTitle(title); });
     auto *layout = new QVBoxLayout(window_);
     view_ = new QPlainTextEdit(window_);
     // Read-only, and still selectable and copyable with the mouse and the keyboard.

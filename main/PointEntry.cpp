@@ -11,9 +11,10 @@
 #include "main/GridOverlay.h"
 #include "main/StatusStrip.h"
 #include "main/Unit1.h"
+#include "platform/Texts.h"
 
 const char *const PointEntry::NotAPoint =
-    "Type a point as x, y: two whole numbers, such as 120, 45.";
+    QT_TRANSLATE_NOOP("PointEntry", "Type a point as x, y: two whole numbers, such as 120, 45.");
 
 namespace {
 
@@ -82,9 +83,10 @@ void PointEntry::Open(int digit) {
   entry_ = entry;
   entry->setObjectName(QStringLiteral("PointEntry"));
   entry->setPlaceholderText(QStringLiteral("x, y"));
-  entry->setToolTip(
-      QStringLiteral("Enter adds the point, Shift+Enter adds it and closes the polygon, Esc "
-                     "closes this entry"));
+  ShowText(entry, "tooltip",
+           FILLORA_TEXT("PointEntry", "Enter adds the point, Shift+Enter adds it and closes the "
+                                      "polygon, Esc closes this entry"),
+           [entry](const QString &tip) { entry->setToolTip(tip); });
   entry->resize(entry->fontMetrics().horizontalAdvance(QStringLiteral("0000, 0000")) + 16,
                 entry->sizeHint().height());
   const QPoint place(std::min(at.x() + 8, AreaWidth - entry->width()),
@@ -95,9 +97,8 @@ void PointEntry::Open(int digit) {
   entry->setFocus();
   entry->deselect();
   entry->end(false);
-  window_.strip_->Say(
-      "Typing a point: " +
-      std::string("x, y and Enter adds it, Shift+Enter adds it and closes the polygon."));
+  window_.strip_->Say(FILLORA_TEXT("PointEntry", "Typing a point: x, y and Enter adds it, "
+                                                 "Shift+Enter adds it and closes the polygon."));
   window_.ShowStrip();
 }
 
@@ -108,7 +109,7 @@ bool PointEntry::Add(const std::string &text, bool close) {
   StatusStrip &strip = *window_.strip_;
   if (!m.hasMatch()) {
     Beep();
-    strip.Say(NotAPoint);
+    strip.Say(TText("PointEntry", NotAPoint));
     window_.ShowStrip();
     return false;
   }

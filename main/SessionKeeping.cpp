@@ -82,9 +82,9 @@ void SessionKeeping::Now() {
   } else if (!failed_) {
     // Said once: the strip is the user's, not the keeping's.
     failed_ = true;
-    window_.strip_->Say(QStringLiteral("The drawing cannot be kept for the next start: %1.")
-                            .arg(error)
-                            .toStdString());
+    window_.strip_->Say(
+        FILLORA_TEXT("SessionKeeping", "The drawing cannot be kept for the next start: %1.")
+            .Arg(error.toStdString()));
     window_.ShowStrip();
   }
 }

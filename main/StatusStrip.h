@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "canvas/Text.h"
 #include "main/MessageLog.h"
 
 class TPanel;
@@ -15,27 +16,30 @@ public:
   // Shows itself on `panel`, which must outlive it.
   explicit StatusStrip(TPanel *panel) : panel_(panel) {}
 
-  const std::string &Notice() const { return notice_; }
-  void Say(const std::string &notice) { notice_ = notice; }
-  void Clear() { notice_.clear(); }
+  // The notice in the language spoken; empty when there is none.
+  std::string Notice() const;
+  void Say(const TText &notice) { notice_ = notice; }
+  void Clear() { notice_ = TText(); }
   // The name of the file a notice names, which the strip shortens first when the notice is too
   // long for it. It stays until another file is named.
   void NameFile(const std::string &file) { file_ = file; }
 
-  // Shows the notice, or `otherwise` while there is none. A text too long for the strip shows its
-  // beginning and its end; its tooltip and the log hold it whole. The log takes each notice once,
-  // as it appears.
-  void Show(const std::string &otherwise);
+  // Shows the notice, or `otherwise` while there is none, in the language spoken, and again in each
+  // language chosen while it shows. A text too long for the strip shows its beginning and its end;
+  // its tooltip and the log hold it whole. The log takes each notice once, as it appears.
+  void Show(const TText &otherwise);
 
   const MessageLog &Messages() const { return messages_; }
   void ShowMessages(QWidget *parent) { messages_.Show(parent); }
 
 private:
+  void ShowWords(const QString &text);
+
   TPanel *panel_;
-  std::string notice_;
+  TText notice_;
   std::string file_;
-  std::string shown_;      // the notice shown last
-  std::string hintedText_; // the text the tooltip was last made for
+  std::string shown_;  // the notice shown last, in English
+  QString hintedText_; // the text the tooltip was last made for
   bool hinted_ = false;
   MessageLog messages_;
 };

@@ -8,6 +8,8 @@
 #include "main/StatusStrip.h"
 #include "main/Unit1.h"
 #include "main/VertexTablePanel.h"
+#include "platform/Languages.h"
+#include "platform/Texts.h"
 
 StepRecorder::StepRecorder(TForm1 &window) : window_(window) {
   history_ = std::make_unique<EditHistory>(
@@ -63,12 +65,22 @@ void StepRecorder::Step(bool redo) {
   window_.editing_->EndDrag();
   EditHistory &h = *history_;
   if (!(redo ? h.CanRedo() : h.CanUndo())) {
-    window_.strip_->Say(redo ? "Nothing to redo." : "Nothing to undo.");
+    window_.strip_->Say(redo ? FILLORA_TEXT("StepRecorder", "Nothing to redo.")
+                             : FILLORA_TEXT("StepRecorder", "Nothing to undo."));
   } else {
     const std::string name = redo ? h.RedoName() : h.UndoName();
     window_.Image1->Repaint(redo ? h.Redo() : h.Undo());
     Changed();
-    window_.strip_->Say((redo ? "Redone: " : "Undone: ") + name);
+    // The step's name as the language spoken now names it: one of StepName's, or "Open FILE".
+    const std::string open = "Open ";
+    const std::string shown =
+        name.compare(0, open.size(), open) == 0
+            ? Translated(FILLORA_TEXT("StepName", "Open %1").Arg(name.substr(open.size())))
+                  .toStdString()
+            : TranslateText("StepName", name.c_str()).toStdString();
+    window_.strip_->Say((redo ? FILLORA_TEXT("StepRecorder", "Redone: %1")
+                              : FILLORA_TEXT("StepRecorder", "Undone: %1"))
+                            .Arg(shown));
   }
   window_.ShowStrip();
 }

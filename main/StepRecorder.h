@@ -3,6 +3,7 @@
 // take back vertex clicks as Undo would.
 #pragma once
 
+#include <QtGlobal>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,21 +14,22 @@ class TForm1;
 
 // The names of the steps, as the strip says what was undone or redone.
 namespace StepName {
-constexpr const char *Point = "Point";
-constexpr const char *Close = "Close polygon";
-constexpr const char *SelectPolygon = "Select polygon";
-constexpr const char *Select = "Select";
-constexpr const char *Fill = "Fill";
-constexpr const char *Erase = "Erase";
-constexpr const char *New = "New";
-constexpr const char *Color = "Fill Color";
-constexpr const char *Drag = "Drag vertex";
-constexpr const char *Nudge = "Nudge vertex";
-constexpr const char *Delete = "Delete polygon";
-constexpr const char *RemovePoint = "Remove point";
-constexpr const char *RemovePoints = "Remove points";
-constexpr const char *PaintWithRule = "Paint with this rule";
-constexpr const char *BringBack = "Bring back the last session's drawing";
+constexpr const char *Point = QT_TRANSLATE_NOOP("StepName", "Point");
+constexpr const char *Close = QT_TRANSLATE_NOOP("StepName", "Close polygon");
+constexpr const char *SelectPolygon = QT_TRANSLATE_NOOP("StepName", "Select polygon");
+constexpr const char *Select = QT_TRANSLATE_NOOP("StepName", "Select");
+constexpr const char *Fill = QT_TRANSLATE_NOOP("StepName", "Fill");
+constexpr const char *Erase = QT_TRANSLATE_NOOP("StepName", "Erase");
+constexpr const char *New = QT_TRANSLATE_NOOP("StepName", "New");
+constexpr const char *Color = QT_TRANSLATE_NOOP("StepName", "Fill Color");
+constexpr const char *Drag = QT_TRANSLATE_NOOP("StepName", "Drag vertex");
+constexpr const char *Nudge = QT_TRANSLATE_NOOP("StepName", "Nudge vertex");
+constexpr const char *Delete = QT_TRANSLATE_NOOP("StepName", "Delete polygon");
+constexpr const char *RemovePoint = QT_TRANSLATE_NOOP("StepName", "Remove point");
+constexpr const char *RemovePoints = QT_TRANSLATE_NOOP("StepName", "Remove points");
+constexpr const char *PaintWithRule = QT_TRANSLATE_NOOP("StepName", "Paint with this rule");
+constexpr const char *BringBack =
+    QT_TRANSLATE_NOOP("StepName", "Bring back the last session's drawing");
 } // namespace StepName
 
 class StepRecorder {

@@ -3,11 +3,13 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <type_traits>
 
 #include "edit/DrawingEditor.h"
 #include "main/ClipboardCommands.h"
 #include "main/EditCommands.h"
 #include "main/FileCommands.h"
+#include "main/FormCaptions.h"
 #include "main/GridOverlay.h"
 #include "main/HelpCommands.h"
 #include "main/KeyboardAccess.h"
@@ -37,8 +39,11 @@ namespace {
 constexpr int MinimumClientWidth = 320;
 constexpr int MinimumClientHeight = 400;
 
-const char *const EntryHint =
-    "Right click closes the polygon. Backspace removes the last point, Esc the whole polygon.";
+TText EntryHint() {
+  return FILLORA_TEXT(
+      "TForm1",
+      "Right click closes the polygon. Backspace removes the last point, Esc the whole polygon.");
+}
 
 // Runs `then` once `widget` has been painted for the first time, after that frame is done.
 class AfterFirstFrame : public QObject {
@@ -88,6 +93,15 @@ TForm1::TForm1(TComponent *Owner) : TForm(Owner) {
   binding.Handler("FormCloseQuery", this, &TForm1::FormCloseQuery);
   binding.Handler("FormDropFiles", this, &TForm1::FormDropFiles);
   ReadForm(Unit1Resource, binding);
+  // The resource's captions in the language spoken, and in each language chosen after.
+  VisitControls([](const char *, auto *field) {
+    if constexpr (std::is_base_of_v<TControl, std::remove_pointer_t<decltype(field)>>) {
+      const TText caption = FormCaption(field->Caption());
+      if (!caption.Empty()) {
+        ShowCaption(field, caption);
+      }
+    }
+  });
 
   // Every new window starts from the initial editor state.
   Editor = EditorState();
@@ -187,8 +201,8 @@ void TForm1::Image1MouseDown(TObject *, TMouseButton Button, TShiftState, int X,
       steps_->Record(
           StepName::Point,
           [&] {
-            const std::string refusal = edit_->AddVertex(X, Y);
-            if (!refusal.empty()) {
+            const TText refusal = edit_->AddVertex(X, Y);
+            if (!refusal.Empty()) {
               Beep();
               strip_->Say(refusal);
             }
@@ -254,7 +268,7 @@ void TForm1::FormKeyDown(TObject *, int &Key, TShiftState Shift) {
 
 void TForm1::ShowStrip() {
   if (!strip_->Notice().empty()) {
-    strip_->Show("");
+    strip_->Show(TText());
     return;
   }
   // Drawing with the keyboard, the strip says where its cursor is.
@@ -263,10 +277,10 @@ void TForm1::ShowStrip() {
     return;
   }
   const DrawingDocument &document = files_->Document();
-  strip_->Show(!StartNewPolygon && steps_->History().CanTakeBack() ? EntryHint
+  strip_->Show(!StartNewPolygon && steps_->History().CanTakeBack() ? EntryHint()
                : !document.NoteShown().empty() && !document.Modified(CurrentDrawing())
-                   ? document.NoteShown()
-                   : "");
+                   ? TText::Plain(document.NoteShown())
+                   : TText());
 }
 
 void TForm1::Panel3Click(TObject *) { strip_->ShowMessages(Handle()); }
@@ -278,7 +292,7 @@ void TForm1::Button1Click(TObject *) {
   steps_->Record(StepName::Fill, [this] {
     // An open scan view records this fill's working.
     FillTrace *trace = scan_->TraceForFill();
-    const std::string notice = edit_->Fill(trace);
+    const TText notice = edit_->Fill(trace);
     if (trace) {
       scan_->Filled();
     }
@@ -369,7 +383,7 @@ void TForm1::OpenButtonClick(TObject *) { files_->PopUpMenu(OpenButton->Handle()
 void TForm1::SaveButtonClick(TObject *) { files_->SaveDrawing(); }
 
 void TForm1::PaintWithRule(const std::vector<TracePolygon> &polygons, const std::string &rule) {
-  std::string notice;
+  TText notice;
   steps_->Record(StepName::PaintWithRule, [&] { notice = edit_->PaintWithRule(polygons, rule); });
   strip_->Say(notice);
   ShowStrip();

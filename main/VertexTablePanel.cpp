@@ -20,12 +20,16 @@
 #include "main/StatusStrip.h"
 #include "main/StepRecorder.h"
 #include "main/Unit1.h"
+#include "platform/Texts.h"
 
 namespace {
 
 enum Column { IndexColumn, TagColumn, XColumn, YColumn, NoteColumn };
 
-const char *const NotANumber = "x and y are whole numbers of pixels on the drawing area.";
+TText NotANumber() {
+  return FILLORA_TEXT("VertexTablePanel",
+                      "x and y are whole numbers of pixels on the drawing area.");
+}
 
 // Only a vertex record's x and y can be typed.
 class CoordinateDelegate : public QStyledItemDelegate {
@@ -79,21 +83,27 @@ private:
   std::function<void(int)> pressed_;
 };
 
+// Shows `text` on `widget` by its setter `set`, now and in each language chosen after.
+template <class Widget, class Setter>
+void Words(Widget *widget, const char *role, const TText &text, Setter set) {
+  ShowText(widget, role, text, [widget, set](const QString &words) { (widget->*set)(words); });
+}
+
 QString Bounds(const TablePolygon &p) {
-  return QString("bounding box (%1, %2) to (%3, %4)")
-      .arg(p.xmin)
-      .arg(p.ymin)
-      .arg(p.xmax)
-      .arg(p.ymax);
+  return Translated(FILLORA_TEXT("VertexTablePanel", "bounding box (%1, %2) to (%3, %4)")
+                        .Arg(p.xmin)
+                        .Arg(p.ymin)
+                        .Arg(p.xmax)
+                        .Arg(p.ymax));
 }
 
 QString PolygonNote(const TablePolygon &p) {
   QString note = Bounds(p);
   if (p.entering) {
-    note += QStringLiteral("; being entered");
+    note += Translated(FILLORA_TEXT("VertexTablePanel", "; being entered"));
   }
   if (!p.inTable) {
-    note += QStringLiteral("; not in the polygon table yet");
+    note += Translated(FILLORA_TEXT("VertexTablePanel", "; not in the polygon table yet"));
   }
   return note;
 }
@@ -105,17 +115,17 @@ void FillRecordRow(QTreeWidgetItem *item, const TableRecord &r) {
   if (r.kind == TableRecord::Separator) {
     item->setText(XColumn, QString());
     item->setText(YColumn, QString());
-    item->setText(NoteColumn, QStringLiteral("separator"));
+    item->setText(NoteColumn, Translated(FILLORA_TEXT("VertexTablePanel", "separator")));
     return;
   }
   item->setText(XColumn, QString::number(r.x));
   item->setText(YColumn, QString::number(r.y));
   QStringList note;
   if (r.start) {
-    note << QStringLiteral("start");
+    note << Translated(FILLORA_TEXT("VertexTablePanel", "start"));
   }
   if (r.rotated) {
-    note << QStringLiteral("moved by the fill's rotation");
+    note << Translated(FILLORA_TEXT("VertexTablePanel", "moved by the fill's rotation"));
   }
   item->setText(NoteColumn, note.join(QStringLiteral(", ")));
   const QBrush background = r.rotated ? QBrush(QColor(255, 236, 190)) : QBrush();
@@ -144,31 +154,37 @@ QWidget *VertexTablePanel::Widget() const { return panel_.data(); }
 void VertexTablePanel::AddKeys() {
   QWidget *handle = window_.Handle();
   // The keys as key codes, which need no parsing.
-  auto command = [handle](const char *text, QKeySequence keys, std::function<void()> run) {
-    auto *action = new QAction(QString::fromUtf8(text), handle);
+  auto command = [handle](const TText &text, QKeySequence keys, std::function<void()> run) {
+    auto *action = new QAction(handle);
+    ShowText(action, "text", text, [action](const QString &words) { action->setText(words); });
     action->setShortcut(keys);
     QObject::connect(action, &QAction::triggered, handle, [run] { Application->Dispatch(run); });
     handle->addAction(action);
   };
-  command("&Vertex table", Qt::CTRL | Qt::Key_T, [this] { Open(); });
-  command("&Grid", Qt::CTRL | Qt::Key_G, [this] { ToggleGrid(); });
-  command("&Snap to the grid", Qt::CTRL | Qt::SHIFT | Qt::Key_G, [this] { ToggleSnap(); });
+  command(FILLORA_TEXT("VertexTablePanel", "&Vertex table"), Qt::CTRL | Qt::Key_T,
+          [this] { Open(); });
+  command(FILLORA_TEXT("VertexTablePanel", "&Grid"), Qt::CTRL | Qt::Key_G,
+          [this] { ToggleGrid(); });
+  command(FILLORA_TEXT("VertexTablePanel", "&Snap to the grid"), Qt::CTRL | Qt::SHIFT | Qt::Key_G,
+          [this] { ToggleSnap(); });
 }
 
 void VertexTablePanel::ToggleGrid() {
   grid_.ShowGrid(!grid_.GridShown());
-  window_.strip_->Say(grid_.GridShown()
-                          ? "Grid shown, every " + std::to_string(grid_.Spacing()) + " pixels."
-                          : std::string("Grid hidden."));
+  window_.strip_->Say(
+      grid_.GridShown()
+          ? FILLORA_TEXT("VertexTablePanel", "Grid shown, every %1 pixels.").Arg(grid_.Spacing())
+          : FILLORA_TEXT("VertexTablePanel", "Grid hidden."));
   window_.ShowStrip();
   GridChanged();
 }
 
 void VertexTablePanel::ToggleSnap() {
   grid_.SetSnap(!grid_.Snapping());
-  window_.strip_->Say(grid_.Snapping() ? "Snap to the grid on: every " +
-                                             std::to_string(grid_.Spacing()) + " pixels."
-                                       : std::string("Snap to the grid off."));
+  window_.strip_->Say(
+      grid_.Snapping() ? FILLORA_TEXT("VertexTablePanel", "Snap to the grid on: every %1 pixels.")
+                             .Arg(grid_.Spacing())
+                       : FILLORA_TEXT("VertexTablePanel", "Snap to the grid off."));
   window_.ShowStrip();
   GridChanged();
 }
@@ -190,16 +206,22 @@ void VertexTablePanel::Open() {
 void VertexTablePanel::Build() {
   auto *panel = new QWidget(window_.Handle(), Qt::Tool);
   panel_ = panel;
-  panel->setWindowTitle(QStringLiteral("Vertex table"));
+  Words(panel, "title", FILLORA_TEXT("VertexTablePanel", "Vertex table"), &QWidget::setWindowTitle);
   panel->setObjectName(QStringLiteral("VertexTablePanel"));
   panel->resize(420, 560);
   auto *layout = new QVBoxLayout(panel);
 
-  layout->addWidget(new QLabel(QStringLiteral("Vertices"), panel));
+  auto *vertices = new QLabel(panel);
+  Words(vertices, "text", FILLORA_TEXT("VertexTablePanel", "Vertices"), &QLabel::setText);
+  layout->addWidget(vertices);
   records_ = new QTreeWidget(panel);
   records_->setObjectName(QStringLiteral("VertexRecords"));
-  records_->setHeaderLabels({QStringLiteral("Record"), QStringLiteral("tag"), QStringLiteral("x"),
-                             QStringLiteral("y"), QString()});
+  QTreeWidget *records = records_;
+  ShowText(records, "headers", FILLORA_TEXT("VertexTablePanel", "Record"),
+           [records](const QString &record) {
+             records->setHeaderLabels({record, QStringLiteral("tag"), QStringLiteral("x"),
+                                       QStringLiteral("y"), QString()});
+           });
   records_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   records_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
@@ -218,11 +240,18 @@ void VertexTablePanel::Build() {
       new LeaveWatch(records_, [this] { grid_.Mark(std::nullopt); }));
 
   auto *buttons = new QHBoxLayout;
-  auto *insert = new QPushButton(QStringLiteral("Insert after"), panel);
-  insert->setToolTip(QStringLiteral("A vertex after the one selected, halfway to the next (Ins)"));
-  auto *remove = new QPushButton(QStringLiteral("Remove"), panel);
-  remove->setToolTip(
-      QStringLiteral("The vertex selected removed, of a polygon of more than three (Del)"));
+  auto *insert = new QPushButton(panel);
+  Words(insert, "text", FILLORA_TEXT("VertexTablePanel", "Insert after"), &QPushButton::setText);
+  Words(insert, "tooltip",
+        FILLORA_TEXT("VertexTablePanel",
+                     "A vertex after the one selected, halfway to the next (Ins)"),
+        &QWidget::setToolTip);
+  auto *remove = new QPushButton(panel);
+  Words(remove, "text", FILLORA_TEXT("VertexTablePanel", "Remove"), &QPushButton::setText);
+  Words(remove, "tooltip",
+        FILLORA_TEXT("VertexTablePanel",
+                     "The vertex selected removed, of a polygon of more than three (Del)"),
+        &QWidget::setToolTip);
   buttons->addWidget(insert);
   buttons->addWidget(remove);
   buttons->addStretch();
@@ -250,30 +279,51 @@ void VertexTablePanel::Build() {
       panel, QKeySequence(QStringLiteral("Ctrl+Shift+Z")), [this] { window_.Redo(); },
       Qt::WindowShortcut);
 
-  layout->addWidget(new QLabel(QStringLiteral("Polygon table"), panel));
+  auto *polygons = new QLabel(panel);
+  Words(polygons, "text", FILLORA_TEXT("VertexTablePanel", "Polygon table"), &QLabel::setText);
+  layout->addWidget(polygons);
   table_ = new QTreeWidget(panel);
   table_->setObjectName(QStringLiteral("PolygonTable"));
   table_->setRootIsDecorated(false);
-  table_->setHeaderLabels({QStringLiteral("Polygon"), QStringLiteral("start"),
-                           QStringLiteral("count"), QStringLiteral("xmin"), QStringLiteral("ymin"),
-                           QStringLiteral("xmax"), QStringLiteral("ymax")});
+  QTreeWidget *table = table_;
+  ShowText(table, "headers", FILLORA_TEXT("VertexTablePanel", "Polygon"),
+           [table](const QString &polygon) {
+             table->setHeaderLabels({polygon, QStringLiteral("start"), QStringLiteral("count"),
+                                     QStringLiteral("xmin"), QStringLiteral("ymin"),
+                                     QStringLiteral("xmax"), QStringLiteral("ymax")});
+           });
   layout->addWidget(table_, 1);
-  table_->setToolTip(QCoreApplication::translate(
-      "VertexTablePanel", "The polygon table: each polygon's first record, its count of records "
-                          "and its bounding box"));
+  Words(table_, "tooltip",
+        FILLORA_TEXT("VertexTablePanel", "The polygon table: each polygon's first record, its "
+                                         "count of records and its bounding box"),
+        &QWidget::setToolTip);
 
   auto *gridRow = new QHBoxLayout;
-  gridBox_ = new QCheckBox(QStringLiteral("Grid"), panel);
-  gridBox_->setToolTip(QStringLiteral("A grid over the drawing area, on screen only (Ctrl+G)"));
+  gridBox_ = new QCheckBox(panel);
+  Words(gridBox_, "text", FILLORA_TEXT("VertexTablePanel", "Grid"), &QCheckBox::setText);
+  Words(gridBox_, "tooltip",
+        FILLORA_TEXT("VertexTablePanel", "A grid over the drawing area, on screen only (Ctrl+G)"),
+        &QWidget::setToolTip);
   spacingBox_ = new QComboBox(panel);
   for (int s : GridOverlay::Spacings) {
-    spacingBox_->addItem(QString("%1 pixels").arg(s), s);
+    spacingBox_->addItem(QString(), s);
   }
-  spacingBox_->setToolTip(
-      QCoreApplication::translate("VertexTablePanel", "The grid's spacing, in pixels"));
-  snapBox_ = new QCheckBox(QStringLiteral("Snap"), panel);
-  snapBox_->setToolTip(
-      QStringLiteral("Clicks, drags and typed points go to the nearest grid point (Ctrl+Shift+G)"));
+  Words(spacingBox_, "tooltip", FILLORA_TEXT("VertexTablePanel", "The grid's spacing, in pixels"),
+        &QWidget::setToolTip);
+  QComboBox *spacings = spacingBox_;
+  ShowText(spacings, "items", FILLORA_TEXT("VertexTablePanel", "%1 pixels"),
+           [spacings](const QString &) {
+             for (int i = 0; i < spacings->count(); ++i) {
+               spacings->setItemText(i, Translated(FILLORA_TEXT("VertexTablePanel", "%1 pixels")
+                                                       .Arg(spacings->itemData(i).toInt())));
+             }
+           });
+  snapBox_ = new QCheckBox(panel);
+  Words(snapBox_, "text", FILLORA_TEXT("VertexTablePanel", "Snap"), &QCheckBox::setText);
+  Words(snapBox_, "tooltip",
+        FILLORA_TEXT("VertexTablePanel", "Clicks, drags and typed points go to the nearest grid "
+                                         "point (Ctrl+Shift+G)"),
+        &QWidget::setToolTip);
   gridRow->addWidget(gridBox_);
   gridRow->addWidget(spacingBox_);
   gridRow->addWidget(snapBox_);
@@ -284,6 +334,11 @@ void VertexTablePanel::Build() {
   QObject::connect(snapBox_, &QCheckBox::toggled, panel, [this](bool on) { grid_.SetSnap(on); });
   QObject::connect(spacingBox_, qOverload<int>(&QComboBox::activated), panel,
                    [this](int i) { grid_.SetSpacing(spacingBox_->itemData(i).toInt()); });
+  // The rows' notes, in each language chosen.
+  ShowText(panel, "rows", TText(), [this](const QString &) {
+    shape_.clear();
+    Follow();
+  });
 }
 
 void VertexTablePanel::GridChanged() {
@@ -321,7 +376,9 @@ void VertexTablePanel::Follow() {
         if (r.polygon >= 0) {
           group = new QTreeWidgetItem(records_);
           group->setData(0, Qt::UserRole, -1);
-          group->setText(IndexColumn, QString("Polygon %1").arg(r.polygon + 1));
+          group->setText(
+              IndexColumn,
+              Translated(FILLORA_TEXT("VertexTablePanel", "Polygon %1").Arg(r.polygon + 1)));
           group->setFirstColumnSpanned(false);
           group->setExpanded(true);
         }
@@ -332,11 +389,13 @@ void VertexTablePanel::Follow() {
     if (view.freeRecords > 0) {
       auto *free = new QTreeWidgetItem(records_);
       free->setData(0, Qt::UserRole, -1);
-      free->setText(IndexColumn, QString("%1 to %2")
-                                     .arg(Fillora::MaxVertices - view.freeRecords)
-                                     .arg(Fillora::MaxVertices - 1));
+      free->setText(IndexColumn, Translated(FILLORA_TEXT("VertexTablePanel", "%1 to %2")
+                                                .Arg(Fillora::MaxVertices - view.freeRecords)
+                                                .Arg(Fillora::MaxVertices - 1)));
       free->setText(TagColumn, QStringLiteral("-1"));
-      free->setText(NoteColumn, QString("%1 free records").arg(view.freeRecords));
+      free->setText(
+          NoteColumn,
+          Translated(FILLORA_TEXT("VertexTablePanel", "%1 free records").Arg(view.freeRecords)));
     }
     records_->expandAll();
     shape_ = shape;
@@ -396,7 +455,7 @@ void VertexTablePanel::Edited(QTreeWidgetItem *item, int column) {
   const int value = item->text(column).trimmed().toInt(&ok);
   if (!ok) {
     Beep();
-    window_.strip_->Say(NotANumber);
+    window_.strip_->Say(NotANumber());
     window_.ShowStrip();
     Follow();
     return;
@@ -405,11 +464,11 @@ void VertexTablePanel::Edited(QTreeWidgetItem *item, int column) {
   SetVertex(record, column == XColumn ? value : v.x, column == YColumn ? value : v.y);
 }
 
-void VertexTablePanel::Step(const char *name, const std::function<std::string()> &edit) {
-  std::string refusal;
+void VertexTablePanel::Step(const char *name, const std::function<TText()> &edit) {
+  TText refusal;
   window_.strip_->Clear();
   window_.steps_->Record(name, [&] { refusal = edit(); });
-  if (!refusal.empty()) {
+  if (!refusal.Empty()) {
     Beep();
     window_.strip_->Say(refusal);
   }

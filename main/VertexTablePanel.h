@@ -5,10 +5,13 @@
 #pragma once
 
 #include <QPointer>
+#include <QtGlobal>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "canvas/Text.h"
 
 class GridOverlay;
 class QCheckBox;
@@ -48,9 +51,9 @@ public:
   void InsertAfter(int record);
   void Remove(int record);
 
-  static constexpr const char *TypeStep = "Type vertex";
-  static constexpr const char *InsertStep = "Insert vertex";
-  static constexpr const char *RemoveStep = "Remove vertex";
+  static constexpr const char *TypeStep = QT_TRANSLATE_NOOP("StepName", "Type vertex");
+  static constexpr const char *InsertStep = QT_TRANSLATE_NOOP("StepName", "Insert vertex");
+  static constexpr const char *RemoveStep = QT_TRANSLATE_NOOP("StepName", "Remove vertex");
 
 private:
   void Build();
@@ -58,7 +61,7 @@ private:
   int CurrentRecord() const;
   void Hover(QTreeWidgetItem *item);
   // Runs the editor's edit as a step named `name`; a refusal is told in the strip.
-  void Step(const char *name, const std::function<std::string()> &edit);
+  void Step(const char *name, const std::function<TText()> &edit);
 
   TForm1 &window_;
   GridOverlay &grid_;

@@ -1,6 +1,7 @@
 #include "main/ViewCommands.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -14,6 +15,8 @@
 #include "main/ScanViewLink.h"
 #include "main/Unit1.h"
 #include "main/WorksheetCommands.h"
+#include "platform/Languages.h"
+#include "platform/Texts.h"
 
 namespace {
 
@@ -29,9 +32,10 @@ ViewCommands::ViewCommands(TForm1 &window, bool shrunk) : window_(window) {
   // keeps the zoom are made when first needed. The keys are given as key codes, which need no
   // parsing.
   QWidget *handle = window.Handle();
-  auto command = [this, handle](const QString &text, const QList<QKeySequence> &keys,
+  auto command = [this, handle](const TText &text, const QList<QKeySequence> &keys,
                                 std::function<void()> run) {
-    auto *action = new QAction(text, handle);
+    auto *action = new QAction(handle);
+    ShowText(action, "text", text, [action](const QString &words) { action->setText(words); });
     action->setShortcuts(keys);
     QObject::connect(action, &QAction::triggered, handle, [run] { Application->Dispatch(run); });
     handle->addAction(action);
@@ -39,22 +43,26 @@ ViewCommands::ViewCommands(TForm1 &window, bool shrunk) : window_(window) {
     return action;
   };
   TImage *area = window.Image1;
-  command("Zoom &in", {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-          [this] { ZoomIn(); });
-  command("Zoom &out", {QKeySequence::ZoomOut}, [this] { ZoomOut(); });
-  command("&Actual size (1\u00d7)", {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { SetZoom(1); });
-  command("&Fit", {QKeySequence(Qt::CTRL | Qt::Key_F)}, [this] { SetZoom(TImage::ZoomFit); });
+  command(FILLORA_TEXT("ViewCommands", "Zoom &in"),
+          {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, [this] { ZoomIn(); });
+  command(FILLORA_TEXT("ViewCommands", "Zoom &out"), {QKeySequence::ZoomOut},
+          [this] { ZoomOut(); });
+  command(FILLORA_TEXT("ViewCommands", "&Actual size (1\u00d7)"),
+          {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { SetZoom(1); });
+  command(FILLORA_TEXT("ViewCommands", "&Fit"), {QKeySequence(Qt::CTRL | Qt::Key_F)},
+          [this] { SetZoom(TImage::ZoomFit); });
   entries_.push_back(nullptr);
-  grid_ = command("Pixel &grid (from 4\u00d7)", {QKeySequence(Qt::Key_G)},
-                  [this, area] { SetGrid(!area->GridShown()); });
+  grid_ = command(FILLORA_TEXT("ViewCommands", "Pixel &grid (from 4\u00d7)"),
+                  {QKeySequence(Qt::Key_G)}, [this, area] { SetGrid(!area->GridShown()); });
   grid_->setCheckable(true);
   entries_.push_back(nullptr);
-  fullScreen_ = command("Full &screen", {QKeySequence(Qt::Key_F11)},
+  fullScreen_ = command(FILLORA_TEXT("ViewCommands", "Full &screen"), {QKeySequence(Qt::Key_F11)},
                         [this] { SetFullScreen(!FullScreen()); });
   fullScreen_->setCheckable(true);
-  command("&Larger text", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus)},
+  command(FILLORA_TEXT("ViewCommands", "&Larger text"),
+          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus)},
           [this] { SetTextSize(textSize_ + TextSizeStep); });
-  command("S&maller text",
+  command(FILLORA_TEXT("ViewCommands", "S&maller text"),
           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Minus),
            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Underscore)},
           [this] { SetTextSize(textSize_ - TextSizeStep); });
@@ -92,6 +100,8 @@ QMenu *ViewCommands::Menu() {
       menu_->addSeparator();
     }
   }
+  menu_->addSeparator();
+  AddLanguageMenu();
   // A checked entry shows the state: it is set from it, not toggled by the menu itself.
   TImage *area = window_.Image1;
   for (QAction *action : {grid_, fullScreen_}) {
@@ -190,18 +200,20 @@ void ViewCommands::KeyDown(int &Key) {
   }
 }
 
-QString ViewCommands::ZoomText() const {
+TText ViewCommands::ZoomWords() const {
   const TImage *area = window_.Image1;
   const int shown = area->ShownZoom();
   if (area->ZoomSetting() == TImage::ZoomFit) {
-    return QString("Fit: %1\u00d7").arg(shown);
+    return FILLORA_TEXT("ViewCommands", "Fit: %1\u00d7").Arg(shown);
   }
-  return shown == 1 ? QString() : QString("Zoom %1\u00d7").arg(shown);
+  return shown == 1 ? TText() : FILLORA_TEXT("ViewCommands", "Zoom %1\u00d7").Arg(shown);
 }
 
+QString ViewCommands::ZoomText() const { return Translated(ZoomWords()); }
+
 void ViewCommands::Zoomed() {
-  const QString text = ZoomText();
-  if (!zoomLabel_ && !text.isEmpty()) {
+  const TText words = ZoomWords();
+  if (!zoomLabel_ && !words.Empty()) {
     // At the strip's right end, inside its bevels, as the strip is resized.
     QWidget *strip = window_.Panel3->Handle();
     zoomLabel_ = new QLabel(strip);
@@ -214,13 +226,16 @@ void ViewCommands::Zoomed() {
     zoomLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
   if (zoomLabel_) {
-    zoomLabel_->setText(text);
-    zoomLabel_->setVisible(!text.isEmpty());
+    QLabel *label = zoomLabel_;
+    TPanel *strip = window_.Panel3;
+    // The strip's message ends before the label, with a gap: the label's margin is the strip's
+    // right margin.
+    ShowText(label, "text", words, [label, strip](const QString &text) {
+      label->setText(text);
+      strip->SetCaptionInset(text.isEmpty() ? 0 : label->sizeHint().width() + 12);
+    });
+    zoomLabel_->setVisible(!words.Empty());
   }
-  // The strip's message ends before the label, with a gap: the label's margin is the strip's
-  // right margin.
-  window_.Panel3->SetCaptionInset(
-      text.isEmpty() || !zoomLabel_ ? 0 : zoomLabel_->sizeHint().width() + 12);
   if (!restoring_) {
     if (!keepZoom_) {
       keepZoom_ = new QTimer;
@@ -230,4 +245,36 @@ void ViewCommands::Zoomed() {
     }
     keepZoom_->start();
   }
+}
+
+void ViewCommands::AddLanguageMenu() {
+  QMenu *languages = menu_->addMenu(QString());
+  ShowText(languages, "title", FILLORA_TEXT("ViewCommands", "&Language"),
+           [languages](const QString &title) { languages->setTitle(title); });
+  auto *group = new QActionGroup(languages);
+  // The languages by their own names, which no translation changes.
+  QStringList choices{QString()};
+  choices << SpokenLanguages();
+  for (const QString &language : choices) {
+    auto *action = languages->addAction(LanguageName(language));
+    if (language.isEmpty()) {
+      ShowText(action, "text", FILLORA_TEXT("ViewCommands", "&System language"),
+               [action](const QString &text) { action->setText(text); });
+      languages->addSeparator();
+    }
+    action->setCheckable(true);
+    group->addAction(action);
+    QObject::connect(action, &QAction::triggered, menu_, [language] {
+      Application->Dispatch([language] { ChooseLanguage(language); });
+    });
+  }
+  QObject::connect(languages, &QMenu::aboutToShow, languages, [group, choices] {
+    const QString kept = LanguageSetting();
+    group->actions().at(static_cast<int>(choices.indexOf(kept)))->setChecked(true);
+  });
+}
+
+void ChooseLanguage(const QString &language) {
+  SetLanguageSetting(language);
+  UseLanguage(ChosenLanguage());
 }

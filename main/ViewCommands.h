@@ -2,11 +2,16 @@
 // Ctrl+minus, Ctrl+0 for 1x, Ctrl+F for Fit; Ctrl+wheel on the area), the pixel grid (G), full
 // screen for a lesson (F11; Esc leaves it) with its larger text, 100 % to 200 % (Ctrl+Shift+plus,
 // Ctrl+Shift+minus). The strip shows the zoom where it is not 1x, and its context menu offers
-// every command. The zoom, the grid and the text size are kept in the program's settings.
+// every command, and the language the program speaks (System language, English, Deutsch,
+// Español), which takes effect at once. The zoom, the grid, the text size and the language are
+// kept in the program's settings.
 #pragma once
 
 #include <QPointer>
+#include <QString>
 #include <vector>
+
+#include "canvas/Text.h"
 
 class QAction;
 class QLabel;
@@ -14,6 +19,10 @@ class QMenu;
 class QTimer;
 class QWidget;
 class TForm1;
+
+// Speaks `language` ("en", "de", "es") from now on and keeps it in the settings; empty for the
+// system's language.
+void ChooseLanguage(const QString &language);
 
 class ViewCommands {
 public:
@@ -50,6 +59,8 @@ public:
   QString ZoomText() const;
 
 private:
+  TText ZoomWords() const;
+  void AddLanguageMenu();
   void ApplyTextSize();
   void ApplyTextSize(int percent);
   // Writes the zoom to the settings.

@@ -2,8 +2,9 @@
 #include <cstdio>
 
 #include "main/CommandLine.h"
-#include "platform/FileNames.h"
 #include "main/Unit1.h"
+#include "platform/FileNames.h"
+#include "platform/Languages.h"
 
 int main(int argc, char **argv) {
   // Where the program keeps what it remembers between starts (QSettings), and its --version.
@@ -17,6 +18,8 @@ int main(int argc, char **argv) {
   for (int i = 0; i < argc; ++i) {
     arguments << QString::fromLocal8Bit(argv[i]);
   }
+  // The command line's help and refusals in the language the settings or the system choose.
+  UseLanguage(ChosenLanguage());
   const CommandLine command = ReadCommandLine(arguments);
   if (command.outcome != CommandLine::Start) {
     std::fputs(command.text.toLocal8Bit().constData(),

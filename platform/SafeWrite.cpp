@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "platform/FileNames.h"
+#include "platform/Texts.h"
 
 namespace {
 
@@ -176,9 +177,10 @@ FileWriting WriteInPlace(const QByteArray &target, const QByteArray &bytes) {
       ::unlink(copy.constData());
     }
     ::close(fd);
-    result.error = QStringLiteral("its folder is read-only, and no copy of the old file could be "
-                                  "kept while it is written in place: %1")
-                       .arg(SystemError(error));
+    result.error = Translated(FILLORA_TEXT("SafeWrite", "its folder is read-only, and no copy of "
+                                                        "the old file could be kept while it is "
+                                                        "written in place: %1")
+                                  .Arg(SystemError(error).toStdString()));
     return result;
   }
 
@@ -189,14 +191,14 @@ FileWriting WriteInPlace(const QByteArray &target, const QByteArray &bytes) {
     ::close(fd);
     result.error = SystemError(error);
     if (restoreError) {
-      result.error +=
-          QStringLiteral("; the file as it was is kept in %1").arg(ShownName(NameFromSystem(copy)));
+      result.error += Translated(FILLORA_TEXT("SafeWrite", "; the file as it was is kept in %1")
+                                     .Arg(ShownName(NameFromSystem(copy)).toStdString()));
       return result;
     }
   } else if (::close(fd) != 0) {
     result.error = SystemError(errno);
-    result.error +=
-        QStringLiteral("; the file as it was is kept in %1").arg(ShownName(NameFromSystem(copy)));
+    result.error += Translated(FILLORA_TEXT("SafeWrite", "; the file as it was is kept in %1")
+                                   .Arg(ShownName(NameFromSystem(copy)).toStdString()));
     return result;
   }
   ::unlink(copy.constData());
@@ -269,5 +271,6 @@ FileWriting WriteFileSafely(const QString &path, const QByteArray &bytes) {
 }
 
 QString InPlaceNote(const QString &fileName) {
-  return QStringLiteral("Saved %1 in place: its folder is read-only.").arg(fileName);
+  return Translated(FILLORA_TEXT("SafeWrite", "Saved %1 in place: its folder is read-only.")
+                        .Arg(fileName.toStdString()));
 }

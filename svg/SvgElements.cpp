@@ -86,7 +86,8 @@ private:
     for (;;) {
       const QXmlStreamReader::TokenType token = tags_.Next();
       if (token == QXmlStreamReader::EndDocument) {
-        Refuse(tags_.ReaderLine(), "the file holds no drawing: it is not SVG");
+        Refuse(tags_.ReaderLine(),
+               FILLORA_TEXT("SvgReader", "the file holds no drawing: it is not SVG"));
       }
       if (token == QXmlStreamReader::StartElement) {
         break;
@@ -94,8 +95,8 @@ private:
     }
     const QString ns = tags_.NamespaceUri().toString();
     if (tags_.Name() != u"svg" || (ns != SvgNamespace && !ns.isEmpty())) {
-      Refuse(tags_.Line(),
-             "not an SVG drawing: the file is " + Quoted(tags_.QualifiedName()) + ", not svg");
+      Refuse(tags_.Line(), FILLORA_TEXT("SvgReader", "not an SVG drawing: the file is %1, not svg")
+                               .Arg(Quoted(tags_.QualifiedName())));
     }
     svgNamespace_ = ns;
     const Attributes root = tags_.TagAttributes();

@@ -254,8 +254,10 @@ Drawn PlaceShapes(const std::vector<ReadShape> &shapes, const Page &page) {
     }
     const bool filled = shape.fill.kind != Paint::None;
     if (!shape.curved && !clipped && parts.size() == 1 && parts[0].size() > MostPoints) {
-      Refuse(shape.line, "a polygon of " + std::to_string(parts[0].size()) +
-                             " points: a polygon has at most " + std::to_string(MostPoints));
+      Refuse(shape.line,
+             FILLORA_TEXT("SvgReader", "a polygon of %1 points: a polygon has at most %2")
+                 .Arg(static_cast<long long>(parts[0].size()))
+                 .Arg(static_cast<long long>(MostPoints)));
     }
     bool changed = shape.curved || clipped;
     double tolerance = Tolerance;

@@ -14,7 +14,8 @@ QByteArray Gunzip(const QByteArray &compressed, qint64 limit) {
   z_stream stream{};
   // 16 more window bits: a gzip header and trailer around the deflate stream.
   if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK) {
-    Refuse(0, "it is a compressed SVG file (.svgz), and there is no memory to expand it");
+    Refuse(0, FILLORA_TEXT("SvgReader", "it is a compressed SVG file (.svgz), and there is no "
+                                        "memory to expand it"));
   }
   QByteArray out;
   const qint64 chunk = 64 * 1024;
@@ -25,8 +26,8 @@ QByteArray Gunzip(const QByteArray &compressed, qint64 limit) {
     const qint64 done = out.size();
     if (done > limit) {
       inflateEnd(&stream);
-      Refuse(0, "it is a compressed SVG file (.svgz) that expands to more than 16 MiB, the most "
-                "a drawing's file can be");
+      Refuse(0, FILLORA_TEXT("SvgReader", "it is a compressed SVG file (.svgz) that expands to "
+                                          "more than 16 MiB, the most a drawing's file can be"));
     }
     out.resize(done + chunk);
     stream.next_out = reinterpret_cast<Bytef *>(out.data() + done);
@@ -35,18 +36,23 @@ QByteArray Gunzip(const QByteArray &compressed, qint64 limit) {
     out.resize(done + chunk - stream.avail_out);
     if (result == Z_BUF_ERROR && stream.avail_in == 0) {
       inflateEnd(&stream);
-      Refuse(0, "it is a compressed SVG file (.svgz) that ends before its drawing does");
+      Refuse(0,
+             FILLORA_TEXT("SvgReader",
+                          "it is a compressed SVG file (.svgz) that ends before its drawing does"));
     }
     if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR) {
       const std::string why = stream.msg ? stream.msg : "it is not gzip's";
       inflateEnd(&stream);
-      Refuse(0, "it is a compressed SVG file (.svgz) whose compression is damaged (" + why + ")");
+      Refuse(0,
+             FILLORA_TEXT("SvgReader",
+                          "it is a compressed SVG file (.svgz) whose compression is damaged (%1)")
+                 .Arg(why));
     }
   }
   inflateEnd(&stream);
   if (out.size() > limit) {
-    Refuse(0, "it is a compressed SVG file (.svgz) that expands to more than 16 MiB, the most a "
-              "drawing's file can be");
+    Refuse(0, FILLORA_TEXT("SvgReader", "it is a compressed SVG file (.svgz) that expands to "
+                                        "more than 16 MiB, the most a drawing's file can be"));
   }
   return out;
 }

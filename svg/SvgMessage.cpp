@@ -1,191 +1,274 @@
 #include "svg/SvgMessage.h"
 
 #include <QLocale>
-#include <QStringList>
 #include <cmath>
+#include <vector>
+
+#include "platform/Texts.h"
 
 #include "platform/UserLanguage.h"
 
 namespace {
 
-QString Count(int n, const char *one, const char *many) {
-  return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+// `one` for one, else `many`, with the count as %1.
+TText Count(int n, const TText &one, const TText &many) {
+  return TText(n == 1 ? one : many).Arg(n);
 }
 
-QString RefusedMessage(const SvgReading &reading, const QString &fileName) {
-  QString where = fileName;
-  if (reading.line > 0) {
-    where += QStringLiteral(", line %1").arg(reading.line);
+// The texts joined by `separator` ("%1; %2"), in order.
+TText Joined(const std::vector<TText> &texts, const TText &separator) {
+  TText joined;
+  for (const TText &t : texts) {
+    joined = joined.Empty() ? t : TText(separator).Arg(joined).Arg(t);
   }
-  const QString problem = QString::fromStdString(reading.problem);
-  return QStringLiteral("Not opened: %1: %2%3")
-      .arg(where, problem, problem.endsWith('.') ? QString() : QStringLiteral("."));
+  return joined;
+}
+
+TText Semicolons(const std::vector<TText> &texts) {
+  return Joined(texts, FILLORA_TEXT("SvgMessage", "%1; %2"));
+}
+
+TText RefusedMessage(const SvgReading &reading, const QString &fileName) {
+  TText where = TText::Plain(fileName.toStdString());
+  if (reading.line > 0) {
+    where = FILLORA_TEXT("SvgMessage", "%1, line %2").Arg(where).Arg(reading.line);
+  }
+  const TText problem =
+      reading.problemText.Empty() ? TText::Plain(reading.problem) : reading.problemText;
+  return (reading.problem.size() > 0 && reading.problem.back() == '.'
+              ? FILLORA_TEXT("SvgMessage", "Not opened: %1: %2")
+              : FILLORA_TEXT("SvgMessage", "Not opened: %1: %2."))
+      .Arg(where)
+      .Arg(problem);
+}
+
+// `figures` as a quantity, written in a translation with as many decimals as here.
+TText &Figures(TText &text, const QString &figures) {
+  const qsizetype point = figures.indexOf('.');
+  return text.Quantity(figures.toStdString(), figures.toDouble(),
+                       point < 0 ? 0 : static_cast<int>(figures.size() - point - 1));
 }
 
 // A distance in pixels to two figures: "0.25", "0.8", "12".
-QString Pixels(double distance) {
-  return QString::number(distance, 'g', 2) + (distance == 1 ? " pixel" : " pixels");
+TText Pixels(double distance) {
+  TText text = distance == 1 ? FILLORA_TEXT("SvgMessage", "%1 pixel")
+                             : FILLORA_TEXT("SvgMessage", "%1 pixels");
+  return Figures(text, QString::number(distance, 'g', 2));
 }
 
 // What was changed on the way to the drawing area.
-QStringList Changed(const SvgReading &reading) {
-  QStringList changes;
-  const QString within = ", within " + Pixels(reading.tolerance);
+std::vector<TText> Changed(const SvgReading &reading) {
+  std::vector<TText> changes;
+  const TText within = Pixels(reading.tolerance);
   if (reading.curvedShapes > 0) {
-    changes << Count(reading.curvedShapes, "curved shape", "curved shapes") +
-                   " drawn with straight edges" + within;
+    changes.push_back(
+        Count(reading.curvedShapes,
+              FILLORA_TEXT("SvgMessage", "%1 curved shape drawn with straight edges, within %2"),
+              FILLORA_TEXT("SvgMessage", "%1 curved shapes drawn with straight edges, within %2"))
+            .Arg(within));
   }
   if (reading.simplifiedShapes > 0) {
-    changes << Count(reading.simplifiedShapes, "shape", "shapes") +
-                   " simplified to at most 50 points" + within;
+    changes.push_back(
+        Count(reading.simplifiedShapes,
+              FILLORA_TEXT("SvgMessage", "%1 shape simplified to at most 50 points, within %2"),
+              FILLORA_TEXT("SvgMessage", "%1 shapes simplified to at most 50 points, within %2"))
+            .Arg(within));
   }
   if (reading.clippedShapes > 0) {
-    changes << Count(reading.clippedShapes, "shape", "shapes") + " cut at the edge of the page";
+    changes.push_back(Count(reading.clippedShapes,
+                            FILLORA_TEXT("SvgMessage", "%1 shape cut at the edge of the page"),
+                            FILLORA_TEXT("SvgMessage", "%1 shapes cut at the edge of the page")));
   }
   if (reading.blackByDefault > 0) {
-    changes << Count(reading.blackByDefault, "shape", "shapes") +
-                   " without a fill painted black, as a browser paints them";
+    changes.push_back(
+        Count(reading.blackByDefault,
+              FILLORA_TEXT("SvgMessage",
+                           "%1 shape without a fill painted black, as a browser paints them"),
+              FILLORA_TEXT("SvgMessage",
+                           "%1 shapes without a fill painted black, as a browser paints them")));
   }
   return changes;
 }
 
 // What was left out of what the file shows.
-QStringList LeftOut(const SvgReading &reading) {
-  QStringList changes;
+std::vector<TText> LeftOut(const SvgReading &reading) {
+  std::vector<TText> changes;
   if (reading.polygonsLeftOut > 0) {
     const int first = reading.polygonsInAll - reading.polygonsLeftOut;
-    changes << QStringLiteral("only the first %1 of %2 polygons drawn (%3)")
-                   .arg(first)
-                   .arg(reading.polygonsInAll)
-                   .arg(reading.recordsFull
-                            ? QStringLiteral("a drawing holds at most 500 points and polygons")
-                            : QStringLiteral("a drawing holds at most 100 polygons"));
+    changes.push_back(
+        FILLORA_TEXT("SvgMessage", "only the first %1 of %2 polygons drawn (%3)")
+            .Arg(first)
+            .Arg(reading.polygonsInAll)
+            .Arg(reading.recordsFull
+                     ? FILLORA_TEXT("SvgMessage", "a drawing holds at most 500 points and polygons")
+                     : FILLORA_TEXT("SvgMessage", "a drawing holds at most 100 polygons")));
   }
   if (reading.offPageShapes > 0) {
-    changes << Count(reading.offPageShapes, "shape", "shapes") + " wholly off the page left out";
+    changes.push_back(Count(reading.offPageShapes,
+                            FILLORA_TEXT("SvgMessage", "%1 shape wholly off the page left out"),
+                            FILLORA_TEXT("SvgMessage", "%1 shapes wholly off the page left out")));
   }
   if (reading.tinyShapes > 0) {
-    changes << Count(reading.tinyShapes, "shape", "shapes") + " smaller than a pixel left out";
+    changes.push_back(Count(reading.tinyShapes,
+                            FILLORA_TEXT("SvgMessage", "%1 shape smaller than a pixel left out"),
+                            FILLORA_TEXT("SvgMessage", "%1 shapes smaller than a pixel left out")));
   }
   if (reading.detailedShapes > 0) {
-    changes << Count(reading.detailedShapes, "shape", "shapes") +
-                   " left out: more than 50 points even when simplified";
+    changes.push_back(Count(
+        reading.detailedShapes,
+        FILLORA_TEXT("SvgMessage", "%1 shape left out: more than 50 points even when simplified"),
+        FILLORA_TEXT("SvgMessage",
+                     "%1 shapes left out: more than 50 points even when simplified")));
   }
   if (reading.nestedSkipped > 0) {
-    changes << Count(reading.nestedSkipped, "shape", "shapes") +
-                   " inside <svg> skipped (a nested <svg> is not read)";
+    changes.push_back(Count(
+        reading.nestedSkipped,
+        FILLORA_TEXT("SvgMessage", "%1 shape inside <svg> skipped (a nested <svg> is not read)"),
+        FILLORA_TEXT("SvgMessage", "%1 shapes inside <svg> skipped (a nested <svg> is not read)")));
   }
   if (reading.othersSkipped > 0) {
-    changes << Count(reading.othersSkipped, "element that is not a polygon",
-                     "elements that are not polygons") +
-                   " skipped";
+    changes.push_back(
+        Count(reading.othersSkipped,
+              FILLORA_TEXT("SvgMessage", "%1 element that is not a polygon skipped"),
+              FILLORA_TEXT("SvgMessage", "%1 elements that are not polygons skipped")));
   }
   return changes;
 }
 
 // Why a drawing without polygons shows nothing.
-QString NothingMessage(const SvgReading &reading, const QString &fileName, QStringList changes) {
+TText NothingMessage(const SvgReading &reading, const QString &fileName,
+                     std::vector<TText> changes) {
   if (reading.hiddenShapes > 0) {
-    changes << Count(reading.hiddenShapes, "shape is", "shapes are") + " hidden (display: none)";
+    changes.push_back(Count(reading.hiddenShapes,
+                            FILLORA_TEXT("SvgMessage", "%1 shape is hidden (display: none)"),
+                            FILLORA_TEXT("SvgMessage", "%1 shapes are hidden (display: none)")));
   }
   if (reading.definedShapes > 0) {
-    changes << Count(reading.definedShapes, "shape is", "shapes are") +
-                   " only in definitions (defs), which draw nothing themselves";
+    changes.push_back(Count(reading.definedShapes,
+                            FILLORA_TEXT("SvgMessage", "%1 shape is only in definitions (defs), "
+                                                       "which draw nothing themselves"),
+                            FILLORA_TEXT("SvgMessage", "%1 shapes are only in definitions (defs), "
+                                                       "which draw nothing themselves")));
   }
   if (reading.emptyShapes > 0) {
-    changes << Count(reading.emptyShapes, "shape has", "shapes have") + " no points or no size";
+    changes.push_back(Count(reading.emptyShapes,
+                            FILLORA_TEXT("SvgMessage", "%1 shape has no points or no size"),
+                            FILLORA_TEXT("SvgMessage", "%1 shapes have no points or no size")));
   }
-  if (changes.isEmpty()) {
+  const std::string name = fileName.toStdString();
+  if (changes.empty()) {
     return reading.restorable
-               ? QStringLiteral("Opened %1: the drawing is empty.").arg(fileName)
-               : QStringLiteral("Opened %1: nothing to draw: it holds no shapes.").arg(fileName);
+               ? FILLORA_TEXT("SvgMessage", "Opened %1: the drawing is empty.").Arg(name)
+               : FILLORA_TEXT("SvgMessage", "Opened %1: nothing to draw: it holds no shapes.")
+                     .Arg(name);
   }
-  return QStringLiteral("Opened %1: nothing to draw: %2.")
-      .arg(fileName, changes.join(QStringLiteral("; ")));
+  return FILLORA_TEXT("SvgMessage", "Opened %1: nothing to draw: %2.")
+      .Arg(name)
+      .Arg(Semicolons(changes));
 }
 
 // A scale as a reader takes it in at a glance: a whole percentage, two figures of one below
 // 10 %, and below 1 % the fraction of the size, to three figures.
-QString ScaleWords(double scale) {
+TText ScaleWords(double scale) {
   const QLocale english(QLocale::English, QLocale::UnitedStates);
   const double percent = scale * 100;
   if (percent >= 9.95) {
-    return english.toString(static_cast<qlonglong>(std::llround(percent))) + " %";
+    const qlonglong whole = std::llround(percent);
+    return FILLORA_TEXT("SvgMessage", "%1 %")
+        .Quantity(english.toString(whole).toStdString(), static_cast<double>(whole), 0);
   }
   if (percent >= 0.995) {
-    return QString::number(percent, 'g', 2) + " %";
+    TText text = FILLORA_TEXT("SvgMessage", "%1 %");
+    return Figures(text, QString::number(percent, 'g', 2));
   }
   const double part = 1 / scale;
   if (!(part < 1e9)) {
-    return QStringLiteral("less than 1/1,000,000,000");
+    return FILLORA_TEXT("SvgMessage", "less than 1/1,000,000,000");
   }
   const double step = std::pow(10.0, std::floor(std::log10(part)) - 2);
-  return "1/" +
-         english.toString(static_cast<qlonglong>(std::llround(std::round(part / step) * step)));
+  const qlonglong fraction = std::llround(std::round(part / step) * step);
+  return FILLORA_TEXT("SvgMessage", "1/%1")
+      .Quantity(english.toString(fraction).toStdString(), static_cast<double>(fraction), 0);
 }
 
 } // namespace
 
-QString SvgReadingMessage(const SvgReading &reading, const QString &fileName) {
+TText SvgReadingText(const SvgReading &reading, const QString &fileName) {
   if (reading.refused) {
     return RefusedMessage(reading, fileName);
   }
-  QStringList changes = LeftOut(reading);
+  std::vector<TText> changes = LeftOut(reading);
   if (reading.drawing.polygons.empty()) {
     return NothingMessage(reading, fileName, changes);
   }
-  changes = Changed(reading) + changes;
+  std::vector<TText> all = Changed(reading);
+  all.insert(all.end(), changes.begin(), changes.end());
   if (reading.scaled) {
-    changes << "shown at " + ScaleWords(reading.scale) +
-                   " of its size and centred to fit the drawing area";
+    all.push_back(
+        FILLORA_TEXT("SvgMessage", "shown at %1 of its size and centred to fit the drawing area")
+            .Arg(ScaleWords(reading.scale)));
   }
-  if (!changes.isEmpty()) {
-    return QStringLiteral("Opened %1: %2.").arg(fileName, changes.join(QStringLiteral("; ")));
+  if (!all.empty()) {
+    return FILLORA_TEXT("SvgMessage", "Opened %1: %2.")
+        .Arg(fileName.toStdString())
+        .Arg(Semicolons(all));
   }
-  return QString::fromStdString(NoteIn(reading.drawing, UserLanguage().toStdString()));
+  const std::string note = NoteIn(reading.drawing, UserLanguage().toStdString());
+  return note.empty() ? TText() : TText::Plain(note);
 }
 
-QString SvgLosses(const SvgReading &reading) {
+QString SvgReadingMessage(const SvgReading &reading, const QString &fileName) {
+  return Translated(SvgReadingText(reading, fileName));
+}
+
+TText SvgLossesText(const SvgReading &reading) {
   if (reading.refused || reading.Lossless()) {
-    return QString();
+    return TText();
   }
-  QStringList lost;
-  auto add = [&](int n, const char *one, const char *many) {
+  std::vector<TText> lost;
+  auto add = [&](int n, const TText &one, const TText &many) {
     if (n > 0) {
-      lost << Count(n, one, many);
+      lost.push_back(Count(n, one, many));
     }
   };
-  add(reading.othersSkipped, "element that is not a polygon", "elements that are not polygons");
-  add(reading.nestedSkipped, "shape inside <svg>", "shapes inside <svg>");
-  add(reading.hiddenShapes, "hidden shape", "hidden shapes");
+  add(reading.othersSkipped, FILLORA_TEXT("SvgMessage", "%1 element that is not a polygon"),
+      FILLORA_TEXT("SvgMessage", "%1 elements that are not polygons"));
+  add(reading.nestedSkipped, FILLORA_TEXT("SvgMessage", "%1 shape inside <svg>"),
+      FILLORA_TEXT("SvgMessage", "%1 shapes inside <svg>"));
+  add(reading.hiddenShapes, FILLORA_TEXT("SvgMessage", "%1 hidden shape"),
+      FILLORA_TEXT("SvgMessage", "%1 hidden shapes"));
   if (reading.definitions > 0 || reading.definedShapes > 0) {
-    lost << QStringLiteral("its definitions");
+    lost.push_back(FILLORA_TEXT("SvgMessage", "its definitions"));
   }
-  add(reading.strokes, "stroke's colour and width", "strokes' colours and widths");
-  add(reading.gradients, "gradient", "gradients");
-  if (reading.curvedShapes > 0) {
-    lost << "the curves of " + Count(reading.curvedShapes, "shape", "shapes");
-  }
-  if (reading.simplifiedShapes > 0) {
-    lost << "the points of " +
-                Count(reading.simplifiedShapes, "simplified shape", "simplified shapes");
-  }
+  add(reading.strokes, FILLORA_TEXT("SvgMessage", "%1 stroke's colour and width"),
+      FILLORA_TEXT("SvgMessage", "%1 strokes' colours and widths"));
+  add(reading.gradients, FILLORA_TEXT("SvgMessage", "%1 gradient"),
+      FILLORA_TEXT("SvgMessage", "%1 gradients"));
+  add(reading.curvedShapes, FILLORA_TEXT("SvgMessage", "the curves of %1 shape"),
+      FILLORA_TEXT("SvgMessage", "the curves of %1 shapes"));
+  add(reading.simplifiedShapes, FILLORA_TEXT("SvgMessage", "the points of %1 simplified shape"),
+      FILLORA_TEXT("SvgMessage", "the points of %1 simplified shapes"));
   if (reading.bridgedHoles > 0) {
-    lost << QStringLiteral("the holes' own outlines");
+    lost.push_back(FILLORA_TEXT("SvgMessage", "the holes' own outlines"));
   }
   if (reading.clippedShapes > 0 || reading.offPageShapes > 0) {
-    lost << QStringLiteral("what lies off the page");
+    lost.push_back(FILLORA_TEXT("SvgMessage", "what lies off the page"));
   }
-  add(reading.tinyShapes + reading.detailedShapes, "shape left out", "shapes left out");
-  add(reading.polygonsLeftOut, "polygon past the limits", "polygons past the limits");
+  add(reading.tinyShapes + reading.detailedShapes, FILLORA_TEXT("SvgMessage", "%1 shape left out"),
+      FILLORA_TEXT("SvgMessage", "%1 shapes left out"));
+  add(reading.polygonsLeftOut, FILLORA_TEXT("SvgMessage", "%1 polygon past the limits"),
+      FILLORA_TEXT("SvgMessage", "%1 polygons past the limits"));
   if (reading.scaled) {
-    lost << QStringLiteral("its size");
+    lost.push_back(FILLORA_TEXT("SvgMessage", "its size"));
   }
   if (reading.compressed) {
-    lost << QStringLiteral("its compression");
+    lost.push_back(FILLORA_TEXT("SvgMessage", "its compression"));
   }
-  if (lost.isEmpty()) {
-    lost << QStringLiteral("what Fillora does not read of another program's file");
+  if (lost.empty()) {
+    lost.push_back(
+        FILLORA_TEXT("SvgMessage", "what Fillora does not read of another program's file"));
   }
-  return lost.join(QStringLiteral(", "));
+  return Joined(lost, FILLORA_TEXT("SvgMessage", "%1, %2"));
 }
+
+QString SvgLosses(const SvgReading &reading) { return Translated(SvgLossesText(reading)); }

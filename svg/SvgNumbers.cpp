@@ -55,8 +55,9 @@ double NumberScan::Number() {
   const auto result = std::from_chars(first, text_.data() + i, value);
   if (result.ec == std::errc::result_out_of_range) {
     if (!negativeExponent) {
-      Refuse(line_,
-             std::string(what_) + ": " + text_.substr(from, i - from) + " is not a finite number");
+      Refuse(line_, FILLORA_TEXT("SvgReader", "%1: %2 is not a finite number")
+                        .Arg(what_)
+                        .Arg(text_.substr(from, i - from)));
     }
     value = 0; // too small to tell from zero
   } else if (result.ec != std::errc() || result.ptr != text_.data() + i) {
@@ -69,7 +70,9 @@ bool NumberScan::Flag() {
   SkipSpace();
   const char c = Peek();
   if (c != '0' && c != '1') {
-    Refuse(line_, std::string(what_) + ": an arc's flag, 0 or 1, expected, not \"" + Rest() + "\"");
+    Refuse(line_, FILLORA_TEXT("SvgReader", "%1: an arc's flag, 0 or 1, expected, not \"%2\"")
+                      .Arg(what_)
+                      .Arg(Rest()));
   }
   ++at_;
   return c == '1';
@@ -84,9 +87,11 @@ void NumberScan::Bad(std::size_t from) const {
            end - from < 20) {
       ++end;
     }
-    Refuse(line_, std::string(what_) + ": \"" + text_.substr(numberFrom_, end - numberFrom_) +
-                      "\" has the unit " + text_.substr(from, end - from) +
-                      "; plain numbers are expected");
+    Refuse(line_,
+           FILLORA_TEXT("SvgReader", "%1: \"%2\" has the unit %3; plain numbers are expected")
+               .Arg(what_)
+               .Arg(text_.substr(numberFrom_, end - numberFrom_))
+               .Arg(text_.substr(from, end - from)));
   }
   std::size_t end = from;
   while (end < text_.size() && !IsSpace(text_[end]) && text_[end] != ',' && end - from < 20) {
@@ -100,12 +105,12 @@ void NumberScan::Bad(std::size_t from) const {
   const std::string bare =
       !lower.empty() && (lower[0] == '-' || lower[0] == '+') ? lower.substr(1) : lower;
   if (bare.rfind("nan", 0) == 0 || bare.rfind("inf", 0) == 0) {
-    Refuse(line_, std::string(what_) + ": " + token + " is not a finite number");
+    Refuse(line_, FILLORA_TEXT("SvgReader", "%1: %2 is not a finite number").Arg(what_).Arg(token));
   }
   if (token.empty()) {
-    Refuse(line_, std::string(what_) + ": a number is missing");
+    Refuse(line_, FILLORA_TEXT("SvgReader", "%1: a number is missing").Arg(what_));
   }
-  Refuse(line_, std::string(what_) + ": \"" + token + "\" is not a number");
+  Refuse(line_, FILLORA_TEXT("SvgReader", "%1: \"%2\" is not a number").Arg(what_).Arg(token));
 }
 
 double Length(QStringView text, double whole, qint64 line, const char *what) {
@@ -130,11 +135,13 @@ double Length(QStringView text, double whole, qint64 line, const char *what) {
   }
   // "1,5": a decimal comma, as some locales write a number, where SVG writes a point.
   if (unit.size() > 1 && unit[0] == ',' && IsDigit(unit[1])) {
-    Refuse(line, std::string(what) + ": \"" + trimmed.toString().toStdString() +
-                     "\" has a decimal comma; SVG writes a " + "decimal point (" +
-                     trimmed.toString().replace(',', '.').toStdString() + ")");
+    Refuse(line, FILLORA_TEXT("SvgReader",
+                              "%1: \"%2\" has a decimal comma; SVG writes a decimal point (%3)")
+                     .Arg(what)
+                     .Arg(trimmed.toString().toStdString())
+                     .Arg(trimmed.toString().replace(',', '.').toStdString()));
   }
-  Refuse(line, std::string(what) + ": the unit \"" + unit + "\" is not read");
+  Refuse(line, FILLORA_TEXT("SvgReader", "%1: the unit \"%2\" is not read").Arg(what).Arg(unit));
 }
 
 } // namespace svg

@@ -216,10 +216,11 @@ Outline PathOutline(QStringView d, qint64 line) {
     const char c = scan.Peek();
     if (std::isalpha(static_cast<unsigned char>(c))) {
       if (!QByteArray("MmLlHhVvZzCcSsQqTtAa").contains(c)) {
-        Refuse(line, std::string("path data: ") + c + " is not a path command");
+        Refuse(line, FILLORA_TEXT("SvgReader", "path data: %1 is not a path command")
+                         .Arg(std::string(1, c)));
       }
       if (!moved && c != 'M' && c != 'm') {
-        Refuse(line, "path data: a path begins with a moveto (M or m)");
+        Refuse(line, FILLORA_TEXT("SvgReader", "path data: a path begins with a moveto (M or m)"));
       }
       command = c;
       scan.Skip();
@@ -229,7 +230,7 @@ Outline PathOutline(QStringView d, qint64 line) {
         continue;
       }
     } else if (command == 0 || command == 'Z' || command == 'z') {
-      Refuse(line, "path data: a number where a command is expected");
+      Refuse(line, FILLORA_TEXT("SvgReader", "path data: a number where a command is expected"));
     }
     const bool relative = std::islower(static_cast<unsigned char>(command)) != 0;
     const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(command)));

@@ -12,9 +12,10 @@ namespace svg {
 namespace {
 
 [[noreturn]] void NotFinite(qint64 line, QPointF raw) {
-  Refuse(line, "the point (" + QString::number(raw.x()).toStdString() + ", " +
-                   QString::number(raw.y()).toStdString() +
-                   ") lies at no finite place once transformed");
+  Refuse(line,
+         FILLORA_TEXT("SvgReader", "the point (%1, %2) lies at no finite place once transformed")
+             .Arg(QString::number(raw.x()).toStdString())
+             .Arg(QString::number(raw.y()).toStdString()));
 }
 
 bool Finite(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
@@ -34,8 +35,8 @@ void ShapeList::Add(Outline outline, const QTransform &ctm, const Paint &fill, b
       continue;
     }
     if (!contour.curved && own.firstClick >= static_cast<int>(contour.points.size())) {
-      Refuse(line, "first-click: the polygon has only " + std::to_string(contour.points.size()) +
-                       " points");
+      Refuse(line, FILLORA_TEXT("SvgReader", "first-click: the polygon has only %1 points")
+                       .Arg(static_cast<long long>(contour.points.size())));
     }
     const bool identity = ctm.isIdentity();
     for (QPointF &p : contour.points) {

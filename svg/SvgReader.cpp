@@ -27,7 +27,9 @@ SvgReading Finish(const svg::Elements &read) {
   const int count = static_cast<int>(polygons.size());
   for (int i = 0; i + 1 < count; ++i) {
     if (polygons[i].own.entering) {
-      svg::Refuse(polygons[i].line, "entering: only the last polygon can still be being entered");
+      svg::Refuse(
+          polygons[i].line,
+          FILLORA_TEXT("SvgReader", "entering: only the last polygon can still be being entered"));
     }
   }
   drawing.entering = count > 0 && polygons.back().own.entering;
@@ -81,6 +83,7 @@ SvgReading ReadSvg(const QByteArray &bytes) {
     reading.refused = true;
     reading.line = refusal.line;
     reading.problem = refusal.problem;
+    reading.problemText = refusal.problemText;
   }
   return reading;
 }

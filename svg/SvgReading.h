@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "canvas/Text.h"
 #include "edit/DrawingRecord.h"
 
 struct SvgReading {
@@ -11,6 +12,8 @@ struct SvgReading {
   // Why the file is refused, and the line it was found on (0 when it belongs to no line).
   int line = 0;
   std::string problem;
+  // The problem as a text to translate; empty where `problem` is shown as it stands.
+  TText problemText;
 
   DrawingRecord drawing;
   // The file holds the program's own record (fillora:drawing): the fills and the editor state

@@ -21,7 +21,9 @@ bool Flag(QStringView text, const char *what, qint64 line) {
   if (text == u"false") {
     return false;
   }
-  Refuse(line, std::string(what) + ": true or false expected, not " + Quoted(text));
+  Refuse(
+      line,
+      FILLORA_TEXT("SvgReader", "%1: true or false expected, not %2").Arg(what).Arg(Quoted(text)));
 }
 
 // A whole number from `least` to `most`, or none.
@@ -35,8 +37,10 @@ std::optional<int> WholeIn(QStringView text, int least, int most) {
 int Ordinal(QStringView text, int most, const char *what, qint64 line) {
   const std::optional<int> value = WholeIn(text, 1, most);
   if (!value) {
-    Refuse(line, std::string(what) + ": a number from 1 to " + std::to_string(most) +
-                     " expected, not " + Quoted(text));
+    Refuse(line, FILLORA_TEXT("SvgReader", "%1: a number from 1 to %2 expected, not %3")
+                     .Arg(what)
+                     .Arg(most)
+                     .Arg(Quoted(text)));
   }
   return *value;
 }
@@ -45,7 +49,9 @@ TColor StateColor(QStringView text, const char *what, qint64 line) {
   const std::optional<TColor> color =
       text.size() == 7 && text.startsWith(u'#') ? ParseColor(text) : std::nullopt;
   if (!color) {
-    Refuse(line, std::string(what) + ": a colour #rrggbb expected, not " + Quoted(text));
+    Refuse(line, FILLORA_TEXT("SvgReader", "%1: a colour #rrggbb expected, not %2")
+                     .Arg(what)
+                     .Arg(Quoted(text)));
   }
   return *color;
 }
@@ -55,12 +61,14 @@ TColor StateColor(QStringView text, const char *what, qint64 line) {
 QuestionRecord ReadQuestion(const Attributes &question, qint64 line) {
   if (question.Has("aet-row")) {
     if (question.Has("row") || question.Has("vertex")) {
-      Refuse(line, "question: aet-row alone, without a row or a vertex");
+      Refuse(line, FILLORA_TEXT("SvgReader", "question: aet-row alone, without a row or a vertex"));
     }
     const std::optional<int> y = WholeIn(question.Value("aet-row"), 0, AreaHeight - 1);
     if (!y) {
-      Refuse(line, "question aet-row: a row from 0 to " + std::to_string(AreaHeight - 1) +
-                       " expected, not " + Quoted(question.Value("aet-row")));
+      Refuse(line,
+             FILLORA_TEXT("SvgReader", "question aet-row: a row from 0 to %1 expected, not %2")
+                 .Arg(AreaHeight - 1)
+                 .Arg(Quoted(question.Value("aet-row"))));
     }
     QuestionRecord read;
     read.tables = true;
@@ -70,17 +78,18 @@ QuestionRecord ReadQuestion(const Attributes &question, qint64 line) {
   const bool row = question.Has("row");
   const bool vertex = question.Has("vertex");
   if (row == vertex) {
-    Refuse(line, row ? "question: a row or a vertex, not both"
-                     : "question: a row or a vertex expected, as row=\"120\" or "
-                       "vertex=\"30,120\"");
+    Refuse(line, row ? FILLORA_TEXT("SvgReader", "question: a row or a vertex, not both")
+                     : FILLORA_TEXT("SvgReader", "question: a row or a vertex expected, as "
+                                                 "row=\"120\" or vertex=\"30,120\""));
   }
   QuestionRecord read;
   read.vertex = vertex;
   if (row) {
     const std::optional<int> y = WholeIn(question.Value("row"), 0, AreaHeight - 1);
     if (!y) {
-      Refuse(line, "question row: a row from 0 to " + std::to_string(AreaHeight - 1) +
-                       " expected, not " + Quoted(question.Value("row")));
+      Refuse(line, FILLORA_TEXT("SvgReader", "question row: a row from 0 to %1 expected, not %2")
+                       .Arg(AreaHeight - 1)
+                       .Arg(Quoted(question.Value("row"))));
     }
     read.y = *y;
     return read;
@@ -92,9 +101,11 @@ QuestionRecord ReadQuestion(const Attributes &question, qint64 line) {
   const std::optional<int> y =
       parts.size() == 2 ? WholeIn(parts[1], 0, AreaHeight - 1) : std::nullopt;
   if (!x || !y) {
-    Refuse(line, "question vertex: a point x,y with x from 0 to " + std::to_string(AreaWidth - 1) +
-                     " and y from 0 to " + std::to_string(AreaHeight - 1) + " expected, not " +
-                     Quoted(text));
+    Refuse(line, FILLORA_TEXT("SvgReader", "question vertex: a point x,y with x from 0 to %1 and y "
+                                           "from 0 to %2 expected, not %3")
+                     .Arg(AreaWidth - 1)
+                     .Arg(AreaHeight - 1)
+                     .Arg(Quoted(text)));
   }
   read.x = *x;
   read.y = *y;
@@ -115,18 +126,21 @@ template <typename All, typename Name> std::string Names(const All &all, Name na
 CompareRecord ReadCompare(const Attributes &compare, qint64 line) {
   CompareRecord read;
   if (!compare.Has("rule")) {
-    Refuse(line, "compare: a rule expected: " + Names(ComparedRules, RuleName));
+    Refuse(line, FILLORA_TEXT("SvgReader", "compare: a rule expected: %1")
+                     .Arg(Names(ComparedRules, RuleName)));
   }
   read.rule = compare.Value("rule").toStdString();
   if (!RuleNamed(read.rule)) {
-    Refuse(line, "compare rule: " + Names(ComparedRules, RuleName) + " expected, not " +
-                     Quoted(compare.Value("rule")));
+    Refuse(line, FILLORA_TEXT("SvgReader", "compare rule: %1 expected, not %2")
+                     .Arg(Names(ComparedRules, RuleName))
+                     .Arg(Quoted(compare.Value("rule"))));
   }
   if (compare.Has("rounding")) {
     read.rounding = compare.Value("rounding").toStdString();
     if (!RoundingNamed(read.rounding)) {
-      Refuse(line, "compare rounding: " + Names(ComparedRoundings, RoundingName) +
-                       " expected, not " + Quoted(compare.Value("rounding")));
+      Refuse(line, FILLORA_TEXT("SvgReader", "compare rounding: %1 expected, not %2")
+                       .Arg(Names(ComparedRoundings, RoundingName))
+                       .Arg(Quoted(compare.Value("rounding"))));
     }
   }
   return read;
@@ -186,7 +200,8 @@ void ReadChild(Tags &tags, OwnRecord &record) {
     tags.Skip();
   } else if (name == u"compare") {
     if (record.compareRead) {
-      Refuse(line, "a second fillora:compare: a lesson compares with one rule");
+      Refuse(line, FILLORA_TEXT("SvgReader",
+                                "a second fillora:compare: a lesson compares with one rule"));
     }
     record.compareRead = true;
     record.compare = ReadCompare(tags.TagAttributes(), line);
@@ -202,7 +217,8 @@ void ReadChild(Tags &tags, OwnRecord &record) {
 
 void ReadOwnRecord(Tags &tags, OwnRecord &record) {
   if (record.read) {
-    Refuse(tags.Line(), "a second fillora:drawing: a file holds one drawing");
+    Refuse(tags.Line(),
+           FILLORA_TEXT("SvgReader", "a second fillora:drawing: a file holds one drawing"));
   }
   record.read = true;
   ReadState(tags.TagAttributes(), tags.Line(), record);
@@ -225,8 +241,10 @@ OwnShape ReadOwnShape(const Attributes &shape, qint64 line) {
 void RestoreOwnRecord(const OwnRecord &record, int closed, DrawingRecord &drawing) {
   for (const OwnRecord::Fill &fill : record.fills) {
     if (fill.polygon > closed) {
-      Refuse(fill.line, "fill polygon: the drawing has " + std::to_string(closed) +
-                            " closed polygons, not " + std::to_string(fill.polygon));
+      Refuse(fill.line,
+             FILLORA_TEXT("SvgReader", "fill polygon: the drawing has %1 closed polygons, not %2")
+                 .Arg(closed)
+                 .Arg(fill.polygon));
     }
     drawing.fills.push_back({fill.polygon - 1, fill.color});
   }

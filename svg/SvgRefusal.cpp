@@ -5,7 +5,11 @@
 namespace svg {
 
 void Refuse(qint64 line, const std::string &problem) {
-  throw Refusal{static_cast<int>(line), problem};
+  throw Refusal{static_cast<int>(line), problem, TText()};
+}
+
+void Refuse(qint64 line, const TText &problem) {
+  throw Refusal{static_cast<int>(line), problem.English(), problem};
 }
 
 std::string Quoted(QStringView text) {

@@ -35,7 +35,7 @@ Outline PointsOutline(QStringView text, qint64 line) {
     const double x = scan.Number();
     scan.SkipSeparator();
     if (scan.AtEnd()) {
-      Refuse(line, "points: an x without its y");
+      Refuse(line, FILLORA_TEXT("SvgReader", "points: an x without its y"));
     }
     const double y = scan.Number();
     scan.SkipSeparator();

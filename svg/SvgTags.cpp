@@ -79,14 +79,15 @@ qint64 Tags::RootLine() const {
 void Tags::XmlError() const {
   const qint64 line = xml_.lineNumber();
   if (xml_.error() == QXmlStreamReader::PrematureEndOfDocumentError) {
-    Refuse(line, "the file ends before the drawing does: it is not well-formed XML");
+    Refuse(line, FILLORA_TEXT("SvgReader",
+                              "the file ends before the drawing does: it is not well-formed XML"));
   }
   // Qt's words end with a full stop, as the message does.
   QString error = xml_.errorString();
   while (error.endsWith(u'.')) {
     error.chop(1);
   }
-  Refuse(line, "not well-formed XML: " + error.toStdString());
+  Refuse(line, FILLORA_TEXT("SvgReader", "not well-formed XML: %1").Arg(error.toStdString()));
 }
 
 } // namespace svg

@@ -20,7 +20,9 @@ QTransform OneTransform(const std::string &name, const std::vector<double> &v, q
   const std::size_t n = v.size();
   auto expect = [&](std::initializer_list<std::size_t> counts) {
     if (std::find(counts.begin(), counts.end(), n) == counts.end()) {
-      Refuse(line, "transform: " + name + " with " + std::to_string(n) + " numbers");
+      Refuse(line, FILLORA_TEXT("SvgReader", "transform: %1 with %2 numbers")
+                       .Arg(name)
+                       .Arg(static_cast<long long>(n)));
     }
   };
   if (name == "matrix") {
@@ -51,7 +53,7 @@ QTransform OneTransform(const std::string &name, const std::vector<double> &v, q
     expect({1});
     return QTransform(1, std::tan(qDegreesToRadians(v[0])), 0, 1, 0, 0);
   }
-  Refuse(line, "transform: " + name + " is not a transform");
+  Refuse(line, FILLORA_TEXT("SvgReader", "transform: %1 is not a transform").Arg(name));
 }
 
 } // namespace
@@ -67,15 +69,15 @@ QTransform ParseTransform(QStringView text, qint64 line) {
     }
     scan.SkipSpace();
     if (name.empty() || scan.Peek() != '(') {
-      Refuse(line, "transform: " + (name.empty() ? "\"" + scan.Rest() + "\"" : name) +
-                       " is not a transform");
+      Refuse(line, FILLORA_TEXT("SvgReader", "transform: %1 is not a transform")
+                       .Arg(name.empty() ? "\"" + scan.Rest() + "\"" : name));
     }
     scan.Skip();
     std::vector<double> v;
     scan.SkipSpace();
     while (scan.Peek() != ')') {
       if (scan.AtEnd()) {
-        Refuse(line, "transform: " + name + "( is not closed");
+        Refuse(line, FILLORA_TEXT("SvgReader", "transform: %1( is not closed").Arg(name));
       }
       v.push_back(scan.Number());
       scan.SkipSeparator();

@@ -23,12 +23,12 @@ QRectF ParseViewBox(QStringView text, qint64 line) {
   }
   if (!scan.AtEnd()) {
     if (scan.AtNumber()) {
-      Refuse(line, "viewBox: four numbers expected, not more");
+      Refuse(line, FILLORA_TEXT("SvgReader", "viewBox: four numbers expected, not more"));
     }
     scan.BadHere();
   }
   if (v[2] <= 0 || v[3] <= 0) {
-    Refuse(line, "viewBox: its width and height must be greater than 0");
+    Refuse(line, FILLORA_TEXT("SvgReader", "viewBox: its width and height must be greater than 0"));
   }
   return QRectF(v[0], v[1], v[2], v[3]);
 }
@@ -41,7 +41,7 @@ std::optional<double> RootSize(const Attributes &root, const char *name, qint64 
   }
   const double value = Length(text, 0, line, name);
   if (value < 0) {
-    Refuse(line, std::string(name) + ": must not be negative");
+    Refuse(line, FILLORA_TEXT("SvgReader", "%1: must not be negative").Arg(name));
   }
   return value;
 }

@@ -21,7 +21,7 @@ struct Editing {
 
   void Click(const Points &points) {
     for (const auto &[x, y] : points) {
-      EXPECT_EQ(editor.AddVertex(x, y), "") << "(" << x << ", " << y << ")";
+      EXPECT_EQ(editor.AddVertex(x, y).English(), "") << "(" << x << ", " << y << ")";
     }
   }
   // The polygon clicked and, unless `close` is false (still being entered), closed.

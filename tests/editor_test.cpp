@@ -71,7 +71,7 @@ TEST_P(Capacity, AClickBeyondTheTablesChangesNothingAndSaysWhy) {
   const int count = e.store.VertexCount;
   const bool startNew = e.state.startNewPolygon;
   const std::vector<std::uint32_t> pixels = e.Pixels();
-  const std::string refusal = e.editor.AddVertex(500, 450);
+  const std::string refusal = e.editor.AddVertex(500, 450).English();
   if (!c.refusal) {
     EXPECT_EQ(refusal, "");
     EXPECT_EQ(e.store.VertexCount, count + (startNew ? 2 : 1));
@@ -236,7 +236,7 @@ TEST(Editor, FillOnAllKeepsEachFillAndSaysWhatPaintedNothing) {
   e.Polygon(kSliver);
   e.state.applyToAll = true;
   e.state.fillColor = kBlue;
-  EXPECT_EQ(e.editor.Fill(nullptr),
+  EXPECT_EQ(e.editor.Fill(nullptr).English(),
             "2 of 3 polygons not filled: fewer than 3 vertices, too narrow.");
   EXPECT_EQ(e.editor.Fills(), (std::vector<FillRecord>{{0, kBlue}, {1, kBlue}, {2, kBlue}}));
   EXPECT_EQ(e.state.lastFillPolygons, (std::vector<int>{0, 1, 2}));
@@ -281,7 +281,7 @@ std::string PlainFill(Fillora &store, const EditorState &state, FillTrace *trace
     const PolygonEntry &e = store.PolygonTable[state.selected];
     store.DrawOutline(e.start, e.count, clRed);
   }
-  return FillNotice(unfilled, vertices);
+  return FillNotice(unfilled, vertices).English();
 }
 
 // What a canvas shows and holds after a command: its pixels, the pen's place and colour, the
@@ -370,7 +370,7 @@ TEST(Editor, FillLeavesWhatThePlainStepsLeave) {
       FillTrace plainTrace;
       ours.state = state;
       ours.canvas.Pen->Color = pen;
-      const std::string notice = ours.editor.Fill(&ourTrace);
+      const std::string notice = ours.editor.Fill(&ourTrace).English();
       plain.canvas.Pen->Color = pen;
       ASSERT_EQ(notice, PlainFill(plain.store, state, &plainTrace)) << where;
       ASSERT_EQ(TraceTable(ourTrace, ','), TraceTable(plainTrace, ',')) << where;
@@ -403,7 +403,7 @@ TEST(Editor, DeleteRenumbersWhatComesAfter) {
   e.editor.SelectAt(300, 100);
   ASSERT_EQ(e.state.selected, 1);
 
-  EXPECT_EQ(e.editor.DeleteSelected(), "Polygon 2 deleted; Ctrl+Z brings it back");
+  EXPECT_EQ(e.editor.DeleteSelected().English(), "Polygon 2 deleted; Ctrl+Z brings it back");
   EXPECT_EQ(e.editor.Fills(), (std::vector<FillRecord>{{0, clGray}, {1, clGray}}));
   EXPECT_EQ(e.state.lastFillPolygons, std::vector<int>{});
   EXPECT_EQ(e.state.selected, 1); // the polygon that took its place
@@ -420,7 +420,7 @@ TEST(Editor, DeleteRenumbersWhatComesAfter) {
   ASSERT_EQ(e.state.lastFillPolygons, std::vector<int>{1});
   e.editor.SelectAt(100, 100);
   ASSERT_EQ(e.state.selected, 0);
-  EXPECT_EQ(e.editor.DeleteSelected(), "Polygon 1 deleted; Ctrl+Z brings it back");
+  EXPECT_EQ(e.editor.DeleteSelected().English(), "Polygon 1 deleted; Ctrl+Z brings it back");
   EXPECT_EQ(e.state.lastFillPolygons, std::vector<int>{0});
   EXPECT_EQ(e.state.selected, 0);
   ASSERT_TRUE(e.editor.NudgeOf(0, 1));
@@ -438,7 +438,7 @@ TEST(Editor, DeletingThePolygonBeingEnteredEndsItsEntry) {
   e.editor.StartSelecting();
   e.editor.SelectAt(350, 150);
   ASSERT_EQ(e.state.selected, 1);
-  EXPECT_EQ(e.editor.DeleteSelected(), "Polygon 2 deleted; Ctrl+Z brings it back");
+  EXPECT_EQ(e.editor.DeleteSelected().English(), "Polygon 2 deleted; Ctrl+Z brings it back");
   EXPECT_TRUE(e.state.startNewPolygon);
   EXPECT_FALSE(e.editor.Record().entering);
   e.editor.StopSelecting();
@@ -448,7 +448,7 @@ TEST(Editor, DeletingThePolygonBeingEnteredEndsItsEntry) {
 
   Editing empty;
   const std::vector<std::uint32_t> pixels = empty.Pixels();
-  EXPECT_EQ(empty.editor.DeleteSelected(), "Nothing to delete: there is no polygon yet.");
+  EXPECT_EQ(empty.editor.DeleteSelected().English(), "Nothing to delete: there is no polygon yet.");
   EXPECT_TRUE(empty.Pixels() == pixels);
 }
 

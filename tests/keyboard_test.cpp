@@ -279,7 +279,7 @@ private slots:
     Key(Qt::Key_Space);
     QVERIFY(SelectMode);
     Key(Qt::Key_Left);
-    QCOMPARE(Caption(Form1->Panel3), std::string(DrawingEditor::NothingToNudge));
+    QCOMPARE(Caption(Form1->Panel3), DrawingEditor::NothingToNudge.English());
     TabTo(Form1->Image1, true);
     Key(Qt::Key_Left);
     QVERIFY(Caption(Form1->Panel3).find("Cursor at") == 0);

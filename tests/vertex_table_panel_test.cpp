@@ -206,7 +206,7 @@ private slots:
     tree->setCurrentItem(RowOf(1));
     Button("Remove")->click();
     QCOMPARE(Drawing->VertexCount, 4);
-    QCOMPARE(Strip(), std::string(KeepThreeVertices));
+    QCOMPARE(Strip(), KeepThreeVertices.English());
     Form1->Undo();
     QCOMPARE(Drawing->VertexCount, 5);
     Form1->Undo();
@@ -218,9 +218,9 @@ private slots:
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("message");
     QTest::newRow("x past the right")
-        << int(XColumn) << "610" << QString::fromStdString(OffTheArea(610, 50));
+        << int(XColumn) << "610" << QString::fromStdString(OffTheArea(610, 50).English());
     QTest::newRow("y negative") << int(YColumn) << "-3"
-                                << QString::fromStdString(OffTheArea(100, -3));
+                                << QString::fromStdString(OffTheArea(100, -3).English());
     QTest::newRow("no number") << int(XColumn) << "ten"
                                << "x and y are whole numbers of pixels on the drawing area.";
   }
@@ -346,7 +346,8 @@ private slots:
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
     QTest::newRow("one number") << "15" << PointEntry::NotAPoint;
-    QTest::newRow("off the area") << "1000, 20" << QString::fromStdString(OffTheArea(1000, 20));
+    QTest::newRow("off the area") << "1000, 20"
+                                  << QString::fromStdString(OffTheArea(1000, 20).English());
   }
   void typedPointRefusals() {
     QFETCH(QString, text);

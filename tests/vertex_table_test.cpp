@@ -89,7 +89,7 @@ TEST(VertexTable, TypedPointIsTheDrag) {
   }
   // (150, 60), record 2 of the quadrilateral before the fill, is record 4 after it.
   ASSERT_EQ(typed.store.Vertices[4].x, 150);
-  EXPECT_EQ(typed.editor.SetVertex(4, 170, 90), "");
+  EXPECT_EQ(typed.editor.SetVertex(4, 170, 90).English(), "");
   const auto hit = dragged.editor.VertexAt(150, 60);
   ASSERT_TRUE(hit);
   dragged.editor.Grab(*hit, 150, 60);
@@ -128,8 +128,9 @@ TEST(VertexTable, InsertAndRemoveAreThePolygonClickedSo) {
   for (const Case &c : cases) {
     Editing edited;
     edited.Polygon(c.before);
-    const std::string refusal =
-        c.insert ? edited.editor.InsertVertexAfter(c.record) : edited.editor.RemoveVertex(c.record);
+    const std::string refusal = (c.insert ? edited.editor.InsertVertexAfter(c.record)
+                                          : edited.editor.RemoveVertex(c.record))
+                                    .English();
     EXPECT_EQ(refusal, "") << c.name;
     Editing clicked;
     clicked.Polygon(c.after);
@@ -144,7 +145,7 @@ TEST(VertexTable, InsertIntoAFilledPolygonFillsItAgain) {
   e.Polygon(kRectangleClockwise);
   e.state.fillColor = kFill;
   e.editor.Fill(nullptr);
-  EXPECT_EQ(e.editor.InsertVertexAfter(2), "");
+  EXPECT_EQ(e.editor.InsertVertexAfter(2).English(), "");
   EXPECT_EQ(e.store.Canvas->Pixel(50, 40), kFill);
   EXPECT_EQ(e.Table().polygons[0].count, 5);
 }
@@ -152,33 +153,33 @@ TEST(VertexTable, InsertIntoAFilledPolygonFillsItAgain) {
 TEST(VertexTable, RefusalsChangeNothing) {
   struct Case {
     const char *name;
-    std::string (*edit)(DrawingEditor &);
+    TText (*edit)(DrawingEditor &);
     std::string message;
   };
   const std::vector<Case> cases = {
       {"x left of the area", [](DrawingEditor &d) { return d.SetVertex(1, -1, 10); },
        "(-1, 10) is off the drawing area: x goes from 0 to 609, y from 0 to 499."},
       {"x right of the area", [](DrawingEditor &d) { return d.SetVertex(1, AreaWidth, 10); },
-       OffTheArea(AreaWidth, 10)},
+       OffTheArea(AreaWidth, 10).English()},
       {"y below the area", [](DrawingEditor &d) { return d.SetVertex(2, 10, AreaHeight); },
-       OffTheArea(10, AreaHeight)},
+       OffTheArea(10, AreaHeight).English()},
       {"below three vertices", [](DrawingEditor &d) { return d.RemoveVertex(2); },
-       KeepThreeVertices},
+       KeepThreeVertices.English()},
   };
   for (const Case &c : cases) {
     Editing e;
     e.Polygon(kFlatBottomedTriangle);
     const auto pixels = e.Pixels();
     const auto rows = Rows(e.Table());
-    EXPECT_EQ(c.edit(e.editor), c.message) << c.name;
+    EXPECT_EQ(c.edit(e.editor).English(), c.message) << c.name;
     EXPECT_EQ(e.Pixels(), pixels) << c.name;
     EXPECT_EQ(Rows(e.Table()), rows) << c.name;
   }
   // Corners of the area are on it.
   Editing e;
   e.Polygon(kFlatBottomedTriangle);
-  EXPECT_EQ(e.editor.SetVertex(1, AreaWidth - 1, AreaHeight - 1), "");
-  EXPECT_EQ(e.editor.SetVertex(2, 0, 0), "");
+  EXPECT_EQ(e.editor.SetVertex(1, AreaWidth - 1, AreaHeight - 1).English(), "");
+  EXPECT_EQ(e.editor.SetVertex(2, 0, 0).English(), "");
 }
 
 TEST(VertexTable, InsertRefusedAtAPolygonsMostVertices) {
@@ -189,7 +190,8 @@ TEST(VertexTable, InsertRefusedAtAPolygonsMostVertices) {
   }
   e.Polygon(points);
   const auto pixels = e.Pixels();
-  EXPECT_EQ(e.editor.InsertVertexAfter(1), "This polygon has 50 vertices, the most it can have.");
+  EXPECT_EQ(e.editor.InsertVertexAfter(1).English(),
+            "This polygon has 50 vertices, the most it can have.");
   EXPECT_EQ(e.Pixels(), pixels);
 }
 
@@ -212,12 +214,12 @@ TEST(Paste, SamePlaceUnlessTheSamePolygonIsThere) {
   e.Polygon(kFlatBottomedTriangle);
   int offset = -1;
   // Another polygon: where it stands.
-  EXPECT_EQ(e.editor.PastePolygons(Records({kRectangleClockwise}), &offset), "");
+  EXPECT_EQ(e.editor.PastePolygons(Records({kRectangleClockwise}), &offset).English(), "");
   EXPECT_EQ(offset, 0);
   // The triangle again: 10 right and down, then 20.
-  EXPECT_EQ(e.editor.PastePolygons(Records({kFlatBottomedTriangle}), &offset), "");
+  EXPECT_EQ(e.editor.PastePolygons(Records({kFlatBottomedTriangle}), &offset).English(), "");
   EXPECT_EQ(offset, 10);
-  EXPECT_EQ(e.editor.PastePolygons(Records({kFlatBottomedTriangle}), &offset), "");
+  EXPECT_EQ(e.editor.PastePolygons(Records({kFlatBottomedTriangle}), &offset).English(), "");
   EXPECT_EQ(offset, 20);
   const VertexTableView view = e.Table();
   ASSERT_EQ(view.polygons.size(), 4u);
@@ -236,7 +238,7 @@ TEST(Paste, SamePlaceUnlessTheSamePolygonIsThere) {
 TEST(Paste, ClosesThePolygonBeingEnteredAndRefusesWhatDoesNotFit) {
   Editing e;
   e.Polygon({{300, 300}, {350, 300}, {320, 340}}, false);
-  EXPECT_EQ(e.editor.PastePolygons(Records({kFlatBottomedTriangle})), "");
+  EXPECT_EQ(e.editor.PastePolygons(Records({kFlatBottomedTriangle})).English(), "");
   EXPECT_TRUE(e.state.startNewPolygon);
   EXPECT_EQ(e.Table().polygonTable.size(), 2u);
 
@@ -245,7 +247,7 @@ TEST(Paste, ClosesThePolygonBeingEnteredAndRefusesWhatDoesNotFit) {
     full.Polygon({{k, 0}, {k, 10}, {k + 5, 10}});
   }
   const auto pixels = full.Pixels();
-  EXPECT_EQ(full.editor.PastePolygons(Records({kFlatBottomedTriangle, kPentagon})),
+  EXPECT_EQ(full.editor.PastePolygons(Records({kFlatBottomedTriangle, kPentagon})).English(),
             "No room to paste: 2 polygons and the 99 drawn are more than 100.");
   EXPECT_EQ(full.Pixels(), pixels);
 }

@@ -449,6 +449,8 @@ private slots:
                                   "Export &worksheet\u2026",
                                   "&Print worksheet\u2026",
                                   "-",
+                                  "&Language",
+                                  "-",
                                   "&Help",
                                   "&What's This?"};
     QCOMPARE(StripMenu(), commands);

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include <utility>
 
 #include "platform/QtColors.h"
+#include "platform/Texts.h"
 #include "vcl/Dispatch.h"
 
 namespace {
@@ -1234,3 +1236,64 @@ void TPanel::CaptionChanged() { Handle()->update(); }
 void TPanel::ColorChanged() { Handle()->update(); }
 
 void Beep() { QApplication::beep(); }
+
+int CaptionOverflow(const TControl *control) {
+  QWidget *widget = control->Handle();
+  const QString text = QString::fromStdString(control->GetCaption());
+  const QFontMetrics metrics = widget->fontMetrics();
+  const int width = metrics.horizontalAdvance(text);
+  if (auto *button = qobject_cast<QPushButton *>(widget)) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = text;
+    // Two pixels each side, so that the text does not touch the frame.
+    return width - (button->style()
+                        ->subElementRect(QStyle::SE_PushButtonContents, &option, button)
+                        .width() -
+                    4);
+  }
+  if (auto *box = qobject_cast<QCheckBox *>(widget)) {
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = text;
+    return width - box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).width();
+  }
+  if (auto *label = qobject_cast<QLabel *>(widget)) {
+    return width -
+           (label->contentsRect().width() - 2 * label->margin() - std::max(label->indent(), 0));
+  }
+  if (const auto *panel = dynamic_cast<const TPanel *>(control)) {
+    const auto *inside = static_cast<const TPanelWidget *>(widget);
+    const int over = width - inside->Inside().width();
+    return panel->ShownCaption() == control->GetCaption() ? std::min(over, 0) : std::max(over, 1);
+  }
+  return 0;
+}
+
+void ShowCaption(TControl *control, const TText &text) {
+  QWidget *widget = control->Handle();
+  // The width the window gave, kept from the first caption shown.
+  const char *const given = "fillora_givenWidth";
+  if (!widget->property(given).isValid()) {
+    widget->setProperty(given, control->GetWidth());
+  }
+  const bool grows = qobject_cast<QPushButton *>(widget) || qobject_cast<QLabel *>(widget);
+  ShowText(widget, "caption", text, [control, widget, grows, given](const QString &caption) {
+    control->Caption = caption.toStdString();
+    if (grows) {
+      const int width = widget->property(given).toInt();
+      if (control->GetWidth() != width) {
+        control->Width = width;
+      }
+      const int over = CaptionOverflow(control);
+      if (over > 0) {
+        control->Width = width + over;
+      }
+    }
+  });
+}
+
+void ShowHint(TControl *control, const TText &text) {
+  ShowText(control->Handle(), "hint", text,
+           [control](const QString &hint) { control->Hint = hint.toStdString(); });
+}

@@ -8,6 +8,7 @@
 
 #include "canvas/Classes.h"
 #include "canvas/Graphics.h"
+#include "canvas/Text.h"
 #include "vcl/AreaView.h"
 
 class QPainter;
@@ -309,3 +310,14 @@ private:
 
 // Emits a short sound, as a refusal does.
 void Beep();
+
+// How many pixels the control's caption is wider than the room the control has for it: 0 or less
+// when it shows whole. A panel's caption shortened to fit counts as at least 1 over.
+int CaptionOverflow(const TControl *control);
+
+// Shows `text`, in the language spoken, as the control's caption, now and again after each change
+// of language. A button or a label too narrow for its caption grows to the right to show it
+// whole, and takes the width it was given back once its caption fits that.
+void ShowCaption(TControl *control, const TText &text);
+// The same for the control's tooltip (Hint).
+void ShowHint(TControl *control, const TText &text);

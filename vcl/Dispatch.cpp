@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "canvas/SysUtils.h"
+#include "platform/Texts.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ void DispatchEvent(const std::function<void()> &handler) {
   } catch (const std::exception &e) {
     Show(e);
   } catch (...) {
-    Show(Exception("An unknown error stopped the last action."));
+    Show(Exception(Translated(FILLORA_TEXT("Dispatch", "An unknown error stopped the last action."))
+                       .toStdString()));
   }
 }

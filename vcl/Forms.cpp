@@ -23,7 +23,9 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/Languages.h"
 #include "platform/QtColors.h"
+#include "platform/Texts.h"
 #include "vcl/Dispatch.h"
 #include "vcl/FormReader.h"
 
@@ -196,8 +198,7 @@ public:
     strip_ = new QWidget(this);
     strip_->setObjectName("dockStrip");
     strip_->setCursor(Qt::OpenHandCursor);
-    strip_->setToolTip(widget->windowTitle() +
-                       ": drag out or double-click to float it in a window of its own");
+    strip_->setToolTip(StripTip());
     strip_->installEventFilter(this);
     QBoxLayout *row = down ? static_cast<QBoxLayout *>(new QVBoxLayout(strip_))
                            : static_cast<QBoxLayout *>(new QHBoxLayout(strip_));
@@ -206,8 +207,9 @@ public:
     title_ = new QLabel(widget->windowTitle(), strip_);
     title_->setVisible(!down);
     float_ = StripButton(QStyle::SP_TitleBarNormalButton, "dockFloat",
-                         "Float it in a window of its own");
-    close_ = StripButton(QStyle::SP_TitleBarCloseButton, "dockClose", "Close it");
+                         Translated(FILLORA_TEXT("TDockFrame", "Float it in a window of its own")));
+    close_ = StripButton(QStyle::SP_TitleBarCloseButton, "dockClose",
+                         Translated(FILLORA_TEXT("TDockFrame", "Close it")));
     if (down) {
       row->addWidget(close_);
       row->addWidget(float_);
@@ -264,6 +266,7 @@ protected:
         form_->LayDock();
       } else if (event->type() == QEvent::WindowTitleChange) {
         title_->setText(widget_->windowTitle());
+        strip_->setToolTip(StripTip());
       }
       return false;
     }
@@ -277,6 +280,13 @@ protected:
   void keyPressEvent(QKeyEvent *event) override { event->accept(); }
 
 private:
+  QString StripTip() const {
+    return Translated(
+        FILLORA_TEXT("TDockFrame",
+                     "%1: drag out or double-click to float it in a window of its own")
+            .Arg(widget_->windowTitle().toStdString()));
+  }
+
   QToolButton *StripButton(QStyle::StandardPixmap icon, const char *name, const QString &tip) {
     auto *b = new QToolButton(strip_);
     b->setIcon(style()->standardIcon(icon, nullptr, this));
@@ -768,6 +778,8 @@ void TApplication::Initialize(int &argc, char **argv) {
   if (!QApplication::instance()) {
     app_ = new QApplication(argc, argv);
   }
+  // The language the settings or the system choose, with Qt's own words for its dialogs.
+  UseLanguage(ChosenLanguage());
   const QPalette palette = QApplication::palette();
   SetSystemColor(clInfoBk, FromQColor(palette.color(QPalette::ToolTipBase)));
   SetSystemColor(clBtnFace, FromQColor(palette.color(QPalette::Button)));

@@ -1145,6 +1145,11 @@ scenario_exercise() {
   e2e_press Fill
   e2e_check filled expect 120 150 $grey
   open_scan_view
+  exercise_on_the_vertex_row
+}
+
+# The exercise of scenario_exercise in the scan view $view, open on the filled pentagon.
+exercise_on_the_vertex_row() {
   xdotool key --clearmodifiers Home
   local i
   for i in $(seq 17); do
@@ -1181,6 +1186,45 @@ scenario_exercise() {
   view_until checked "1 " regions "$out/checked.png" C800C8 $picture
   # shellcheck disable=SC2086
   view_until checked "1 " regions "$out/checked.png" DC0000 $picture
+}
+
+# In German, as the system's language chooses it (LANGUAGE=de): the pentagon drawn and filled as
+# in English, with the captions beside the drawing area German; the scan view opened, stepped to
+# the vertex row and an exercise checked on it, as scenario_exercise does. The screenshots are the
+# README's pictures of the program in German.
+start_german() {
+  unset FILLORA_LANGUAGE
+  # E2E_LANGUAGE=es runs it in Spanish, to look at.
+  export LANGUAGE=${E2E_LANGUAGE:-de}
+  e2e_start "$program"
+}
+scenario_german() {
+  e2e_polygon "110 160" "110 130" "128 130" "140 148" "128 157"
+  e2e_press Fill
+  e2e_check filled expect 120 150 $grey
+  e2e_move 300 200
+  e2e_check german expect 120 150 $grey 609 499 "$infobk"
+  # The drawing area as in English, the column of captions beside it not.
+  "$probe" same "$out/german.png" "$out/start.png" 300 0 300 100 ||
+    e2e_fail "the drawing area away from the pentagon changed ($out/german.png)"
+  # The button New, unfocused in both: "Neu" here.
+  "$probe" different "$out/german.png" "$(dirname "$0")/../../docs/screenshot.png" 650 42 61 21 ||
+    e2e_fail "the button New shows its English caption ($out/german.png)"
+  # The scan view: the program's one other window, whatever its title in German.
+  e2e_press Scan
+  local deadline=$((SECONDS + e2e_patience)) w
+  view=""
+  while [ -z "$view" ]; do
+    for w in $(xdotool search --onlyvisible --name "Fillora" 2>/dev/null); do
+      [ "$w" != "$main_window" ] && view=$w
+    done
+    [ -n "$view" ] || [ "$SECONDS" -lt "$deadline" ] || e2e_fail "the scan view did not open"
+    [ -n "$view" ] || sleep 0.05
+  done
+  xdotool windowmove --sync "$view" 0 0
+  xdotool windowfocus --sync "$view"
+  sleep 0.3
+  exercise_on_the_vertex_row
 }
 
 # The height of the magnified picture in the view's screenshot $1: the run of its dark grey

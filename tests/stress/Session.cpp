@@ -793,14 +793,14 @@ bool Session::CheckFillWord(const FillTrace &trace, const std::vector<int> &fill
         --left;
       }
     }
-    if (message == FillNotice(words, vertices)) {
+    if (message == FillNotice(words, vertices).English()) {
       fillWord_ = message;
       return true;
     }
   }
   return Fail(failure, "message",
               "after Fill the strip reads \"" + message + "\", expected \"" +
-                  FillNotice(why, vertices) + "\"");
+                  FillNotice(why, vertices).English() + "\"");
 }
 
 // After Erase: the model's polygons as bare black outlines in the white frame, the one being
