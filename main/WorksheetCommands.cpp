@@ -62,7 +62,7 @@ bool WorksheetCommands::Export(QWidget *parent) {
     return false;
   }
   if (!note.isEmpty()) {
-    window_.strip_->Say(note.toStdString());
+    window_.strip_->Say(TText::Plain(note.toStdString()));
     window_.ShowStrip();
   }
   return true;
