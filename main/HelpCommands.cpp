@@ -14,13 +14,12 @@
 #include "main/StatusStrip.h"
 #include "main/Unit1.h"
 #include "main/ViewCommands.h"
+#include "platform/Texts.h"
 #include "scan/ScanHelp.h"
 #include "scan/ScanView.h"
 #include "vcl/HelpWindow.h"
 
 namespace {
-
-QString Words(const char *text) { return QCoreApplication::translate("HelpCommands", text); }
 
 // Calls `changed` on each change of language of the widget it watches.
 class LanguageWatch : public QObject {
@@ -74,8 +73,13 @@ void HelpCommands::ShowHelp() {
 }
 
 void HelpCommands::ApplyTexts() {
-  help_->setText(Words(QT_TRANSLATE_NOOP("HelpCommands", "&Help")));
-  whatsThis_->setText(Words(QT_TRANSLATE_NOOP("HelpCommands", "&What's This?")));
+  // Said again at once when the language changes, with every other text of the window.
+  QAction *help = help_;
+  QAction *whatsThis = whatsThis_;
+  ShowText(help, "text", FILLORA_TEXT("HelpCommands", "&Help"),
+           [help](const QString &words) { help->setText(words); });
+  ShowText(whatsThis, "text", FILLORA_TEXT("HelpCommands", "&What's This?"),
+           [whatsThis](const QString &words) { whatsThis->setText(words); });
   struct ControlWords {
     TControl *control;
     const char *whatsThis;
@@ -142,7 +146,9 @@ void HelpCommands::ApplyTexts() {
                          "drawing area.")},
   };
   for (const ControlWords &c : controls) {
-    c.control->Handle()->setWhatsThis(Words(c.whatsThis));
+    QWidget *widget = c.control->Handle();
+    ShowText(widget, "whatsThis", TText("HelpCommands", c.whatsThis),
+             [widget](const QString &words) { widget->setWhatsThis(words); });
   }
 }
 

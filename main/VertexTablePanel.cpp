@@ -228,9 +228,11 @@ void VertexTablePanel::Build() {
   records_->setItemDelegate(new CoordinateDelegate(records_));
   records_->setMouseTracking(true);
   records_->header()->setStretchLastSection(true);
-  records_->setToolTip(QCoreApplication::translate(
-      "VertexTablePanel", "The vertex table as the program holds it: double-click an x or a y, or "
-                          "press F2, to type a new value; Enter applies it, Esc cancels"));
+  Words(records_, "tooltip",
+        FILLORA_TEXT("VertexTablePanel",
+                     "The vertex table as the program holds it: double-click an x or a y, or "
+                     "press F2, to type a new value; Enter applies it, Esc cancels"),
+        &QWidget::setToolTip);
   layout->addWidget(records_, 3);
   QObject::connect(records_, &QTreeWidget::itemChanged, panel,
                    [this](QTreeWidgetItem *item, int column) { Edited(item, column); });

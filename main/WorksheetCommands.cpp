@@ -8,12 +8,9 @@
 #include "main/DrawingDocument.h"
 #include "main/StatusStrip.h"
 #include "main/Unit1.h"
+#include "platform/Texts.h"
 
 namespace {
-
-struct Texts {
-  Q_DECLARE_TR_FUNCTIONS(Worksheet)
-};
 
 // Every polygon of `store` filled on a copy nobody sees, recorded in `trace`.
 void TraceEveryPolygon(const Fillora &store, FillTrace &trace) {
@@ -30,9 +27,14 @@ void TraceEveryPolygon(const Fillora &store, FillTrace &trace) {
 } // namespace
 
 WorksheetCommands::WorksheetCommands(TForm1 &window)
-    : window_(window), export_(new QAction(Texts::tr("Export &worksheet…"), window.Handle())),
-      print_(new QAction(Texts::tr("&Print worksheet…"), window.Handle())) {
+    : window_(window), export_(new QAction(window.Handle())), print_(new QAction(window.Handle())) {
   QWidget *handle = window.Handle();
+  for (QAction *action : {export_, print_}) {
+    ShowText(action, "text",
+             action == export_ ? FILLORA_TEXT("Worksheet", "Export &worksheet\u2026")
+                               : FILLORA_TEXT("Worksheet", "&Print worksheet\u2026"),
+             [action](const QString &words) { action->setText(words); });
+  }
   QObject::connect(export_, &QAction::triggered, handle,
                    [this, handle] { Application->Dispatch([this, handle] { Export(handle); }); });
   QObject::connect(print_, &QAction::triggered, handle,

@@ -404,6 +404,73 @@
     </message>
 </context>
 <context>
+    <name>HelpCommands</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;What&apos;s This?</source>
+        <translation>&amp;Was ist das?</translation>
+    </message>
+    <message>
+        <source>The drawing area. In Polygon mode each left click adds a vertex and a right click closes the polygon; in Select mode a click selects a polygon, and a vertex can be dragged. The zoom and the grid change only how it is shown.</source>
+        <translation>Die Zeichenfläche. Im Polygon-Modus fügt jeder Linksklick eine Ecke hinzu, ein Rechtsklick schließt das Polygon; im Auswahlmodus wählt ein Klick ein Polygon aus, und eine Ecke lässt sich ziehen. Zoom und Raster ändern nur die Anzeige.</translation>
+    </message>
+    <message>
+        <source>New clears the drawing: the polygons, their fills and the lesson. Ctrl+Z brings them back.</source>
+        <translation>Neu leert die Zeichnung: die Polygone, ihre Füllungen und die Lektion. Strg+Z holt sie zurück.</translation>
+    </message>
+    <message>
+        <source>Polygon mode: left clicks add vertices to the polygon being entered, and a right click closes it.</source>
+        <translation>Polygon-Modus: Linksklicks fügen dem entstehenden Polygon Ecken hinzu, ein Rechtsklick schließt es.</translation>
+    </message>
+    <message>
+        <source>Select mode: a click inside a polygon&apos;s bounding box selects it, outlined in red. Drag a vertex to move it, nudge it with the arrow keys; Delete removes the selected polygon.</source>
+        <translation>Auswahlmodus: Ein Klick in das umschreibende Rechteck eines Polygons wählt es aus, rot umrandet. Zieh eine Ecke, um sie zu verschieben, oder schieb sie mit den Pfeiltasten; Entf löscht das ausgewählte Polygon.</translation>
+    </message>
+    <message>
+        <source>Fill fills the selected polygon in the fill colour, row by row: the edge list, the crossings of each row sorted, the runs between pairs of crossings. With Apply for all objects it fills every polygon.</source>
+        <translation>Füllen füllt das ausgewählte Polygon in der Füllfarbe, Zeile für Zeile: die Kantenliste, die sortierten Kreuzungspunkte jeder Zeile, die Läufe zwischen Paaren von Kreuzungspunkten. Mit „Für alle Objekte“ füllt es jedes Polygon.</translation>
+    </message>
+    <message>
+        <source>Erase removes the fills and leaves the bare outlines.</source>
+        <translation>Leeren entfernt die Füllungen und lässt nur die Umrisse stehen.</translation>
+    </message>
+    <message>
+        <source>Opens the scan view, which shows how the last Fill worked, row by row: the edge list, each row&apos;s crossings and runs, exercises and the comparison of rules.</source>
+        <translation>Öffnet die Scanlinien-Ansicht, die zeigt, wie das letzte Füllen gearbeitet hat, Zeile für Zeile: die Kantenliste, Kreuzungspunkte und Läufe jeder Zeile, Übungen und der Vergleich der Regeln.</translation>
+    </message>
+    <message>
+        <source>A menu: open a drawing (an SVG file), save it under another name, open a drawing used lately, or one of the lessons.</source>
+        <translation>Ein Menü: eine Zeichnung (eine SVG-Datei) öffnen, unter anderem Namen speichern, eine zuletzt benutzte Zeichnung oder eine der Lektionen öffnen.</translation>
+    </message>
+    <message>
+        <source>Saves the drawing to its SVG file, or asks for a name when it has none.</source>
+        <translation>Speichert die Zeichnung in ihre SVG-Datei oder fragt nach einem Namen, wenn sie noch keinen hat.</translation>
+    </message>
+    <message>
+        <source>Apply for all objects: ticked, Fill fills every polygon, not only the selected one.</source>
+        <translation>Für alle Objekte: Angekreuzt füllt Füllen jedes Polygon, nicht nur das ausgewählte.</translation>
+    </message>
+    <message>
+        <source>The fill colour. Click it to choose another in the colour dialog.</source>
+        <translation>Die Füllfarbe. Klick darauf, um im Farbdialog eine andere zu wählen.</translation>
+    </message>
+    <message>
+        <source>The strip says what the last action refused or changed, and a lesson&apos;s note. Click it for the last 100 messages; right-click it for the zoom, full screen and help.</source>
+        <translation>Die Leiste sagt, was die letzte Aktion abgelehnt oder geändert hat, und zeigt die Notiz einer Lektion. Klick darauf für die letzten 100 Meldungen, Rechtsklick für Zoom, Vollbild und Hilfe.</translation>
+    </message>
+    <message>
+        <source>The column (x) of the pointer, or of the keyboard&apos;s cursor, on the drawing area.</source>
+        <translation>Die Spalte (x) des Mauszeigers oder des Tastaturcursors auf der Zeichenfläche.</translation>
+    </message>
+    <message>
+        <source>The row (y) of the pointer, or of the keyboard&apos;s cursor, on the drawing area.</source>
+        <translation>Die Zeile (y) des Mauszeigers oder des Tastaturcursors auf der Zeichenfläche.</translation>
+    </message>
+</context>
+<context>
     <name>KeyboardAccess</name>
     <message>
         <source>Key: Space, once Tab has reached it.</source>
@@ -1192,6 +1259,13 @@
     </message>
 </context>
 <context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Fillora help</source>
+        <translation>Fillora-Hilfe</translation>
+    </message>
+</context>
+<context>
     <name>VertexTable</name>
     <message>
         <source>A polygon keeps at least three vertices: this one has no vertex to spare.</source>
@@ -1336,6 +1410,18 @@
         <source>%1 free records</source>
         <translation>%1 freie Datensätze</translation>
     </message>
+    <message>
+        <source>The vertex table as the program holds it: double-click an x or a y, or press F2, to type a new value; Enter applies it, Esc cancels</source>
+        <translation>Die Eckentabelle, wie das Programm sie hält: Doppelklick auf ein x oder y oder F2, um einen neuen Wert einzugeben; Eingabe übernimmt ihn, Esc bricht ab</translation>
+    </message>
+    <message>
+        <source>The polygon table: each polygon&apos;s first record, its count of records and its bounding box</source>
+        <translation>Die Polygontabelle: der erste Eintrag jedes Polygons, die Zahl seiner Einträge und sein umschreibendes Rechteck</translation>
+    </message>
+    <message>
+        <source>The grid&apos;s spacing, in pixels</source>
+        <translation>Der Abstand des Rasters, in Pixeln</translation>
+    </message>
 </context>
 <context>
     <name>ViewCommands</name>
@@ -1386,6 +1472,17 @@
     <message>
         <source>&amp;System language</source>
         <translation>&amp;Systemsprache</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Export &amp;worksheet…</source>
+        <translation>&amp;Arbeitsblatt exportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Print worksheet…</source>
+        <translation>Arbeitsblatt &amp;drucken…</translation>
     </message>
 </context>
 </TS>

@@ -404,6 +404,73 @@
     </message>
 </context>
 <context>
+    <name>HelpCommands</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;What&apos;s This?</source>
+        <translation>¿&amp;Qué es esto?</translation>
+    </message>
+    <message>
+        <source>The drawing area. In Polygon mode each left click adds a vertex and a right click closes the polygon; in Select mode a click selects a polygon, and a vertex can be dragged. The zoom and the grid change only how it is shown.</source>
+        <translation>El área de dibujo. En el modo Polígono cada clic izquierdo añade un vértice y un clic derecho cierra el polígono; en el modo Seleccionar un clic selecciona un polígono, y se puede arrastrar un vértice. El zoom y la cuadrícula solo cambian cómo se muestra.</translation>
+    </message>
+    <message>
+        <source>New clears the drawing: the polygons, their fills and the lesson. Ctrl+Z brings them back.</source>
+        <translation>Nuevo borra el dibujo: los polígonos, sus rellenos y la lección. Ctrl+Z los recupera.</translation>
+    </message>
+    <message>
+        <source>Polygon mode: left clicks add vertices to the polygon being entered, and a right click closes it.</source>
+        <translation>Modo Polígono: los clics izquierdos añaden vértices al polígono que se está trazando, y un clic derecho lo cierra.</translation>
+    </message>
+    <message>
+        <source>Select mode: a click inside a polygon&apos;s bounding box selects it, outlined in red. Drag a vertex to move it, nudge it with the arrow keys; Delete removes the selected polygon.</source>
+        <translation>Modo Seleccionar: un clic dentro del rectángulo que envuelve un polígono lo selecciona, contorneado en rojo. Arrastra un vértice para moverlo o desplázalo con las flechas; Supr elimina el polígono seleccionado.</translation>
+    </message>
+    <message>
+        <source>Fill fills the selected polygon in the fill colour, row by row: the edge list, the crossings of each row sorted, the runs between pairs of crossings. With Apply for all objects it fills every polygon.</source>
+        <translation>Rellenar rellena el polígono seleccionado con el color de relleno, fila a fila: la lista de aristas, los puntos de cruce de cada fila ordenados, los tramos entre pares de puntos de cruce. Con «Aplicar a todos los objetos» rellena todos los polígonos.</translation>
+    </message>
+    <message>
+        <source>Erase removes the fills and leaves the bare outlines.</source>
+        <translation>Borrar quita los rellenos y deja solo los contornos.</translation>
+    </message>
+    <message>
+        <source>Opens the scan view, which shows how the last Fill worked, row by row: the edge list, each row&apos;s crossings and runs, exercises and the comparison of rules.</source>
+        <translation>Abre la vista de barrido, que muestra cómo trabajó el último relleno, fila a fila: la lista de aristas, los puntos de cruce y los tramos de cada fila, los ejercicios y la comparación de reglas.</translation>
+    </message>
+    <message>
+        <source>A menu: open a drawing (an SVG file), save it under another name, open a drawing used lately, or one of the lessons.</source>
+        <translation>Un menú: abrir un dibujo (un archivo SVG), guardarlo con otro nombre, abrir un dibujo usado hace poco o una de las lecciones.</translation>
+    </message>
+    <message>
+        <source>Saves the drawing to its SVG file, or asks for a name when it has none.</source>
+        <translation>Guarda el dibujo en su archivo SVG, o pide un nombre si aún no tiene.</translation>
+    </message>
+    <message>
+        <source>Apply for all objects: ticked, Fill fills every polygon, not only the selected one.</source>
+        <translation>Aplicar a todos los objetos: marcado, Rellenar rellena todos los polígonos, no solo el seleccionado.</translation>
+    </message>
+    <message>
+        <source>The fill colour. Click it to choose another in the colour dialog.</source>
+        <translation>El color de relleno. Haz clic para elegir otro en el diálogo de colores.</translation>
+    </message>
+    <message>
+        <source>The strip says what the last action refused or changed, and a lesson&apos;s note. Click it for the last 100 messages; right-click it for the zoom, full screen and help.</source>
+        <translation>La barra dice lo que la última acción rechazó o cambió, y muestra la nota de una lección. Haz clic para ver los últimos 100 mensajes; clic derecho para el zoom, la pantalla completa y la ayuda.</translation>
+    </message>
+    <message>
+        <source>The column (x) of the pointer, or of the keyboard&apos;s cursor, on the drawing area.</source>
+        <translation>La columna (x) del puntero, o del cursor del teclado, en el área de dibujo.</translation>
+    </message>
+    <message>
+        <source>The row (y) of the pointer, or of the keyboard&apos;s cursor, on the drawing area.</source>
+        <translation>La fila (y) del puntero, o del cursor del teclado, en el área de dibujo.</translation>
+    </message>
+</context>
+<context>
     <name>KeyboardAccess</name>
     <message>
         <source>Key: Space, once Tab has reached it.</source>
@@ -1192,6 +1259,13 @@
     </message>
 </context>
 <context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Fillora help</source>
+        <translation>Ayuda de Fillora</translation>
+    </message>
+</context>
+<context>
     <name>VertexTable</name>
     <message>
         <source>A polygon keeps at least three vertices: this one has no vertex to spare.</source>
@@ -1336,6 +1410,18 @@
         <source>%1 free records</source>
         <translation>%1 registros libres</translation>
     </message>
+    <message>
+        <source>The vertex table as the program holds it: double-click an x or a y, or press F2, to type a new value; Enter applies it, Esc cancels</source>
+        <translation>La tabla de vértices tal como la guarda el programa: doble clic en una x o una y, o F2, para escribir un valor nuevo; Intro lo aplica, Esc cancela</translation>
+    </message>
+    <message>
+        <source>The polygon table: each polygon&apos;s first record, its count of records and its bounding box</source>
+        <translation>La tabla de polígonos: el primer registro de cada polígono, su número de registros y su rectángulo envolvente</translation>
+    </message>
+    <message>
+        <source>The grid&apos;s spacing, in pixels</source>
+        <translation>La separación de la cuadrícula, en píxeles</translation>
+    </message>
 </context>
 <context>
     <name>ViewCommands</name>
@@ -1386,6 +1472,17 @@
     <message>
         <source>&amp;System language</source>
         <translation>Idioma del &amp;sistema</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Export &amp;worksheet…</source>
+        <translation>Exportar &amp;hoja de trabajo…</translation>
+    </message>
+    <message>
+        <source>&amp;Print worksheet…</source>
+        <translation>Im&amp;primir hoja de trabajo…</translation>
     </message>
 </context>
 </TS>
