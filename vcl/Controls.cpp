@@ -384,7 +384,11 @@ public:
   }
 
   // Asks for picture pixels `area` to be repainted where they are shown.
-  void RequestArea(const QRect &area) { Request(View().RepaintRect(area) & Viewport()); }
+  void RequestArea(const QRect &area) {
+    if (!area.isEmpty()) {
+      Request(View().RepaintRect(area) & Viewport());
+    }
+  }
 
   // Has the canvas's changes shown when control returns to the event loop: one request for all
   // the drawing calls until then, where each of a fill's rows would cost Qt a request of its own.
@@ -483,8 +487,14 @@ protected:
     }
     if (canvas.HasBitmap()) {
       TBitmap &bitmap = canvas.Bitmap();
-      const QImage image(reinterpret_cast<const uchar *>(bitmap.Bits()), bitmap.Width(),
-                         bitmap.Height(), bitmap.Width() * 4, QImage::Format_RGB32);
+      // The bitmap's words seen as an image, made again only when the bitmap is another.
+      const uchar *bits = reinterpret_cast<const uchar *>(bitmap.Bits());
+      if (shown_.constBits() != bits || shown_.width() != bitmap.Width() ||
+          shown_.height() != bitmap.Height()) {
+        shown_ =
+            QImage(bits, bitmap.Width(), bitmap.Height(), bitmap.Width() * 4, QImage::Format_RGB32);
+      }
+      const QImage &image = shown_;
       // Each bitmap pixel a square of the zoom's logical pixels, without smoothing. The painter
       // is clipped to what is to be repainted, so only that much is copied. The picture is drawn
       // whole, where a full repaint puts it: a part drawn on its own maps the screen's pixels to
@@ -887,6 +897,7 @@ private:
   QPointer<QWidget> holder_;
   Qt::MouseButtons handedOn_; // pressed on the window and passed on to the picture, still down
   bool showPosted_ = false;   // ShowChangesEvent is on its way
+  QImage shown_;              // the canvas's bitmap, as the last repaint showed it
   int setting_ = 1;           // 1 .. MaxZoom, or ZoomFit
   int zoom_ = 1;              // in effect
   QPoint scroll_;             // physical pixels
@@ -911,7 +922,18 @@ QRect ToQRect(const TRect &r) {
 } // namespace
 
 TImage::TImage(TComponent *owner) : TControl(owner, new TImageWidget(this)), Canvas(&canvas_) {
-  canvas_.KeepChanges([this] { Widget()->ShowChangesSoon(); });
+  canvas_.KeepChanges([this] {
+    if (!held_) {
+      Widget()->ShowChangesSoon();
+    }
+  });
+}
+
+void TImage::HoldChanges(bool held) {
+  held_ = held;
+  if (!held && !canvas_.Changes().Empty()) {
+    Widget()->ShowChangesSoon();
+  }
 }
 
 void TImage::ShowChanges() { Widget()->RequestArea(ToQRect(canvas_.TakeChanges(changes_))); }
@@ -1085,7 +1107,17 @@ public:
 
 protected:
   void paintEvent(QPaintEvent *) override {
+    // The caption, laid out once as it is drawn: most fit. One that does not is drawn again,
+    // over all of it, shortened (Shown), which measures it.
     QPainter painter(this);
+    if (!Paint(painter, QString::fromStdString(panel_->GetCaption()), true)) {
+      Paint(painter, Shown(), false);
+    }
+  }
+
+  // Paints the panel with `text` as its caption; with `fitting`, unless the caption turns out
+  // wider than the panel's inside, when it returns false at once.
+  bool Paint(QPainter &painter, const QString &text, bool fitting) {
     QRect r = rect();
     painter.fillRect(r, ToQColor(panel_->GetColor()));
     const QColor shadow = palette().color(QPalette::Dark);
@@ -1111,12 +1143,17 @@ protected:
       r.adjust(1, 1, -1, -1);
     }
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(r, Qt::AlignCenter, Shown());
+    QRect drawn;
+    painter.drawText(r, Qt::AlignCenter, text, &drawn);
+    if (fitting && drawn.width() > r.width()) {
+      return false;
+    }
     // A panel that Tab reaches shows that it has the focus by a dotted frame inside its bevels.
     if (hasFocus()) {
       painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
       painter.drawRect(r.adjusted(1, 1, -2, -2));
     }
+    return true;
   }
 
   // Space and Enter click a panel that has the focus.
