@@ -20,8 +20,10 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "platform/QtColors.h"
 #include "vcl/Dispatch.h"
@@ -500,9 +502,14 @@ protected:
       // whole, where a full repaint puts it: a part drawn on its own maps the screen's pixels to
       // the bitmap's a little differently at a fractional scale.
       painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-      painter.drawImage(picture, image);
-      if (grid_ && zoom_ >= TImage::GridZoom) {
-        PaintGrid(painter, view, bitmap.Width(), bitmap.Height(), event->rect());
+      const bool gridded = grid_ && zoom_ >= TImage::GridZoom;
+      if (gridded && WholeRatio(view)) {
+        PaintGridded(painter, view, bitmap, event->region());
+      } else {
+        painter.drawImage(picture, image);
+        if (gridded) {
+          PaintGrid(painter, view, bitmap.Width(), bitmap.Height(), event->rect());
+        }
       }
     }
     if (image_->OnPaintGuides) {
@@ -666,6 +673,60 @@ private:
     Place(scroll_);
     if (image_->OnZoom) {
       DispatchEvent([this] { image_->OnZoom(image_); });
+    }
+  }
+
+  // Whether the display has a whole number of physical pixels to a logical one: each picture pixel
+  // is then a square of whole physical pixels, the widget starting on one.
+  static bool WholeRatio(const TAreaView &view) {
+    return std::abs(view.ratio - std::round(view.ratio)) < 1e-9 && view.ratio >= 1;
+  }
+
+  // The picture with its grid, at a whole ratio, as drawImage and PaintGrid together draw it:
+  // physical pixel X (from the widget's left) shows picture column (X + scroll) / scale, and the
+  // grid's line is the first physical column (row) of each pixel but the first. Written here a
+  // row at a time, each pixel once, and copied to the screen unscaled: Qt would scale the
+  // picture and then draw every line of the grid across it, a column at a time.
+  void PaintGridded(QPainter &painter, const TAreaView &view, const TBitmap &bitmap,
+                    const QRegion &repainted) {
+    const int ratio = int(std::round(view.ratio));
+    const int scale = ratio * view.zoom;
+    const QPoint s = view.scroll;
+    const QRect picture(-s.x(), -s.y(), bitmap.Width() * scale, bitmap.Height() * scale);
+    constexpr std::uint32_t Line = 0xFFA0A0A0; // opaque grey, as PaintGrid draws it
+    for (const QRect &r : repainted) {
+      const QRect device = QRect(r.topLeft() * ratio, r.size() * ratio) & picture;
+      if (device.isEmpty()) {
+        continue;
+      }
+      const int width = device.width();
+      tile_.resize(static_cast<std::size_t>(width) * device.height());
+      for (int y = device.top(); y <= device.bottom(); ++y) {
+        std::uint32_t *to = tile_.data() + static_cast<std::size_t>(y - device.top()) * width;
+        const int row = (y + s.y()) / scale;
+        if (row >= 1 && (y + s.y()) % scale == 0) {
+          std::fill_n(to, width, Line);
+          continue;
+        }
+        const std::uint32_t *from = bitmap.Bits() + static_cast<std::size_t>(row) * bitmap.Width();
+        // Along the row, a pixel's physical columns at a time.
+        int x = device.left();
+        while (x <= device.right()) {
+          const int column = (x + s.x()) / scale;
+          const int end = std::min(device.right() + 1, (column + 1) * scale - s.x());
+          std::uint32_t *at = to + (x - device.left());
+          if (column >= 1 && (x + s.x()) % scale == 0) {
+            *at++ = Line;
+            ++x;
+          }
+          std::fill(at, to + (end - device.left()), from[column]);
+          x = end;
+        }
+      }
+      QImage tile(reinterpret_cast<const uchar *>(tile_.data()), width, device.height(), width * 4,
+                  QImage::Format_RGB32);
+      tile.setDevicePixelRatio(ratio);
+      painter.drawImage(QPointF(device.topLeft()) / ratio, tile);
     }
   }
 
@@ -898,9 +959,10 @@ private:
   Qt::MouseButtons handedOn_; // pressed on the window and passed on to the picture, still down
   bool showPosted_ = false;   // ShowChangesEvent is on its way
   QImage shown_;              // the canvas's bitmap, as the last repaint showed it
-  int setting_ = 1;           // 1 .. MaxZoom, or ZoomFit
-  int zoom_ = 1;              // in effect
-  QPoint scroll_;             // physical pixels
+  std::vector<std::uint32_t> tile_; // what PaintGridded copies to the screen
+  int setting_ = 1;                 // 1 .. MaxZoom, or ZoomFit
+  int zoom_ = 1;                    // in effect
+  QPoint scroll_;                   // physical pixels
   bool grid_ = true;
   bool placing_ = false; // the scroll bars are being set to the scroll
   int wheelZoom_ = 0;    // the wheel's turn with Ctrl, short of a whole notch
