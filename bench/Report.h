@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -31,6 +32,22 @@ inline void PrintRatio(const char *name, double value) {
 
 inline void PrintTarget(const char *name, const char *text) {
   std::printf("target %s %s\n", name, text);
+}
+
+// Takes "--profile NAME" off the command line, if it is there: NAME, else empty. The figure NAME
+// is then the only one whose samples perf records (bench/PerfControl.h).
+inline std::string TakeProfile(int &argc, char **argv) {
+  std::string name;
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--profile") == 0 && i + 1 < argc) {
+      name = argv[++i];
+    } else {
+      argv[kept++] = argv[i];
+    }
+  }
+  argc = kept;
+  return name;
 }
 
 // The N of a command line that is empty or "--rounds N", at least 1; `rounds` without it. Any

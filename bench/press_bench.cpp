@@ -13,12 +13,14 @@
 // however many fills came before. And opening a file of the full drawing with 373,237 fills, as
 // many as the reader's 16 MiB hold, from the command to the repaint; and a drag step then.
 //
-//   press_bench [--rounds N]
+//   press_bench [--rounds N] [--profile press-vertex]
 //
 // Each round takes one sample of ours and one of the yardstick, in alternating order; the
 // figures are the medians. A vertex click's round takes a third, the yardstick repainting the
 // rectangle the click repainted, which is known only after the click: it follows the click, and
-// the whole widget's repaint comes before or after both by turns.
+// the whole widget's repaint comes before or after both by turns. With --profile press-vertex,
+// perf records the vertex clicks alone, each from the press to the end of its repaint, and the
+// program ends after them.
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -32,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/PerfControl.h"
 #include "bench/PictureWidget.h"
 #include "bench/Report.h"
 #include "bench/Shapes.h"
@@ -59,6 +62,7 @@ public:
   QRect rect;
   std::chrono::steady_clock::time_point repainted; // when painted, if set
   bool repaintDone = false;
+  std::function<void()> onRepainted; // called when the repaint that painted it returns
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
@@ -72,6 +76,9 @@ protected:
       if (painted) {
         repainted = std::chrono::steady_clock::now();
         repaintDone = true;
+        if (onRepainted) {
+          onRepainted();
+        }
       }
       return true;
     }
@@ -192,6 +199,7 @@ double DragStep(QWidget *image, TPaintWatch &watch, int rounds) {
 } // namespace
 
 int main(int argc, char **argv) {
+  const std::string profiled = TakeProfile(argc, argv);
   const int rounds = RoundsFrom(argc, argv, "press_bench", 100);
   if (rounds == 0) {
     return 2;
@@ -235,6 +243,11 @@ int main(int argc, char **argv) {
     return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(range));
   };
   int inPolygon = 0;
+  const TPerfControl perf;
+  const bool profiling = profiled == "press-vertex";
+  if (profiling) {
+    ours.onRepainted = [&perf] { perf.Set(false); };
+  }
   for (int round = 0; round < rounds; ++round) {
     const QPoint at(5 + next(600), 5 + next(490));
     const int before = Drawing->VertexCount;
@@ -244,7 +257,12 @@ int main(int argc, char **argv) {
     if (round % 2 == 0) {
       repaintAll();
     }
-    vertex.push_back(TimeToRepaint(ours, [&] { Press(image, at); }));
+    vertex.push_back(TimeToRepaint(ours, [&] {
+      if (profiling) {
+        perf.Set(true);
+      }
+      Press(image, at);
+    }));
     const QRect repainted = ours.rect;
     rectPixels += static_cast<double>(repainted.width()) * repainted.height();
     vertexRect.push_back(TimeToRepaint(yardstick, [&] { picture.update(repainted); }));
@@ -265,6 +283,18 @@ int main(int argc, char **argv) {
         Click(Form1->Button5->Handle(), Form1->Button5->Handle()->rect().center());
       }
     }
+  }
+
+  ours.onRepainted = nullptr;
+  if (profiling) {
+    PrintFigure("press-vertex", Median(vertex), "ms", "vertex click to repainted drawing area");
+    PrintFigure("repaint-qt/vertex-rect", Median(vertexRect), "ms",
+                "Qt repaint of the rectangle the click repainted");
+    PrintRatio("press-vertex/qt-same-rect", Median(vertex) / Median(vertexRect));
+    Application->MainForm = nullptr;
+    delete Form1;
+    Form1 = nullptr;
+    return 0;
   }
 
   // Fill with "Apply for all" on a full drawing, entered with the mouse.

@@ -15,7 +15,6 @@
 // view's first opening, which makes it, is one sample a run. With --profile NAME, only the samples
 // of the figure NAME are recorded by the perf whose control descriptors FILLORA_PERF_CONTROL names
 // ("CONTROL,ACK"): bench/profile runs it so.
-#include <unistd.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/PerfControl.h"
 #include "bench/Report.h"
 #include "bench/Shapes.h"
 #include "main/EditHistory.h"
@@ -83,31 +83,6 @@ void UntilRest() {
     QCoreApplication::processEvents();
   } while (Watch->events > 0);
 }
-
-// Turns the recording of a perf started with --control on and off, when one is given.
-class TPerfControl {
-public:
-  TPerfControl() {
-    const char *fds = std::getenv("FILLORA_PERF_CONTROL");
-    if (fds && std::sscanf(fds, "%d,%d", &control_, &ack_) != 2) {
-      Fail("FILLORA_PERF_CONTROL is not CONTROL,ACK");
-    }
-  }
-  void Set(bool on) const {
-    if (control_ < 0) {
-      return;
-    }
-    const char *command = on ? "enable\n" : "disable\n";
-    char ack[16];
-    if (write(control_, command, std::strlen(command)) < 0 || read(ack_, ack, sizeof ack) <= 0) {
-      Fail("perf does not answer on its control descriptors");
-    }
-  }
-
-private:
-  int control_ = -1;
-  int ack_ = -1;
-};
 
 void SendMouse(QWidget *widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
                Qt::MouseButtons held) {

@@ -5,10 +5,11 @@
 // 7x and 8x and Ctrl+F from 1x, from the command to the repainted area, against a frame of
 // 16.7 ms.
 //
-//   zoom_bench [--rounds N]
+//   zoom_bench [--rounds N] [--profile zoom-8-vertex|zoom-fit-vertex]
 //
 // Each round takes one sample of ours, then one of the yardstick repainting the rectangle ours
-// repainted, which is known only after the click.
+// repainted, which is known only after the click. With --profile NAME, perf records the clicks of
+// that figure alone, each as it is timed, and the program ends after them.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <functional>
 #include <vector>
 
+#include "bench/PerfControl.h"
 #include "bench/Report.h"
 #include "bench/Shapes.h"
 #include "bench/Window.h"
@@ -103,8 +105,10 @@ QAction *Command(QWidget *window, const QString &text) {
 
 // The vertex clicks at the zoom shown, at random pixels of what is shown: the median time to the
 // repaint of ours, and of the yardstick repainting the same rectangle.
+// With `profiling`, perf records ours.
 std::pair<double, double> VertexClicks(QWidget *image, TPaintWatch &ours, TScaledPicture &picture,
-                                       TPaintWatch &yardstick, int rounds) {
+                                       TPaintWatch &yardstick, int rounds, bool profiling) {
+  const TPerfControl perf;
   std::vector<double> mine;
   std::vector<double> base;
   std::uint32_t seed = 11;
@@ -123,8 +127,15 @@ std::pair<double, double> VertexClicks(QWidget *image, TPaintWatch &ours, TScale
     const QPoint pixel(shown.left() + 3 + next(std::max(1, shown.width() - 6)),
                        shown.top() + 3 + next(std::max(1, shown.height() - 6)));
     const QPointF at = view.WidgetRect(QRect(pixel, QSize(1, 1))).center();
-    mine.push_back(TimeToRepaint(
-        ours, [&] { SendMouse(image, QEvent::MouseButtonPress, at, Qt::LeftButton); }));
+    mine.push_back(TimeToRepaint(ours, [&] {
+      if (profiling) {
+        perf.Set(true);
+      }
+      SendMouse(image, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    }));
+    if (profiling) {
+      perf.Set(false);
+    }
     const QRect repainted = ours.rect;
     SendMouse(image, QEvent::MouseButtonRelease, at, Qt::LeftButton);
     // The same picture, drawn where ours is.
@@ -151,6 +162,7 @@ std::pair<double, double> VertexClicks(QWidget *image, TPaintWatch &ours, TScale
 } // namespace
 
 int main(int argc, char **argv) {
+  const std::string profiled = TakeProfile(argc, argv);
   const int rounds = RoundsFrom(argc, argv, "zoom_bench", 100);
   if (rounds == 0) {
     return 2;
@@ -183,12 +195,24 @@ int main(int argc, char **argv) {
 
   Form1->Image1->SetZoom(8);
   Form1->Image1->ScrollTo({});
-  const auto [eight, eightBase] = VertexClicks(image, ours, picture, yardstick, rounds);
+  const auto [eight, eightBase] =
+      VertexClicks(image, ours, picture, yardstick, rounds, profiled == "zoom-8-vertex");
   Form1->Image1->SetZoom(TImage::ZoomFit);
   if (Form1->Image1->ShownZoom() < 2) {
     Fail("Fit did not zoom the area in 1920 x 1080");
   }
-  const auto [fit, fitBase] = VertexClicks(image, ours, picture, yardstick, rounds);
+  const auto [fit, fitBase] =
+      VertexClicks(image, ours, picture, yardstick, rounds, profiled == "zoom-fit-vertex");
+  if (!profiled.empty()) {
+    PrintFigure("zoom-8-vertex", eight, "ms", "vertex click to repainted area at 8x, 1920x1080");
+    PrintFigure("zoom-fit-vertex", fit, "ms", "vertex click to repainted area at Fit, 1920x1080");
+    PrintRatio("zoom-8-vertex/qt-same", eight / eightBase);
+    PrintRatio("zoom-fit-vertex/qt-same", fit / fitBase);
+    Command(window, QString("&Actual size (1\u00d7)"))->trigger();
+    Application->MainForm = nullptr;
+    delete Form1;
+    return 0;
+  }
 
   // The zoom step: 7x and 8x by turns, and Fit from 1x.
   QAction *in = Command(window, "Zoom &in");

@@ -22,8 +22,7 @@ std::size_t BytesOf(const EditorSnapshot &e) {
 // One step on the stack. Pushing it does it, and it is done already: the first redo is the push.
 class EditHistory::Step : public QUndoCommand {
 public:
-  Step(EditHistory &history, const std::string &name)
-      : QUndoCommand(QString::fromStdString(name)), history_(history) {}
+  Step(EditHistory &history, const QString &name) : QUndoCommand(name), history_(history) {}
 
   void undo() override { history_.Apply(*this, true); }
   void redo() override {
@@ -92,7 +91,12 @@ bool EditHistory::End(const EditorSnapshot &now) {
     return false;
   }
   recording_ = false;
-  auto step = std::make_unique<Step>(*this, name_);
+  // Most steps are named as the one before: the name's text is made again only for another.
+  if (name_ != textOf_) {
+    textOf_ = name_;
+    text_ = QString::fromStdString(name_);
+  }
+  auto step = std::make_unique<Step>(*this, text_);
   step->point = point_;
   step->removes = removes_;
   step->before = std::move(editor_);
@@ -151,8 +155,7 @@ void EditHistory::Finish() {
   drawn_.Clear();
 }
 
-std::vector<int> EditHistory::Reach() const {
-  std::vector<int> reach;
+template <class Take> void EditHistory::WalkReach(Take take) const {
   int takenBack = 0; // by the steps walked so far, of the clicks below them
   for (int i = stack_.index() - 1; i >= 0; --i) {
     const auto *step = static_cast<const Step *>(stack_.command(i));
@@ -163,15 +166,32 @@ std::vector<int> EditHistory::Reach() const {
         --takenBack;
         continue;
       }
-      reach.push_back(i);
-      if (step->before.editor.startNewPolygon) {
-        break; // the polygon's first click
+      if (!take(i) || step->before.editor.startNewPolygon) {
+        break; // or the polygon's first click
       }
     } else if (!step->colorOnly) {
       break;
     }
   }
+}
+
+std::vector<int> EditHistory::Reach() const {
+  std::vector<int> reach;
+  WalkReach([&reach](int i) {
+    reach.push_back(i);
+    return true;
+  });
   return reach;
+}
+
+// The strip asks after every click: the walk stops at the first click in reach.
+bool EditHistory::CanTakeBack() const {
+  bool found = false;
+  WalkReach([&found](int) {
+    found = true;
+    return false;
+  });
+  return found;
 }
 
 TRect EditHistory::TakeBack(bool all) {

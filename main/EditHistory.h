@@ -76,7 +76,7 @@ public:
   // while nothing but other such clicks, their taking back and colour choices came after it; a
   // polygon's first click is the last that can.
   std::vector<int> Reach() const;
-  bool CanTakeBack() const { return !Reach().empty(); }
+  bool CanTakeBack() const;
   // Takes back, within the step being recorded, the last click in reach, or all of them: the
   // store, the pixels and the editor state return to what they were before those clicks, exactly
   // as Undo would leave them. Returns the rectangle of the pixels written.
@@ -96,6 +96,8 @@ public:
 private:
   class Step;
   friend class Step;
+  // Hands the clicks in reach (Reach) to `take`, the last first, while it returns true.
+  template <class Take> void WalkReach(Take take) const;
   // Undoes or redoes `step` on the drawing; `kept`: on the history's copies too, as when the step
   // itself is undone, not taken back within another step.
   void Apply(const Step &step, bool undo, bool kept = true);
@@ -114,6 +116,8 @@ private:
   // The step being recorded.
   bool recording_ = false;
   std::string name_;
+  std::string textOf_; // the name text_ was made from
+  QString text_;
   bool point_ = false;
   int removes_ = 0; // clicks taken back within it
   EditorSnapshot editor_;

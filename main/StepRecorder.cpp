@@ -26,16 +26,21 @@ void StepRecorder::Record(const std::string &name, const std::function<void()> &
   window_.editing_->EndDrag();
   Begin(name, point);
   ++recording_;
+  // The step's end shows what its drawing changed: the area need not ask the event loop to.
+  TImage &area = *window_.Image1;
+  area.HoldChanges(true);
   try {
     action();
   } catch (...) {
     // What the action changed before it failed is a step too, so that Undo can take it back.
     --recording_;
     End();
+    area.HoldChanges(false);
     throw;
   }
   --recording_;
   End();
+  area.HoldChanges(false);
 }
 
 void StepRecorder::Begin(const std::string &name, bool point) {

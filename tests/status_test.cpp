@@ -170,6 +170,32 @@ private slots:
     label->show();
   }
 
+  // The strip paints the caption it shows: whole where it fits, else shortened, however near the
+  // caption comes to fitting; around that edge a pixel of width decides.
+  void theStripPaintsWhatItShowsAtTheEdgeOfFitting() {
+    TPanel *strip = Form1->Panel3;
+    QWidget *widget = strip->Handle();
+    const QString words = "Cursor at x= 321, y= 123: Space adds a point, Shift+Enter closes, "
+                          "Backspace and Esc take points back. Fill, Erase, Select, Polygon. ";
+    const QFontMetrics metrics = widget->fontMetrics();
+    QString caption;
+    while (metrics.horizontalAdvance(caption) <= widget->width()) {
+      caption += words.at(caption.size() % words.size());
+    }
+    int whole = 0;
+    int shortened = 0;
+    for (int cut = 12; cut >= 0; --cut) {
+      strip->Caption = caption.left(caption.size() - cut).toStdString();
+      const std::string shown = strip->ShownCaption();
+      (shown == Caption(strip) ? whole : shortened) += 1;
+      const QImage painted = widget->grab().toImage();
+      strip->Caption = shown;
+      QCOMPARE(strip->ShownCaption(), shown);
+      QVERIFY2(widget->grab().toImage() == painted, shown.c_str());
+    }
+    QVERIFY(whole > 0 && shortened > 0);
+  }
+
   // Clicking the strip opens the log: the last 100 messages, each once as it appeared, read-only
   // but selectable and copyable, and still taking the messages that follow.
   void theStripOpensALogOfTheLast100Messages() {

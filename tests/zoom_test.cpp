@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSettings>
 #include <QWheelEvent>
@@ -188,6 +189,77 @@ private slots:
     Form1->View().SetGrid(false);
     QCOMPARE(Area()->grab().toImage().pixelColor(30 * cell, 30 * cell + cell / 2), inside);
     QCOMPARE(PictureDifference(before, Snapshot()), QString());
+  }
+
+  // With the grid, the area shows what Qt draws scaling the picture without smoothing and then
+  // drawing each line of the grid over it, one physical pixel wide on the first physical column
+  // (row) of each pixel but the first: in a repaint of the whole and in one of a few rectangles,
+  // which leaves the rest alone.
+  void theGridShowsThePictureAsQtScalesItWithTheLines_data() {
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<QPoint>("scroll"); // in logical pixels
+    QTest::newRow("4x") << 4 << QPoint();
+    QTest::newRow("5x scrolled") << 5 << QPoint(333, 217);
+    QTest::newRow("7x scrolled") << 7 << QPoint(1001, 603);
+    QTest::newRow("8x scrolled") << 8 << QPoint(2003, 1501);
+  }
+  void theGridShowsThePictureAsQtScalesItWithTheLines() {
+    QFETCH(int, zoom);
+    QFETCH(QPoint, scroll);
+    Click(100, 100);
+    Click(300, 200);
+    Click(150, 400);
+    RightClick();
+    Form1->Image1->SetGrid(true);
+    Form1->Image1->SetZoom(zoom);
+    const qreal ratio = Ratio();
+    Form1->Image1->ScrollTo((QPointF(scroll) * ratio).toPoint());
+    const TAreaView view = Form1->Image1->View();
+    const TBitmap &bitmap = Form1->Image1->Canvas->Bitmap();
+    const QImage picture(reinterpret_cast<const uchar *>(bitmap.Bits()), bitmap.Width(),
+                         bitmap.Height(), bitmap.Width() * 4, QImage::Format_RGB32);
+    const QRect seen = SeenPhysical();
+    QImage expected(seen.size(), QImage::Format_RGB32);
+    expected.setDevicePixelRatio(ratio);
+    {
+      QPainter painter(&expected);
+      painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+      painter.drawImage(view.WidgetRect(QRect(0, 0, bitmap.Width(), bitmap.Height())), picture);
+      painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+      const qreal scale = view.Scale();
+      const QColor line(160, 160, 160);
+      for (int k = 1; k < std::max(bitmap.Width(), bitmap.Height()); ++k) {
+        const int at = int(std::ceil(k * scale - 0.5 - 1e-9));
+        painter.fillRect(QRect(at - view.scroll.x(), 0, 1, seen.height()), line);
+        painter.fillRect(QRect(0, at - view.scroll.y(), seen.width(), 1), line);
+      }
+    }
+    // The area's own, whole and in parts; outside the parts, what was there before.
+    const QRegion parts = QRegion(10, 12, 50, 40) + QRegion(100, 30, 23, 81) + QRegion(3, 90, 7, 7);
+    for (const QRegion &region : {QRegion(Area()->rect()), parts}) {
+      QImage shown(seen.size(), QImage::Format_RGB32);
+      shown.setDevicePixelRatio(ratio);
+      shown.fill(Qt::magenta);
+      {
+        QPainter painter(&shown);
+        // The region's corner is put at the offset given: where it is.
+        Area()->render(&painter, region.boundingRect().topLeft(), region, QWidget::DrawChildren);
+      }
+      const QRegion physical = QTransform::fromScale(ratio, ratio).map(region);
+      for (int y = 0; y < seen.height(); ++y) {
+        for (int x = 0; x < seen.width(); ++x) {
+          const QRgb want =
+              physical.contains(QPoint(x, y)) ? expected.pixel(x, y) : QColor(Qt::magenta).rgb();
+          if (shown.pixel(x, y) != want) {
+            QFAIL(qPrintable(QString("physical pixel (%1, %2): %3, not %4")
+                                 .arg(x)
+                                 .arg(y)
+                                 .arg(shown.pixel(x, y), 0, 16)
+                                 .arg(want, 0, 16)));
+          }
+        }
+      }
+    }
   }
 
   // A drawing call at a zoom is repainted where it is shown: the vertex's disc, at 8x scrolled.

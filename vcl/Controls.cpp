@@ -21,8 +21,10 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "platform/QtColors.h"
 #include "platform/Texts.h"
@@ -386,7 +388,11 @@ public:
   }
 
   // Asks for picture pixels `area` to be repainted where they are shown.
-  void RequestArea(const QRect &area) { Request(View().RepaintRect(area) & Viewport()); }
+  void RequestArea(const QRect &area) {
+    if (!area.isEmpty()) {
+      Request(View().RepaintRect(area) & Viewport());
+    }
+  }
 
   // Has the canvas's changes shown when control returns to the event loop: one request for all
   // the drawing calls until then, where each of a fill's rows would cost Qt a request of its own.
@@ -512,16 +518,27 @@ protected:
     }
     if (canvas.HasBitmap()) {
       TBitmap &bitmap = canvas.Bitmap();
-      const QImage image(reinterpret_cast<const uchar *>(bitmap.Bits()), bitmap.Width(),
-                         bitmap.Height(), bitmap.Width() * 4, QImage::Format_RGB32);
+      // The bitmap's words seen as an image, made again only when the bitmap is another.
+      const uchar *bits = reinterpret_cast<const uchar *>(bitmap.Bits());
+      if (shown_.constBits() != bits || shown_.width() != bitmap.Width() ||
+          shown_.height() != bitmap.Height()) {
+        shown_ =
+            QImage(bits, bitmap.Width(), bitmap.Height(), bitmap.Width() * 4, QImage::Format_RGB32);
+      }
+      const QImage &image = shown_;
       // Each bitmap pixel a square of the zoom's logical pixels, without smoothing. The painter
       // is clipped to what is to be repainted, so only that much is copied. The picture is drawn
       // whole, where a full repaint puts it: a part drawn on its own maps the screen's pixels to
       // the bitmap's a little differently at a fractional scale.
       painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-      painter.drawImage(picture, image);
-      if (grid_ && zoom_ >= TImage::GridZoom) {
-        PaintGrid(painter, view, bitmap.Width(), bitmap.Height(), event->rect());
+      const bool gridded = grid_ && zoom_ >= TImage::GridZoom;
+      if (gridded && WholeRatio(view)) {
+        PaintGridded(painter, view, bitmap, event->region());
+      } else {
+        painter.drawImage(picture, image);
+        if (gridded) {
+          PaintGrid(painter, view, bitmap.Width(), bitmap.Height(), event->rect());
+        }
       }
     }
     if (image_->OnPaintGuides) {
@@ -685,6 +702,60 @@ private:
     Place(scroll_);
     if (image_->OnZoom) {
       DispatchEvent([this] { image_->OnZoom(image_); });
+    }
+  }
+
+  // Whether the display has a whole number of physical pixels to a logical one: each picture pixel
+  // is then a square of whole physical pixels, the widget starting on one.
+  static bool WholeRatio(const TAreaView &view) {
+    return std::abs(view.ratio - std::round(view.ratio)) < 1e-9 && view.ratio >= 1;
+  }
+
+  // The picture with its grid, at a whole ratio, as drawImage and PaintGrid together draw it:
+  // physical pixel X (from the widget's left) shows picture column (X + scroll) / scale, and the
+  // grid's line is the first physical column (row) of each pixel but the first. Written here a
+  // row at a time, each pixel once, and copied to the screen unscaled: Qt would scale the
+  // picture and then draw every line of the grid across it, a column at a time.
+  void PaintGridded(QPainter &painter, const TAreaView &view, const TBitmap &bitmap,
+                    const QRegion &repainted) {
+    const int ratio = int(std::round(view.ratio));
+    const int scale = ratio * view.zoom;
+    const QPoint s = view.scroll;
+    const QRect picture(-s.x(), -s.y(), bitmap.Width() * scale, bitmap.Height() * scale);
+    constexpr std::uint32_t Line = 0xFFA0A0A0; // opaque grey, as PaintGrid draws it
+    for (const QRect &r : repainted) {
+      const QRect device = QRect(r.topLeft() * ratio, r.size() * ratio) & picture;
+      if (device.isEmpty()) {
+        continue;
+      }
+      const int width = device.width();
+      tile_.resize(static_cast<std::size_t>(width) * device.height());
+      for (int y = device.top(); y <= device.bottom(); ++y) {
+        std::uint32_t *to = tile_.data() + static_cast<std::size_t>(y - device.top()) * width;
+        const int row = (y + s.y()) / scale;
+        if (row >= 1 && (y + s.y()) % scale == 0) {
+          std::fill_n(to, width, Line);
+          continue;
+        }
+        const std::uint32_t *from = bitmap.Bits() + static_cast<std::size_t>(row) * bitmap.Width();
+        // Along the row, a pixel's physical columns at a time.
+        int x = device.left();
+        while (x <= device.right()) {
+          const int column = (x + s.x()) / scale;
+          const int end = std::min(device.right() + 1, (column + 1) * scale - s.x());
+          std::uint32_t *at = to + (x - device.left());
+          if (column >= 1 && (x + s.x()) % scale == 0) {
+            *at++ = Line;
+            ++x;
+          }
+          std::fill(at, to + (end - device.left()), from[column]);
+          x = end;
+        }
+      }
+      QImage tile(reinterpret_cast<const uchar *>(tile_.data()), width, device.height(), width * 4,
+                  QImage::Format_RGB32);
+      tile.setDevicePixelRatio(ratio);
+      painter.drawImage(QPointF(device.topLeft()) / ratio, tile);
     }
   }
 
@@ -916,9 +987,11 @@ private:
   QPointer<QWidget> holder_;
   Qt::MouseButtons handedOn_; // pressed on the window and passed on to the picture, still down
   bool showPosted_ = false;   // ShowChangesEvent is on its way
-  int setting_ = 1;           // 1 .. MaxZoom, or ZoomFit
-  int zoom_ = 1;              // in effect
-  QPoint scroll_;             // physical pixels
+  QImage shown_;              // the canvas's bitmap, as the last repaint showed it
+  std::vector<std::uint32_t> tile_; // what PaintGridded copies to the screen
+  int setting_ = 1;                 // 1 .. MaxZoom, or ZoomFit
+  int zoom_ = 1;                    // in effect
+  QPoint scroll_;                   // physical pixels
   bool grid_ = true;
   bool placing_ = false; // the scroll bars are being set to the scroll
   int wheelZoom_ = 0;    // the wheel's turn with Ctrl, short of a whole notch
@@ -940,7 +1013,18 @@ QRect ToQRect(const TRect &r) {
 } // namespace
 
 TImage::TImage(TComponent *owner) : TControl(owner, new TImageWidget(this)), Canvas(&canvas_) {
-  canvas_.KeepChanges([this] { Widget()->ShowChangesSoon(); });
+  canvas_.KeepChanges([this] {
+    if (!held_) {
+      Widget()->ShowChangesSoon();
+    }
+  });
+}
+
+void TImage::HoldChanges(bool held) {
+  held_ = held;
+  if (!held && !canvas_.Changes().Empty()) {
+    Widget()->ShowChangesSoon();
+  }
 }
 
 void TImage::ShowChanges() { Widget()->RequestArea(ToQRect(canvas_.TakeChanges(changes_))); }
@@ -1130,7 +1214,17 @@ public:
 
 protected:
   void paintEvent(QPaintEvent *) override {
+    // The caption, laid out once as it is drawn: most fit. One that does not is drawn again,
+    // over all of it, shortened (Shown), which measures it.
     QPainter painter(this);
+    if (!Paint(painter, QString::fromStdString(panel_->GetCaption()), true)) {
+      Paint(painter, Shown(), false);
+    }
+  }
+
+  // Paints the panel with `text` as its caption; with `fitting`, unless the caption turns out
+  // wider than the panel's inside, when it returns false at once.
+  bool Paint(QPainter &painter, const QString &text, bool fitting) {
     QRect r = rect();
     painter.fillRect(r, ToQColor(panel_->GetColor()));
     const QColor shadow = palette().color(QPalette::Dark);
@@ -1156,12 +1250,19 @@ protected:
       r.adjust(1, 1, -1, -1);
     }
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(CaptionRect(), Qt::AlignCenter, Shown());
+    // Short of the zoom's label where one is beside the caption (CaptionRect).
+    const QRect place = panel_->captionInset_ > 0 ? CaptionRect() : r;
+    QRect drawn;
+    painter.drawText(place, Qt::AlignCenter, text, &drawn);
+    if (fitting && drawn.width() > place.width()) {
+      return false;
+    }
     // A panel that Tab reaches shows that it has the focus by a dotted frame inside its bevels.
     if (hasFocus()) {
       painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
       painter.drawRect(r.adjusted(1, 1, -2, -2));
     }
+    return true;
   }
 
   // Space and Enter click a panel that has the focus.

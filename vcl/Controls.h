@@ -205,6 +205,10 @@ public:
   // Where the canvas's drawing calls may have changed pixels since the last call (empty for
   // none), which it starts again. What is not yet shown of it is asked for now.
   TTouched TakeChanges();
+  // While held, the drawing calls are not shown by themselves: the one holding them calls
+  // TakeChanges before control returns to the event loop, which saves asking the loop to show
+  // them. What is left untaken when the hold ends is shown as the loop returns.
+  void HoldChanges(bool held);
 
   // The keyboard's cursor: a small cross round the picture's pixel (x, y), drawn on screen only
   // while the image has the focus, never into the bitmap.
@@ -231,6 +235,7 @@ private:
 
   TCanvas canvas_;
   TTouched changes_; // shown, and not yet taken by TakeChanges
+  bool held_ = false;
   int cursorX_ = 0;
   int cursorY_ = 0;
 };
