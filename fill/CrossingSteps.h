@@ -26,7 +26,11 @@ struct CrossingStep {
   std::int64_t d;    // the denominator
   std::int64_t step; // what x changes by each row, and by one more when e reaches d
 
-  // The pair from p to q meets its first row y here.
+  // The pair from p to q meets its first row y here, on or below its upper point's row. On
+  // that row u is 0 where p is the upper point and B where q is, and either way the quotient is
+  // whole: x is the upper point's column and e what rounding adds. From there the walk steps
+  // down to row y, the same row or the next one, without dividing. The step divides only where
+  // the pair is shallower than one column a row.
   void Start(const Vertex &p, const Vertex &q, int y, CrossingRounding rounding) {
     if (p.y == q.y) {
       // A level pair meets one row only, at its first point.
@@ -35,24 +39,31 @@ struct CrossingStep {
     }
     const std::int64_t a = std::abs(std::int64_t{q.x} - p.x);
     const std::int64_t b = std::abs(std::int64_t{q.y} - p.y);
-    const std::int64_t u = std::abs(std::int64_t{y} - p.y);
     const std::int64_t s = q.x < p.x ? -1 : 1;
-    const std::int64_t toward = q.y > p.y ? 1 : -1; // u grows row by row, or shrinks
-    std::int64_t n = 0;                             // the numerator on row y
+    const bool down = q.y > p.y; // u grows row by row, or shrinks
     std::int64_t perRow = 0;
     if (rounding == CrossingRounding::TowardFirstPoint) {
       d = b;
-      n = p.x * b + s * u * a + (s < 0 ? b - 1 : 0);
-      perRow = toward * s * a;
+      e = s < 0 ? b - 1 : 0;
+      perRow = s * a;
     } else {
       d = 2 * b;
-      n = 2 * p.x * b + 2 * s * u * a + b;
-      perRow = toward * 2 * s * a;
+      e = b;
+      perRow = 2 * s * a;
     }
-    x = Floor(n, d);
-    e = n - x * d;
-    step = Floor(perRow, d);
+    perRow = down ? perRow : -perRow;
+    x = down ? p.x : q.x;
+    if (0 <= perRow && perRow < d) {
+      step = 0;
+    } else if (perRow < 0 && -perRow <= d) {
+      step = -1;
+    } else {
+      step = Floor(perRow, d);
+    }
     grow = perRow - step * d;
+    for (int row = down ? p.y : q.y; row < y; ++row) {
+      Next();
+    }
   }
 
   // The crossing on this row, then on to the next row. Whether e reaches d changes from row to

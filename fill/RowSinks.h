@@ -13,6 +13,8 @@ class CanvasSink {
 public:
   CanvasSink(TCanvas *canvas, TColor color) : canvas_(canvas), color_(color) {}
 
+  // The crossings as found are not painted: the row walk leaves them out.
+  static constexpr bool TakesFound = false;
   void Found(int, const int *, int, std::uint64_t) {}
   void Paint(int y, const int *crossings, int n) {
     canvas_->Pen->Color = color_;
@@ -88,6 +90,7 @@ private:
 
 // Nowhere: the walk alone.
 struct NoSink {
+  static constexpr bool TakesFound = false;
   void Found(int, const int *, int, std::uint64_t) {}
   void Paint(int, const int *, int) {}
   void Stretch(int, const int *, int, std::uint64_t) {}
