@@ -479,48 +479,35 @@ private:
 
 } // namespace
 
-bool TCanvas::HorizontalRuns(const int *xs, int n, int y) {
-  if (n < 2) {
+bool TCanvas::HorizontalRuns(const int *xs, int n, int y) { return RowsOfRuns(xs, n, 1, y); }
+
+bool TCanvas::RunsDown(const int *xs, int rows, int y) { return RowsOfRuns(xs, 2, rows, y); }
+
+bool TCanvas::RowsOfRuns(const int *xs, int n, int rows, int y) {
+  if (n < 2 || rows < 1) {
     return false;
   }
   TBitmap &bmp = Bitmap();
-  const int last = (n & ~1) - 1; // the second crossing of the last pair
+  const int last = (n & ~1) - 1; // the second crossing of a row's last pair
   if (OnChange) {
     // Each run is a call of its own to whoever watches them.
     bool painted = false;
+    for (int r = 0; r < rows; ++r, xs += n) {
+      for (int m = 0; m < last; m += 2) {
+        MoveTo(xs[m], y + r);
+        LineTo(xs[m + 1], y + r);
+        painted = painted || !change_.Empty();
+      }
+    }
+    return painted;
+  }
+  TRunWriter runs(bmp, PenWord());
+  for (int r = 0; r < rows; ++r, xs += n) {
     for (int m = 0; m < last; m += 2) {
-      MoveTo(xs[m], y);
-      LineTo(xs[m + 1], y);
-      painted = painted || !change_.Empty();
+      runs.Run(xs[m], xs[m + 1], y + r);
     }
-    return painted;
   }
-  TRunWriter runs(bmp, PenWord());
-  for (int m = 0; m < last; m += 2) {
-    runs.Run(xs[m], xs[m + 1], y);
-  }
-  return Ran(runs.Last(), runs.Box(), xs[last], y);
-}
-
-bool TCanvas::RunsDown(const int *xs, int rows, int y) {
-  if (rows < 1) {
-    return false;
-  }
-  TBitmap &bmp = Bitmap();
-  if (OnChange) {
-    bool painted = false;
-    for (int r = 0; r < rows; ++r) {
-      MoveTo(xs[2 * r], y + r);
-      LineTo(xs[2 * r + 1], y + r);
-      painted = painted || !change_.Empty();
-    }
-    return painted;
-  }
-  TRunWriter runs(bmp, PenWord());
-  for (int r = 0; r < rows; ++r) {
-    runs.Run(xs[2 * r], xs[2 * r + 1], y + r);
-  }
-  return Ran(runs.Last(), runs.Box(), xs[2 * rows - 1], y + rows - 1);
+  return Ran(runs.Last(), runs.Box(), xs[last - n], y + rows - 1);
 }
 
 // After runs that ended at (x, y): the pen there, `last` the last run's change and `box` the

@@ -24,6 +24,10 @@ public:
     canvas_->Pen->Color = color_;
     painted_ = canvas_->RunsDown(runs, rows, y) || painted_;
   }
+  void PaintRows(int y, const int *crossings, int n, int rows) {
+    canvas_->Pen->Color = color_;
+    painted_ = canvas_->RowsOfRuns(crossings, n, rows, y) || painted_;
+  }
   // Whether a run painted a pixel.
   bool Painted() const { return painted_; }
 
@@ -94,4 +98,5 @@ struct NoSink {
   void Found(int, const int *, int, std::uint64_t) {}
   void Paint(int, const int *, int) {}
   void Stretch(int, const int *, int, std::uint64_t) {}
+  void PaintRows(int, const int *, int, int) {}
 };

@@ -13,7 +13,10 @@
 //                                  runs[2r + 1]: Found and Paint of each row in turn
 // A sink that has no use for the crossings as found says so with a member
 //   static constexpr bool TakesFound = false;
-// and its Found calls are left out, and the walk does not keep them for it.
+// and its Found calls are left out, and the walk does not keep them for it. Such a sink also
+// takes the rows of a stretch that meet the same pairs, more than two, in one call:
+//   PaintRows(y, crossings, n, rows)  rows y to y + rows - 1, row r's n crossings sorted from
+//                                     crossings[r * n]: Paint of each row in turn
 // The sinks are the canvas, the record of the fill's working, both, and none (fill/RowSinks.h).
 #pragma once
 
@@ -75,14 +78,29 @@ template <class T> struct SideBySide {
     return {x[j / Lanes][j % Lanes], e[j / Lanes][j % Lanes], grow[j / Lanes][j % Lanes],
             d[j / Lanes][j % Lanes], step[j / Lanes][j % Lanes]};
   }
-  T X(int j) const { return x[j / Lanes][j % Lanes]; }
-  // Every pair on to the next row, as CrossingStep::Next steps one.
-  void Next(int vectors) {
+  // The crossings of the first n pairs into to[0] to to[n - 1].
+  void Crossings(int *to, int n) const {
+    for (int j = 0; j < n; ++j) {
+      to[j] = static_cast<int>(x[j / Lanes][j % Lanes]);
+    }
+  }
+  // Every pair on to the next row, as CrossingStep::Next steps one, the new crossings into
+  // to[0] to to[n - 1] as the Crossings of that row; the lanes up to the end of the last vector
+  // are written after them.
+  void Next(int vectors, int *to) {
     for (int v = 0; v < vectors; ++v) {
       const Vector grown = e[v] + grow[v];
       const Vector over = grown >= d[v]; // all ones where e reaches d
       e[v] = grown - (d[v] & over);
-      x[v] += step[v] - over;
+      const Vector next = x[v] + step[v] - over;
+      x[v] = next;
+      if constexpr (sizeof(T) == sizeof(int)) {
+        __builtin_memcpy(to + v * Lanes, &next, sizeof next);
+      } else {
+        for (int i = 0; i < Lanes; ++i) {
+          to[v * Lanes + i] = static_cast<int>(next[i]);
+        }
+      }
     }
   }
 };
@@ -234,12 +252,19 @@ private:
     for (int j = n; j < vectors * Steps::Lanes; ++j) {
       steps.Set(j, CrossingStep{0, 0, 0, 1, 0});
     }
-    int sorted[Fillora::MaxCrossings];
+    // A sink that takes no crossings as found takes the sorted rows a batch at a time.
+    constexpr bool batched = !TakesFound<Sink>::value;
+    constexpr int BatchCrossings = batched ? 1024 : Fillora::MaxCrossings;
+    const int batchRows = batched ? BatchCrossings / n : 0;
+    // Each row's step writes the next row's crossings where that row goes, and the lanes past
+    // the last pair after them.
+    int batch[BatchCrossings + Steps::Lanes];
+    int rows = 0; // in the batch
+    steps.Crossings(batch, n);
     for (; y <= until; ++y) {
+      int *const sorted = batch + rows * n;
       bool inOrder = true;
-      sorted[0] = static_cast<int>(steps.X(0));
       for (int j = 1; j < n; ++j) {
-        sorted[j] = static_cast<int>(steps.X(j));
         inOrder &= sorted[j - 1] <= sorted[j];
       }
       if (!inOrder) {
@@ -247,18 +272,27 @@ private:
       }
       assert((!evenRows_ || n % 2 == 0) &&
              "a filled row meets the outline an even number of times");
-      if constexpr (TakesFound<Sink>::value) {
+      if (y == until) {
+        for (int j = 0; j < n; ++j) {
+          crossings[j] = sorted[j];
+        }
+      }
+      if constexpr (batched) {
+        if (++rows == batchRows || y == until) {
+          sink.PaintRows(y - rows + 1, batch, n, rows);
+          rows = 0;
+        }
+      } else {
         int found[Fillora::MaxCrossings];
         for (int j = 0; j < n; ++j) {
           found[place_[order_[j]]] = sorted[j];
         }
         sink.Found(y, found, n, meeting_);
+        sink.Paint(y, sorted, n);
       }
-      sink.Paint(y, sorted, n);
-      steps.Next(vectors);
+      steps.Next(vectors, batch + rows * n);
     }
     for (int j = 0; j < n; ++j) {
-      crossings[j] = sorted[j];
       steps_[order_[j]] = steps.Get(j);
     }
     return until;
