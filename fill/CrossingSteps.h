@@ -28,42 +28,37 @@ struct CrossingStep {
 
   // The pair from p to q meets its first row y here, on or below its upper point's row. On
   // that row u is 0 where p is the upper point and B where q is, and either way the quotient is
-  // whole: x is the upper point's column and e what rounding adds. From there the walk steps
-  // down to row y, the same row or the next one, without dividing. The step divides only where
-  // the pair is shallower than one column a row.
+  // whole: x is the upper point's column and e what rounding adds. From there the stepper goes
+  // on to row y, the same row or the next one where a walk starts it. The pairs join in no
+  // order a processor could guess: the choices are selections, not branches.
   void Start(const Vertex &p, const Vertex &q, int y, CrossingRounding rounding) {
     if (p.y == q.y) {
       // A level pair meets one row only, at its first point.
       *this = {p.x, 0, 0, 1, 0};
       return;
     }
-    const std::int64_t a = std::abs(std::int64_t{q.x} - p.x);
-    const std::int64_t b = std::abs(std::int64_t{q.y} - p.y);
-    const std::int64_t s = q.x < p.x ? -1 : 1;
     const bool down = q.y > p.y; // u grows row by row, or shrinks
-    std::int64_t perRow = 0;
-    if (rounding == CrossingRounding::TowardFirstPoint) {
-      d = b;
-      e = s < 0 ? b - 1 : 0;
-      perRow = s * a;
-    } else {
-      d = 2 * b;
-      e = b;
-      perRow = 2 * s * a;
-    }
+    const std::int64_t a = std::int64_t{q.x} - p.x;
+    const std::int64_t b = down ? std::int64_t{q.y} - p.y : std::int64_t{p.y} - q.y;
+    const bool nearest = rounding != CrossingRounding::TowardFirstPoint;
+    d = nearest ? 2 * b : b;
+    e = nearest ? b : (a < 0 ? b - 1 : 0);
+    std::int64_t perRow = nearest ? 2 * a : a;
     perRow = down ? perRow : -perRow;
     x = down ? p.x : q.x;
-    if (0 <= perRow && perRow < d) {
-      step = 0;
-    } else if (perRow < 0 && -perRow <= d) {
-      step = -1;
-    } else {
-      step = Floor(perRow, d);
-    }
+    step = Floor(perRow, d);
     grow = perRow - step * d;
-    for (int row = down ? p.y : q.y; row < y; ++row) {
-      Next();
+    const int rows = y - (down ? p.y : q.y);
+    if (rows > 1) {
+      for (int row = 1; row < rows; ++row) {
+        Next();
+      }
     }
+    // One row on, or none.
+    e += grow & -std::int64_t{rows > 0};
+    const std::int64_t over = -static_cast<std::int64_t>(e >= d);
+    e -= d & over;
+    x += (step & -std::int64_t{rows > 0}) - over;
   }
 
   // The crossing on this row, then on to the next row. Whether e reaches d changes from row to

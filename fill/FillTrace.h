@@ -69,16 +69,17 @@ public:
   TraceList() {}
   TraceList(const TraceList &other) { assign(other.begin(), other.end()); }
   TraceList &operator=(const TraceList &other) {
-    assign(other.begin(), other.end());
+    if (this != &other) {
+      assign(other.begin(), other.end());
+    }
     return *this;
   }
 
   void push_back(const T &value) { values_[size_++] = value; }
+  // A copy in one piece: pushed one by one, the count would be stored after every value.
   void assign(const T *first, const T *last) {
-    size_ = 0;
-    for (; first != last; ++first) {
-      push_back(*first);
-    }
+    size_ = static_cast<int>(last - first);
+    std::copy(first, last, values_);
   }
   std::size_t size() const { return static_cast<std::size_t>(size_); }
   bool empty() const { return size_ == 0; }

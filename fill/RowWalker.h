@@ -23,7 +23,6 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 #include <type_traits>
 
@@ -117,17 +116,20 @@ public:
         pairs_((walk.edgeLast + 1) / 2) {
     int top[MaxPairs];
     int bottom[MaxPairs];
+    // Every number a stepper holds is below 8 times the largest coordinate's size: 32 bits
+    // hold them where every coordinate c lies within 2^24 of 0, that is, where c + 2^24 taken
+    // as an unsigned number is below 2^25.
+    std::uint32_t spread = 0;
+    auto shifted = [](int c) { return static_cast<std::uint32_t>(c) + (1u << 24); };
     for (int k = 0; k < pairs_; ++k) {
-      Fillora::PairRows(walk.edges[2 * k], walk.edges[2 * k + 1], top[k], bottom[k]);
+      const Vertex &p = walk.edges[2 * k];
+      const Vertex &q = walk.edges[2 * k + 1];
+      Fillora::PairRows(p, q, top[k], bottom[k]);
+      spread |= shifted(p.x) | shifted(p.y) | shifted(q.x) | shifted(q.y);
     }
+    narrow_ = spread < (1u << 25);
     Order(top, joins_);
     Order(bottom, leaves_);
-    // Every number a stepper holds is below 8 times the largest coordinate's size.
-    std::int64_t widest = 0;
-    for (int i = 0; i <= walk.edgeLast; ++i) {
-      widest |= std::abs(std::int64_t{walk.edges[i].x}) | std::abs(std::int64_t{walk.edges[i].y});
-    }
-    narrow_ = widest < (1 << 24);
   }
 
   // Brings the set to row y, the row after the last one it was at: the pairs whose top row it is
