@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
+#include <utility>
 
 #include "canvas/Graphics.h"
 #include "fill/FillTrace.h"
@@ -24,6 +26,7 @@ public:
     canvas_->Pen->Color = color_;
     painted_ = canvas_->RunsDown(runs, rows, y) || painted_;
   }
+  void Sorted(int, const int *, int) {}
   void PaintRows(int y, const int *crossings, int n, int rows) {
     canvas_->Pen->Color = color_;
     painted_ = canvas_->RowsOfRuns(crossings, n, rows, y) || painted_;
@@ -86,8 +89,36 @@ public:
     first_.Stretch(y, runs, rows, pairs);
     second_.Stretch(y, runs, rows, pairs);
   }
+  // Rows a batch at a time, for the one of the two that takes them so; the other paints each
+  // row as it comes.
+  void Sorted(int y, const int *crossings, int n) {
+    SortedOf(first_, y, crossings, n);
+    SortedOf(second_, y, crossings, n);
+  }
+  void PaintRows(int y, const int *crossings, int n, int rows) {
+    PaintRowsOf(first_, y, crossings, n, rows);
+    PaintRowsOf(second_, y, crossings, n, rows);
+  }
 
 private:
+  template <class Sink, class = void> struct Batched : std::false_type {};
+  template <class Sink>
+  struct Batched<Sink, std::void_t<decltype(std::declval<Sink &>().PaintRows(0, nullptr, 0, 0))>>
+      : std::true_type {};
+  template <class Sink> static void SortedOf(Sink &sink, int y, const int *crossings, int n) {
+    if constexpr (Batched<Sink>::value) {
+      sink.Sorted(y, crossings, n);
+    } else {
+      sink.Paint(y, crossings, n);
+    }
+  }
+  template <class Sink>
+  static void PaintRowsOf(Sink &sink, int y, const int *crossings, int n, int rows) {
+    if constexpr (Batched<Sink>::value) {
+      sink.PaintRows(y, crossings, n, rows);
+    }
+  }
+
   First &first_;
   Second &second_;
 };
@@ -98,5 +129,6 @@ struct NoSink {
   void Found(int, const int *, int, std::uint64_t) {}
   void Paint(int, const int *, int) {}
   void Stretch(int, const int *, int, std::uint64_t) {}
+  void Sorted(int, const int *, int) {}
   void PaintRows(int, const int *, int, int) {}
 };

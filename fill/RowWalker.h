@@ -13,10 +13,12 @@
 //                                  runs[2r + 1]: Found and Paint of each row in turn
 // A sink that has no use for the crossings as found says so with a member
 //   static constexpr bool TakesFound = false;
-// and its Found calls are left out, and the walk does not keep them for it. Such a sink also
-// takes the rows of a stretch that meet the same pairs, more than two, in one call:
-//   PaintRows(y, crossings, n, rows)  rows y to y + rows - 1, row r's n crossings sorted from
-//                                     crossings[r * n]: Paint of each row in turn
+// and its Found calls are left out, and the walk does not keep them for it. A sink may also
+// take the rows of a stretch that meet the same pairs, more than two, a batch at a time, by
+// splitting Paint in two:
+//   Sorted(y, crossings, n)           what Paint does with the row at once
+//   PaintRows(y, crossings, n, rows)  the rest of Paint for rows y to y + rows - 1, row r's n
+//                                     crossings sorted from crossings[r * n], after their Sorted
 // The sinks are the canvas, the record of the fill's working, both, and none (fill/RowSinks.h).
 #pragma once
 
@@ -25,6 +27,7 @@
 #include <cstdint>
 #include <limits>
 #include <type_traits>
+#include <utility>
 
 #include "fill/CrossingSteps.h"
 #include "fill/FillChoice.h"
@@ -49,6 +52,12 @@ void SortCrossings(int *crossings, int n);
 template <class Sink, class = void> struct TakesFound : std::true_type {};
 template <class Sink>
 struct TakesFound<Sink, std::enable_if_t<!Sink::TakesFound>> : std::false_type {};
+
+// Whether a sink takes rows a batch at a time (see above).
+template <class Sink, class = void> struct PaintsRows : std::false_type {};
+template <class Sink>
+struct PaintsRows<Sink, std::void_t<decltype(std::declval<Sink &>().PaintRows(0, nullptr, 0, 0))>>
+    : std::true_type {};
 
 // The crossings of the pairs that meet a stretch of rows, stepped side by side: each of the
 // stepper's numbers (fill/CrossingSteps.h) in an array of its own, in vectors of as many as fit
@@ -254,8 +263,7 @@ private:
     for (int j = n; j < vectors * Steps::Lanes; ++j) {
       steps.Set(j, CrossingStep{0, 0, 0, 1, 0});
     }
-    // A sink that takes no crossings as found takes the sorted rows a batch at a time.
-    constexpr bool batched = !TakesFound<Sink>::value;
+    constexpr bool batched = PaintsRows<Sink>::value;
     constexpr int BatchCrossings = batched ? 1024 : Fillora::MaxCrossings;
     const int batchRows = batched ? BatchCrossings / n : 0;
     // Each row's step writes the next row's crossings where that row goes, and the lanes past
@@ -279,17 +287,20 @@ private:
           crossings[j] = sorted[j];
         }
       }
-      if constexpr (batched) {
-        if (++rows == batchRows || y == until) {
-          sink.PaintRows(y - rows + 1, batch, n, rows);
-          rows = 0;
-        }
-      } else {
+      if constexpr (TakesFound<Sink>::value) {
         int found[Fillora::MaxCrossings];
         for (int j = 0; j < n; ++j) {
           found[place_[order_[j]]] = sorted[j];
         }
         sink.Found(y, found, n, meeting_);
+      }
+      if constexpr (batched) {
+        sink.Sorted(y, sorted, n);
+        if (++rows == batchRows || y == until) {
+          sink.PaintRows(y - rows + 1, batch, n, rows);
+          rows = 0;
+        }
+      } else {
         sink.Paint(y, sorted, n);
       }
       steps.Next(vectors, batch + rows * n);
