@@ -72,6 +72,23 @@ struct CrossingStep {
     return static_cast<int>(now);
   }
 
+  // The crossings on this row and the next, then on two rows: as Next twice, but with the two
+  // rows worked out side by side from this one, each step half as long a chain.
+  void NextTwo(int &now, int &after) {
+    const std::int64_t growTwice = grow + grow;
+    const std::int64_t overTwice = -static_cast<std::int64_t>(growTwice >= d);
+    const std::int64_t grow2 = growTwice - (d & overTwice);
+    const std::int64_t step2 = step + step - overTwice;
+    const std::int64_t e1 = e + grow;
+    const std::int64_t e2 = e + grow2;
+    const std::int64_t over1 = -static_cast<std::int64_t>(e1 >= d);
+    const std::int64_t over2 = -static_cast<std::int64_t>(e2 >= d);
+    now = static_cast<int>(x);
+    after = static_cast<int>(x + step - over1);
+    e = e2 - (d & over2);
+    x += step2 - over2;
+  }
+
 private:
   // n / d rounded down, d > 0.
   static std::int64_t Floor(std::int64_t n, std::int64_t d) {

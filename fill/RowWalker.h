@@ -197,7 +197,12 @@ public:
     int rows = 0;
     for (; y <= until; y += rows) {
       rows = std::min(until - y + 1, StretchRows);
-      for (int r = 0; r < rows; ++r) {
+      int r = 0;
+      for (; r + 1 < rows; r += 2) {
+        first.NextTwo(runs[2 * r], runs[2 * r + 2]);
+        second.NextTwo(runs[2 * r + 1], runs[2 * r + 3]);
+      }
+      if (r < rows) {
         runs[2 * r] = first.Next();
         runs[2 * r + 1] = second.Next();
       }
