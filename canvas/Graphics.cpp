@@ -210,11 +210,8 @@ void FillWordsSse2(std::uint32_t *to, int count, std::uint32_t word) {
   _mm_storeu_si128(reinterpret_cast<__m128i *>(end - 4), v);
 }
 
-[[gnu::target("avx2")]] void FillWordsAvx2(std::uint32_t *to, int count, std::uint32_t word) {
-  if (count < 8) {
-    FillWordsSse2(to, count, word);
-    return;
-  }
+// At least 8 words.
+[[gnu::target("avx2")]] inline void FillLongAvx2(std::uint32_t *to, int count, std::uint32_t word) {
   const __m256i v = _mm256_set1_epi32(static_cast<int>(word));
   std::uint32_t *const end = to + count;
   _mm256_storeu_si256(reinterpret_cast<__m256i *>(to), v);
@@ -230,6 +227,14 @@ void FillWordsSse2(std::uint32_t *to, int count, std::uint32_t word) {
     _mm256_store_si256(reinterpret_cast<__m256i *>(at), v);
   }
   _mm256_storeu_si256(reinterpret_cast<__m256i *>(end - 8), v);
+}
+
+[[gnu::target("avx2")]] void FillWordsAvx2(std::uint32_t *to, int count, std::uint32_t word) {
+  if (count < 8) {
+    FillWordsSse2(to, count, word);
+    return;
+  }
+  FillLongAvx2(to, count, word);
 }
 
 SpanWriter BestSpanWriter() {
@@ -419,24 +424,52 @@ void TTouched::Rows(int width, int height, TRect &area, std::vector<TColumns> &r
 
 namespace {
 
+#if defined(__x86_64__) || defined(__i386__)
+// Writes a run of 4 to 16 words: the first and last four or eight, overlapping in the middle.
+inline void WriteShortRun(std::uint32_t *to, int count, std::uint32_t word) {
+  const __m128i v = _mm_set1_epi32(static_cast<int>(word));
+  _mm_storeu_si128(reinterpret_cast<__m128i *>(to), v);
+  _mm_storeu_si128(reinterpret_cast<__m128i *>(to + count - 4), v);
+  if (count > 8) {
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(to + 4), v);
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(to + count - 8), v);
+  }
+}
+#endif
+
 // Writes a run of the fill: short ones, as most of a concave polygon's are, in place, longer
 // ones by the span writer.
-inline void WriteRun(SpanWriter write, std::uint32_t *to, int count, std::uint32_t word) {
+struct TRunWrite {
+  SpanWriter write;
+  void operator()(std::uint32_t *to, int count, std::uint32_t word) const {
 #if defined(__x86_64__) || defined(__i386__)
-  if (count >= 4 && count <= 16) {
-    // The first and last four or eight words, overlapping in the middle.
-    const __m128i v = _mm_set1_epi32(static_cast<int>(word));
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(to), v);
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(to + count - 4), v);
-    if (count > 8) {
-      _mm_storeu_si128(reinterpret_cast<__m128i *>(to + 4), v);
-      _mm_storeu_si128(reinterpret_cast<__m128i *>(to + count - 8), v);
+    if (count >= 4 && count <= 16) {
+      WriteShortRun(to, count, word);
+      return;
     }
-    return;
-  }
 #endif
-  write(to, count, word);
-}
+    write(to, count, word);
+  }
+};
+
+#if defined(__x86_64__) || defined(__i386__)
+// The same where the span writer is the AVX2 one, all of it in place: no call between the runs,
+// and no registers saved around one, so that the next run's clipping goes on while this one's
+// stores drain.
+struct TRunWriteAvx2 {
+  [[gnu::target("avx2")]] void operator()(std::uint32_t *to, int count, std::uint32_t word) const {
+    if (count < 4) {
+      for (int i = 0; i < count; ++i) {
+        to[i] = word;
+      }
+    } else if (count <= 16) {
+      WriteShortRun(to, count, word);
+    } else {
+      FillLongAvx2(to, count, word);
+    }
+  }
+};
+#endif
 
 // The columns a run from `from` toward `to` paints, without `to` itself, clipped to columns 0
 // to width - 1: first to end - 1, none where first >= end (as where from == to).
@@ -462,8 +495,9 @@ TRect RunChange(const TBitmap &bmp, int from, int to, int y) {
 // y + r for m = 0, 2, 4, ... while m < n - 1, each clipped to the bitmap. Returns the box of
 // what they changed, empty if nothing. The rows off the bitmap are left out before the loop,
 // and the box is kept in four numbers, so that the loop holds what it needs in registers.
-TRect WriteRuns(TBitmap &bmp, std::uint32_t word, const int *xs, int n, int rows, int y) {
-  const SpanWriter write = spanWriter.load(std::memory_order_relaxed);
+template <class Write>
+[[gnu::always_inline]] inline TRect WriteRuns(TBitmap &bmp, std::uint32_t word, const int *xs,
+                                              int n, int rows, int y, Write write) {
   const int skipped = std::max(0, -y);
   const int end = static_cast<int>(std::min<std::int64_t>(rows, std::int64_t{bmp.Height()} - y));
   std::uint32_t *const bits = bmp.Bits();
@@ -487,10 +521,27 @@ TRect WriteRuns(TBitmap &bmp, std::uint32_t word, const int *xs, int n, int rows
       right = std::max(right, x2);
       top = std::min(top, row);
       bottom = row + 1;
-      WriteRun(write, line + x1, x2 - x1, word);
+      write(line + x1, x2 - x1, word);
     }
   }
   return left < right ? TRect{left, top, right, bottom} : TRect{};
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+[[gnu::target("avx2")]] TRect WriteRunsAvx2(TBitmap &bmp, std::uint32_t word, const int *xs, int n,
+                                            int rows, int y) {
+  return WriteRuns(bmp, word, xs, n, rows, y, TRunWriteAvx2{});
+}
+#endif
+
+TRect WriteRuns(TBitmap &bmp, std::uint32_t word, const int *xs, int n, int rows, int y) {
+  const SpanWriter write = spanWriter.load(std::memory_order_relaxed);
+#if defined(__x86_64__) || defined(__i386__)
+  if (write == FillWordsAvx2) {
+    return WriteRunsAvx2(bmp, word, xs, n, rows, y);
+  }
+#endif
+  return WriteRuns(bmp, word, xs, n, rows, y, TRunWrite{write});
 }
 
 } // namespace
