@@ -76,9 +76,16 @@ public:
   }
 
   void push_back(const T &value) { values_[size_++] = value; }
-  // A copy in one piece: pushed one by one, the count would be stored after every value.
+  // The count stored once, not after every value; the two values of most rows in place, longer
+  // lists in one piece.
   void assign(const T *first, const T *last) {
     size_ = static_cast<int>(last - first);
+    if (size_ <= 2) {
+      for (int i = 0; i < size_; ++i) {
+        values_[i] = first[i];
+      }
+      return;
+    }
     std::copy(first, last, values_);
   }
   std::size_t size() const { return static_cast<std::size_t>(size_); }

@@ -60,11 +60,20 @@ public:
       row_->runs.push_back({crossings[m], crossings[m + 1]});
     }
   }
+  // Found and Paint of each row, the pairs' numbers worked out once for all of them.
   void Stretch(int y, const int *runs, int rows, std::uint64_t pairs) {
+    const unsigned char numbers[2] = {
+        static_cast<unsigned char>(__builtin_ctzll(pairs) + 1),
+        static_cast<unsigned char>(__builtin_ctzll(pairs & (pairs - 1)) + 1)};
     for (int r = 0; r < rows; ++r) {
-      Found(y + r, runs + 2 * r, 2, pairs);
-      Paint(y + r, runs + 2 * r, 2);
+      TraceRow &row = rows_.emplace_back();
+      row.y = y + r;
+      row.found.assign(runs + 2 * r, runs + 2 * r + 2);
+      row.pairs.assign(numbers, numbers + 2);
+      row.sorted.assign(runs + 2 * r, runs + 2 * r + 2);
+      row.runs.push_back({runs[2 * r], runs[2 * r + 1]});
     }
+    row_ = &rows_.back();
   }
 
 private:
