@@ -210,11 +210,8 @@ void FillWordsSse2(std::uint32_t *to, int count, std::uint32_t word) {
   _mm_storeu_si128(reinterpret_cast<__m128i *>(end - 4), v);
 }
 
-[[gnu::target("avx2")]] void FillWordsAvx2(std::uint32_t *to, int count, std::uint32_t word) {
-  if (count < 8) {
-    FillWordsSse2(to, count, word);
-    return;
-  }
+// At least 8 words.
+[[gnu::target("avx2")]] inline void FillLongAvx2(std::uint32_t *to, int count, std::uint32_t word) {
   const __m256i v = _mm256_set1_epi32(static_cast<int>(word));
   std::uint32_t *const end = to + count;
   _mm256_storeu_si256(reinterpret_cast<__m256i *>(to), v);
@@ -230,6 +227,14 @@ void FillWordsSse2(std::uint32_t *to, int count, std::uint32_t word) {
     _mm256_store_si256(reinterpret_cast<__m256i *>(at), v);
   }
   _mm256_storeu_si256(reinterpret_cast<__m256i *>(end - 8), v);
+}
+
+[[gnu::target("avx2")]] void FillWordsAvx2(std::uint32_t *to, int count, std::uint32_t word) {
+  if (count < 8) {
+    FillWordsSse2(to, count, word);
+    return;
+  }
+  FillLongAvx2(to, count, word);
 }
 
 SpanWriter BestSpanWriter() {
@@ -419,108 +424,154 @@ void TTouched::Rows(int width, int height, TRect &area, std::vector<TColumns> &r
 
 namespace {
 
+#if defined(__x86_64__) || defined(__i386__)
+// Writes a run of 4 to 16 words: the first and last four or eight, overlapping in the middle.
+inline void WriteShortRun(std::uint32_t *to, int count, std::uint32_t word) {
+  const __m128i v = _mm_set1_epi32(static_cast<int>(word));
+  _mm_storeu_si128(reinterpret_cast<__m128i *>(to), v);
+  _mm_storeu_si128(reinterpret_cast<__m128i *>(to + count - 4), v);
+  if (count > 8) {
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(to + 4), v);
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(to + count - 8), v);
+  }
+}
+#endif
+
 // Writes a run of the fill: short ones, as most of a concave polygon's are, in place, longer
 // ones by the span writer.
-inline void WriteRun(SpanWriter write, std::uint32_t *to, int count, std::uint32_t word) {
+struct TRunWrite {
+  SpanWriter write;
+  void operator()(std::uint32_t *to, int count, std::uint32_t word) const {
 #if defined(__x86_64__) || defined(__i386__)
-  if (count >= 4 && count <= 16) {
-    // The first and last four or eight words, overlapping in the middle.
-    const __m128i v = _mm_set1_epi32(static_cast<int>(word));
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(to), v);
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(to + count - 4), v);
-    if (count > 8) {
-      _mm_storeu_si128(reinterpret_cast<__m128i *>(to + 4), v);
-      _mm_storeu_si128(reinterpret_cast<__m128i *>(to + count - 8), v);
-    }
-    return;
-  }
-#endif
-  write(to, count, word);
-}
-
-// The runs the fill paints, many at a time, as MoveTo and LineTo paint them one by one: each
-// run clipped to the bitmap, the box of what they changed gathered.
-class TRunWriter {
-public:
-  TRunWriter(TBitmap &bmp, std::uint32_t word)
-      : bits_(bmp.Bits()), width_(bmp.Width()), height_(bmp.Height()), word_(word),
-        write_(spanWriter.load(std::memory_order_relaxed)) {}
-
-  // Columns from `from` toward `to`, without `to` itself, of row y.
-  void Run(int from, int to, int y) {
-    const std::int64_t first = std::max<std::int64_t>(to > from ? from : to + std::int64_t{1}, 0);
-    const std::int64_t end =
-        std::min<std::int64_t>(to > from ? to : from + std::int64_t{1}, width_);
-    if (from == to || y < 0 || y >= height_ || first >= end) {
-      last_ = {};
+    if (count >= 4 && count <= 16) {
+      WriteShortRun(to, count, word);
       return;
     }
-    const int x1 = static_cast<int>(first);
-    const int x2 = static_cast<int>(end);
-    last_ = {x1, y, x2, y + 1};
-    box_ = {std::min(box_.left, x1), std::min(box_.top, y), std::max(box_.right, x2), y + 1};
-    WriteRun(write_, bits_ + static_cast<std::ptrdiff_t>(y) * width_ + x1, x2 - x1, word_);
+#endif
+    write(to, count, word);
   }
-
-  // The box of the last run, empty when it painted nothing, and of all of them: runs go down
-  // the rows, so the last painted is the lowest.
-  TRect Last() const { return last_; }
-  TRect Box() const { return box_.left < box_.right ? box_ : TRect{}; }
-
-private:
-  std::uint32_t *const bits_;
-  const std::int64_t width_;
-  const int height_;
-  const std::uint32_t word_;
-  const SpanWriter write_;
-  TRect last_;
-  TRect box_{std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), 0, 0};
 };
+
+#if defined(__x86_64__) || defined(__i386__)
+// The same where the span writer is the AVX2 one, all of it in place: no call between the runs,
+// and no registers saved around one, so that the next run's clipping goes on while this one's
+// stores drain.
+struct TRunWriteAvx2 {
+  [[gnu::target("avx2")]] void operator()(std::uint32_t *to, int count, std::uint32_t word) const {
+    if (count < 4) {
+      for (int i = 0; i < count; ++i) {
+        to[i] = word;
+      }
+    } else if (count <= 16) {
+      WriteShortRun(to, count, word);
+    } else {
+      FillLongAvx2(to, count, word);
+    }
+  }
+};
+#endif
+
+// The columns a run from `from` toward `to` paints, without `to` itself, clipped to columns 0
+// to width - 1: first to end - 1, none where first >= end (as where from == to).
+struct TRunColumns {
+  std::int64_t first;
+  std::int64_t end;
+  TRunColumns(int from, int to, std::int64_t width)
+      : first(std::max<std::int64_t>(to > from ? from : to + std::int64_t{1}, 0)),
+        end(std::min<std::int64_t>(to > from ? to : from + std::int64_t{1}, width)) {}
+};
+
+// The change of a run from `from` toward `to` on row y: empty where it paints nothing.
+TRect RunChange(const TBitmap &bmp, int from, int to, int y) {
+  const TRunColumns run(from, to, bmp.Width());
+  if (y < 0 || y >= bmp.Height() || run.first >= run.end) {
+    return {};
+  }
+  return {static_cast<int>(run.first), y, static_cast<int>(run.end), y + 1};
+}
+
+// The runs the fill paints, many at a time, as MoveTo and LineTo paint them one by one: on rows
+// y to y + rows - 1, n crossings a row, from xs[r * n + m] toward xs[r * n + m + 1] on row
+// y + r for m = 0, 2, 4, ... while m < n - 1, each clipped to the bitmap. Returns the box of
+// what they changed, empty if nothing. The rows off the bitmap are left out before the loop,
+// and the box is kept in four numbers, so that the loop holds what it needs in registers.
+template <class Write>
+[[gnu::always_inline]] inline TRect WriteRuns(TBitmap &bmp, std::uint32_t word, const int *xs,
+                                              int n, int rows, int y, Write write) {
+  const int skipped = std::max(0, -y);
+  const int end = static_cast<int>(std::min<std::int64_t>(rows, std::int64_t{bmp.Height()} - y));
+  std::uint32_t *const bits = bmp.Bits();
+  const std::int64_t width = bmp.Width();
+  const int pairs = n / 2;
+  int left = std::numeric_limits<int>::max();
+  int right = 0;
+  int top = std::numeric_limits<int>::max();
+  int bottom = 0;
+  xs += static_cast<std::ptrdiff_t>(skipped) * n;
+  for (int row = y + skipped; row < y + end; ++row, xs += n) {
+    std::uint32_t *const line = bits + static_cast<std::ptrdiff_t>(row) * width;
+    for (int m = 0; m < 2 * pairs; m += 2) {
+      const TRunColumns run(xs[m], xs[m + 1], width);
+      if (run.first >= run.end) {
+        continue;
+      }
+      const int x1 = static_cast<int>(run.first);
+      const int x2 = static_cast<int>(run.end);
+      left = std::min(left, x1);
+      right = std::max(right, x2);
+      top = std::min(top, row);
+      bottom = row + 1;
+      write(line + x1, x2 - x1, word);
+    }
+  }
+  return left < right ? TRect{left, top, right, bottom} : TRect{};
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+[[gnu::target("avx2")]] TRect WriteRunsAvx2(TBitmap &bmp, std::uint32_t word, const int *xs, int n,
+                                            int rows, int y) {
+  return WriteRuns(bmp, word, xs, n, rows, y, TRunWriteAvx2{});
+}
+#endif
+
+TRect WriteRuns(TBitmap &bmp, std::uint32_t word, const int *xs, int n, int rows, int y) {
+  const SpanWriter write = spanWriter.load(std::memory_order_relaxed);
+#if defined(__x86_64__) || defined(__i386__)
+  if (write == FillWordsAvx2) {
+    return WriteRunsAvx2(bmp, word, xs, n, rows, y);
+  }
+#endif
+  return WriteRuns(bmp, word, xs, n, rows, y, TRunWrite{write});
+}
 
 } // namespace
 
-bool TCanvas::HorizontalRuns(const int *xs, int n, int y) {
-  if (n < 2) {
+bool TCanvas::HorizontalRuns(const int *xs, int n, int y) { return RowsOfRuns(xs, n, 1, y); }
+
+bool TCanvas::RunsDown(const int *xs, int rows, int y) { return RowsOfRuns(xs, 2, rows, y); }
+
+bool TCanvas::RowsOfRuns(const int *xs, int n, int rows, int y) {
+  if (n < 2 || rows < 1) {
     return false;
   }
   TBitmap &bmp = Bitmap();
-  const int last = (n & ~1) - 1; // the second crossing of the last pair
+  const int last = (n & ~1) - 1; // the second crossing of a row's last pair
   if (OnChange) {
     // Each run is a call of its own to whoever watches them.
     bool painted = false;
-    for (int m = 0; m < last; m += 2) {
-      MoveTo(xs[m], y);
-      LineTo(xs[m + 1], y);
-      painted = painted || !change_.Empty();
+    for (int r = 0; r < rows; ++r, xs += n) {
+      for (int m = 0; m < last; m += 2) {
+        MoveTo(xs[m], y + r);
+        LineTo(xs[m + 1], y + r);
+        painted = painted || !change_.Empty();
+      }
     }
     return painted;
   }
-  TRunWriter runs(bmp, PenWord());
-  for (int m = 0; m < last; m += 2) {
-    runs.Run(xs[m], xs[m + 1], y);
-  }
-  return Ran(runs.Last(), runs.Box(), xs[last], y);
-}
-
-bool TCanvas::RunsDown(const int *xs, int rows, int y) {
-  if (rows < 1) {
-    return false;
-  }
-  TBitmap &bmp = Bitmap();
-  if (OnChange) {
-    bool painted = false;
-    for (int r = 0; r < rows; ++r) {
-      MoveTo(xs[2 * r], y + r);
-      LineTo(xs[2 * r + 1], y + r);
-      painted = painted || !change_.Empty();
-    }
-    return painted;
-  }
-  TRunWriter runs(bmp, PenWord());
-  for (int r = 0; r < rows; ++r) {
-    runs.Run(xs[2 * r], xs[2 * r + 1], y + r);
-  }
-  return Ran(runs.Last(), runs.Box(), xs[2 * rows - 1], y + rows - 1);
+  const TRect box = WriteRuns(bmp, PenWord(), xs, n, rows, y);
+  const int *const lastRow = xs + static_cast<std::ptrdiff_t>(rows - 1) * n;
+  return Ran(RunChange(bmp, lastRow[last - 1], lastRow[last], y + rows - 1), box, lastRow[last],
+             y + rows - 1);
 }
 
 // After runs that ended at (x, y): the pen there, `last` the last run's change and `box` the

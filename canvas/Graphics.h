@@ -248,6 +248,9 @@ public:
   // The same for one run a row on rows y to y + rows - 1: MoveTo(xs[2r], y + r) and
   // LineTo(xs[2r + 1], y + r) for each row r.
   bool RunsDown(const int *xs, int rows, int y);
+  // The same for n crossings a row on rows y to y + rows - 1: HorizontalRuns(xs + r * n, n,
+  // y + r) for each row r.
+  bool RowsOfRuns(const int *xs, int n, int rows, int y);
   void Rectangle(int x1, int y1, int x2, int y2);
   void Ellipse(int x1, int y1, int x2, int y2);
 

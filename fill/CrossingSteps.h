@@ -26,33 +26,39 @@ struct CrossingStep {
   std::int64_t d;    // the denominator
   std::int64_t step; // what x changes by each row, and by one more when e reaches d
 
-  // The pair from p to q meets its first row y here.
+  // The pair from p to q meets its first row y here, on or below its upper point's row. On
+  // that row u is 0 where p is the upper point and B where q is, and either way the quotient is
+  // whole: x is the upper point's column and e what rounding adds. From there the stepper goes
+  // on to row y, the same row or the next one where a walk starts it. The pairs join in no
+  // order a processor could guess: the choices are selections, not branches.
   void Start(const Vertex &p, const Vertex &q, int y, CrossingRounding rounding) {
     if (p.y == q.y) {
       // A level pair meets one row only, at its first point.
       *this = {p.x, 0, 0, 1, 0};
       return;
     }
-    const std::int64_t a = std::abs(std::int64_t{q.x} - p.x);
-    const std::int64_t b = std::abs(std::int64_t{q.y} - p.y);
-    const std::int64_t u = std::abs(std::int64_t{y} - p.y);
-    const std::int64_t s = q.x < p.x ? -1 : 1;
-    const std::int64_t toward = q.y > p.y ? 1 : -1; // u grows row by row, or shrinks
-    std::int64_t n = 0;                             // the numerator on row y
-    std::int64_t perRow = 0;
-    if (rounding == CrossingRounding::TowardFirstPoint) {
-      d = b;
-      n = p.x * b + s * u * a + (s < 0 ? b - 1 : 0);
-      perRow = toward * s * a;
-    } else {
-      d = 2 * b;
-      n = 2 * p.x * b + 2 * s * u * a + b;
-      perRow = toward * 2 * s * a;
-    }
-    x = Floor(n, d);
-    e = n - x * d;
+    const bool down = q.y > p.y; // u grows row by row, or shrinks
+    const std::int64_t a = std::int64_t{q.x} - p.x;
+    const std::int64_t b = down ? std::int64_t{q.y} - p.y : std::int64_t{p.y} - q.y;
+    const bool nearest = rounding != CrossingRounding::TowardFirstPoint;
+    d = nearest ? 2 * b : b;
+    e = nearest ? b : (a < 0 ? b - 1 : 0);
+    std::int64_t perRow = nearest ? 2 * a : a;
+    perRow = down ? perRow : -perRow;
+    x = down ? p.x : q.x;
     step = Floor(perRow, d);
     grow = perRow - step * d;
+    const int rows = y - (down ? p.y : q.y);
+    if (rows > 1) {
+      for (int row = 1; row < rows; ++row) {
+        Next();
+      }
+    }
+    // One row on, or none.
+    e += grow & -std::int64_t{rows > 0};
+    const std::int64_t over = -static_cast<std::int64_t>(e >= d);
+    e -= d & over;
+    x += (step & -std::int64_t{rows > 0}) - over;
   }
 
   // The crossing on this row, then on to the next row. Whether e reaches d changes from row to
@@ -64,6 +70,23 @@ struct CrossingStep {
     e -= d & over;
     x += step - over;
     return static_cast<int>(now);
+  }
+
+  // The crossings on this row and the next, then on two rows: as Next twice, but with the two
+  // rows worked out side by side from this one, each step half as long a chain.
+  void NextTwo(int &now, int &after) {
+    const std::int64_t growTwice = grow + grow;
+    const std::int64_t overTwice = -static_cast<std::int64_t>(growTwice >= d);
+    const std::int64_t grow2 = growTwice - (d & overTwice);
+    const std::int64_t step2 = step + step - overTwice;
+    const std::int64_t e1 = e + grow;
+    const std::int64_t e2 = e + grow2;
+    const std::int64_t over1 = -static_cast<std::int64_t>(e1 >= d);
+    const std::int64_t over2 = -static_cast<std::int64_t>(e2 >= d);
+    now = static_cast<int>(x);
+    after = static_cast<int>(x + step - over1);
+    e = e2 - (d & over2);
+    x += step2 - over2;
   }
 
 private:

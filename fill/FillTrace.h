@@ -69,16 +69,24 @@ public:
   TraceList() {}
   TraceList(const TraceList &other) { assign(other.begin(), other.end()); }
   TraceList &operator=(const TraceList &other) {
-    assign(other.begin(), other.end());
+    if (this != &other) {
+      assign(other.begin(), other.end());
+    }
     return *this;
   }
 
   void push_back(const T &value) { values_[size_++] = value; }
+  // The count stored once, not after every value; the two values of most rows in place, longer
+  // lists in one piece.
   void assign(const T *first, const T *last) {
-    size_ = 0;
-    for (; first != last; ++first) {
-      push_back(*first);
+    size_ = static_cast<int>(last - first);
+    if (size_ <= 2) {
+      for (int i = 0; i < size_; ++i) {
+        values_[i] = first[i];
+      }
+      return;
     }
+    std::copy(first, last, values_);
   }
   std::size_t size() const { return static_cast<std::size_t>(size_); }
   bool empty() const { return size_ == 0; }

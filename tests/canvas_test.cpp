@@ -372,21 +372,25 @@ struct CanvasState {
 
 // The fill's runs many at a time leave the canvas as their MoveTo and LineTo one by one do:
 // runs either way, empty, clipped or wholly off the bitmap, an odd last crossing, kept changes
-// and a change hook or none.
+// and a change hook or none; one run a row down the rows, all of a row's, or as many on each of
+// several rows, some of them off the bitmap.
 TEST(Canvas, RunsManyAtATimeAsOneByOne) {
   std::mt19937 random(7);
   auto any = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
   for (int trial = 0; trial < 3000; ++trial) {
     const bool watched = trial % 3 == 0;
     const bool down = trial % 2 == 0;
+    const bool rows = trial % 4 == 3; // rows of `n` crossings each
     const int count = any(0, 12);
     std::vector<int> xs;
     for (int i = 0; i < 2 * count + 1; ++i) {
       xs.push_back(any(0, 4) == 0 ? xs.empty() ? 3 : xs.back() : any(-10, 50));
     }
     const int y = any(-3, 32);
-    // Rows down: one run a row; one row: all the crossings, their number odd or even.
-    const int n = down ? count : static_cast<int>(xs.size()) - any(0, 1);
+    // Rows down: one run a row; one row: all the crossings, their number odd or even; rows of
+    // runs: n crossings on each row, as many rows as they fill.
+    const int n = down ? count : rows ? any(1, 6) : static_cast<int>(xs.size()) - any(0, 1);
+    const int rowCount = rows ? static_cast<int>(xs.size()) / n : 1;
     auto draw = [&](bool many) {
       TCanvas canvas(40, 30);
       CanvasState state{};
@@ -398,7 +402,17 @@ TEST(Canvas, RunsManyAtATimeAsOneByOne) {
       canvas.MoveTo(-4, -4);
       bool painted = false;
       if (many) {
-        painted = down ? canvas.RunsDown(xs.data(), n, y) : canvas.HorizontalRuns(xs.data(), n, y);
+        painted = down   ? canvas.RunsDown(xs.data(), n, y)
+                  : rows ? canvas.RowsOfRuns(xs.data(), n, rowCount, y)
+                         : canvas.HorizontalRuns(xs.data(), n, y);
+      } else if (rows) {
+        for (int r = 0; r < rowCount; ++r) {
+          for (int m = 0; m + 1 < n; m += 2) {
+            canvas.MoveTo(xs[r * n + m], y + r);
+            canvas.LineTo(xs[r * n + m + 1], y + r);
+            painted = painted || !canvas.LastChange().Empty();
+          }
+        }
       } else {
         const int runs = down ? n : n / 2;
         for (int r = 0; r < runs; ++r) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <utility>
@@ -177,6 +178,87 @@ TEST(Crossings, SteppedCrossingsToTheNearestColumnAreTheFormulasOnEveryRow) {
         ASSERT_EQ(std::vector<int>(row.found), found)
             << RuleName(rule) << ", " << kKindNames[kind] << " " << PointsText(polygon) << "row "
             << row.y;
+      }
+    }
+  }
+}
+
+// The crossing of row y with the line through p and q, not level, worked out exactly in 64 bits:
+// the formula's value wherever its products fit in an int.
+std::int64_t ExactCrossing(const Vertex &p, const Vertex &q, int y, CrossingRounding rounding) {
+  std::int64_t n = (std::int64_t{y} - p.y) * (std::int64_t{q.x} - p.x);
+  std::int64_t d = std::int64_t{q.y} - p.y;
+  if (d < 0) {
+    n = -n;
+    d = -d;
+  }
+  if (rounding == CrossingRounding::TowardFirstPoint) {
+    return p.x + n / d; // truncated toward zero, toward p
+  }
+  const std::int64_t twice = 2 * n + d;
+  return p.x + twice / (2 * d) - (twice % (2 * d) < 0 ? 1 : 0);
+}
+
+// Polygons off the drawing area, which only a fill worked from a traced polygon meets: below
+// zero, across it, and far enough out that the walk holds its steppers in 64 bits rather than
+// 32, or just either side of where it changes. Each box is columns x to x + w and rows y to
+// y + h; the narrow ones make steep edges, the wide ones shallow edges.
+struct FarBox {
+  const char *name;
+  int x, w, y, h;
+};
+constexpr int kNarrowLimit = 1 << 24; // from here on the steppers take 64 bits
+const FarBox kFarBoxes[] = {
+    {"below zero", -700, 690, -600, 590},
+    {"across zero", -300, 600, -150, 300},
+    {"steep, below zero", -5000, 12, -400, 390},
+    {"at the 32-bit limit", kNarrowLimit - 400, 800, 100, 200},
+    {"rows at the 32-bit limit", 100, 500, kNarrowLimit - 150, 300},
+    {"just within the limit", -kNarrowLimit, 900, kNarrowLimit - 301, 300},
+    {"far out", (1 << 30) - 3000, 3000, 1 << 25, 250},
+    {"far out, below zero", -(1 << 30), 2000, -(1 << 26), 250},
+    {"far out and steep", 1 << 29, 8, 1 << 28, 250},
+};
+
+// On every row of a polygon far off the area, under both roundings and both rules that walk
+// the edge list, the crossings found are each pair's exact crossing and the crossings sorted
+// are those, in order: however the walk holds its steppers, and whichever way they step.
+TEST(Crossings, SteppedCrossingsAreExactOffTheArea) {
+  std::mt19937 random(23);
+  for (const FarBox &box : kFarBoxes) {
+    for (int trial = 0; trial < 40; ++trial) {
+      auto any = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+      TracePolygon traced;
+      traced.filled = true;
+      const int n = any(3, Fillora::MaxPolygonVertices);
+      for (int i = 0; i < n; ++i) {
+        traced.rotated.push_back({1, box.x + any(0, box.w), box.y + any(0, box.h)});
+      }
+      for (Rule rule : {Rule::Fillora, Rule::ShortenedStartPoint}) {
+        for (CrossingRounding rounding :
+             {CrossingRounding::TowardFirstPoint, CrossingRounding::Nearest}) {
+          const WorkedFill fill = WorkFill(traced, {rule, rounding});
+          const std::string where = std::string(box.name) + ", " + RuleName(rule) + ", " +
+                                    RoundingName(rounding) + ", trial " + std::to_string(trial);
+          ASSERT_EQ(static_cast<int>(fill.polygon.rows.size()),
+                    std::max(fill.polygon.ymax - fill.polygon.ymin - 1, 0))
+              << where;
+          for (const TraceRow &row : fill.polygon.rows) {
+            std::vector<int> found;
+            for (const TraceEdge &e : fill.polygon.edges) {
+              if (e.Meets(row.y)) {
+                found.push_back(e.from.y == e.to.y ? e.from.x
+                                                   : static_cast<int>(ExactCrossing(
+                                                         e.from, e.to, row.y, rounding)));
+              }
+            }
+            ASSERT_EQ(std::vector<int>(row.found), found) << where << ", row " << row.y;
+            if (found.size() > 2) {
+              std::sort(found.begin(), found.end());
+            }
+            ASSERT_EQ(std::vector<int>(row.sorted), found) << where << ", row " << row.y;
+          }
+        }
       }
     }
   }
