@@ -45,7 +45,7 @@ WorksheetSource WorksheetCommands::Source() const {
   const DrawingDocument &document = window_.Document();
   WorksheetSource source;
   source.title = document.Title();
-  source.note = document.Note();
+  source.note = document.NoteShown();
   source.fileName = document.HasFile() ? document.FileName() : QString();
   source.questions = document.LessonQuestions();
   for (const int row : document.LessonTableRows()) {

@@ -24,6 +24,7 @@
 #include <algorithm>
 
 #include "platform/SafeWrite.h"
+#include "platform/Texts.h"
 #include "scan/ScanWords.h"
 #include "teach/TextbookQuestions.h"
 #include "teach/Worksheet.h"
@@ -142,14 +143,13 @@ QString SheetPainter::QuestionWords(const SheetQuestion &q) const {
             : tr("Which case does the vertex rule give the edge leaving %1? ____").arg(vertex);
     const std::vector<EdgeCase> choices = RuleChoices(polygon, q.question.vertex);
     for (std::size_t i = 0; i < choices.size(); ++i) {
-      words += QStringLiteral("\n(%1) ").arg(i + 1) +
-               Capitalised(QString::fromStdString(EdgeCaseText(choices[i])));
+      words +=
+          QStringLiteral("\n(%1) ").arg(i + 1) + Capitalised(Translated(EdgeCaseWords(choices[i])));
     }
     return words;
   }
   case QuestionKind::Tables:
-    return QString::fromStdString(
-               AetQuiz::Text({q.question.tables, q.question.row, q.question.edge})) +
+    return Translated(AetQuiz::Words({q.question.tables, q.question.row, q.question.edge})) +
            QStringLiteral(" ____");
   }
   return QString();
@@ -163,10 +163,10 @@ QString SheetPainter::AnswerWords(const SheetQuestion &q) const {
                 .arg(q.question.row)
                 .arg(Joined(answer.crossings), RunsText(answer.runs));
   } else {
-    words = QString::fromStdString(answer.words);
+    words = Capitalised(Translated(answer.words));
   }
-  if (!answer.explanation.empty()) {
-    words += "\n" + QString::fromStdString(answer.explanation);
+  if (!answer.explanation.Empty()) {
+    words += "\n" + Translated(answer.explanation);
   }
   return words;
 }

@@ -231,6 +231,32 @@ AetCheck AetQuiz::CheckEdges(const AetQuestion &q, const std::vector<int> &picke
   return Checked(isRight, words);
 }
 
+TText AetQuiz::Answer(const AetQuestion &q) const {
+  switch (q.kind) {
+  case AetQuestionKind::Leaving:
+    return FILLORA_TEXT("AetQuiz", "%1 leave after row %2: their lower row is %3, which they do "
+                                   "not cover.")
+        .Arg(EdgesText(LeavingEdges(q.row)))
+        .Arg(q.row)
+        .Arg(q.row + 1);
+  case AetQuestionKind::Active:
+    return FILLORA_TEXT("AetQuiz", "%1 are active on row %2: the row lies from their upper end "
+                                   "down to, not including, their lower end.")
+        .Arg(EdgesText(ActiveEdges(q.row)))
+        .Arg(q.row);
+  case AetQuestionKind::NextX:
+    if (const std::optional<Fraction> x = XOn(q.edge, q.row + 1)) {
+      return FILLORA_TEXT("AetQuiz", "edge %1 lies at x = %2 on row %3: its x on row %4 plus 1/m.")
+          .Arg(q.edge + 1)
+          .Arg(MixedText(*x) + (x->d != 1 ? " (" + FractionText(*x) + ")" : ""))
+          .Arg(q.row + 1)
+          .Arg(q.row);
+    }
+    break;
+  }
+  return {};
+}
+
 AetCheck AetQuiz::CheckX(const AetQuestion &q, const std::string &typed) const {
   const std::optional<Fraction> x = XOn(q.edge, q.row + 1);
   if (!x) {

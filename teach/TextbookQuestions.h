@@ -45,6 +45,9 @@ public:
   // with a decimal comma "134,75").
   AetCheck CheckEdges(const AetQuestion &question, const std::vector<int> &edges) const;
   AetCheck CheckX(const AetQuestion &question, const std::string &typed) const;
+  // The right answer in the words of a right verdict, without its "Right: ": "edge 1, edge 3 are
+  // active on row 120: ...". Empty where CheckX would find the edge not active on the next row.
+  TText Answer(const AetQuestion &question) const;
 
   // The right answers.
   std::vector<int> ActiveEdges(int y) const;

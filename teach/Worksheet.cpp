@@ -48,17 +48,6 @@ int QuestionsFor(const TracePolygon &polygon, const AetQuiz &quiz, const LessonQ
 
 AetQuestion AsTables(const Question &q) { return {q.tables, q.row, q.edge}; }
 
-// The verdict of a right answer without its "Right: ", as the right answer's words.
-std::string RightWords(const std::string &verdict) {
-  const std::string right = "Right: ";
-  std::string words =
-      verdict.compare(0, right.size(), right) == 0 ? verdict.substr(right.size()) : verdict;
-  if (!words.empty() && words[0] >= 'a' && words[0] <= 'z') {
-    words[0] = static_cast<char>(words[0] - 'a' + 'A');
-  }
-  return words;
-}
-
 } // namespace
 
 std::vector<SheetQuestion> WorksheetQuestions(const FillTrace &trace,
@@ -119,29 +108,20 @@ SheetAnswer AnswerOf(const FillTrace &trace, const SheetQuestion &sheet) {
     if (const TraceRow *row = FindRow(polygon, q.row)) {
       answer.crossings = row->sorted;
       answer.runs = row->runs;
-      answer.explanation = RowExplanation(polygon, CheckRow(polygon, q.row, answer.crossings));
+      answer.explanation = RowExplanationWords(polygon, CheckRow(polygon, q.row, answer.crossings));
     }
     break;
   }
   case QuestionKind::Rule: {
     // The explanation names the case as the edge table does, and what the row meets there.
     if (const TraceEdge *e = EdgeLeaving(polygon, q.vertex)) {
-      answer.words = RuleExplanation(polygon, CheckRule(polygon, q.vertex, e->edgeCase));
+      answer.words = RuleExplanationWords(polygon, CheckRule(polygon, q.vertex, e->edgeCase));
     }
     break;
   }
   case QuestionKind::Tables: {
     const AetQuiz quiz(polygon);
-    const AetQuestion t = AsTables(q);
-    if (t.kind == AetQuestionKind::NextX) {
-      if (const std::optional<Fraction> x = quiz.XOn(t.edge, t.row + 1)) {
-        answer.words = RightWords(quiz.CheckX(t, FractionText(*x)).verdict);
-      }
-    } else {
-      const std::vector<int> right =
-          t.kind == AetQuestionKind::Active ? quiz.ActiveEdges(t.row) : quiz.LeavingEdges(t.row);
-      answer.words = RightWords(quiz.CheckEdges(t, right).verdict);
-    }
+    answer.words = quiz.Answer(AsTables(q));
     break;
   }
   }

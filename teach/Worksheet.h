@@ -29,12 +29,14 @@ std::vector<SheetQuestion> WorksheetQuestions(const FillTrace &trace,
 // A question's right answer, as the fill recorded it, in the scan view's words. Crossing
 // questions: the row's crossings as painted and its runs, and the explanation of the row. Rule
 // questions: the case of the edge leaving the vertex and what its row meets there. Tables
-// questions: the right answer as the Edge tables tab gives it.
+// questions: the right answer as the Edge tables tab gives it, its first letter small. The words
+// and the explanation are texts for the user's language (canvas/Text.h); English() gives them in
+// English.
 struct SheetAnswer {
   std::vector<int> crossings;
   std::vector<TraceRun> runs;
-  std::string words;
-  std::string explanation;
+  TText words;
+  TText explanation;
 };
 SheetAnswer AnswerOf(const FillTrace &trace, const SheetQuestion &question);
 

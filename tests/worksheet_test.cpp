@@ -17,12 +17,14 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "TemporarySettings.h"
 #include "edit/DrawingReplay.h"
+#include "platform/Texts.h"
 #include "scan/Worksheet.h"
 #include "svg/SvgReader.h"
 #include "teach/Worksheet.h"
@@ -31,13 +33,14 @@ namespace {
 
 QString Lesson(const char *file) { return QStringLiteral(FILLORA_EXAMPLES "/") + file; }
 
-// The drawing of `path` opened as the program opens it, its fill traced.
-WorksheetSource SourceOf(const QString &path) {
+// The drawing of `path` opened as the program opens it, its fill traced; its note in `language`
+// where it has one.
+WorksheetSource SourceOf(const QString &path, const std::string &language = "en") {
   const SvgReading reading = ReadSvgFile(path);
   EXPECT_FALSE(reading.refused) << reading.problem;
   WorksheetSource source;
   source.title = reading.drawing.title;
-  source.note = reading.drawing.note;
+  source.note = NoteIn(reading.drawing, language);
   source.fileName = QFileInfo(path).fileName();
   for (const QuestionRecord &q : reading.drawing.questions) {
     source.questions.push_back(q.tables   ? LessonQuestion::Tables(q.y)
@@ -272,6 +275,101 @@ TEST(Worksheet, quadrilateralQuestionsAndKeyMatchTheTrace) {
   EXPECT_FALSE(TextOf(keyless).contains(QStringLiteral("Answer key")));
   EXPECT_EQ(PagesOf(keyless).size() + 1, pages.size());
 }
+
+struct LanguageCase {
+  const char *language;
+  // The sheet's own words: the headings, the first question and its answer's opening, the
+  // vertex rule's question, the tables' first question.
+  const char *questions;
+  const char *key;
+  const char *row;
+  const char *answer;
+  const char *rule;
+  const char *tables;
+};
+
+class WorksheetLanguage : public testing::TestWithParam<LanguageCase> {};
+
+// With the scan view's translations installed, the quadrilateral's sheet, with a row of the
+// textbook's tables asked too, is in that language throughout: the questions, the rule's cases to
+// choose from, the tables' questions, and every answer of the key with its explanation. Only the
+// lesson's title, which a drawing gives in one language, stays as it is.
+TEST_P(WorksheetLanguage, theWholeSheetIsInTheLanguageInstalled) {
+  const LanguageCase &c = GetParam();
+  Files files;
+  WorksheetSource source = SourceOf(Lesson("01-quadrilateral.svg"), c.language);
+  source.questions.push_back(LessonQuestion::Tables(120));
+  const TracePolygon &polygon = Only(source);
+  const int vertex = Position(polygon, 30, 120);
+  const TraceRow *row = FindRow(polygon, 120);
+  const TraceEdge *edge = EdgeLeaving(polygon, vertex);
+  ASSERT_TRUE(row && edge);
+  ASSERT_EQ(row->sorted.size(), 2U);
+  const QLocale before;
+  QTranslator translator;
+  ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/lesson_%1.qm").arg(c.language)));
+  QCoreApplication::installTranslator(&translator);
+  QLocale::setDefault(QLocale(QString::fromLatin1(c.language)));
+  const QString text = TextOf(files.Write("sheet.pdf", WorksheetPdf(source, Options(5, 7))));
+  const QString ruleCase = Translated(EdgeCaseWords(edge->edgeCase));
+  QCoreApplication::removeTranslator(&translator);
+  QLocale::setDefault(before);
+
+  const auto key = text.indexOf(QString::fromUtf8(c.key));
+  ASSERT_GT(key, 0) << text.toStdString();
+  const QString asked = text.left(key);
+  const QString answers = text.mid(key);
+  EXPECT_TRUE(asked.contains(QString::fromUtf8(c.questions)));
+  EXPECT_TRUE(asked.contains(QString::fromUtf8(c.row).arg(120))) << asked.toStdString();
+  EXPECT_TRUE(asked.contains(
+      QString::fromUtf8(c.rule).arg(QString::fromStdString(VertexName(polygon, vertex)))))
+      << asked.toStdString();
+  EXPECT_TRUE(asked.contains(QString::fromUtf8(c.tables).arg(120))) << asked.toStdString();
+  EXPECT_TRUE(answers.contains(
+      QString::fromUtf8(c.answer).arg(120).arg(row->sorted[0]).arg(row->sorted[1])))
+      << answers.toStdString();
+  // The rule's case in the language's words, among the choices and as the answer.
+  ASSERT_NE(ruleCase, QString::fromStdString(EdgeCaseText(edge->edgeCase)));
+  EXPECT_TRUE(asked.contains(ruleCase.mid(1).simplified())) << ruleCase.toStdString();
+  EXPECT_TRUE(answers.contains(ruleCase.mid(1).simplified())) << ruleCase.toStdString();
+
+  // No English sentence anywhere but the title: none of the words the sheet's English is made of.
+  QString rest = text;
+  rest.remove(QString::fromStdString(source.title));
+  static const QRegularExpression english(
+      QStringLiteral("\\b(the|row|rows|crosses|outline|columns|runs|painted|which|what|case|"
+                     "vertex|rule|edge|edges|leaving|closing|active|entries|leave|after|lies|"
+                     "answer|key|questions|page|of|is|are|at|on|from|to|and|crossings|pair|"
+                     "vertices|lowest|drawing|part|none|meets|once|twice)\\b"),
+      QRegularExpression::CaseInsensitiveOption);
+  QStringList found;
+  for (QRegularExpressionMatchIterator m = english.globalMatch(rest); m.hasNext();) {
+    const QRegularExpressionMatch word = m.next();
+    found << rest.mid(std::max<qsizetype>(0, word.capturedStart() - 30), 60);
+  }
+  EXPECT_TRUE(found.isEmpty()) << found.join(QStringLiteral("\n")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, WorksheetLanguage,
+    testing::Values(
+        LanguageCase{"de", "Fragen", "Lösungen",
+                     "1. Scanlinie %1 kreuzt den Umriss in den Spalten ____ , ____ ; die gemalten "
+                     "Spannen sind ____",
+                     "1. Scanlinie %1 kreuzt den Umriss in den Spalten %2, %3; die gemalten "
+                     "Spannen sind",
+                     "Welchen Fall gibt die Eckpunktregel der Kante, die %1 verlässt? ____",
+                     "Welche Kanten sind auf Scanlinie %1 aktiv? ____"},
+        LanguageCase{"es", "Preguntas", "Soluciones",
+                     "1. La línea %1 cruza el contorno en las columnas ____ , ____ ; los tramos "
+                     "pintados son ____",
+                     "1. La línea %1 cruza el contorno en las columnas %2, %3; los tramos "
+                     "pintados son",
+                     "¿Qué caso da la regla del vértice a la arista que sale de %1? ____",
+                     "¿Qué aristas están activas en la línea %1? ____"}),
+    [](const testing::TestParamInfo<LanguageCase> &param) {
+      return std::string(param.param.language);
+    });
 
 // Every lesson's sheet asks the lesson's own questions before any other, with their blanks: a
 // row, a vertex's case, the textbook's tables on a row; each has its answer in the key.

@@ -63,6 +63,18 @@
         <source>%1 &quot;%2&quot; is no number: type 134 3/4, 539/4 or 134.75.</source>
         <translation>%1 „%2“ ist keine Zahl: gib 134 3/4, 539/4 oder 134,75 ein.</translation>
     </message>
+    <message>
+        <source>%1 leave after row %2: their lower row is %3, which they do not cover.</source>
+        <translation>%1 gehen nach Scanlinie %2 hinaus: ihre untere Scanlinie ist %3, die sie nicht mehr abdecken.</translation>
+    </message>
+    <message>
+        <source>%1 are active on row %2: the row lies from their upper end down to, not including, their lower end.</source>
+        <translation>%1 sind auf Scanlinie %2 aktiv: die Scanlinie liegt zwischen ihrem oberen Ende und, ausschließlich, ihrem unteren Ende.</translation>
+    </message>
+    <message>
+        <source>edge %1 lies at x = %2 on row %3: its x on row %4 plus 1/m.</source>
+        <translation>Kante %1 liegt auf Scanlinie %3 bei x = %2: ihr x auf Scanlinie %4 plus 1/m.</translation>
+    </message>
 </context>
 <context>
     <name>ComparePanel</name>
@@ -1109,6 +1121,161 @@
     </message>
 </context>
 <context>
+    <name>ScanHelp</name>
+    <message>
+        <source>The note of the lesson opened: what to look at in its fill. It is hidden during exercises, since it tells their answers.</source>
+        <translation>Die Notiz der geöffneten Lektion: worauf du bei ihrer Füllung achten sollst. Während der Übungen ist sie verborgen, weil sie deren Antworten verrät.</translation>
+    </message>
+    <message>
+        <source>The polygon the view follows, one of those the last Fill filled. With Apply for all objects, every polygon filled is listed here.</source>
+        <translation>Das Polygon, dem die Ansicht folgt, eines von denen, die das letzte Füllen gefüllt hat. Mit „Auf alle Objekte anwenden“ steht hier jedes gefüllte Polygon.</translation>
+    </message>
+    <message>
+        <source>Two ways of looking at the same fill: Fillora&apos;s edge list with the vertex rule&apos;s case for every vertex, or the textbook&apos;s edge tables (ET and AET).</source>
+        <translation>Zwei Blicke auf dieselbe Füllung: Filloras Kantenliste mit dem Fall der Eckpunktregel für jeden Eckpunkt, oder die Kantentabellen des Lehrbuchs (ET und AET).</translation>
+    </message>
+    <message>
+        <source>The edge list: each pair of points the fill entered, numbered, from where to where, and for every vertex the case of the vertex rule that decided how its edge was entered. The pairs that meet the current row are highlighted.</source>
+        <translation>Die Kantenliste: jedes Punktepaar, das die Füllung eingetragen hat, nummeriert, von wo bis wo, und für jeden Eckpunkt der Fall der Eckpunktregel, der entschied, wie seine Kante eingetragen wurde. Die Paare, die die aktuelle Scanlinie treffen, sind hervorgehoben.</translation>
+    </message>
+    <message>
+        <source>The same polygon as the textbook fills it: the edge table (ET) of buckets, the active edge table (AET) at the current row with exact fractions, and the row&apos;s five steps. Step goes through the steps one at a time.</source>
+        <translation>Dasselbe Polygon, wie das Lehrbuch es füllt: die Kantentabelle (ET) mit ihren Fächern, die aktive Kantentabelle (AET) auf der aktuellen Scanlinie mit exakten Brüchen und die fünf Schritte der Scanlinie. „Schritt“ geht die Schritte einzeln durch.</translation>
+    </message>
+    <message>
+        <source>The textbook&apos;s edge table: for each row where edges begin, a bucket of entries (lower row, x, 1/m). The entries that enter on the current row are highlighted.</source>
+        <translation>Die Kantentabelle des Lehrbuchs: für jede Scanlinie, auf der Kanten beginnen, ein Fach mit Einträgen (untere Scanlinie, x, 1/m). Die Einträge, die auf der aktuellen Scanlinie hinzukommen, sind hervorgehoben.</translation>
+    </message>
+    <message>
+        <source>The textbook&apos;s active edge table at the current row, in x order: each edge&apos;s exact x, the column used, 1/m and its lower row. Entries that leave after this row are marked.</source>
+        <translation>Die aktive Kantentabelle des Lehrbuchs auf der aktuellen Scanlinie, nach x geordnet: das exakte x jeder Kante, die verwendete Spalte, 1/m und ihre untere Scanlinie. Einträge, die nach dieser Scanlinie hinausgehen, sind markiert.</translation>
+    </message>
+    <message>
+        <source>The drawing area around the current row, magnified: the rows up to it as the fill left them, the row&apos;s crossings circled, its vertices framed in green. Drag it to move it, turn the wheel to zoom; C centres the next crossing. In an exercise, click a pixel of the row to mark a crossing.</source>
+        <translation>Die Zeichenfläche um die aktuelle Scanlinie, vergrößert: die Scanlinien bis zu ihr, wie die Füllung sie hinterlassen hat, ihre Kreuzungspunkte eingekreist, ihre Eckpunkte grün umrahmt. Ziehen verschiebt das Bild, das Mausrad zoomt; C holt den nächsten Kreuzungspunkt in die Mitte. In einer Übung klickst du ein Pixel der Scanlinie an, um einen Kreuzungspunkt zu markieren.</translation>
+    </message>
+    <message>
+        <source>What the fill did on the current row: its crossings in the edge list&apos;s order, sorted, and the runs painted between pairs of crossings. In an exercise, the question, its choices and the verdict.</source>
+        <translation>Was die Füllung auf der aktuellen Scanlinie getan hat: ihre Kreuzungspunkte in der Reihenfolge der Kantenliste, sortiert, und die zwischen Paaren von Kreuzungspunkten gemalten Spannen. In einer Übung die Frage, ihre Auswahl und das Urteil.</translation>
+    </message>
+    <message>
+        <source>The row shown. Step with the buttons, the arrow keys, Page Up and Page Down, Home and End; Play steps by itself.</source>
+        <translation>Die gezeigte Scanlinie. Schalte mit den Knöpfen, den Pfeiltasten, Bild auf und Bild ab, Pos1 und Ende weiter; „Abspielen“ geht von selbst weiter.</translation>
+    </message>
+    <message>
+        <source>Jumps to the row of the polygon&apos;s vertex above: the rows where the vertex rule decides.</source>
+        <translation>Springt zur Scanlinie des nächsthöheren Eckpunkts des Polygons: zu den Scanlinien, auf denen die Eckpunktregel entscheidet.</translation>
+    </message>
+    <message>
+        <source>Jumps to the row of the polygon&apos;s vertex below: the rows where the vertex rule decides.</source>
+        <translation>Springt zur Scanlinie des nächsttieferen Eckpunkts des Polygons: zu den Scanlinien, auf denen die Eckpunktregel entscheidet.</translation>
+    </message>
+    <message>
+        <source>Exercise mode: the class predicts where a row meets the outline or which case of the vertex rule applies, and Check compares the answer with the fill. The answer stays hidden until then.</source>
+        <translation>Übungsmodus: die Klasse sagt voraus, wo eine Scanlinie den Umriss trifft oder welcher Fall der Eckpunktregel gilt, und „Prüfen“ vergleicht die Antwort mit der Füllung. Bis dahin bleibt die Antwort verborgen.</translation>
+    </message>
+    <message>
+        <source>How many questions were answered right since Fillora started.</source>
+        <translation>Wie viele Fragen seit dem Start von Fillora richtig beantwortet wurden.</translation>
+    </message>
+    <message>
+        <source>Works the last fill again under another vertex rule, rounding or the textbook&apos;s edge tables, and shows the rows where it differs, and why. D and Shift+D jump to those rows.</source>
+        <translation>Berechnet die letzte Füllung noch einmal unter einer anderen Eckpunktregel, Rundung oder mit den Kantentabellen des Lehrbuchs und zeigt die Scanlinien, auf denen sie abweicht, und warum. D und Umschalt+D springen zu diesen Scanlinien.</translation>
+    </message>
+    <message>
+        <source>How large the magnified picture shows each pixel, 2x to 16x.</source>
+        <translation>Wie groß das vergrößerte Bild jedes Pixel zeigt, 2x bis 16x.</translation>
+    </message>
+    <message>
+        <source>Paints the last Fill&apos;s polygons on the drawing area as the chosen rule fills them: an experiment, which Erase takes away like any fill.</source>
+        <translation>Malt die Polygone des letzten Füllens so auf die Zeichenfläche, wie die gewählte Regel sie füllt: ein Versuch, den „Löschen“ wie jede Füllung wieder entfernt.</translation>
+    </message>
+    <message>
+        <source>Puts the trace, a line for every row scanned, on the clipboard as tab-separated text, to paste into a spreadsheet.</source>
+        <translation>Legt das Protokoll, eine Zeile für jede abgetastete Scanlinie, als tabulatorgetrennten Text in die Zwischenablage, zum Einfügen in eine Tabellenkalkulation.</translation>
+    </message>
+    <message>
+        <source>Writes the trace, a line for every row scanned, to a CSV file.</source>
+        <translation>Schreibt das Protokoll, eine Zeile für jede abgetastete Scanlinie, in eine CSV-Datei.</translation>
+    </message>
+    <message>
+        <source>Writes the main drawing area&apos;s picture to a PNG, JPEG or BMP file.</source>
+        <translation>Schreibt das Bild der Zeichenfläche des Hauptfensters in eine PNG-, JPEG- oder BMP-Datei.</translation>
+    </message>
+    <message>
+        <source>The questions answered right since Fillora started.</source>
+        <translation>Die seit dem Start von Fillora richtig beantworteten Fragen.</translation>
+    </message>
+    <message>
+        <source>The rule and rounding the fill is compared with.</source>
+        <translation>Die Regel und Rundung, mit der die Füllung verglichen wird.</translation>
+    </message>
+    <message>
+        <source>What the last command of the view did.</source>
+        <translation>Was der letzte Befehl der Ansicht getan hat.</translation>
+    </message>
+    <message>
+        <source>The pair&apos;s number in the edge list, from 1; &quot;-&quot; for an edge the vertex rule left out.</source>
+        <translation>Die Nummer des Paares in der Kantenliste, ab 1; „-“ für eine Kante, die die Eckpunktregel weggelassen hat.</translation>
+    </message>
+    <message>
+        <source>Where the pair starts: its vertex, or for a shortened edge the point where it crosses the next row.</source>
+        <translation>Wo das Paar beginnt: sein Eckpunkt, oder bei einer verkürzten Kante der Punkt, an dem sie die nächste Scanlinie kreuzt.</translation>
+    </message>
+    <message>
+        <source>Where the pair ends: the edge&apos;s other vertex.</source>
+        <translation>Wo das Paar endet: der andere Eckpunkt der Kante.</translation>
+    </message>
+    <message>
+        <source>The vertex the edge leaves and the vertex rule&apos;s case there: what the vertex is, how its edge was entered (whole, shortened by a row, or left out) and what the vertex&apos;s row meets.</source>
+        <translation>Der Eckpunkt, den die Kante verlässt, und der Fall der Eckpunktregel dort: was für ein Eckpunkt er ist, wie seine Kante eingetragen wurde (ganz, um eine Scanlinie verkürzt oder weggelassen) und was die Scanlinie des Eckpunkts trifft.</translation>
+    </message>
+    <message>
+        <source>The bucket: the row on which its edges become active, their upper end.</source>
+        <translation>Das Fach: die Scanlinie, auf der seine Kanten aktiv werden, ihr oberes Ende.</translation>
+    </message>
+    <message>
+        <source>The edge, numbered from 1 along the outline from V0.</source>
+        <translation>Die Kante, ab 1 entlang des Umrisses von V0 an nummeriert.</translation>
+    </message>
+    <message>
+        <source>The entry: the row of the edge&apos;s lower end, which it does not cover; x at its upper end; 1/m, the change of x from one row to the next.</source>
+        <translation>Der Eintrag: die Scanlinie des unteren Endes der Kante, die sie nicht abdeckt; x an ihrem oberen Ende; 1/m, die Änderung von x von einer Scanlinie zur nächsten.</translation>
+    </message>
+    <message>
+        <source>The edge&apos;s exact x on this row, as a mixed fraction.</source>
+        <translation>Das exakte x der Kante auf dieser Scanlinie, als gemischter Bruch.</translation>
+    </message>
+    <message>
+        <source>The column that x gives under the rounding chosen: with pixel centres, the first painted for a left crossing and the last for a right one.</source>
+        <translation>Die Spalte, die dieses x unter der gewählten Rundung ergibt: bei Pixelmitten die erste gemalte für einen linken Kreuzungspunkt und die letzte für einen rechten.</translation>
+    </message>
+    <message>
+        <source>1/m = dx / dy: what is added to x from one row to the next.</source>
+        <translation>1/m = dx / dy: was von einer Scanlinie zur nächsten zu x addiert wird.</translation>
+    </message>
+    <message>
+        <source>The row of the edge&apos;s lower end, which it does not cover: the entry is dropped there.</source>
+        <translation>Die Scanlinie des unteren Endes der Kante, die sie nicht abdeckt: dort wird der Eintrag entfernt.</translation>
+    </message>
+    <message>
+        <source>&quot;after this row&quot; for the entries that leave the AET after this row.</source>
+        <translation>„nach dieser Scanlinie“ bei den Einträgen, die die AET nach dieser Scanlinie verlassen.</translation>
+    </message>
+    <message>
+        <source>The scan view shows how the last Fill computed its polygons, row by row. F1 opens the guide at the scan view.</source>
+        <translation>Die Scanlinien-Ansicht zeigt, wie das letzte Füllen seine Polygone berechnet hat, Scanlinie für Scanlinie. F1 öffnet die Anleitung bei der Scanlinien-Ansicht.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>What&apos;s This?</source>
+        <translation>Was ist das?</translation>
+    </message>
+</context>
+<context>
     <name>ScanKeyboard</name>
     <message>
         <source>Key: Space, once Tab has reached it.</source>
@@ -1512,6 +1679,14 @@
         <source>Save picture</source>
         <translation>Bild speichern</translation>
     </message>
+    <message>
+        <source>Export worksheet…</source>
+        <translation>Arbeitsblatt exportieren…</translation>
+    </message>
+    <message>
+        <source>Print worksheet…</source>
+        <translation>Arbeitsblatt drucken…</translation>
+    </message>
 </context>
 <context>
     <name>ScanWords</name>
@@ -1557,6 +1732,93 @@
     <message>
         <source>The trace could not be saved to %1: %2</source>
         <translation>Das Protokoll konnte nicht unter %1 gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Row %1 crosses the outline at columns ____ , ____ ; the runs painted are ____</source>
+        <translation>Scanlinie %1 kreuzt den Umriss in den Spalten ____ , ____ ; die gemalten Spannen sind ____</translation>
+    </message>
+    <message>
+        <source>Which case does the vertex rule give the closing edge, leaving %1? ____</source>
+        <translation>Welchen Fall gibt die Eckpunktregel der schließenden Kante, die %1 verlässt? ____</translation>
+    </message>
+    <message>
+        <source>Which case does the vertex rule give the edge leaving %1? ____</source>
+        <translation>Welchen Fall gibt die Eckpunktregel der Kante, die %1 verlässt? ____</translation>
+    </message>
+    <message>
+        <source>Row %1 crosses the outline at columns %2; the runs painted are %3.</source>
+        <translation>Scanlinie %1 kreuzt den Umriss in den Spalten %2; die gemalten Spannen sind %3.</translation>
+    </message>
+    <message>
+        <source>Polygon %1</source>
+        <translation>Polygon %1</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Fragen</translation>
+    </message>
+    <message>
+        <source>Name: ______________________________</source>
+        <translation>Name: ______________________________</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Lösungen</translation>
+    </message>
+    <message>
+        <source>The drawing, part %1 of %2</source>
+        <translation>Die Zeichnung, Teil %1 von %2</translation>
+    </message>
+    <message>
+        <source>Untitled drawing</source>
+        <translation>Unbenannte Zeichnung</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Worksheet settings</source>
+        <translation>Einstellungen des Arbeitsblatts</translation>
+    </message>
+    <message>
+        <source>Questions beyond the lesson&apos;s:</source>
+        <translation>Fragen über die der Lektion hinaus:</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Startwert:</translation>
+    </message>
+    <message>
+        <source>Answer key on a page of its own</source>
+        <translation>Lösungen auf einer eigenen Seite</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>Papier:</translation>
+    </message>
+    <message>
+        <source>There is no polygon to put on a worksheet.</source>
+        <translation>Es gibt kein Polygon für ein Arbeitsblatt.</translation>
+    </message>
+    <message>
+        <source>Export worksheet</source>
+        <translation>Arbeitsblatt exportieren</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be saved to %1: %2</source>
+        <translation>Das Arbeitsblatt konnte nicht unter %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Print worksheet</source>
+        <translation>Arbeitsblatt drucken</translation>
     </message>
 </context>
 </TS>

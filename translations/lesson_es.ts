@@ -63,6 +63,18 @@
         <source>%1 &quot;%2&quot; is no number: type 134 3/4, 539/4 or 134.75.</source>
         <translation>%1 «%2» no es un número: escribe 134 3/4, 539/4 o 134,75.</translation>
     </message>
+    <message>
+        <source>%1 leave after row %2: their lower row is %3, which they do not cover.</source>
+        <translation>%1 salen después de la línea %2: su línea inferior es %3, que ya no cubren.</translation>
+    </message>
+    <message>
+        <source>%1 are active on row %2: the row lies from their upper end down to, not including, their lower end.</source>
+        <translation>%1 están activas en la línea %2: la línea está entre su extremo superior y su extremo inferior, sin incluir este.</translation>
+    </message>
+    <message>
+        <source>edge %1 lies at x = %2 on row %3: its x on row %4 plus 1/m.</source>
+        <translation>la arista %1 está en x = %2 en la línea %3: su x en la línea %4 más 1/m.</translation>
+    </message>
 </context>
 <context>
     <name>ComparePanel</name>
@@ -1109,6 +1121,161 @@
     </message>
 </context>
 <context>
+    <name>ScanHelp</name>
+    <message>
+        <source>The note of the lesson opened: what to look at in its fill. It is hidden during exercises, since it tells their answers.</source>
+        <translation>La nota de la lección abierta: en qué fijarte de su relleno. Se oculta durante los ejercicios, porque da sus respuestas.</translation>
+    </message>
+    <message>
+        <source>The polygon the view follows, one of those the last Fill filled. With Apply for all objects, every polygon filled is listed here.</source>
+        <translation>El polígono que sigue la vista, uno de los que rellenó el último Rellenar. Con «Aplicar a todos los objetos», aquí aparece cada polígono rellenado.</translation>
+    </message>
+    <message>
+        <source>Two ways of looking at the same fill: Fillora&apos;s edge list with the vertex rule&apos;s case for every vertex, or the textbook&apos;s edge tables (ET and AET).</source>
+        <translation>Dos maneras de ver el mismo relleno: la lista de aristas de Fillora con el caso de la regla del vértice para cada vértice, o las tablas de aristas del libro (ET y AET).</translation>
+    </message>
+    <message>
+        <source>The edge list: each pair of points the fill entered, numbered, from where to where, and for every vertex the case of the vertex rule that decided how its edge was entered. The pairs that meet the current row are highlighted.</source>
+        <translation>La lista de aristas: cada par de puntos que anotó el relleno, numerado, desde dónde hasta dónde, y para cada vértice el caso de la regla del vértice que decidió cómo se anotó su arista. Los pares que cortan la línea actual están resaltados.</translation>
+    </message>
+    <message>
+        <source>The same polygon as the textbook fills it: the edge table (ET) of buckets, the active edge table (AET) at the current row with exact fractions, and the row&apos;s five steps. Step goes through the steps one at a time.</source>
+        <translation>El mismo polígono tal como lo rellena el libro: la tabla de aristas (ET) con sus cubetas, la tabla de aristas activas (AET) en la línea actual con fracciones exactas y los cinco pasos de la línea. «Paso» recorre los pasos de uno en uno.</translation>
+    </message>
+    <message>
+        <source>The textbook&apos;s edge table: for each row where edges begin, a bucket of entries (lower row, x, 1/m). The entries that enter on the current row are highlighted.</source>
+        <translation>La tabla de aristas del libro: para cada línea donde empiezan aristas, una cubeta de entradas (línea inferior, x, 1/m). Las entradas que entran en la línea actual están resaltadas.</translation>
+    </message>
+    <message>
+        <source>The textbook&apos;s active edge table at the current row, in x order: each edge&apos;s exact x, the column used, 1/m and its lower row. Entries that leave after this row are marked.</source>
+        <translation>La tabla de aristas activas del libro en la línea actual, en orden de x: la x exacta de cada arista, la columna usada, 1/m y su línea inferior. Las entradas que salen después de esta línea están marcadas.</translation>
+    </message>
+    <message>
+        <source>The drawing area around the current row, magnified: the rows up to it as the fill left them, the row&apos;s crossings circled, its vertices framed in green. Drag it to move it, turn the wheel to zoom; C centres the next crossing. In an exercise, click a pixel of the row to mark a crossing.</source>
+        <translation>El área de dibujo alrededor de la línea actual, ampliada: las líneas hasta ella tal como las dejó el relleno, sus puntos de cruce en un círculo, sus vértices enmarcados en verde. Arrastra para moverla, gira la rueda para ampliar; C centra el siguiente punto de cruce. En un ejercicio, haz clic en un píxel de la línea para marcar un punto de cruce.</translation>
+    </message>
+    <message>
+        <source>What the fill did on the current row: its crossings in the edge list&apos;s order, sorted, and the runs painted between pairs of crossings. In an exercise, the question, its choices and the verdict.</source>
+        <translation>Lo que hizo el relleno en la línea actual: sus puntos de cruce en el orden de la lista de aristas, ordenados, y los tramos pintados entre pares de puntos de cruce. En un ejercicio, la pregunta, sus opciones y el veredicto.</translation>
+    </message>
+    <message>
+        <source>The row shown. Step with the buttons, the arrow keys, Page Up and Page Down, Home and End; Play steps by itself.</source>
+        <translation>La línea que se ve. Avanza con los botones, las flechas, Re Pág y Av Pág, Inicio y Fin; «Reproducir» avanza sola.</translation>
+    </message>
+    <message>
+        <source>Jumps to the row of the polygon&apos;s vertex above: the rows where the vertex rule decides.</source>
+        <translation>Salta a la línea del vértice de arriba del polígono: las líneas donde decide la regla del vértice.</translation>
+    </message>
+    <message>
+        <source>Jumps to the row of the polygon&apos;s vertex below: the rows where the vertex rule decides.</source>
+        <translation>Salta a la línea del vértice de abajo del polígono: las líneas donde decide la regla del vértice.</translation>
+    </message>
+    <message>
+        <source>Exercise mode: the class predicts where a row meets the outline or which case of the vertex rule applies, and Check compares the answer with the fill. The answer stays hidden until then.</source>
+        <translation>Modo de ejercicio: la clase predice dónde corta una línea el contorno o qué caso de la regla del vértice se aplica, y «Comprobar» compara la respuesta con el relleno. Hasta entonces la respuesta queda oculta.</translation>
+    </message>
+    <message>
+        <source>How many questions were answered right since Fillora started.</source>
+        <translation>Cuántas preguntas se respondieron bien desde que se inició Fillora.</translation>
+    </message>
+    <message>
+        <source>Works the last fill again under another vertex rule, rounding or the textbook&apos;s edge tables, and shows the rows where it differs, and why. D and Shift+D jump to those rows.</source>
+        <translation>Rehace el último relleno con otra regla del vértice, otro redondeo o las tablas de aristas del libro, y muestra las líneas donde difiere, y por qué. D y Mayús+D saltan a esas líneas.</translation>
+    </message>
+    <message>
+        <source>How large the magnified picture shows each pixel, 2x to 16x.</source>
+        <translation>A qué tamaño muestra cada píxel la imagen ampliada, de 2x a 16x.</translation>
+    </message>
+    <message>
+        <source>Paints the last Fill&apos;s polygons on the drawing area as the chosen rule fills them: an experiment, which Erase takes away like any fill.</source>
+        <translation>Pinta los polígonos del último Rellenar en el área de dibujo tal como los rellena la regla elegida: un experimento, que «Borrar» quita como cualquier relleno.</translation>
+    </message>
+    <message>
+        <source>Puts the trace, a line for every row scanned, on the clipboard as tab-separated text, to paste into a spreadsheet.</source>
+        <translation>Copia la traza, una fila por cada línea barrida, al portapapeles como texto separado por tabuladores, para pegarla en una hoja de cálculo.</translation>
+    </message>
+    <message>
+        <source>Writes the trace, a line for every row scanned, to a CSV file.</source>
+        <translation>Escribe la traza, una fila por cada línea barrida, en un archivo CSV.</translation>
+    </message>
+    <message>
+        <source>Writes the main drawing area&apos;s picture to a PNG, JPEG or BMP file.</source>
+        <translation>Escribe la imagen del área de dibujo principal en un archivo PNG, JPEG o BMP.</translation>
+    </message>
+    <message>
+        <source>The questions answered right since Fillora started.</source>
+        <translation>Las preguntas respondidas bien desde que se inició Fillora.</translation>
+    </message>
+    <message>
+        <source>The rule and rounding the fill is compared with.</source>
+        <translation>La regla y el redondeo con los que se compara el relleno.</translation>
+    </message>
+    <message>
+        <source>What the last command of the view did.</source>
+        <translation>Lo que hizo la última orden de la vista.</translation>
+    </message>
+    <message>
+        <source>The pair&apos;s number in the edge list, from 1; &quot;-&quot; for an edge the vertex rule left out.</source>
+        <translation>El número del par en la lista de aristas, desde 1; «-» para una arista que la regla del vértice omitió.</translation>
+    </message>
+    <message>
+        <source>Where the pair starts: its vertex, or for a shortened edge the point where it crosses the next row.</source>
+        <translation>Dónde empieza el par: su vértice, o en una arista acortada el punto donde cruza la línea siguiente.</translation>
+    </message>
+    <message>
+        <source>Where the pair ends: the edge&apos;s other vertex.</source>
+        <translation>Dónde termina el par: el otro vértice de la arista.</translation>
+    </message>
+    <message>
+        <source>The vertex the edge leaves and the vertex rule&apos;s case there: what the vertex is, how its edge was entered (whole, shortened by a row, or left out) and what the vertex&apos;s row meets.</source>
+        <translation>El vértice del que sale la arista y el caso de la regla del vértice allí: qué es el vértice, cómo se anotó su arista (entera, acortada en una línea u omitida) y qué corta la línea del vértice.</translation>
+    </message>
+    <message>
+        <source>The bucket: the row on which its edges become active, their upper end.</source>
+        <translation>La cubeta: la línea en la que sus aristas se activan, su extremo superior.</translation>
+    </message>
+    <message>
+        <source>The edge, numbered from 1 along the outline from V0.</source>
+        <translation>La arista, numerada desde 1 a lo largo del contorno desde V0.</translation>
+    </message>
+    <message>
+        <source>The entry: the row of the edge&apos;s lower end, which it does not cover; x at its upper end; 1/m, the change of x from one row to the next.</source>
+        <translation>La entrada: la línea del extremo inferior de la arista, que no cubre; x en su extremo superior; 1/m, el cambio de x de una línea a la siguiente.</translation>
+    </message>
+    <message>
+        <source>The edge&apos;s exact x on this row, as a mixed fraction.</source>
+        <translation>La x exacta de la arista en esta línea, como fracción mixta.</translation>
+    </message>
+    <message>
+        <source>The column that x gives under the rounding chosen: with pixel centres, the first painted for a left crossing and the last for a right one.</source>
+        <translation>La columna que da esa x con el redondeo elegido: con centros de píxel, la primera pintada para un punto de cruce izquierdo y la última para uno derecho.</translation>
+    </message>
+    <message>
+        <source>1/m = dx / dy: what is added to x from one row to the next.</source>
+        <translation>1/m = dx / dy: lo que se suma a x de una línea a la siguiente.</translation>
+    </message>
+    <message>
+        <source>The row of the edge&apos;s lower end, which it does not cover: the entry is dropped there.</source>
+        <translation>La línea del extremo inferior de la arista, que no cubre: allí se quita la entrada.</translation>
+    </message>
+    <message>
+        <source>&quot;after this row&quot; for the entries that leave the AET after this row.</source>
+        <translation>«tras esta línea» en las entradas que salen de la AET tras esta línea.</translation>
+    </message>
+    <message>
+        <source>The scan view shows how the last Fill computed its polygons, row by row. F1 opens the guide at the scan view.</source>
+        <translation>La vista de barrido muestra cómo calculó el último Rellenar sus polígonos, línea a línea. F1 abre la guía en la vista de barrido.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>What&apos;s This?</source>
+        <translation>¿Qué es esto?</translation>
+    </message>
+</context>
+<context>
     <name>ScanKeyboard</name>
     <message>
         <source>Key: Space, once Tab has reached it.</source>
@@ -1512,6 +1679,14 @@
         <source>Save picture</source>
         <translation>Guardar imagen</translation>
     </message>
+    <message>
+        <source>Export worksheet…</source>
+        <translation>Exportar hoja de trabajo…</translation>
+    </message>
+    <message>
+        <source>Print worksheet…</source>
+        <translation>Imprimir hoja de trabajo…</translation>
+    </message>
 </context>
 <context>
     <name>ScanWords</name>
@@ -1557,6 +1732,93 @@
     <message>
         <source>The trace could not be saved to %1: %2</source>
         <translation>No se pudo guardar la traza en %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Row %1 crosses the outline at columns ____ , ____ ; the runs painted are ____</source>
+        <translation>La línea %1 cruza el contorno en las columnas ____ , ____ ; los tramos pintados son ____</translation>
+    </message>
+    <message>
+        <source>Which case does the vertex rule give the closing edge, leaving %1? ____</source>
+        <translation>¿Qué caso da la regla del vértice a la arista de cierre, que sale de %1? ____</translation>
+    </message>
+    <message>
+        <source>Which case does the vertex rule give the edge leaving %1? ____</source>
+        <translation>¿Qué caso da la regla del vértice a la arista que sale de %1? ____</translation>
+    </message>
+    <message>
+        <source>Row %1 crosses the outline at columns %2; the runs painted are %3.</source>
+        <translation>La línea %1 cruza el contorno en las columnas %2; los tramos pintados son %3.</translation>
+    </message>
+    <message>
+        <source>Polygon %1</source>
+        <translation>Polígono %1</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Preguntas</translation>
+    </message>
+    <message>
+        <source>Name: ______________________________</source>
+        <translation>Nombre: ______________________________</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Soluciones</translation>
+    </message>
+    <message>
+        <source>The drawing, part %1 of %2</source>
+        <translation>El dibujo, parte %1 de %2</translation>
+    </message>
+    <message>
+        <source>Untitled drawing</source>
+        <translation>Dibujo sin título</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Worksheet settings</source>
+        <translation>Ajustes de la hoja de trabajo</translation>
+    </message>
+    <message>
+        <source>Questions beyond the lesson&apos;s:</source>
+        <translation>Preguntas además de las de la lección:</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Semilla:</translation>
+    </message>
+    <message>
+        <source>Answer key on a page of its own</source>
+        <translation>Soluciones en una página aparte</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>Papel:</translation>
+    </message>
+    <message>
+        <source>There is no polygon to put on a worksheet.</source>
+        <translation>No hay ningún polígono que poner en una hoja de trabajo.</translation>
+    </message>
+    <message>
+        <source>Export worksheet</source>
+        <translation>Exportar hoja de trabajo</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be saved to %1: %2</source>
+        <translation>No se pudo guardar la hoja de trabajo en %1: %2</translation>
+    </message>
+    <message>
+        <source>Print worksheet</source>
+        <translation>Imprimir hoja de trabajo</translation>
     </message>
 </context>
 </TS>
