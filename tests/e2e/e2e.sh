@@ -712,6 +712,17 @@ scenario_scan_classroom() {
   e2e_wait_window "Fillora scan view" gone
 }
 
+# Opens the scan view with its button and docks it below the drawing by its own menu: the menu's
+# last place, above "Help" and "What's This?".
+open_view_and_dock_it_below() {
+  e2e_press Scan
+  e2e_wait_window "Fillora scan view"
+  xdotool mousemove --window "$found_window" 3 3 click 3
+  sleep 0.3
+  xdotool key --clearmodifiers Up Up Up Return
+  e2e_wait_window "Fillora scan view" gone
+}
+
 # A lesson in one window on a classroom's 1024 x 768 projector with a window manager: the scan
 # view, docked below the drawing area from its own menu (a right click in its margin), grows the
 # main window, which stays wholly on the screen. Stepped with the real keys, the main window's
@@ -725,13 +736,7 @@ scenario_scan_docked() {
   e2e_check filled expect 120 150 $grey
   # At Fit the drawing area takes the room the dock leaves it: here all of the picture at 1x.
   xdotool key --clearmodifiers ctrl+f
-  e2e_press Scan
-  e2e_wait_window "Fillora scan view"
-  xdotool mousemove --window "$found_window" 3 3 click 3
-  sleep 0.3
-  # The menu's last place, above "Help" and "What's This?": "Dock below the drawing".
-  xdotool key --clearmodifiers Up Up Up Return
-  e2e_wait_window "Fillora scan view" gone
+  open_view_and_dock_it_below
   # The window manager frames the grown window anew as it settles.
   local deadline=$((SECONDS + e2e_patience))
   while x11_geometry "$main_window" && { [ "${x11_client[3]}" -le 523 ] ||
@@ -871,12 +876,7 @@ scenario_scan_docked_maximised() {
   e2e_press Fill
   e2e_check filled expect 120 150 $grey
   # Docked below at the window's own size, as the view's menu asks: the size it then has.
-  e2e_press Scan
-  e2e_wait_window "Fillora scan view"
-  xdotool mousemove --window "$found_window" 3 3 click 3
-  sleep 0.3
-  xdotool key --clearmodifiers Up Up Up Return
-  e2e_wait_window "Fillora scan view" gone
+  open_view_and_dock_it_below
   local deadline=$((SECONDS + e2e_patience))
   while x11_geometry "$main_window" && [ "${x11_client[3]}" -le 523 ]; do
     [ "$SECONDS" -lt "$deadline" ] || e2e_fail "the view did not dock"
