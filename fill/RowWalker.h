@@ -352,7 +352,7 @@ private:
   const Vertex *const edges_;
   const CrossingRounding rounding_;
   [[maybe_unused]] const bool evenRows_; // read by an assertion only
-  bool narrow_ = true; // whether the steppers fit 32-bit numbers
+  bool narrow_ = true;                   // whether the steppers fit 32-bit numbers
   const int pairs_;
   std::int64_t joins_[MaxPairs];
   std::int64_t leaves_[MaxPairs];

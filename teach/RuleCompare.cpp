@@ -349,7 +349,7 @@ TText RowNote::Words() const {
   case RowFault::SpansDiffer: {
     const auto painted = [](const std::string &columns) {
       return columns.empty() ? FILLORA_TEXT("RuleCompare", "nothing")
-                          : FILLORA_TEXT("RuleCompare", "%1").Arg(columns);
+                             : FILLORA_TEXT("RuleCompare", "%1").Arg(columns);
     };
     return FILLORA_TEXT("RuleCompare", "the textbook paints %1, Fillora %2")
         .Arg(painted(runs[0]))
