@@ -1,5 +1,7 @@
 #include "canvas/Text.h"
 
+#include <cstring>
+
 TText &TText::Arg(const std::string &words) {
   Value v;
   v.English = words;
@@ -34,6 +36,22 @@ std::string TText::English() const {
     values.push_back(v.What == Value::Nested ? v.Text.front().English() : v.English);
   }
   return FillIn(Source, values);
+}
+
+bool TText::operator==(const TText &other) const {
+  if (std::strcmp(Context, other.Context) != 0 || std::strcmp(Source, other.Source) != 0 ||
+      Values.size() != other.Values.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < Values.size(); ++i) {
+    const Value &a = Values[i];
+    const Value &b = other.Values[i];
+    if (a.What != b.What || a.English != b.English || a.Number != b.Number ||
+        a.Decimals != b.Decimals || a.Text != b.Text) {
+      return false;
+    }
+  }
+  return true;
 }
 
 std::string FillIn(const std::string &pattern, const std::vector<std::string> &values) {

@@ -47,6 +47,10 @@ struct TText {
   bool Empty() const { return Source[0] == '\0'; }
   // The text in English: the source with its values.
   std::string English() const;
+
+  // The same context, source and values (the sources compared as words, not as pointers).
+  bool operator==(const TText &other) const;
+  bool operator!=(const TText &other) const { return !(*this == other); }
 };
 
 #define FILLORA_TEXT(context, source) TText(context, source)

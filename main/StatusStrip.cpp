@@ -8,10 +8,18 @@
 
 std::string StatusStrip::Notice() const { return Translated(notice_).toStdString(); }
 
+bool StatusStrip::HasNotice() const { return !notice_.Empty() && !notice_.English().empty(); }
+
 void StatusStrip::Show(const TText &otherwise) {
-  panel_->ElidablePart = file_;
-  ShowText(panel_->Handle(), "strip", notice_.Empty() ? otherwise : notice_,
-           [this](const QString &text) { ShowWords(text); });
+  // The strip is shown after every click, mostly with the words it shows already.
+  const TText &text = notice_.Empty() ? otherwise : notice_;
+  if (!showingAny_ || text != showing_ || file_ != showingFile_) {
+    panel_->ElidablePart = file_;
+    ShowText(panel_->Handle(), "strip", text, [this](const QString &words) { ShowWords(words); });
+    showing_ = text;
+    showingFile_ = file_;
+    showingAny_ = true;
+  }
   const std::string notice = notice_.English();
   if (!notice.empty() && notice != shown_) {
     messages_.Add(Translated(notice_));

@@ -18,6 +18,8 @@ public:
 
   // The notice in the language spoken; empty when there is none.
   std::string Notice() const;
+  // Whether there is a notice, without putting it into words.
+  bool HasNotice() const;
   void Say(const TText &notice) { notice_ = notice; }
   void Clear() { notice_ = TText(); }
   // The name of the file a notice names, which the strip shortens first when the notice is too
@@ -38,7 +40,12 @@ private:
   TPanel *panel_;
   TText notice_;
   std::string file_;
-  std::string shown_;  // the notice shown last, in English
+  std::string shown_; // the notice shown last, in English
+  // The text given to the panel last and the file named then: the same again is shown already,
+  // and is said again by itself on a change of language.
+  TText showing_;
+  std::string showingFile_;
+  bool showingAny_ = false;
   QString hintedText_; // the text the tooltip was last made for
   bool hinted_ = false;
   MessageLog messages_;

@@ -267,7 +267,7 @@ void TForm1::FormKeyDown(TObject *, int &Key, TShiftState Shift) {
 // ---- the strip ----
 
 void TForm1::ShowStrip() {
-  if (!strip_->Notice().empty()) {
+  if (strip_->HasNotice()) {
     strip_->Show(TText());
     return;
   }

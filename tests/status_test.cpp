@@ -107,6 +107,27 @@ private slots:
                                   "directory."));
   }
 
+  void theStripSaysAgainWhatWasReplaced() {
+    // Clicks show the same hint after each other; a notice between them, and the same notice
+    // once more after a hint, must each be shown.
+    const std::string hint =
+        "Right click closes the polygon. Backspace removes the last point, Esc the whole polygon.";
+    const std::string notice =
+        "Not opened: missing.svg: it cannot be read: No such file or directory.";
+    QWidget *area = Form1->Image1->Handle();
+    QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(80, 20));
+    QCOMPARE(Strip(), hint);
+    QVERIFY(!Form1->OpenDrawing(Path("missing.svg").toStdString()));
+    QCOMPARE(Strip(), notice);
+    QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(50, 70));
+    QCOMPARE(Strip(), hint);
+    QVERIFY(Tooltip().contains(QString::fromStdString(hint)));
+    QVERIFY(!Form1->OpenDrawing(Path("missing.svg").toStdString()));
+    QCOMPARE(Strip(), notice);
+    QVERIFY(Tooltip().contains(QString::fromStdString(notice)));
+  }
+
   void theZoomLabelAndAMessageDoNotOverlap_data() {
     QTest::addColumn<int>("zoom");
     QTest::addColumn<bool>("fullScreen"); // the strip's text larger

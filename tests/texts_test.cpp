@@ -52,3 +52,34 @@ TEST(Texts, TranslatedFromTheInstalledTranslatorsWithTheirValues) {
   EXPECT_EQ(Translated(nested), QStringLiteral("inner 7 of x"));
   QLocale::setDefault(QLocale::c());
 }
+
+// Equal texts have the same context, source and values; the sources are compared as words.
+TEST(Texts, EqualTextsHaveTheSameWordsAndValues) {
+  const std::string context = "T";
+  const std::string source = "Row %1 is %2 wide";
+  const TText text = FILLORA_TEXT("T", "Row %1 is %2 wide").Arg(3).Quantity("2.50", 2.5, 2);
+  const TText nested = FILLORA_TEXT("T", "%1 of %2").Arg(FILLORA_TEXT("T", "inner %1").Arg(7));
+  struct Case {
+    const char *what;
+    TText other;
+    bool equal;
+  };
+  const Case cases[] = {
+      {"the same words from other strings",
+       TText(context.c_str(), source.c_str()).Arg(3).Quantity("2.50", 2.5, 2), true},
+      {"another context", FILLORA_TEXT("U", "Row %1 is %2 wide").Arg(3).Quantity("2.50", 2.5, 2),
+       false},
+      {"another value", FILLORA_TEXT("T", "Row %1 is %2 wide").Arg(4).Quantity("2.50", 2.5, 2),
+       false},
+      {"words, not a quantity", FILLORA_TEXT("T", "Row %1 is %2 wide").Arg(3).Arg("2.50"), false},
+      {"another number", FILLORA_TEXT("T", "Row %1 is %2 wide").Arg(3).Quantity("2.50", 2.49, 2),
+       false},
+      {"a value fewer", FILLORA_TEXT("T", "Row %1 is %2 wide").Arg(3), false},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(text == c.other, c.equal) << c.what;
+    EXPECT_EQ(text != c.other, !c.equal) << c.what;
+  }
+  EXPECT_EQ(nested, FILLORA_TEXT("T", "%1 of %2").Arg(FILLORA_TEXT("T", "inner %1").Arg(7)));
+  EXPECT_NE(nested, FILLORA_TEXT("T", "%1 of %2").Arg(FILLORA_TEXT("T", "inner %1").Arg(8)));
+}
