@@ -14,6 +14,7 @@
 #include "main/StatusStrip.h"
 #include "main/StepRecorder.h"
 #include "main/Unit1.h"
+#include "main/WindowCommand.h"
 #include "platform/Texts.h"
 #include "svg/SvgReader.h"
 #include "svg/SvgWriter.h"
@@ -59,11 +60,7 @@ ClipboardCommands::ClipboardCommands(TForm1 &window) : window_(window) {
   QWidget *handle = window.Handle();
   auto command = [handle](const TText &text, QKeySequence::StandardKey key,
                           std::function<void()> run) {
-    auto *action = new QAction(handle);
-    ShowText(action, "text", text, [action](const QString &words) { action->setText(words); });
-    action->setShortcuts(key);
-    QObject::connect(action, &QAction::triggered, handle, [run] { Application->Dispatch(run); });
-    handle->addAction(action);
+    AddWindowCommand(handle, text, QKeySequence::keyBindings(key), std::move(run));
   };
   command(FILLORA_TEXT("ClipboardCommands", "&Copy"), QKeySequence::Copy, [this] { Copy(); });
   command(FILLORA_TEXT("ClipboardCommands", "&Paste"), QKeySequence::Paste,

@@ -13,6 +13,7 @@
 #include "main/StepRecorder.h"
 #include "main/Unit1.h"
 #include "main/VertexTablePanel.h"
+#include "main/WindowCommand.h"
 #include "platform/Texts.h"
 #include "scan/PictureExport.h"
 
@@ -20,11 +21,7 @@ EditCommands::EditCommands(TForm1 &window) : window_(window) {
   QWidget *handle = window.Handle();
   auto command = [handle](const TText &text, const QList<QKeySequence> &keys,
                           std::function<void()> run) {
-    auto *action = new QAction(handle);
-    ShowText(action, "text", text, [action](const QString &words) { action->setText(words); });
-    action->setShortcuts(keys);
-    QObject::connect(action, &QAction::triggered, handle, [run] { Application->Dispatch(run); });
-    handle->addAction(action);
+    AddWindowCommand(handle, text, keys, std::move(run));
   };
   // The keys as key codes, which need no parsing.
   command(FILLORA_TEXT("EditCommands", "&Undo"), {QKeySequence(Qt::CTRL | Qt::Key_Z)},

@@ -18,6 +18,7 @@
 #include "main/StatusStrip.h"
 #include "main/StepRecorder.h"
 #include "main/Unit1.h"
+#include "main/WindowCommand.h"
 #include "main/WorksheetCommands.h"
 #include "platform/FileNames.h"
 #include "platform/SafeWrite.h"
@@ -78,12 +79,7 @@ FileCommands::FileCommands(TForm1 &window) : window_(window) {
   QWidget *handle = window.Handle();
   // The keys as key codes, which need no parsing.
   auto command = [handle](const TText &text, QKeySequence keys, std::function<void()> run) {
-    auto *action = new QAction(handle);
-    ShowText(action, "text", text, [action](const QString &words) { action->setText(words); });
-    action->setShortcut(keys);
-    QObject::connect(action, &QAction::triggered, handle, [run] { Application->Dispatch(run); });
-    handle->addAction(action);
-    return action;
+    return AddWindowCommand(handle, text, {keys}, std::move(run));
   };
   openAction_ = command(FILLORA_TEXT("FileCommands", "&Open\u2026"), Qt::CTRL | Qt::Key_O,
                         [this] { OpenDrawingDialog(); });

@@ -20,6 +20,7 @@
 #include "main/StatusStrip.h"
 #include "main/StepRecorder.h"
 #include "main/Unit1.h"
+#include "main/WindowCommand.h"
 #include "platform/Texts.h"
 
 namespace {
@@ -155,11 +156,7 @@ void VertexTablePanel::AddKeys() {
   QWidget *handle = window_.Handle();
   // The keys as key codes, which need no parsing.
   auto command = [handle](const TText &text, QKeySequence keys, std::function<void()> run) {
-    auto *action = new QAction(handle);
-    ShowText(action, "text", text, [action](const QString &words) { action->setText(words); });
-    action->setShortcut(keys);
-    QObject::connect(action, &QAction::triggered, handle, [run] { Application->Dispatch(run); });
-    handle->addAction(action);
+    AddWindowCommand(handle, text, {keys}, std::move(run));
   };
   command(FILLORA_TEXT("VertexTablePanel", "&Vertex table"), Qt::CTRL | Qt::Key_T,
           [this] { Open(); });

@@ -14,6 +14,7 @@
 
 #include "main/ScanViewLink.h"
 #include "main/Unit1.h"
+#include "main/WindowCommand.h"
 #include "main/WorksheetCommands.h"
 #include "platform/Languages.h"
 #include "platform/Texts.h"
@@ -34,11 +35,7 @@ ViewCommands::ViewCommands(TForm1 &window, bool shrunk) : window_(window) {
   QWidget *handle = window.Handle();
   auto command = [this, handle](const TText &text, const QList<QKeySequence> &keys,
                                 std::function<void()> run) {
-    auto *action = new QAction(handle);
-    ShowText(action, "text", text, [action](const QString &words) { action->setText(words); });
-    action->setShortcuts(keys);
-    QObject::connect(action, &QAction::triggered, handle, [run] { Application->Dispatch(run); });
-    handle->addAction(action);
+    QAction *action = AddWindowCommand(handle, text, keys, std::move(run));
     entries_.push_back(action);
     return action;
   };
