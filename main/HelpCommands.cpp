@@ -153,9 +153,9 @@ void HelpCommands::ApplyTexts() {
 }
 
 void HelpCommands::LanguageChanged() {
-  ApplyTexts();
-  // The lesson's note as the strip says it when the file opens, in the language it was opened in:
-  // the strip shows it again in the new one.
+  // The entries' texts and What's This are said again by ShowText. The lesson's note as the strip
+  // says it when the file opens, in the language it was opened in: the strip shows it again in
+  // the new one.
   const DrawingDocument &document = window_.Document();
   bool note = !window_.strip_->Notice().empty() && window_.strip_->Notice() == document.Note();
   for (const NoteTranslation &n : document.Notes()) {
